@@ -1,0 +1,123 @@
+#pragma once
+// A node of the scene tree: a name, an active flag, a Transform, ordered components and owned
+// children. Objects are created through the World (or Instantiate) and destroyed with Destroy,
+// which takes effect at the end of the frame.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // Use World::CreateObject / GameObject::Create; public only for make_unique.
+    GameObject(std::string name, Scene* scene);
+    ~GameObject() override;
+
+    // A new object in the active scene, under `parent` when given.
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* Parent() const { return _parent; }
+    // Moves this object under `parent` (nullptr: a root of its scene), keeping its world pose
+    // when `keepWorld`.
+    void SetParent(GameObject* parent, bool keepWorld = false);
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    GameObject* FindChild(const std::string& name) const;
+    Scene* GetScene() const { return _scene; }
+
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInParent() const;
+    template <typename T> T* GetComponentInChildren() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Kept when a scene is replaced (roots only; a child survives with its root).
+    void MarkSurvivesSceneLoad();
+    bool SurvivesSceneLoad() const { return _survives; }
+
+    bool IsDestroyPending() const { return _destroyPending; }
+
+private:
+    friend class World;
+    friend class Scene;
+    Component& Attach(std::unique_ptr<Component> component);
+    void PropagateActive(bool wasActive);
+    void DestroyNow();
+
+    Transform _transform;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _survives = false;
+    bool _destroyPending = false;
+};
+
+// Deferred destroy of an object (with its children) or of one component.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+
+template <typename T, typename... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->_parent)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : _children)
+        if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren() const {
+    std::vector<T*> found;
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (const auto& child : _children) {
+        auto more = child->GetComponentsInChildren<T>();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
+template <typename T> T* Component::GetComponentInChildren() const {
+    return _gameObject->GetComponentInChildren<T>();
+}
+
+} // namespace Engine

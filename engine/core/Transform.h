@@ -1,0 +1,48 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent, with the world-space
+// views the game asks for. Forward is +z, up is +y; the map lies in the x-z plane.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+
+    GameObject& GetGameObject() const { return _owner; }
+    Transform* Parent() const;
+
+    const glm::vec3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    const glm::quat& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& q) { _localRotation = q; }
+    const glm::vec3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    // Turns so that Forward points at `target` (world space).
+    void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+    glm::mat4 LocalToWorld() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+private:
+    GameObject& _owner;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+} // namespace Engine

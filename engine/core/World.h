@@ -1,0 +1,111 @@
+#pragma once
+// All engine state of one run: scenes and objects, clocks, the task scheduler, tweens, physics,
+// input, cameras, the preference backend, the log and the random generator. Static facades (Time,
+// Physics, Tweens, Input, Prefs, Debug, Random) forward to the current World. Every test builds
+// its own World, so nothing leaks from one test to the next.
+//
+// One Step is one frame, in this order:
+//   1. fixed physics steps: OnPhysicsStep, then 2D trigger contacts;
+//   2. input for this frame;
+//   3. OnFirstFrame for components new since the last frame, then OnFrame for every active one;
+//   4. tasks and routines whose wait is over resume (by wake time, then start order);
+//   5. tweens advance;
+//   6. OnLateFrame;
+//   7. end of frame: deferred destroys, then a pending scene switch;
+//   8. drawing, when a renderer is attached.
+#include "engine/core/Clock.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Scheduler;
+class TweenEngine;
+class PhysicsWorld;
+class InputSystem;
+class CameraSystem;
+class PrefsStore;
+class HapticsDevice;
+
+// Draws a frame; the SDL backend and the headless screenshot renderer implement it.
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    virtual void DrawFrame(class World& world) = 0;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The World the facades use: the most recently constructed one still alive.
+    static World& Current();
+    static bool HasCurrent();
+
+    // One frame advancing both clocks by `dt` seconds (game clock stopped while paused).
+    void Step(float dt);
+    // Frames of `dt` until the game clock has advanced by `seconds`.
+    void RunFor(float seconds, float dt = 1.0f / 60.0f);
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+    Clock& GetClock() { return _clock; }
+    SceneManager& Scenes() { return _scenes; }
+    Scheduler& GetScheduler() { return *_scheduler; }
+    TweenEngine& GetTweens() { return *_tweens; }
+    PhysicsWorld& GetPhysics() { return *_physics; }
+    InputSystem& GetInput() { return *_input; }
+    CameraSystem& GetCameras() { return *_cameras; }
+    PrefsStore& GetPrefs() { return *_prefs; }
+    Logger& GetLogger() { return _logger; }
+    std::mt19937& GetRandom() { return _random; }
+
+    // Replaces the preference backend (the default is in memory).
+    void SetPrefs(std::unique_ptr<PrefsStore> prefs);
+    void SetRenderer(FrameRenderer* renderer) { _renderer = renderer; }
+    FrameRenderer* Renderer() const { return _renderer; }
+    void SetHaptics(HapticsDevice* device) { _haptics = device; }
+    HapticsDevice* Haptics() const { return _haptics; }
+
+    // Bookkeeping used by GameObject and Component.
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void NoteNewComponent(Component& component);
+
+private:
+    void RunPhysicsSteps();
+    void RunFirstFrames();
+    template <typename Hook> void ForEachActiveComponent(Hook hook);
+    void FlushDestroys();
+
+    World* _previous;
+    Clock _clock;
+    Logger _logger;
+    std::mt19937 _random;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<TweenEngine> _tweens;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<CameraSystem> _cameras;
+    std::unique_ptr<PrefsStore> _prefs;
+    SceneManager _scenes;  // after the systems: scenes are torn down first
+    FrameRenderer* _renderer = nullptr;
+    HapticsDevice* _haptics = nullptr;
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+};
+
+} // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/input/InputSystem.h"
+
+namespace Engine {
+
+InputSystem::InputSystem() = default;
+InputSystem::~InputSystem() = default;
+void InputSystem::BeginFrame() {}
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+// A preference backend: integer and string values by key. The default World backend keeps them in
+// memory; the game uses the SQLite file store.
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    virtual std::optional<int> GetInt(const std::string& key) const = 0;
+    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    virtual void Save() = 0;
+};
+
+} // namespace Engine
