@@ -1,0 +1,20 @@
+#pragma once
+// The root configuration of the game: effects, unit factory, map, player and bot settings.
+#include "Services/Data/GameSettings/BotSettings.h"
+#include "Services/Data/GameSettings/FactorySettings.h"
+#include "Services/Data/GameSettings/MapSettings.h"
+#include "Services/Data/GameSettings/PlayerControllerSettings.h"
+#include "Services/Data/GameSettings/VFXSettings.h"
+
+namespace Services::Data::GameSettings {
+
+struct GameProcessConfig {
+    VFXSettings VfxSettings;
+    Services::Data::GameSettings::FactorySettings FactorySettings;
+    Services::Data::GameSettings::MapSettings MapSettings;
+    PlayerControllerSettings PlayerSettings;
+    Services::Data::GameSettings::BotSettings BotSettings;
+    bool IsShowDebugUI = false;
+};
+
+} // namespace Services::Data::GameSettings

@@ -1,0 +1,16 @@
+#pragma once
+// The colours of one race: its units and its hexes.
+#include "Gameplay/Units/RaceType.h"
+#include "engine/core/Color.h"
+
+namespace Services::Data::GameSettings {
+
+struct RaceSettings {
+    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Engine::Color UnitAlbedoColor{1.0f};
+    Engine::Color UnitEmissionColor{1.0f};
+    Engine::Color HexAlbedoColor{1.0f};
+    Engine::Color HexEmissionColor{1.0f};
+};
+
+} // namespace Services::Data::GameSettings
