@@ -1,0 +1,9 @@
+#pragma once
+// The lesson a tutorial hint belongs to; NONE hides every hint.
+#include <cstdint>
+
+namespace Gameplay::UI::Tutorial {
+
+enum class TutorialType : int32_t { NONE = 0, DRAG = 1, UPGRADE = 2, GROUP_ATTACK = 3 };
+
+} // namespace Gameplay::UI::Tutorial

@@ -1,0 +1,71 @@
+#pragma once
+// The records carried by the event bus. Each is a plain record whose fields start at zero, false
+// or empty; the raiser makes a fresh one for every raise and fills it in before raising.
+#include "Gameplay/UI/Tutorial/TutorialType.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Events/VibrationType.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace Services::Events {
+
+// Level flow.
+struct StartInitGameEvent {};
+struct GameInitCompleteEvent {
+    std::string SceneName;
+};
+struct StartGameEvent {};
+struct GameCompletedEvent {};
+struct GameLoseEvent {};
+
+// Screen buttons.
+struct PressContinueEvent {};
+struct PressRestartEvent {};
+struct PressMainMenuEvent {};
+struct PressPauseEvent {};
+
+// Declared for a pause feature and a money observer; nothing raises them yet.
+struct ChangeGamePauseEvent {
+    bool IsPaused = false;
+};
+struct SaveMoneyEvent {
+    int32_t CurrentSum = 0;
+    int32_t AddedSum = 0;
+};
+
+// Tutorial.
+struct ShowTutorialEvent {};
+struct HideTutorialEvent {};
+struct ChangeTutorialStageEvent {
+    Gameplay::UI::Tutorial::TutorialType TutorType = Gameplay::UI::Tutorial::TutorialType::NONE;
+};
+
+// Map, combat and upgrades.
+struct ChangeUnitsNumberEvent {
+    Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+    int32_t Amount = 0;  // total units of the nodes that race owns
+};
+struct NodeAttackedEvent {
+    glm::vec3 Position{0.0f};
+};
+struct NodeUpgradeStartEvent {
+    Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+    glm::vec3 Position{0.0f};
+};
+struct NodeUpgradeCompleteEvent {
+    Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+    glm::vec3 Position{0.0f};
+};
+struct SwordCollisionEvent {
+    glm::vec3 Position{0.0f};
+};
+
+// Haptics.
+struct PlayVibroEvent {
+    VibrationType Type = VibrationType::SELECTION;
+};
+
+} // namespace Services::Events
