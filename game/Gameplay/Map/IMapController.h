@@ -1,0 +1,41 @@
+#pragma once
+// What a player or the bot may ask of the whole map. Requests that are not allowed are refused
+// silently. Operations follow the order in which the contract lists them.
+#include "Gameplay/Map/INode.h"
+#include "Gameplay/Map/NodeRange.h"
+#include "Gameplay/Units/RaceType.h"
+
+namespace Gameplay::Map {
+
+class IMapController {
+public:
+    virtual ~IMapController() = default;
+
+    // When `node` is present and owned by `initiatorRace`: asks it to TryUpgrade, then raises
+    // UpgradeUnitEvent whether or not the level rose.
+    virtual void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) = 0;
+    // Sends units from `from` (above BASE, holding the configured minimum, restored) straight to
+    // an adjacent `to`, or along a path of `from`'s owner's nodes; otherwise does nothing.
+    // Callers never pass `from` equal to `to`.
+    virtual void TryMoveUnitsToNode(INode& from, INode& to) = 0;
+    // Tints every neighbour of `selectedNode` when it is owned by `initiatorRace`.
+    virtual void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) = 0;
+    // Returns every node to its main colour.
+    virtual void HideNeighbourNodes() = 0;
+    // Returns every node to its main colour and switches every outline highlight off.
+    virtual void ResetHighlightNodes() = 0;
+    // Tints `node` when it, or one of its neighbours, is owned by `nodeMyOwner`.
+    virtual void TryShowNode(INode& node, Units::RaceType nodeMyOwner) = 0;
+    // Sum of UnitCount over the nodes owned by `myRace`.
+    virtual int GetUnitsCount(Units::RaceType myRace) const = 0;
+    // The nodes owned by `targetRace`, in node-array order; each node's owner is tested when the
+    // walk reaches it.
+    virtual NodeRange GetNodes(Units::RaceType targetRace) const = 0;
+
+protected:
+    IMapController() = default;
+    IMapController(const IMapController&) = default;
+    IMapController& operator=(const IMapController&) = default;
+};
+
+} // namespace Gameplay::Map

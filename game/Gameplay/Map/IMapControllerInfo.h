@@ -1,0 +1,21 @@
+#pragma once
+// Lets the tutorial hear that units were moved or a node was upgraded, without reaching the map
+// itself. It lives in the global namespace, as the tutorial expects it there.
+#include "engine/core/Signal.h"
+
+class IMapControllerInfo {
+public:
+    virtual ~IMapControllerInfo() = default;
+
+    // After units were sent straight to an adjacent node.
+    virtual Engine::Signal<>& MoveUnitsEvent() = 0;
+    // After every upgrade request that passed its owner check.
+    virtual Engine::Signal<>& UpgradeUnitEvent() = 0;
+    // After units were sent along a path.
+    virtual Engine::Signal<>& MoveGroupUnitsEvent() = 0;
+
+protected:
+    IMapControllerInfo() = default;
+    IMapControllerInfo(const IMapControllerInfo&) = default;
+    IMapControllerInfo& operator=(const IMapControllerInfo&) = default;
+};

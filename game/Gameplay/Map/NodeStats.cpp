@@ -1,0 +1,139 @@
+// Combat arithmetic and level bookkeeping of one node. All damage sums are 32-bit floats, so
+// that three hits of 1/3 make exactly one lost unit, as players see it in the counters.
+#include "Gameplay/Map/NodeStats.h"
+
+#include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Gameplay::Map {
+
+using Units::RaceType;
+using Units::Extensions::WarriorLevelExtension;
+
+static_assert(std::numeric_limits<float>::is_iec559,
+              "an attacker of level BASE deals 1 / infinity = 0 damage");
+
+namespace {
+
+// Lower bound first, then upper, so a range the configuration leaves empty still gives one answer.
+int ClampToRange(int value, int lowest, int highest) {
+    if (value < lowest) return lowest;
+    if (value > highest) return highest;
+    return value;
+}
+
+std::string LevelName(Units::WarriorLevel level) {
+    return std::to_string(WarriorLevelExtension::ConvertLevelToInt(level));
+}
+
+} // namespace
+
+NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers,
+                     NodeType nodeType, RaceType owner, Units::WarriorLevel startupLevel)
+    : _raceOwner(owner), _warriorLevel(startupLevel), _config(std::move(config)),
+      _racePowers(std::move(racePowers)), _nodeType(nodeType) {
+    for (const UnitThreshold& threshold : _config.Thresholds) {
+        if (!_levelThresholds.emplace(threshold.Level, threshold).second)
+            throw std::invalid_argument("Node stats: warrior level " + LevelName(threshold.Level) +
+                                        " is listed twice in the unit thresholds.");
+    }
+}
+
+const NodeStats::UnitThreshold& NodeStats::CurrentThreshold() const {
+    auto found = _levelThresholds.find(_warriorLevel);
+    if (found == _levelThresholds.end())
+        throw std::out_of_range("Node stats: no unit threshold for warrior level " +
+                                LevelName(_warriorLevel) + ".");
+    return found->second;
+}
+
+int NodeStats::MaxUnitAmount() const { return CurrentThreshold().MaxUnitsAmount; }
+
+int NodeStats::GetUpgradeThreshold() const { return CurrentThreshold().UpgradeThreshold; }
+
+int NodeStats::MaxLevels() const { return static_cast<int>(_levelThresholds.size()) - 1; }
+
+int NodeStats::Level() const { return WarriorLevelExtension::ConvertLevelToInt(_warriorLevel); }
+
+int NodeStats::MaxLevel() const {
+    return WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::TOP);
+}
+
+bool NodeStats::IsCanUpgrade() const {
+    return _unitCount >= GetUpgradeThreshold() && Level() < MaxLevels() &&
+           _warriorLevel != Units::WarriorLevel::BASE;
+}
+
+Units::WarriorLevel NodeStats::ConvertIntToLevelClamped(int level) const {
+    return WarriorLevelExtension::ConvertIntToLevel(ClampToRange(level, 0, MaxLevels()));
+}
+
+void NodeStats::SetUnitCount(int value) {
+    _unitCount = ClampToRange(value, 0, MaxUnitAmount());
+    SendChangeStats();
+}
+
+void NodeStats::SetWarriorLevel(Units::WarriorLevel value) {
+    _warriorLevel = ConvertIntToLevelClamped(WarriorLevelExtension::ConvertLevelToInt(value));
+    SendChangeStats();
+}
+
+void NodeStats::SetRaceOwner(RaceType value) {
+    _raceOwner = value;
+    SendChangeStats();
+}
+
+void NodeStats::SendChangeStats() { _updateStatsEvent.Invoke(*this); }
+
+float NodeStats::GetRacePower(RaceType raceOwner) const {
+    auto entry = std::find_if(_racePowers.begin(), _racePowers.end(),
+                              [raceOwner](const RacePowerMultiplier& p) { return p.Type == raceOwner; });
+    return entry == _racePowers.end() ? 1.0f : entry->Power;
+}
+
+float NodeStats::CalculateDamage(RaceType myRace, RaceType attackingRace,
+                                 Units::WarriorLevel warriorLevel) const {
+    const float defenderLevel = static_cast<float>(std::max(1, Level()));
+    const float attackerLevel = static_cast<float>(WarriorLevelExtension::ConvertLevelToInt(warriorLevel));
+    return 1.0f / ((GetRacePower(myRace) * defenderLevel) / (GetRacePower(attackingRace) * attackerLevel));
+}
+
+void NodeStats::AddUnit(RaceType unitRace, Units::WarriorLevel warriorLevel) {
+    if (unitRace == _raceOwner) {
+        if (_unitCount < MaxUnitAmount()) SetUnitCount(_unitCount + 1);
+        return;
+    }
+    const float total = _accumulatedDamage + CalculateDamage(_raceOwner, unitRace, warriorLevel);
+    _accumulatedDamage = total;
+    if (total >= 1.0f) {
+        // More damage than units held takes them all; never turn a huge float into an int.
+        const int lost = total >= static_cast<float>(_unitCount) ? _unitCount
+                                                                 : static_cast<int>(std::floor(total));
+        SetUnitCount(_unitCount - lost);
+        _accumulatedDamage = 0.0f;
+    }
+    if (_unitCount <= 0) ChangeOwner(unitRace);
+}
+
+void NodeStats::ChangeOwner(RaceType unitRace) {
+    SetRaceOwner(unitRace);
+    SetWarriorLevel(DEFAULT_LEVEL);
+    _changeOwnerEvent.Invoke(*this);
+}
+
+void NodeStats::TakeUnits(int amount) { SetUnitCount(_unitCount - amount); }
+
+void NodeStats::LevelUp() {
+    SetUnitCount(_unitCount - GetUpgradeThreshold());
+    SetWarriorLevel(WarriorLevelExtension::ConvertIntToLevel(Level() + 1));
+    _levelUpEvent.Invoke(*this);
+}
+
+void NodeStats::AddStartingNumberUnits() { SetUnitCount(_unitCount + _config.StartCountForNewUnit); }
+
+} // namespace Gameplay::Map

@@ -1,0 +1,94 @@
+#pragma once
+// The bookkeeping of one hex node: owner, warrior level, units held and the damage taken that has
+// not yet cost a whole unit. It holds the game's combat arithmetic (what one arriving enemy unit
+// does, when a node changes hands, what an upgrade costs). A plain object with no engine ties:
+// the map node creates it and is its only writer; the node view reads it through INodeInfo.
+#include "Gameplay/Map/INodeInfo.h"
+#include "Gameplay/Map/NodeType.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
+#include "Services/Data/GameSettings/NodeStatsConfig.h"
+#include "engine/core/Signal.h"
+
+#include <map>
+#include <vector>
+
+namespace Gameplay::Map {
+
+class NodeStats final : public INodeInfo {
+public:
+    using NodeStatsConfig = Services::Data::GameSettings::NodeStatsConfig;
+    using UnitThreshold = NodeStatsConfig::UnitThreshold;
+    using RacePowerMultiplier = Services::Data::GameSettings::LevelNodeStatsSettings::RacePowerMultiplier;
+
+    // The level a node drops to when it changes owner.
+    static constexpr Units::WarriorLevel DEFAULT_LEVEL = Units::WarriorLevel::BASE;
+
+    // Throws std::invalid_argument when `config.Thresholds` lists a level twice. The start level
+    // is kept as given; no event is raised.
+    NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, NodeType nodeType,
+              Units::RaceType owner, Units::WarriorLevel startupLevel);
+    NodeStats(const NodeStats&) = delete;
+    NodeStats& operator=(const NodeStats&) = delete;
+
+    // Reading the capacity or the upgrade cost at a level the thresholds do not list throws
+    // std::out_of_range.
+    int MaxUnitAmount() const override;
+    bool IsCanUpgrade() const override;
+    int Level() const override;
+    int MaxLevel() const override;
+    // The highest level number the thresholds allow.
+    int MaxLevels() const;
+    int UnitCount() const override { return _unitCount; }
+    Units::RaceType RaceOwner() const override { return _raceOwner; }
+    Units::WarriorLevel WarriorLevel() const { return _warriorLevel; }
+
+    // One unit of `unitRace` arrives: it reinforces an own node (lost when the node is full) or
+    // wears down any other, which falls to the attacker once it holds no units.
+    void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel);
+    void TakeUnits(int amount);
+    // Pays the current level's threshold and rises one level; checks nothing itself.
+    void LevelUp();
+    // The gift of units a freshly taken node receives.
+    void AddStartingNumberUnits();
+    void ChangeOwner(Units::RaceType unitRace);
+
+    // Damage of one attacking unit in units of the defender:
+    // (attacker power x attacker level) / (defender power x max(1, defender level)).
+    float CalculateDamage(Units::RaceType myRace, Units::RaceType attackingRace,
+                          Units::WarriorLevel warriorLevel) const;
+    // The first configured power of `raceOwner`; 1 when the level sets none.
+    float GetRacePower(Units::RaceType raceOwner) const;
+    int GetUpgradeThreshold() const;
+    Units::WarriorLevel ConvertIntToLevelClamped(int level) const;
+    void SendChangeStats();
+
+    Engine::Signal<INodeInfo&>& UpdateStatsEvent() override { return _updateStatsEvent; }
+    // Once per change of owner, after the owner and the level are set.
+    Engine::Signal<INodeInfo&>& ChangeOwnerEvent() { return _changeOwnerEvent; }
+    // Once per LevelUp, after the units and the level are set.
+    Engine::Signal<INodeInfo&>& LevelUpEvent() { return _levelUpEvent; }
+
+private:
+    // Each setter stores first and then raises UpdateStatsEvent, even when the value is unchanged.
+    void SetUnitCount(int value);
+    void SetWarriorLevel(Units::WarriorLevel value);
+    void SetRaceOwner(Units::RaceType value);
+    const UnitThreshold& CurrentThreshold() const;
+
+    Units::RaceType _raceOwner;
+    Units::WarriorLevel _warriorLevel;
+    int _unitCount = 0;
+    float _accumulatedDamage = 0.0f;
+    NodeStatsConfig _config;
+    std::vector<RacePowerMultiplier> _racePowers;
+    NodeType _nodeType;
+    std::map<Units::WarriorLevel, UnitThreshold> _levelThresholds;
+
+    Engine::Signal<INodeInfo&> _updateStatsEvent;
+    Engine::Signal<INodeInfo&> _changeOwnerEvent;
+    Engine::Signal<INodeInfo&> _levelUpEvent;
+};
+
+} // namespace Gameplay::Map
