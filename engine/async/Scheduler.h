@@ -18,16 +18,27 @@ struct TaskRoot {
     int wakeFrame = 0;                 // never resumed before this frame
     long long order = 0;               // start order, for ties
     bool scheduled = false;
+    bool running = false;              // on the call stack now: its frame must not be destroyed
     bool finished = false;
     bool stopped = false;
 };
 
+struct Clock;
+
 class Scheduler {
 public:
+    explicit Scheduler(const Clock& clock) : _clock(clock) {}
     ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     TaskHandle Start(Task task, Lifetime::Watch owner);
-    // Called by the awaiters of the task currently running.
-    void WaitUntil(std::coroutine_handle<> h, double wakeTime, bool unscaled);
+    // Stops a task: it never resumes; its frame is destroyed now, or as soon as it suspends
+    // when it is the one running.
+    static void Stop(TaskRoot& root);
+    // Called by the awaiters of the task currently running; `seconds` on the game clock, or the
+    // application clock when `unscaled`.
+    void WaitFor(std::coroutine_handle<> h, double seconds, bool unscaled);
     void WaitNextFrame(std::coroutine_handle<> h);
     // Step 4 of the frame.
     void ResumeDue();
@@ -39,8 +50,15 @@ public:
 
 private:
     void Run(const std::shared_ptr<TaskRoot>& root, std::coroutine_handle<> h);
-    void Finish(TaskRoot& root);
+    static void DestroyFrame(TaskRoot& root);
+    static bool HasEnded(const TaskRoot& root);
+    bool IsDue(const TaskRoot& root) const;
+    TaskRoot& Waiting(std::coroutine_handle<> h);
+    // Destroys the frames of stopped tasks and of tasks whose owner is gone, and drops every
+    // ended entry.
+    void Sweep();
 
+    const Clock& _clock;
     std::vector<std::shared_ptr<TaskRoot>> _roots;
     std::vector<std::shared_ptr<TaskRoot>> _due;   // reused each frame
     TaskRoot* _current = nullptr;

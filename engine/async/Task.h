@@ -44,7 +44,6 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;   // the awaiting coroutine, if any
         std::exception_ptr error;
-        struct TaskRoot* root = nullptr;        // the scheduler entry driving this chain
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

@@ -1,5 +1,7 @@
 #pragma once
-// The World's clock state, advanced once per frame by the backend's step.
+// The World's clock state, advanced once per frame by the backend's step. The float fields are
+// what game code reads; the double sums underneath keep long runs and wake times exact enough
+// that a wait of N frames' worth of seconds resumes after exactly N frames.
 namespace Engine {
 
 struct Clock {
@@ -13,12 +15,16 @@ struct Clock {
     bool paused = false;
     int targetFrameRate = 60;
     bool vsync = false;
+    double nowSeconds = 0.0;       // game clock, precise
+    double unscaledSeconds = 0.0;  // application clock, precise
 
     void Advance(float dt) {
         unscaledDelta = dt;
-        unscaled += dt;
+        unscaledSeconds += dt;
+        unscaled = static_cast<float>(unscaledSeconds);
         delta = paused ? 0.0f : dt;
-        now += delta;
+        nowSeconds += delta;
+        now = static_cast<float>(nowSeconds);
         ++frameCount;
     }
 };

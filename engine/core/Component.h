@@ -5,6 +5,8 @@
 // OnLateFrame while active, OnDestroy when its object is destroyed.
 #include "engine/core/Object.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 class GameObject;
@@ -46,7 +48,16 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Calls OnEnable or OnDisable so that they match IsActiveAndEnabled.
+    void SyncEnabledState();
+    // OnDisable (when enabled) then OnDestroy; the component stays in memory until Retire.
+    void RunDestroyHooks();
+    // Ends the component's lifetime and its routines: handles read empty from now on.
+    void Retire();
+
     GameObject* _gameObject = nullptr;
+    Lifetime _routines;       // routines are bound to this; ended on deactivate and destroy
+    size_t _slot = 0;         // position in the World's component list
     bool _enabled = true;
     bool _started = false;    // OnFirstFrame has run
     bool _enabledCalled = false;  // OnEnable seen without a matching OnDisable

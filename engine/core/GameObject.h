@@ -14,6 +14,7 @@ namespace Engine {
 
 class Component;
 class Scene;
+class World;
 
 class GameObject final : public Object {
 public:
@@ -52,13 +53,27 @@ public:
 
     bool IsDestroyPending() const { return _destroyPending; }
 
+    World& GetWorld() const { return *_world; }
+
 private:
     friend class World;
     friend class Scene;
+    friend class SceneManager;
     Component& Attach(std::unique_ptr<Component> component);
+    // Runs enable/disable hooks (and stops routines) in the subtree after the hierarchy state
+    // may have changed from `wasActive`.
     void PropagateActive(bool wasActive);
+    // Destroys this object and its subtree now: disable and destroy hooks first, while every
+    // object is still whole, then lifetimes end, then memory is freed.
     void DestroyNow();
+    void RunDestroyHooks();
+    void Retire();
+    void RemoveComponent(Component& component);
+    std::unique_ptr<GameObject> DetachFromOwner();
+    void MoveToScene(Scene* scene);
+    bool IsSelfOrAncestorOf(const GameObject* other) const;
 
+    World* _world;
     Transform _transform;
     Scene* _scene;
     GameObject* _parent = nullptr;

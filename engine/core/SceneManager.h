@@ -58,12 +58,15 @@ public:
 
 private:
     void Switch(const std::string& name);
+    void MoveSurvivorsToPersistentScene();
+    static void Complete(AsyncOperation& op, bool failed);
 
     std::map<std::string, Recipe> _recipes;
     std::vector<std::string> _order;
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
     std::string _pending;
+    bool _hasPending = false;
     std::shared_ptr<AsyncOperation> _pendingOp;
     std::vector<std::shared_ptr<AsyncOperation>> _waitingOps;
 };

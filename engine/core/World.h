@@ -56,7 +56,8 @@ public:
 
     // One frame advancing both clocks by `dt` seconds (game clock stopped while paused).
     void Step(float dt);
-    // Frames of `dt` until the game clock has advanced by `seconds`.
+    // Frames of `dt` until `seconds` have passed: ceil(seconds / dt) frames, so that a pause in
+    // the middle ends the run instead of hanging it.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -83,12 +84,14 @@ public:
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void NoteNewComponent(Component& component);
+    void ForgetComponent(Component& component);
 
 private:
     void RunPhysicsSteps();
     void RunFirstFrames();
     template <typename Hook> void ForEachActiveComponent(Hook hook);
     void FlushDestroys();
+    void CompactComponents();
 
     World* _previous;
     Clock _clock;
@@ -103,7 +106,13 @@ private:
     SceneManager _scenes;  // after the systems: scenes are torn down first
     FrameRenderer* _renderer = nullptr;
     HapticsDevice* _haptics = nullptr;
+    // Every attached component in the order added; a destroyed one leaves a null slot until
+    // the list is compacted outside any walk over it, so hooks may add and destroy freely.
+    std::vector<Component*> _components;
+    int _walking = 0;
+    bool _hasEmptySlots = false;
     std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _starting;  // reused each frame
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
 };

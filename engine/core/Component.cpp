@@ -1,0 +1,72 @@
+// Component state changes: enabling, the destroy hooks and the routines bound to the component.
+#include "engine/core/Component.h"
+
+#include "engine/async/Routine.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Component::~Component() {
+    _routines.End();
+    if (_gameObject) _gameObject->GetWorld().ForgetComponent(*this);
+}
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    SyncEnabledState();
+}
+
+void Component::SyncEnabledState() {
+    if (_destroying && !_enabledCalled) return;
+    bool shouldBeEnabled = IsActiveAndEnabled();
+    if (shouldBeEnabled == _enabledCalled) return;
+    _enabledCalled = shouldBeEnabled;
+    if (shouldBeEnabled)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+void Component::RunDestroyHooks() {
+    if (_enabledCalled) {
+        _enabledCalled = false;
+        OnDisable();
+    }
+    OnDestroy();
+}
+
+void Component::Retire() {
+    _routines.End();
+    EndLifetime();
+}
+
+RoutineHandle Component::StartRoutine(Task routine) {
+    if (!_gameObject || !_gameObject->ActiveInHierarchy()) {
+        Debug::LogError("Routine not started: object '{0}' is inactive",
+                        _gameObject ? _gameObject->Name() : Name());
+        return {};
+    }
+    return RoutineHandle{_gameObject->GetWorld().GetScheduler().Start(std::move(routine),
+                                                                      _routines.Observe())};
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.task.Stop();
+    handle = {};
+}
+
+void Component::StopAllRoutines() {
+    _routines.End();
+    _routines.Renew();
+}
+
+} // namespace Engine

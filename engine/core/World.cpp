@@ -1,0 +1,177 @@
+// The World: owner of all engine state, the stack of current Worlds the facades read, and the
+// frame loop in its documented order.
+#include "engine/core/World.h"
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/tween/TweenEngine.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;  // the newest live World; each one remembers the one before it
+} // namespace
+
+World::World()
+    : _previous(g_current),
+      _scheduler(std::make_unique<Scheduler>(_clock)),
+      _tweens(std::make_unique<TweenEngine>()),
+      _physics(std::make_unique<PhysicsWorld>()),
+      _input(std::make_unique<InputSystem>()),
+      _cameras(std::make_unique<CameraSystem>()),
+      _prefs(std::make_unique<MemoryPrefsStore>()) {
+    g_current = this;
+}
+
+World::~World() {
+    // Scene objects get their destroy hooks while every system is still there; then the tasks
+    // go, before anything they could point at.
+    _scenes.UnloadAll();
+    _scheduler->Clear();
+    if (g_current == this) {
+        g_current = _previous;
+        return;
+    }
+    // Destroyed out of order: unlink from the newer World that remembers this one.
+    for (World* w = g_current; w; w = w->_previous)
+        if (w->_previous == this) w->_previous = _previous;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("No Engine::World exists; create one first");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
+    _prefs = prefs ? std::move(prefs) : std::make_unique<MemoryPrefsStore>();
+}
+
+void World::Step(float dt) {
+    _clock.Advance(dt);
+    RunPhysicsSteps();
+    _input->BeginFrame();
+    RunFirstFrames();
+    ForEachActiveComponent([](Component& c) { c.OnFrame(); });
+    _scheduler->ResumeDue();
+    _tweens->Advance(_clock.delta, _clock.unscaledDelta);
+    ForEachActiveComponent([](Component& c) { c.OnLateFrame(); });
+    _cameras->UpdateMainCamera();
+    FlushDestroys();
+    _scenes.ApplyPendingSwitch();
+    CompactComponents();
+    if (_renderer) _renderer->DrawFrame(*this);
+}
+
+void World::RunFor(float seconds, float dt) {
+    if (!(dt > 0.0f)) throw std::invalid_argument("World::RunFor needs a frame time above zero");
+    auto frames = static_cast<long long>(std::ceil(seconds / dt - 1e-4));
+    for (long long i = 0; i < frames; ++i) Step(dt);
+}
+
+void World::RunPhysicsSteps() {
+    _clock.fixedAccumulator += _clock.delta;
+    while (_clock.fixedDelta > 0.0f && _clock.fixedAccumulator >= _clock.fixedDelta) {
+        _clock.fixedAccumulator -= _clock.fixedDelta;
+        ForEachActiveComponent([](Component& c) { c.OnPhysicsStep(); });
+        _physics->StepTriggers();
+    }
+}
+
+void World::RunFirstFrames() {
+    // Components added by these hooks wait for the next frame.
+    _starting.swap(_pendingStart);
+    for (const Ref<Component>& ref : _starting) {
+        Component* component = ref.Get();
+        if (!component) continue;
+        if (!component->IsActiveAndEnabled()) {
+            _pendingStart.push_back(ref);  // first frame comes once it is active
+            continue;
+        }
+        component->_started = true;
+        component->OnFirstFrame();
+    }
+    _starting.clear();
+}
+
+template <typename Hook>
+void World::ForEachActiveComponent(Hook hook) {
+    ++_walking;
+    // By index and re-reading the size: hooks may add components (appended, and not started
+    // yet) or destroy them (deferred, or a null slot).
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component && component->_started && component->IsActiveAndEnabled()) hook(*component);
+    }
+    --_walking;
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    Scene& scene = parent ? *parent->GetScene() : *_scenes.ActiveScene();
+    auto object = std::make_unique<GameObject>(std::move(name), &scene);
+    if (!parent) return scene.Adopt(std::move(object));
+    GameObject& child = *object;
+    child._parent = parent;
+    parent->_children.push_back(std::move(object));
+    return child;
+}
+
+void World::QueueDestroy(GameObject& object) {
+    if (object._destroyPending) return;
+    object._destroyPending = true;
+    _destroyObjects.emplace_back(object);
+}
+
+void World::QueueDestroy(Component& component) {
+    if (component._destroying) return;
+    component._destroying = true;
+    _destroyComponents.emplace_back(component);
+}
+
+void World::NoteNewComponent(Component& component) {
+    component._slot = _components.size();
+    _components.push_back(&component);
+    _pendingStart.emplace_back(component);
+}
+
+void World::ForgetComponent(Component& component) {
+    if (component._slot < _components.size() && _components[component._slot] == &component) {
+        _components[component._slot] = nullptr;
+        _hasEmptySlots = true;
+    }
+}
+
+void World::CompactComponents() {
+    if (!_hasEmptySlots || _walking > 0) return;
+    std::erase(_components, nullptr);
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+    _hasEmptySlots = false;
+}
+
+void World::FlushDestroys() {
+    // Destroy hooks may queue more destroys; they are handled in the same pass.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        for (size_t i = 0; i < _destroyComponents.size(); ++i) {
+            Component* component = _destroyComponents[i].Get();
+            if (!component) continue;
+            component->RunDestroyHooks();
+            component->Retire();
+            component->GetGameObject().RemoveComponent(*component);
+        }
+        _destroyComponents.clear();
+        for (size_t i = 0; i < _destroyObjects.size(); ++i)
+            if (GameObject* object = _destroyObjects[i].Get()) object->DestroyNow();
+        _destroyObjects.clear();
+    }
+}
+
+} // namespace Engine
