@@ -1,0 +1,47 @@
+#pragma once
+// Member names of RaceType and WarriorLevel, and their JSON form: a race or a level is written by
+// its member name ("BLUE", "ADVANCED"); reading an unknown name throws std::invalid_argument that
+// lists the accepted names.
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/EnumNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+template <>
+struct Services::Data::EnumNames<Gameplay::Units::RaceType> {
+    using enum Gameplay::Units::RaceType;
+    static constexpr std::array<std::pair<Gameplay::Units::RaceType, std::string_view>, 4> Members{{
+        {NONE, "NONE"}, {NEUTRAL, "NEUTRAL"}, {RED, "RED"}, {BLUE, "BLUE"},
+    }};
+};
+
+template <>
+struct Services::Data::EnumNames<Gameplay::Units::WarriorLevel> {
+    using enum Gameplay::Units::WarriorLevel;
+    static constexpr std::array<std::pair<Gameplay::Units::WarriorLevel, std::string_view>, 5> Members{{
+        {BASE, "BASE"}, {SIMPLE, "SIMPLE"}, {STRONG, "STRONG"}, {ADVANCED, "ADVANCED"}, {TOP, "TOP"},
+    }};
+};
+
+namespace Gameplay::Units {
+
+namespace Detail {
+template <typename E>
+void EnumFromJson(const nlohmann::json& json, E& value) {
+    const auto parsed = json.is_string() ? Services::Data::ParseEnumName<E>(json.get_ref<const std::string&>())
+                                         : std::nullopt;
+    if (!parsed)
+        throw std::invalid_argument(json.dump() + " must be one of " + Services::Data::EnumNameList<E>());
+    value = *parsed;
+}
+} // namespace Detail
+
+inline void to_json(nlohmann::json& json, RaceType race) { json = Services::Data::NameOf(race); }
+inline void from_json(const nlohmann::json& json, RaceType& race) { Detail::EnumFromJson(json, race); }
+inline void to_json(nlohmann::json& json, WarriorLevel level) { json = Services::Data::NameOf(level); }
+inline void from_json(const nlohmann::json& json, WarriorLevel& level) { Detail::EnumFromJson(json, level); }
+
+} // namespace Gameplay::Units
