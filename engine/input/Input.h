@@ -1,0 +1,15 @@
+#pragma once
+// The input facade the game reads: this frame's touches of the current World (see InputSystem
+// for how queued finger events become touches).
+#include "engine/input/Touch.h"
+
+namespace Engine {
+
+class Input {
+public:
+    static int TouchCount();
+    // Throws std::out_of_range when there is no touch at `index`.
+    static const Touch& GetTouch(int index);
+};
+
+} // namespace Engine
