@@ -1,0 +1,208 @@
+// The object pool: growth by a batch when empty, shrinking by the oldest idle batch, the order
+// copies are handed out in, activation and parenting, and the logged misuse.
+#include "Services/Pooling/Pool.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Services::Pooling::Pool;
+
+class PooledThing : public Engine::Component {};
+class OtherThing : public Engine::Component {};
+
+constexpr const char* POOL_EMPTY = "pool empty => create new instance!!!";
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _world.GetLogger().SetEcho(false);
+        _world.GetLogger().StartCapture();
+        _thingPrefab = Engine::Prefab{"Thing", [](Engine::GameObject& root) {
+                                          root.GetTransform().SetLocalPosition({1, 2, 3});
+                                          root.AddComponent<PooledThing>();
+                                      }};
+    }
+
+    Pool<PooledThing> MakePool(int startSize) {
+        return Pool<PooledThing>(_thingPrefab, _container.GetTransform(), startSize);
+    }
+
+    std::vector<PooledThing*> Take(Pool<PooledThing>& pool, int count) {
+        std::vector<PooledThing*> taken;
+        for (int i = 0; i < count; ++i) taken.push_back(pool.GetElement());
+        return taken;
+    }
+
+    int CountLines(const std::string& text) {
+        const auto& lines = _world.GetLogger().Captured();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const Engine::LogLine& l) { return l.text == text; }));
+    }
+
+    bool HasLine(Engine::LogLevel level, const std::string& text) {
+        const auto& lines = _world.GetLogger().Captured();
+        return std::any_of(lines.begin(), lines.end(), [&](const Engine::LogLine& l) {
+            return l.level == level && l.text == text;
+        });
+    }
+
+    Engine::World _world;
+    Engine::GameObject& _container = _world.CreateObject("container");
+    Engine::Prefab _thingPrefab;
+};
+
+struct StartSizeCase {
+    int startSize;
+    int expectedSize;
+};
+
+class PoolStartSizeTest : public PoolTest, public ::testing::WithParamInterface<StartSizeCase> {};
+
+TEST_P(PoolStartSizeTest, StartsWithItsBatchOfIdleCopiesUnderTheContainer) {
+    Pool<PooledThing> pool = MakePool(GetParam().startSize);
+    EXPECT_EQ(pool.Size(), GetParam().expectedSize);
+    EXPECT_EQ(pool.UsedCount(), 0);
+    ASSERT_EQ(static_cast<int>(_container.Children().size()), GetParam().expectedSize);
+    for (const auto& copy : _container.Children()) {
+        EXPECT_FALSE(copy->ActiveSelf());
+        EXPECT_EQ(copy->GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PoolStartSizeTest,
+                         ::testing::Values(StartSizeCase{5, 5}, StartSizeCase{1, 1},
+                                           StartSizeCase{0, 1}, StartSizeCase{-3, 1}));
+
+TEST_F(PoolTest, EmptyPoolGrowsByOneBatchAndLogsOnce) {
+    Pool<PooledThing> pool = MakePool(5);
+    Take(pool, 5);
+    EXPECT_EQ(CountLines(POOL_EMPTY), 0);
+
+    PooledThing* sixth = pool.GetElement();
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_TRUE(HasLine(Engine::LogLevel::Info, POOL_EMPTY));
+    EXPECT_EQ(CountLines(POOL_EMPTY), 1);
+    EXPECT_EQ(pool.Size(), 10);
+    EXPECT_EQ(pool.UsedCount(), 6);
+}
+
+TEST_F(PoolTest, PoolOfOneGrowsAndShrinksOneCopyAtATime) {
+    Pool<PooledThing> pool = MakePool(0);
+    auto taken = Take(pool, 2);
+    EXPECT_EQ(pool.Size(), 2);
+    pool.ReturnToPool(*taken[0]);
+    EXPECT_EQ(pool.Size(), 2);  // one idle is not more than the batch of one
+    pool.ReturnToPool(*taken[1]);
+    EXPECT_EQ(pool.Size(), 1);
+}
+
+struct ShrinkCase {
+    int usedBeforeReturn;  // of 10 copies, batch 5; one of them is then returned
+    int sizeAfter;
+    int usedAfter;
+};
+
+class PoolShrinkTest : public PoolTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(PoolShrinkTest, ReturnThatLeavesMoreThanABatchIdleDestroysTheOldestIdleBatch) {
+    Pool<PooledThing> pool = MakePool(5);
+    auto taken = Take(pool, 10);
+    for (int i = GetParam().usedBeforeReturn; i < 10; ++i) pool.ReturnToPool(*taken[i]);
+    ASSERT_EQ(pool.Size(), 10);
+
+    pool.ReturnToPool(*taken[0]);
+    EXPECT_EQ(pool.Size(), GetParam().sizeAfter);
+    EXPECT_EQ(pool.UsedCount(), GetParam().usedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PoolShrinkTest,
+                         ::testing::Values(ShrinkCase{5, 5, 4},     // 6 idle: 5 oldest go
+                                           ShrinkCase{6, 10, 5}));  // 5 idle: nothing goes
+
+TEST_F(PoolTest, ShrinkingDestroysTheOldestIdleCopiesOnly) {
+    Pool<PooledThing> pool = MakePool(5);
+    auto taken = Take(pool, 10);
+    std::vector<Engine::Ref<PooledThing>> copies(taken.begin(), taken.end());
+    for (int i = 5; i < 10; ++i) pool.ReturnToPool(*taken[i]);
+    pool.ReturnToPool(*taken[0]);  // idle now, in list order: 0, 5, 6, 7, 8, 9
+    _world.Step(1.0f / 60.0f);
+
+    for (int i : {0, 5, 6, 7, 8}) EXPECT_FALSE(copies[i]) << i;
+    for (int i : {1, 2, 3, 4, 9}) EXPECT_TRUE(copies[i]) << i;
+    EXPECT_EQ(pool.GetElement(), copies[9].Get());
+}
+
+TEST_F(PoolTest, HandsOutTheOldestIdleCopyFirst) {
+    Pool<PooledThing> pool = MakePool(3);
+    auto taken = Take(pool, 3);
+    pool.ReturnToPool(*taken[2]);
+    pool.ReturnToPool(*taken[0]);
+    EXPECT_EQ(pool.GetElement(), taken[0]);  // list order, not return order
+    EXPECT_EQ(pool.GetElement(), taken[2]);
+}
+
+TEST_F(PoolTest, TakenCopyIsActiveAndReturnedCopyGoesBackUnderTheContainerWhereItIs) {
+    Pool<PooledThing> pool = MakePool(1);
+    Engine::GameObject& elsewhere = _world.CreateObject("elsewhere");
+    elsewhere.GetTransform().SetPosition({10, 0, 0});
+
+    Engine::GameObject& copy = pool.GetElement()->GetGameObject();
+    EXPECT_TRUE(copy.ActiveSelf());
+    copy.SetParent(&elsewhere);
+    copy.GetTransform().SetPosition({4, 5, 6});
+
+    pool.ReturnToPool(*copy.GetComponent<PooledThing>());
+    EXPECT_FALSE(copy.ActiveSelf());
+    EXPECT_EQ(copy.Parent(), &_container);
+    EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(4, 5, 6));
+}
+
+TEST_F(PoolTest, ReturningAnIdleCopyAgainMakesNoDuplicate) {
+    Pool<PooledThing> pool = MakePool(2);
+    PooledThing* copy = pool.GetElement();
+    pool.ReturnToPool(*copy);
+    pool.ReturnToPool(*copy);
+    EXPECT_EQ(pool.Size(), 2);
+    EXPECT_EQ(pool.UsedCount(), 0);
+    EXPECT_FALSE(HasLine(Engine::LogLevel::Warning, "Object is not element of pool."));
+}
+
+TEST_F(PoolTest, ObjectOfAnotherPoolIsRefusedWithAWarningAndChangesNeither) {
+    Pool<PooledThing> mine = MakePool(2);
+    Pool<PooledThing> theirs = MakePool(2);
+    PooledThing* foreign = theirs.GetElement();
+
+    mine.ReturnToPool(*foreign);
+    EXPECT_TRUE(HasLine(Engine::LogLevel::Warning, "Object is not element of pool."));
+    EXPECT_EQ(mine.UsedCount(), 0);
+    EXPECT_EQ(theirs.UsedCount(), 1);
+    EXPECT_TRUE(foreign->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PoolTest, MissingTemplateIsLoggedAndLeavesAnUnusablePool) {
+    Pool<PooledThing> pool(Engine::Prefab{}, _container.GetTransform(), 3);
+    EXPECT_TRUE(HasLine(Engine::LogLevel::Error, "Template is NULL"));
+    EXPECT_FALSE(pool.IsUsable());
+    EXPECT_EQ(pool.GetElement(), nullptr);
+    EXPECT_TRUE(_container.Children().empty());
+}
+
+TEST_F(PoolTest, TemplateWithoutTheComponentIsLoggedWithTheTypeName) {
+    Engine::Prefab other{"Other", [](Engine::GameObject& root) { root.AddComponent<OtherThing>(); }};
+    Pool<PooledThing> pool(other, _container.GetTransform(), 3);
+    EXPECT_TRUE(_world.GetLogger().HasLineContaining("Template must contain"));
+    EXPECT_TRUE(_world.GetLogger().HasLineContaining("PooledThing component."));
+    EXPECT_FALSE(pool.IsUsable());
+    EXPECT_EQ(pool.GetElement(), nullptr);
+    _world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(_container.Children().empty());  // the probe copy is not left behind
+}
+
+} // namespace
