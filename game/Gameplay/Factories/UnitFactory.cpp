@@ -1,0 +1,79 @@
+// Building the unit pools per race and level, and routing units in and out of them.
+#include "Gameplay/Factories/UnitFactory.h"
+
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "engine/core/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace Gameplay::Factories {
+
+using Units::RaceType;
+using Units::Unit;
+using Units::WarriorLevel;
+
+UnitFactory::UnitFactory(FactorySettings settings) {
+    CheckUniqueKeys(settings);
+    _settings = std::move(settings);
+    Engine::Transform& root = Engine::GameObject::Create("[Factory]").GetTransform();
+    for (const auto& race : _settings.CharacterStuff.RaceCollection) {
+        std::map<WarriorLevel, UnitPool> levels;
+        for (const auto& archetype : race.UnitArchetypeCollection)
+            levels.emplace(archetype.Level, CreatePool(archetype, archetype.PoolSize, root));
+        _poolCollection.emplace(race.Type, std::move(levels));
+    }
+}
+
+void UnitFactory::CheckUniqueKeys(const FactorySettings& settings) {
+    std::set<RaceType> races;
+    for (const auto& race : settings.CharacterStuff.RaceCollection) {
+        const std::string raceName{Services::Data::NameOf(race.Type)};
+        if (!races.insert(race.Type).second)
+            throw std::invalid_argument("The unit archetypes list the race " + raceName + " twice.");
+        std::set<WarriorLevel> levels;
+        for (const auto& archetype : race.UnitArchetypeCollection)
+            if (!levels.insert(archetype.Level).second)
+                throw std::invalid_argument(fmt::format("The unit archetypes of {0} list the level {1} twice.",
+                                                        raceName, Services::Data::NameOf(archetype.Level)));
+    }
+}
+
+UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, int poolSize,
+                                              Engine::Transform& root) {
+    const std::string name =
+        fmt::format("[{0} - {1}]", archetype.UnitPrefab.name, Services::Data::NameOf(archetype.Level));
+    Engine::GameObject& container = Engine::GameObject::Create(name, &root.GetGameObject());
+    return UnitPool(archetype.UnitPrefab, container.GetTransform(), poolSize);
+}
+
+Unit& UnitFactory::GetUnit(const Unit::Config& config) {
+    Unit& unit = GetUnitFromPool(config.RaceType, config.Level);
+    unit.Init(*this, _settings.UnitViewConfig, config);
+    return unit;
+}
+
+Unit& UnitFactory::GetUnitFromPool(RaceType type, WarriorLevel level) {
+    Unit* unit = GetPool(type, level).GetElement();
+    if (!unit)
+        throw std::invalid_argument(fmt::format("The unit template of {0} {1} builds no unit.",
+                                                Services::Data::NameOf(type), Services::Data::NameOf(level)));
+    return *unit;
+}
+
+UnitFactory::UnitPool& UnitFactory::GetPool(RaceType type, WarriorLevel level) {
+    const auto race = _poolCollection.find(type);
+    if (race == _poolCollection.end()) throw std::invalid_argument(UNIT_NOT_FOUND);
+    const auto pool = race->second.find(level);
+    if (pool == race->second.end()) throw std::invalid_argument(UNIT_NOT_FOUND);
+    return pool->second;
+}
+
+void UnitFactory::ReturnToStorage(Unit& unit) {
+    GetPool(unit.UnitConfig().RaceType, unit.UnitConfig().Level).ReturnToPool(unit);
+}
+
+} // namespace Gameplay::Factories

@@ -1,0 +1,47 @@
+#pragma once
+// Hands out unit objects of a race and warrior level from pools and takes them back. One factory
+// is built per level from the factory settings: a "[Factory]" root holds one container per unit
+// archetype, each with its pool of ready-made, inactive copies. Units give themselves back through
+// the factory's storage face, to the pool of the configuration they were last initialised with.
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/Unit.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/GameSettings/FactorySettings.h"
+#include "Services/Pooling/IFactoryStorage.h"
+#include "Services/Pooling/Pool.h"
+#include "engine/core/Transform.h"
+
+#include <map>
+
+namespace Gameplay::Factories {
+
+class UnitFactory : public Services::Pooling::IFactoryStorage<Units::Unit> {
+public:
+    using FactorySettings = Services::Data::GameSettings::FactorySettings;
+    using UnitArchetype = Services::Data::Characters::CharacterStuff::UnitArchetype;
+    using UnitPool = Services::Pooling::Pool<Units::Unit>;
+
+    static constexpr const char* UNIT_NOT_FOUND = "A unit with this type is not found.";
+
+    // Throws std::invalid_argument, before creating anything, when a race is listed twice or a
+    // level twice within one race.
+    explicit UnitFactory(FactorySettings settings);
+
+    // A unit of the configuration's race and level, already initialised with it.
+    Units::Unit& GetUnit(const Units::Unit::Config& config);
+    // A bare, active unit of the right pool, not initialised.
+    Units::Unit& GetUnitFromPool(Units::RaceType type, Units::WarriorLevel level);
+    // Throws std::invalid_argument "A unit with this type is not found." for a race or level
+    // without an archetype.
+    UnitPool& GetPool(Units::RaceType type, Units::WarriorLevel level);
+    void ReturnToStorage(Units::Unit& unit) override;
+
+private:
+    static void CheckUniqueKeys(const FactorySettings& settings);
+    static UnitPool CreatePool(const UnitArchetype& archetype, int poolSize, Engine::Transform& root);
+
+    std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>> _poolCollection;
+    FactorySettings _settings;
+};
+
+} // namespace Gameplay::Factories

@@ -1,0 +1,119 @@
+// The node overlay's counters, indicators and the rate-limited swords animation.
+#include "Gameplay/Map/NodeUI.h"
+
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Gameplay::Map {
+
+namespace {
+void SetShown(const Engine::Component* element, bool isShown) {
+    if (element) element->GetGameObject().SetActive(isShown);
+}
+} // namespace
+
+void NodeUI::SetParts(const Parts& parts) { _parts = parts; }
+
+void NodeUI::Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera* mainCamera) {
+    if (!_isInit) {
+        _settings = nodeUIConfigs;
+        _mainCamera = mainCamera;
+        SetShown(_parts.ProgressBarOutline.Get(), false);
+        if (_parts.UnitCounterProgressBar)
+            _counterGradient = _parts.UnitCounterProgressBar->GetComponent<Engine::UiGradient>();
+        _previousOwner = Units::RaceType::NONE;
+        if (_parts.SwordsAnimationProvider)
+            _parts.SwordsAnimationProvider->SwordCollisionEvent.Add(this, &NodeUI::OnSwordCollisionHandler);
+        EnableSwordsAnimation(false);
+        EnabledRestoreTimer(false);
+    }
+    _isInit = true;
+}
+
+void NodeUI::OnDestroy() {
+    if (_parts.SwordsAnimationProvider)
+        _parts.SwordsAnimationProvider->SwordCollisionEvent.Remove(this, &NodeUI::OnSwordCollisionHandler);
+}
+
+void NodeUI::UpdateUnitCount(int amount, int maxValue) {
+    if (_parts.UnitCounterProgressBar)
+        _parts.UnitCounterProgressBar->SetFillAmount(static_cast<float>(amount) / static_cast<float>(maxValue));
+}
+
+void NodeUI::UpdateLevel(int level) {
+    if (_parts.Level) _parts.Level->SetText(fmt::format("{0}", level));
+}
+
+void NodeUI::EnableViewInfo(bool isActive) {
+    if (_parts.InfoRoot) _parts.InfoRoot->SetActive(isActive);
+}
+
+const NodeUI::NodeUIConfig* NodeUI::FindSettings(Units::RaceType owner) const {
+    const auto found = std::find_if(_settings.begin(), _settings.end(),
+                                    [owner](const NodeUIConfig& config) { return config.Type == owner; });
+    return found == _settings.end() ? nullptr : &*found;
+}
+
+void NodeUI::SetOwnerColor(Units::RaceType owner) {
+    const NodeUIConfig* settings = FindSettings(owner);
+    if (!settings || owner == _previousOwner || !_counterGradient) return;
+    _counterGradient->SetColor1(settings->RaceColorUI.Evaluate(0.0f));
+    _counterGradient->SetColor2(settings->RaceColorUI.Evaluate(1.0f));
+    _previousOwner = owner;
+}
+
+void NodeUI::EnableUpgradeIndicator(bool isActive, Units::RaceType owner) {
+    if (_parts.UpgradeIndicator) _parts.UpgradeIndicator->SetEnabled(isActive);
+    SetShown(_parts.ProgressBarOutline.Get(), isActive);
+    if (!isActive) return;
+    const NodeUIConfig* settings = FindSettings(owner);
+    if (!settings)
+        throw std::invalid_argument("The node overlay has no colours for the race " +
+                                    std::string(Services::Data::NameOf(owner)) + ".");
+    if (_parts.ProgressBarOutline) _parts.ProgressBarOutline->SetColor(settings->UpgradeProgressBarColorOutline);
+}
+
+void NodeUI::EnabledRestoreTimer(bool isActive) { SetShown(_parts.RestoreTimer.Get(), isActive); }
+
+void NodeUI::UpdateRestoredTimer(int time) {
+    if (_parts.RestoreTimer) _parts.RestoreTimer->SetText(fmt::format("{0}s", time));
+}
+
+void NodeUI::PlayCombatAnimation(const glm::vec3& drawPosition) {
+    if (Engine::Time::Now() < _lastCombatAnimationTime) return;
+    _lastCombatAnimationTime = Engine::Time::Now() + _swordAnimationDelay;
+    SetSwordsDrawPosition(drawPosition);
+    EnableSwordsAnimation(true);
+    StartRoutine(HideSwordsAfterDelayAsync());
+}
+
+Engine::Task NodeUI::HideSwordsAfterDelayAsync() {
+    co_await Engine::Delay(_swordAnimationDelay);
+    EnableSwordsAnimation(false);
+}
+
+void NodeUI::SetSwordsDrawPosition(const glm::vec3& drawPosition) {
+    if (_mainCamera && _parts.SwordsAnimationProvider) {
+        const glm::vec3 screen = _mainCamera->WorldToScreenPoint(drawPosition);
+        _parts.SwordsAnimationProvider->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    }
+    _swordCollisionPoint = drawPosition;
+}
+
+void NodeUI::EnableSwordsAnimation(bool isActive) { SetShown(_parts.SwordsAnimationProvider.Get(), isActive); }
+
+void NodeUI::OnSwordCollisionHandler() {
+    Services::Events::SwordCollisionEvent hit;
+    hit.Position = {_swordCollisionPoint.x, _swordHitVerticalOffset, _swordCollisionPoint.z};
+    Services::Events::EventBus<Services::Events::SwordCollisionEvent>::RaiseRegistrationInfo(hit);
+}
+
+} // namespace Gameplay::Map

@@ -1,0 +1,82 @@
+#pragma once
+// The small screen-space overlay floating over a hex node: a bar filled with the node's units and
+// tinted with the owner's colours, the level number, an upgrade indicator with a coloured outline
+// around the bar, the cool-down seconds, and a crossed-swords animation played where combat
+// happens. The map controller makes one per node and calls Init; the node view drives it. When
+// the swords strike, the overlay raises SwordCollisionEvent for the visual effects.
+#include "Gameplay/Animations/AnimationProvider.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/MapSettings.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGradient.h"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace Gameplay::Map {
+
+class NodeUI : public Engine::Component {
+public:
+    using NodeUIConfig = Services::Data::GameSettings::MapSettings::NodeUIConfig;
+
+    // The elements of the overlay, set once by the prefab recipe that builds it.
+    struct Parts {
+        Engine::Ref<Engine::GameObject> InfoRoot;
+        Engine::Ref<Engine::Image> UnitCounterProgressBar;
+        Engine::Ref<Engine::Text> Level;
+        Engine::Ref<Engine::Text> RestoreTimer;
+        Engine::Ref<Engine::Image> UpgradeIndicator;
+        Engine::Ref<Engine::Image> ProgressBarOutline;
+        Engine::Ref<Animations::AnimationProvider> SwordsAnimationProvider;
+    };
+    void SetParts(const Parts& parts);
+
+    // Only the first call takes effect: it keeps the colours and the camera (may be null: then
+    // the swords stay where they are), hides the outline, the swords and the timer.
+    void Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera* mainCamera);
+
+    // Bar fill = amount / maxValue; maxValue is the node's capacity, always positive.
+    void UpdateUnitCount(int amount, int maxValue);
+    void UpdateLevel(int level);
+    void EnableViewInfo(bool isActive);
+    // Recolours the counter from the owner's gradient; an owner without colours changes nothing.
+    void SetOwnerColor(Units::RaceType owner);
+    // Shows the indicator and the bar outline, coloured for `owner`. Throws std::invalid_argument
+    // when shown for an owner the colours do not list.
+    void EnableUpgradeIndicator(bool isActive, Units::RaceType owner);
+    void EnabledRestoreTimer(bool isActive);
+    void UpdateRestoredTimer(int time);
+
+    // At most one swords animation per _swordAnimationDelay, shown that long at `drawPosition`.
+    void PlayCombatAnimation(const glm::vec3& drawPosition);
+    void SetSwordsDrawPosition(const glm::vec3& drawPosition);
+    void EnableSwordsAnimation(bool isActive);
+    void OnSwordCollisionHandler();
+
+    void OnDestroy() override;
+
+private:
+    const NodeUIConfig* FindSettings(Units::RaceType owner) const;
+    Engine::Task HideSwordsAfterDelayAsync();
+
+    Parts _parts;
+    float _swordAnimationDelay = 2.0f;     // seconds shown, and the shortest gap between two
+    float _swordHitVerticalOffset = 1.0f;  // world height of the reported hit point
+    Engine::Ref<Engine::Camera> _mainCamera;
+    Engine::Ref<Engine::UiGradient> _counterGradient;
+    std::vector<NodeUIConfig> _settings;
+    Units::RaceType _previousOwner = Units::RaceType::NONE;
+    bool _isInit = false;
+    float _lastCombatAnimationTime = 0.0f;
+    glm::vec3 _swordCollisionPoint{0.0f};
+};
+
+} // namespace Gameplay::Map

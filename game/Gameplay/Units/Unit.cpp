@@ -1,0 +1,52 @@
+// The unit's side of every request: it keeps the configuration and forwards the looks to its view.
+#include "Gameplay/Units/Unit.h"
+
+#include "Gameplay/Units/UnitView.h"
+
+namespace Gameplay::Units {
+
+void Unit::Init(Storage& storage, const ViewSettings& viewSettings, const Config& unitConfig) {
+    if (!isFirstInitialize) {
+        _storage = &storage;
+        _view = GetComponent<UnitView>();
+        _view->Init(viewSettings);
+    }
+    _unitConfig = unitConfig;
+    _view->SetDefaultColor(unitConfig.UnitColorTuple);
+    _view->SetSize(unitConfig.Level, unitConfig.UnitType);
+    _view->ResetRotation(unitConfig.UnitType, false);
+    _view->PlayIdle();
+    isFirstInitialize = true;
+}
+
+void Unit::Move(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback) {
+    _view->PlayJump(end, jumpPower, jumpDuration, std::move(completedCallback));
+}
+
+void Unit::Reclaim(bool isHideWithDelay) {
+    if (!isHideWithDelay) {
+        ReturnToPool();
+        return;
+    }
+    _view->ShowDestroyFX([this] { ReturnToPool(); });
+}
+
+void Unit::ReturnToPool() {
+    _view->Reset();
+    _storage->ReturnToStorage(*this);
+}
+
+void Unit::ShowCreateFX(Callback completedCallback) {
+    _view->ShowCreatedFX(_unitConfig.UnitType, std::move(completedCallback));
+}
+
+void Unit::EnableHighLight(bool isActive) { _view->EnableHighLight(isActive); }
+void Unit::ShowAttack() { _view->PlayAttack(); }
+void Unit::ShowDefense() { _view->PlayDefense(); }
+void Unit::ShowWin() { _view->PlayWin(); }
+void Unit::RotateToPoint(const glm::vec3& point) { _view->RotateToPoint(point); }
+void Unit::SetNotActiveColor() { _view->SetNotActiveColor(); }
+void Unit::RestoreToDefaultColor() { _view->RestoreToDefaultColor(); }
+void Unit::RotateToDefault() { _view->ResetRotation(_unitConfig.UnitType, true); }
+
+} // namespace Gameplay::Units

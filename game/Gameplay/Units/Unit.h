@@ -1,0 +1,72 @@
+#pragma once
+// The little warrior figure of the map, as the rest of the game talks to it. A STATIC unit stands
+// on a node and shows its owner and level; MOVED units are the small figures that jump between
+// nodes when troops are sent. A unit carries no game state: it holds its configuration and hands
+// every visual request to the UnitView on the same object. Units come from the unit factory's
+// pools and give themselves back through the factory's storage face.
+#include "Gameplay/ColorPair.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/GameSettings/UnitViewSettings.h"
+#include "Services/Pooling/IFactoryStorage.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+
+namespace Gameplay::Units {
+
+class UnitView;
+
+class Unit : public Engine::Component {
+public:
+    enum class UnitType : int32_t { STATIC = 0, MOVED = 1 };
+
+    struct Config {
+        Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+        Unit::UnitType UnitType = Unit::UnitType::STATIC;
+        Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+        Gameplay::ColorPair UnitColorTuple;  // the race's albedo and emission
+    };
+
+    using Storage = Services::Pooling::IFactoryStorage<Unit>;
+    using ViewSettings = Services::Data::GameSettings::UnitViewSettings;
+    using Callback = std::function<void()>;
+
+    // The first call wires the unit to its storage and view; every call applies `unitConfig`
+    // (colours, size, rotation, idle animation). A unit taken again from its pool keeps the
+    // storage and view settings of its first Init.
+    void Init(Storage& storage, const ViewSettings& viewSettings, const Config& unitConfig);
+
+    const Config& UnitConfig() const { return _unitConfig; }
+    void SetUnitConfig(const Config& config) { _unitConfig = config; }
+    Engine::Transform& MyTransform() const { return GetTransform(); }
+
+    // A jump of height `jumpPower` to `end`; `completedCallback` (may be empty) runs on landing.
+    void Move(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback);
+    // Back to the pool: at once, or after the shrink-away effect when `isHideWithDelay`.
+    void Reclaim(bool isHideWithDelay);
+    void ReturnToPool();
+    // The grow-in effect of a standing unit; a travelling unit shows none (and never calls back).
+    void ShowCreateFX(Callback completedCallback);
+
+    void EnableHighLight(bool isActive);
+    void ShowAttack();
+    void ShowDefense();
+    void ShowWin();
+    void RotateToPoint(const glm::vec3& point);
+    void SetNotActiveColor();
+    void RestoreToDefaultColor();
+    void RotateToDefault();
+
+private:
+    Config _unitConfig;
+    Engine::Ref<UnitView> _view;
+    Storage* _storage = nullptr;  // the factory, a plain object of the level driver
+    bool isFirstInitialize = false;
+};
+
+} // namespace Gameplay::Units
