@@ -1,0 +1,186 @@
+// The node's hex colours, its standing unit and the overlay updates that follow the node's events.
+#include "Gameplay/Map/NodeView.h"
+
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+
+namespace Gameplay::Map {
+
+void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight) {
+    _hexRenderer = hexRenderer;
+    _highlight = highlight;
+}
+
+void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType) {
+    _nodeUI = nodeUI;
+    _playerRace = playerRaceType;
+    _innerDefaultAlbedoColor = HexMaterial(INNER_HEX_MATTERIAL).GetColor(COLOR_ID);
+    _outsideDefaultAlbedoColor = HexMaterial(OUTSIDE_HEX_MATTERIAL).GetColor(COLOR_ID);
+    SaveCurrentColor(_innerDefaultAlbedoColor, _outsideDefaultAlbedoColor);
+    EnableViewInfo(false);
+    EnableHighLight(false);
+    _node = &node;
+    _nodeInfo = &nodeInfo;
+    node.ChangeRestoreStateEvent().Add(this, &NodeView::OnChangeRestoreStateHandler);
+    node.ChangeRestoreTimeEvent().Add(this, &NodeView::OnChangeRestoreTimeHandler);
+    nodeInfo.UpdateStatsEvent().Add(this, &NodeView::OnUpdateStatsHandler);
+}
+
+void NodeView::OnDestroy() {
+    StopRotationTask();
+    if (!_node) return;
+    _node->ChangeRestoreStateEvent().Remove(this, &NodeView::OnChangeRestoreStateHandler);
+    _node->ChangeRestoreTimeEvent().Remove(this, &NodeView::OnChangeRestoreTimeHandler);
+    _nodeInfo->UpdateStatsEvent().Remove(this, &NodeView::OnUpdateStatsHandler);
+}
+
+Engine::Material& NodeView::HexMaterial(size_t slot) const { return _hexRenderer->GetMaterial(slot); }
+
+// --- overlay ---
+
+void NodeView::EnableViewInfo(bool isActive) {
+    if (_nodeUI) _nodeUI->EnableViewInfo(isActive);
+}
+
+void NodeView::UpdateUnitCount(int amount, int maxValue) {
+    if (_nodeUI) _nodeUI->UpdateUnitCount(amount, maxValue);
+}
+
+void NodeView::UpdateLevel(int level) {
+    if (_nodeUI) _nodeUI->UpdateLevel(level);
+}
+
+void NodeView::EnableUpgradeIndicator(bool isActive, Units::RaceType owner) {
+    if (_nodeUI) _nodeUI->EnableUpgradeIndicator(isActive, owner);
+}
+
+void NodeView::OnUpdateStatsHandler(INodeInfo& info) {
+    UpdateUnitCount(info.UnitCount(), info.MaxUnitAmount());
+    UpdateLevel(info.Level());
+    EnableUpgradeIndicator(info.IsCanUpgrade() && info.RaceOwner() == _playerRace, info.RaceOwner());
+    EnableViewInfo(info.RaceOwner() != Units::RaceType::NONE);
+    if (_nodeUI) _nodeUI->SetOwnerColor(info.RaceOwner());
+}
+
+void NodeView::OnChangeRestoreStateHandler(INode& myNode) {
+    if (_nodeUI) _nodeUI->EnabledRestoreTimer(!myNode.IsRestored());
+    if (!IsModelExist()) return;
+    if (myNode.IsRestored())
+        _model->RestoreToDefaultColor();
+    else
+        _model->SetNotActiveColor();
+}
+
+void NodeView::OnChangeRestoreTimeHandler(int time) {
+    if (_nodeUI) _nodeUI->UpdateRestoredTimer(time);
+}
+
+// --- model ---
+
+void NodeView::SetModel(Units::Unit& unit) {
+    if (IsModelExist()) _model->Reclaim(true);
+    _model = unit;
+    unit.MyTransform().SetPosition(GetTransform().Position());
+}
+
+void NodeView::DestroyModel() {
+    if (IsModelExist()) _model->Reclaim(true);
+    _model = nullptr;
+}
+
+void NodeView::EnableHighLight(bool isActive) {
+    if (IsModelExist()) _model->EnableHighLight(isActive);
+}
+
+void NodeView::ShowAttack() {
+    if (IsModelExist()) _model->ShowAttack();
+}
+
+void NodeView::ShowWin() {
+    if (IsModelExist()) _model->ShowWin();
+    if (_nodeUI) _nodeUI->GetGameObject().SetActive(false);
+}
+
+void NodeView::ShowDefense(const glm::vec3& drawPosition) {
+    if (_nodeUI) _nodeUI->PlayCombatAnimation(drawPosition);
+    if (Engine::Time::Now() < _lastShowDefenseTime) return;
+    _lastShowDefenseTime = Engine::Time::Now() + DEFENSE_ANIMATION_DELAY;
+    if (IsModelExist()) _model->ShowDefense();
+    Services::Events::NodeAttackedEvent attacked;
+    attacked.Position = GetTransform().Position();
+    Services::Events::EventBus<Services::Events::NodeAttackedEvent>::RaiseRegistrationInfo(attacked);
+}
+
+void NodeView::RotateToPoint(const glm::vec3& sourcePosition, float returnTime) {
+    if (!IsModelExist()) return;
+    if (Engine::Time::Now() < _lastRotationTime) return;
+    _lastRotationTime = Engine::Time::Now() + NEXT_ROTATION_DELAY;
+    StopRotationTask();
+    _cts = std::make_unique<Engine::CancellationTokenSource>();
+    Engine::Async::Start(SetRotationAngleAsync(sourcePosition, returnTime, _cts->Token()), *this);
+}
+
+void NodeView::StopRotationTask() {
+    if (!_cts) return;
+    _cts->Cancel();
+    _cts->Dispose();
+    _cts.reset();
+}
+
+Engine::Task NodeView::SetRotationAngleAsync(glm::vec3 point, float returnTime, Engine::CancellationToken token) {
+    _model->RotateToPoint(point);
+    co_await Engine::Delay(returnTime);
+    if (!token.IsCancellationRequested() && IsModelExist()) _model->RotateToDefault();
+}
+
+// --- hex colours ---
+
+void NodeView::StopColorTweens() {
+    _innerColorTween.Kill();
+    _outsideColorTween.Kill();
+}
+
+void NodeView::ChangeColor(const Engine::Color& innerAlbedo, const Engine::Color& outsideAlbedo) {
+    StopColorTweens();
+    HexMaterial(INNER_HEX_MATTERIAL).SetColor(COLOR_ID, innerAlbedo);
+    HexMaterial(OUTSIDE_HEX_MATTERIAL).SetColor(COLOR_ID, outsideAlbedo);
+}
+
+void NodeView::ChangeColorWithDelay(const Engine::Color& innerAlbedo, const Engine::Color& outsideAlbedo,
+                                    float duration) {
+    StopColorTweens();
+    _innerColorTween = Engine::Tweens::MaterialColor(*_hexRenderer, INNER_HEX_MATTERIAL, COLOR_ID, innerAlbedo, duration);
+    _outsideColorTween =
+        Engine::Tweens::MaterialColor(*_hexRenderer, OUTSIDE_HEX_MATTERIAL, COLOR_ID, outsideAlbedo, duration);
+}
+
+void NodeView::SaveCurrentColor(const Engine::Color& innerAlbedo, const Engine::Color& outsideAlbedo) {
+    _currentColors = {innerAlbedo, outsideAlbedo};
+}
+
+void NodeView::SetDefaultColor() {
+    SaveCurrentColor(_innerDefaultAlbedoColor, _outsideDefaultAlbedoColor);
+    ChangeColor(_innerDefaultAlbedoColor, _outsideDefaultAlbedoColor);
+}
+
+void NodeView::SetMainColor(const Engine::Color& albedoColor) {
+    SaveCurrentColor(albedoColor, albedoColor);
+    ChangeColor(albedoColor, albedoColor);
+}
+
+void NodeView::SetMainColorWithDelay(const Engine::Color& albedoColor, float duration) {
+    SaveCurrentColor(albedoColor, albedoColor);
+    ChangeColorWithDelay(albedoColor, albedoColor, duration);
+}
+
+void NodeView::SetHighlightColor(const Engine::Color& albedoColor, float duration) {
+    ChangeColorWithDelay(albedoColor, albedoColor, duration);
+}
+
+void NodeView::RestoreMainColor(float duration) {
+    ChangeColorWithDelay(_currentColors.Albedo, _currentColors.Emission, duration);
+}
+
+} // namespace Gameplay::Map

@@ -1,0 +1,24 @@
+#pragma once
+// The node overlay template: a NodeUI root with the unit counter bar (with its outline and colour
+// gradient), the level number, the upgrade indicator, the cool-down timer and the crossed-swords
+// animation whose strike event reaches the overlay through an AnimationProvider. Colours per race
+// come from the map settings at the overlay's Init, so the template itself needs none.
+#include "Services/Data/GameSettings/MapSettings.h"
+#include "engine/core/Prefab.h"
+
+namespace Scenes::Prefabs {
+
+class NodeOverlayPrefab {
+public:
+    static constexpr const char* NAME = "NodeUI";
+    // The swords clip: the blades swing in, meet at SWORDS_STRIKE_TIME and swing back.
+    static constexpr const char* SWORDS_CLIP = "SWORDS";
+    static constexpr float SWORDS_STRIKE_TIME = 0.3f;
+    static constexpr float SWORDS_CLIP_DURATION = 0.6f;
+
+    static Engine::Prefab Create();
+    // Gives the map settings the overlay template when they have none yet.
+    static void AssignTemplate(Services::Data::GameSettings::MapSettings& mapSettings);
+};
+
+} // namespace Scenes::Prefabs

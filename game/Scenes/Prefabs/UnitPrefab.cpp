@@ -1,0 +1,47 @@
+// Builds the unit object tree: root (Unit, UnitView, Animator, Outline) and the warrior parts.
+#include "Scenes/Prefabs/UnitPrefab.h"
+
+#include "Gameplay/Units/Unit.h"
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Gameplay/Units/UnitView.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/WarriorClips.h"
+#include "engine/render/WarriorModel.h"
+
+#include <string>
+#include <vector>
+
+namespace Scenes::Prefabs {
+
+namespace {
+const Engine::Material FIGURE_MATERIAL{Engine::Color(1.0f)};
+const Engine::Material BLADE_MATERIAL{Engine::Color(0.78f, 0.8f, 0.84f, 1.0f)};
+const Engine::Material HILT_MATERIAL{Engine::Color(0.42f, 0.27f, 0.14f, 1.0f)};
+
+void BuildUnit(Engine::GameObject& root) {
+    auto& animator = root.AddComponent<Engine::Animator>();
+    Engine::WarriorClips::Install(animator);
+    auto& outline = root.AddComponent<Engine::Outline>();
+    outline.SetEnabled(false);
+    const auto renderers = Engine::WarriorModel::Build(root, FIGURE_MATERIAL, BLADE_MATERIAL, HILT_MATERIAL);
+    std::vector<Engine::Ref<Engine::MeshRenderer>> figure(renderers.figure.begin(), renderers.figure.end());
+    root.AddComponent<Gameplay::Units::Unit>();
+    root.AddComponent<Gameplay::Units::UnitView>().SetParts(std::move(figure), animator, outline);
+}
+} // namespace
+
+Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race) {
+    return {"Warrior " + std::string(Services::Data::NameOf(race)), BuildUnit};
+}
+
+void UnitPrefab::AssignTemplates(Services::Data::Characters::CharacterStuff& characterStuff) {
+    for (auto& race : characterStuff.RaceCollection)
+        for (auto& archetype : race.UnitArchetypeCollection)
+            if (!archetype.UnitPrefab) archetype.UnitPrefab = Create(race.Type);
+}
+
+} // namespace Scenes::Prefabs

@@ -1,0 +1,19 @@
+#pragma once
+// The unit template: a warrior figure built in code, with Unit and UnitView on its root, the
+// animator carrying the warrior's clips and an outline for the highlight. The figure materials are
+// recoloured to the race at every Init, so one recipe serves every race and level; the template's
+// name tells the race, and the factory adds the level to the name of each pool's container.
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/Characters/CharacterStuff.h"
+#include "engine/core/Prefab.h"
+
+namespace Scenes::Prefabs {
+
+class UnitPrefab {
+public:
+    static Engine::Prefab Create(Gameplay::Units::RaceType race);
+    // Gives every archetype that has no template yet the template of its race.
+    static void AssignTemplates(Services::Data::Characters::CharacterStuff& characterStuff);
+};
+
+} // namespace Scenes::Prefabs
