@@ -1,0 +1,110 @@
+// Emission and simulation of CPU particles.
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+// A random unit vector within `halfAngle` degrees of +y.
+glm::vec3 RandomInCone(float halfAngle) {
+    float cosLimit = std::cos(glm::radians(std::clamp(halfAngle, 0.0f, 180.0f)));
+    float cosTheta = Random::Range(cosLimit, 1.0f);
+    float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    float phi = Random::Range(0.0f, glm::two_pi<float>());
+    return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
+}
+
+} // namespace
+
+void ParticleSystem::SetSettings(ParticleSettings settings) {
+    if (!(settings.lifetime > 0.0f) || !(settings.duration > 0.0f))
+        throw std::invalid_argument("ParticleSettings need a positive lifetime and duration");
+    std::stable_sort(settings.bursts.begin(), settings.bursts.end(),
+                     [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    _settings = std::move(settings);
+}
+
+void ParticleSystem::Play() {
+    _emitting = true;
+    _time = 0.0f;
+    _nextBurst = 0;
+    _rateCarry = 0.0f;
+    EmitDueBursts();
+}
+
+void ParticleSystem::Stop() {
+    _emitting = false;
+    _particles.clear();
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    return glm::mix(_settings.startColor, _settings.endColor, particle.Life());
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    return glm::mix(_settings.startSize, _settings.endSize, particle.Life());
+}
+
+void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.0f) return;
+    MoveParticles(dt);
+    if (_emitting) Emit(dt);
+}
+
+void ParticleSystem::MoveParticles(float dt) {
+    for (auto& p : _particles) {
+        p.age += dt;
+        p.velocity += _settings.gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::Emit(float dt) {
+    _time += dt;
+    EmitDueBursts();
+    _rateCarry += _settings.rateOverTime * dt;
+    int steady = static_cast<int>(_rateCarry);
+    _rateCarry -= static_cast<float>(steady);
+    Spawn(steady);
+    if (_time < _settings.duration) return;
+    if (!_settings.loop) {
+        _emitting = false;
+        return;
+    }
+    _time -= _settings.duration;
+    _nextBurst = 0;
+    EmitDueBursts();
+}
+
+void ParticleSystem::EmitDueBursts() {
+    const auto& bursts = _settings.bursts;
+    for (; _nextBurst < bursts.size() && bursts[_nextBurst].time <= _time; ++_nextBurst)
+        Spawn(bursts[_nextBurst].count);
+}
+
+void ParticleSystem::Spawn(int count) {
+    const Transform& t = GetTransform();
+    glm::vec3 origin = t.Position();
+    glm::quat rotation = t.Rotation();
+    for (int i = 0; i < count; ++i) {
+        float speed = Random::Range(_settings.speedMin, _settings.speedMax);
+        glm::vec3 direction = rotation * RandomInCone(_settings.spreadAngle);
+        _particles.push_back({origin, direction * speed, 0.0f, _settings.lifetime});
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+// The warrior's object tree.
+#include "engine/render/WarriorModel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+
+const char* WarriorModel::PartName(WarriorPart part) {
+    switch (part) {
+    case WarriorPart::Body: return "Body";
+    case WarriorPart::Head: return "Head";
+    case WarriorPart::ArmLeft: return "ArmLeft";
+    case WarriorPart::ArmRight: return "ArmRight";
+    case WarriorPart::LegLeft: return "LegLeft";
+    case WarriorPart::LegRight: return "LegRight";
+    }
+    return "";
+}
+
+WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Material& figure,
+                                            const Material& blade, const Material& hilt) {
+    Renderers renderers;
+    GameObject* rightArm = nullptr;
+    for (WarriorPart part : Parts) {
+        GameObject& object = GameObject::Create(PartName(part), &root);
+        object.GetTransform().SetLocalPosition(MeshLibrary::WarriorPivot(part));
+        renderers.figure.push_back(&object.AddComponent<MeshRenderer>(MeshLibrary::Warrior(part), figure));
+        if (part == WarriorPart::ArmRight) rightArm = &object;
+    }
+    GameObject& sword = GameObject::Create(SwordName, rightArm);
+    sword.GetTransform().SetLocalPosition(MeshLibrary::SwordGrip());
+    renderers.sword = &sword.AddComponent<MeshRenderer>(MeshLibrary::Sword(), blade);
+    renderers.sword->SetMaterial(1, hilt);
+    return renderers;
+}
+
+} // namespace Engine
