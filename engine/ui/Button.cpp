@@ -1,0 +1,36 @@
+// Button press state and click delivery.
+#include "engine/ui/Button.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) _pressed = false;
+}
+
+bool Button::AcceptsTouches() const { return _interactable && IsActiveAndEnabled(); }
+
+std::optional<Rect> Button::ScreenRect() const {
+    if (const auto* rect = GetComponent<RectTransform>()) return rect->ScreenRect();
+    return std::nullopt;
+}
+
+void Button::Press() {
+    if (AcceptsTouches()) _pressed = true;
+}
+
+void Button::Release(bool over) {
+    const bool wasPressed = _pressed;
+    _pressed = false;
+    if (wasPressed && over) TryClick();
+}
+
+bool Button::TryClick() {
+    if (!AcceptsTouches()) return false;
+    Click.Invoke();
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+// A canvas takes part in drawing and touch routing through the World's UiSystem while enabled.
+#include "engine/ui/Canvas.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+void Canvas::OnEnable() { UiSystem::Get().AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+    if (UiSystem* system = UiSystem::Find()) system->RemoveCanvas(*this);
+}
+
+} // namespace Engine
