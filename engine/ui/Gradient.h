@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -17,9 +18,13 @@ struct GradientKey {
 class Gradient {
 public:
     Gradient() : _keys{{Color{1.0f}, 0.0f}, {Color{1.0f}, 1.0f}} {}
-    // Keys in rising order of time; an empty list keeps the white gradient.
+    // Keys in any order (they are sorted by time; keys at the same time keep their order and
+    // make a step); an empty list keeps the white gradient.
     explicit Gradient(std::vector<GradientKey> keys) : Gradient() {
-        if (!keys.empty()) _keys = std::move(keys);
+        if (keys.empty()) return;
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+        _keys = std::move(keys);
     }
 
     const std::vector<GradientKey>& Keys() const { return _keys; }
