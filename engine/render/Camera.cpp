@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraSystem.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -28,6 +29,12 @@ glm::vec2 Camera::HalfExtent() const {
 glm::vec3 Camera::WorldToViewPoint(const glm::vec3& world) const {
     const Transform& t = GetTransform();
     return glm::inverse(t.Rotation()) * (world - t.Position());
+}
+
+glm::mat4 Camera::WorldToViewMatrix() const {
+    const Transform& t = GetTransform();
+    glm::mat4 inverseRotation = glm::mat4_cast(glm::inverse(t.Rotation()));
+    return glm::translate(inverseRotation, -t.Position());
 }
 
 glm::vec2 Camera::ViewToScreenPoint(const glm::vec3& view) const {

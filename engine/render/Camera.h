@@ -8,6 +8,7 @@
 #include "engine/render/LogicalScreen.h"
 #include "engine/render/Ray.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -43,6 +44,8 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The camera's own frame: x right, y up, z forward (depth).
     glm::vec3 WorldToViewPoint(const glm::vec3& world) const;
+    // The same as a matrix, for transforming many points.
+    glm::mat4 WorldToViewMatrix() const;
     // Screen position of a point in the camera's frame (its depth must be positive in perspective).
     glm::vec2 ViewToScreenPoint(const glm::vec3& view) const;
 

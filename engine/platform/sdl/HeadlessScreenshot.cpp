@@ -1,0 +1,54 @@
+// The software-rendered surface and its PNG output.
+#include "engine/platform/sdl/HeadlessScreenshot.h"
+
+#include "engine/platform/sdl/PngWriter.h"
+#include "engine/render/LogicalScreen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+HeadlessScreenshot::HeadlessScreenshot(int width, int height) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!_surface) throw std::runtime_error(std::string("Cannot create the screenshot surface: ") + SDL_GetError());
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        SDL_FreeSurface(_surface);
+        throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+    }
+    SDL_RenderSetLogicalSize(_renderer, LogicalScreen::Width, LogicalScreen::Height);
+    _scene = std::make_unique<SdlSceneRenderer>(_renderer);
+}
+
+HeadlessScreenshot::~HeadlessScreenshot() {
+    _scene.reset();
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_surface);
+}
+
+void HeadlessScreenshot::Capture(World& world) {
+    _scene->DrawFrame(world);
+    SDL_RenderFlush(_renderer);
+}
+
+Color HeadlessScreenshot::PixelAt(glm::vec2 logicalPoint) const {
+    SDL_RenderFlush(_renderer);
+    int x = std::clamp(static_cast<int>(logicalPoint.x * _surface->w / LogicalScreen::Width), 0, _surface->w - 1);
+    int y = std::clamp(static_cast<int>(logicalPoint.y * _surface->h / LogicalScreen::Height), 0, _surface->h - 1);
+    const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
+    return Color(r, g, b, a) / 255.0f;
+}
+
+void HeadlessScreenshot::WritePng(const std::filesystem::path& path) const {
+    SDL_RenderFlush(_renderer);
+    PngWriter::Write(*_surface, path);
+}
+
+} // namespace Engine

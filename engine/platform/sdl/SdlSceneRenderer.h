@@ -1,0 +1,46 @@
+#pragma once
+// Draws a World's frame onto an SDL renderer (a window's or a software surface's): clears to the
+// background colour, builds the 3D pass with the main camera (DrawListBuilder) and submits it in
+// batches with SDL_RenderGeometry, then lets the overlay painter draw the canvas on top.
+#include "engine/core/Color.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace Engine {
+
+class OverlayPainter;
+
+class SdlSceneRenderer : public FrameRenderer {
+public:
+    // `renderer` is borrowed; its logical size must already be set.
+    explicit SdlSceneRenderer(SDL_Renderer* renderer);
+    ~SdlSceneRenderer() override;
+
+    void SetClearColor(Color color) { _clearColor = color; }
+    void SetLighting(const Lighting& lighting) { _builder.SetLighting(lighting); }
+    // Drawn after the 3D pass; nullptr for none. Borrowed.
+    void SetOverlayPainter(OverlayPainter* painter) { _painter = painter; }
+
+    void DrawFrame(World& world) override;
+    // This frame's triangles, for inspection.
+    const DrawList& LastDrawList() const { return _drawList; }
+
+private:
+    void Submit();
+
+    SDL_Renderer* _renderer;
+    DrawListBuilder _builder;
+    DrawList _drawList;
+    std::vector<SDL_Vertex> _batch;
+    OverlayPainter* _painter = nullptr;
+    Color _clearColor{0.12f, 0.16f, 0.22f, 1.0f};
+    bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
+};
+
+} // namespace Engine
