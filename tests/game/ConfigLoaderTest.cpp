@@ -104,10 +104,8 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
          GAME_PROCESS + ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
         {MergeIntoConfig, R"({"MapSettings": {"HighlightColor": {"SelectedAlbedoColor": [2, 0, 0]}}})",
          GAME_PROCESS + ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
-        {MergeIntoConfig, R"({"MapSettings": {"NodeUISettings": [{"RaceColorUI": [{"Time": 1}, {"Time": 0}]}]}})",
-         GAME_PROCESS + ": MapSettings.NodeUISettings[0].RaceColorUI: keys must be in rising order of Time"},
-        {MergeIntoConfig, R"({"MapSettings": {"NodeUISettings": [{"RaceColorUI": []}]}})",
-         GAME_PROCESS + ": MapSettings.NodeUISettings[0].RaceColorUI: must have at least one key"},
+        {MergeIntoConfig, R"({"MapSettings": {"NodeUISettings": [{"RaceColorUI": [{"Time": 1.5}]}]}})",
+         GAME_PROCESS + ": MapSettings.NodeUISettings[0].RaceColorUI[0].Time: must be between 0 and 1"},
         {MergeIntoConfig, R"({"VfxSettings": {"VfxCollection": [{"Type": "SPARKLE"}]}})",
          GAME_PROCESS + ": VfxSettings.VfxCollection[0].Type: must be one of START_UPGRADE_BLUE, START_UPGRADE_RED, "
                         "COMPLETED_UPGRADE_BLUE, COMPLETED_UPGRADE_RED, DEFENCE, SWORD_STRIKE, WIN"},
@@ -167,6 +165,23 @@ TEST_F(ConfigLoaderTest, PartialObjectChangesOnlyItsFieldsAndArraysStartFromEntr
     const RaceSettings& red = config.MapSettings.NodeSettings.RaceSettings[0];
     EXPECT_EQ(red.HexAlbedoColor, (Engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(red.UnitAlbedoColor, (Engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(ConfigLoaderTest, ColoursTakeAlphaOneWhenLeftOutAndGradientsKeepTheirEnds) {
+    GameProcessConfig config;
+    ConfigLoader::MergeGameProcessConfig(
+        json::parse(R"({"MapSettings": {"HighlightColor": {"SelectedAlbedoColor": [0.25, 0.5, 0.75],
+                                                           "SelectedEmissionColor": [0.1, 0.2, 0.3, 0.4]},
+                        "NodeUISettings": [{"Type": "BLUE", "RaceColorUI": [
+                            {"Time": 0, "Color": [1, 0, 0]}, {"Time": 1, "Color": [0, 0, 1]}]}]}})"),
+        config, GAME_PROCESS);
+
+    EXPECT_EQ(config.MapSettings.HighlightColor.SelectedAlbedoColor, (Engine::Color{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(config.MapSettings.HighlightColor.SelectedEmissionColor, (Engine::Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    ASSERT_EQ(config.MapSettings.NodeUISettings.size(), 1u);
+    const Engine::Gradient& gradient = config.MapSettings.NodeUISettings[0].RaceColorUI;
+    EXPECT_EQ(gradient.Evaluate(0.0f), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(gradient.Evaluate(1.0f), (Engine::Color{0, 0, 1, 1}));
 }
 
 TEST_F(ConfigLoaderTest, LevelSettingsMergeKeepsWhatTheObjectLeavesOut) {

@@ -1,5 +1,6 @@
 // Field readers for the value types configuration files hold: numbers with their ranges, flags,
-// colours as [r, g, b] or [r, g, b, a] in 0..1, and gradients as a list of {Time, Color} keys.
+// colours as [r, g, b] or [r, g, b, a] in 0..1, and gradients as a list of {Time, Color} keys
+// (the gradient orders them; an empty list is the white gradient).
 #include "Services/Data/ConfigReader.h"
 
 #include "engine/core/Debug.h"
@@ -18,12 +19,6 @@ void DescribeGradientKey(ConfigReader& reader, Engine::GradientKey& key) {
 
 bool IsColorPart(const nlohmann::json& part) {
     return part.is_number() && part.get<double>() >= 0.0 && part.get<double>() <= 1.0;
-}
-
-bool InRisingOrder(const std::vector<Engine::GradientKey>& keys) {
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (keys[i].time < keys[i - 1].time) return false;
-    return true;
 }
 
 } // namespace
@@ -74,8 +69,6 @@ void ConfigReader::Field(const char* name, Engine::Gradient& value) {
     if (!Find(name)) return;
     std::vector<Engine::GradientKey> keys;
     Array(name, keys, DescribeGradientKey);
-    if (keys.empty()) Fail(PathOf(name), "must have at least one key");
-    if (!InRisingOrder(keys)) Fail(PathOf(name), "keys must be in rising order of Time");
     value = Engine::Gradient(std::move(keys));
 }
 
