@@ -28,11 +28,13 @@ void UnitView::Init(const ViewSettings& viewSettings) {
     EnableHighLight(false);
 }
 
+// The effects are finished first: finishing writes their end scale, and a pooled unit rests at
+// scale 1 whatever it was doing when it was returned.
 void UnitView::Reset() {
-    _myTransform->SetLocalScale(Uniform(1.0f));
-    EnableHighLight(false);
     _createSequence.Complete();
     _destroySequence.Complete();
+    _myTransform->SetLocalScale(Uniform(1.0f));
+    EnableHighLight(false);
 }
 
 void UnitView::EnableHighLight(bool isActive) {
