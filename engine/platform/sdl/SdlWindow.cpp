@@ -1,0 +1,132 @@
+// Window creation, event dispatch and the real-time frame loop.
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/LogicalScreen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+// A longer stall (a debugger break, a dragged window) is not handed to the game in one step.
+constexpr float kMaxFrameTime = 0.1f;
+
+[[noreturn]] void FailWith(const char* what) {
+    std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error(std::string(what) + ": " + reason);
+}
+
+TouchPhase FingerPhase(Uint32 type) {
+    switch (type) {
+    case SDL_FINGERDOWN: return TouchPhase::Began;
+    case SDL_FINGERUP: return TouchPhase::Ended;
+    default: return TouchPhase::Moved;
+    }
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(World& world, const WindowSettings& settings)
+    : _world(world), _touches(world.GetInput()) {
+    if (settings.width <= 0 || settings.height <= 0)
+        throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) +
+                                    " x " + std::to_string(settings.height));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) FailWith("Cannot start SDL video");
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional: without it there is no rumble
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) FailWith("Cannot open the window");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        SDL_DestroyWindow(_window);
+        FailWith("Cannot create a renderer for the window");
+    }
+    SDL_RenderSetLogicalSize(_renderer, LogicalScreen::Width, LogicalScreen::Height);
+    _scene = std::make_unique<SdlSceneRenderer>(_renderer);
+    _haptics = std::make_unique<SdlHaptics>();
+}
+
+SdlWindow::~SdlWindow() {
+    _haptics.reset();
+    _scene.reset();
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+bool SdlWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    return _open;
+}
+
+void SdlWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: _open = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            _touches.MouseButton(event.type == SDL_MOUSEBUTTONDOWN,
+                                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            _touches.MouseMotion({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        _touches.Finger(event.tfinger.fingerId, FingerPhase(event.type), {event.tfinger.x, event.tfinger.y});
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _touches.CancelAll();
+        break;
+    case SDL_CONTROLLERDEVICEADDED: _haptics->OpenController(); break;
+    case SDL_CONTROLLERDEVICEREMOVED: _haptics->OnControllerRemoved(event.cdevice.which); break;
+    default: break;
+    }
+}
+
+void SdlWindow::ApplyVSync() {
+    bool wanted = _world.GetClock().vsync;
+    if (wanted == _vsync) return;
+    _vsync = wanted;
+    SDL_RenderSetVSync(_renderer, wanted ? 1 : 0);
+}
+
+void SdlWindow::WaitForFrameRate(unsigned long long frameStart) const {
+    int target = _world.GetClock().targetFrameRate;
+    if (_vsync || target <= 0) return;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+    double remaining = 1.0 / target - elapsed;
+    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+void SdlWindow::Run() {
+    _world.SetRenderer(_scene.get());
+    _world.SetHaptics(_haptics.get());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (PumpEvents()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        ApplyVSync();
+        float dt = static_cast<float>(static_cast<double>(frameStart - last) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency()));
+        last = frameStart;
+        _world.Step(std::min(dt, kMaxFrameTime));
+        SDL_RenderPresent(_renderer);
+        WaitForFrameRate(frameStart);
+    }
+    _world.SetRenderer(nullptr);
+    _world.SetHaptics(nullptr);
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// The window backend: an SDL window (resizable, high-DPI aware) whose renderer letterboxes the
+// logical 1080 x 1920 canvas, so a resize changes nothing the game computed. It feeds mouse and
+// finger events to the World's input, offers rumble haptics, and runs the frame loop on the
+// measured frame time at the World's target frame rate.
+#include "engine/platform/sdl/SdlHaptics.h"
+#include "engine/platform/sdl/SdlSceneRenderer.h"
+#include "engine/platform/sdl/TouchTranslator.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+struct WindowSettings {
+    std::string title = "hexclash";
+    int width = 540;   // initial size in screen coordinates
+    int height = 960;
+};
+
+class SdlWindow {
+public:
+    // Throws std::runtime_error naming SDL's reason when there is no display or no renderer.
+    SdlWindow(World& world, const WindowSettings& settings = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SdlSceneRenderer& SceneRenderer() { return *_scene; }
+    SdlHaptics& Haptics() { return *_haptics; }
+    SDL_Renderer* NativeRenderer() const { return _renderer; }
+
+    // Handles the events waiting since the last call; false once the window was closed.
+    bool PumpEvents();
+    // Steps, draws and shows frames until the window is closed. The renderer and haptics are
+    // attached to the World for the run.
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void ApplyVSync();
+    void WaitForFrameRate(unsigned long long frameStart) const;
+
+    World& _world;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlSceneRenderer> _scene;
+    std::unique_ptr<SdlHaptics> _haptics;
+    TouchTranslator _touches;
+    bool _open = true;
+    bool _vsync = false;
+};
+
+} // namespace Engine
