@@ -2,7 +2,8 @@
 // A read-only walk over map nodes as INode, without copying or allocating: a view over an array
 // of pointers to INode or to any class that implements it (the map's own node arrays), optionally
 // filtered by owner. The filter is applied while the range is walked, so a walk sees each node's
-// owner at the moment it reaches the node. The viewed array must outlive the range.
+// owner at the moment it reaches the node. The viewed array must outlive the range and its
+// iterators; the range itself may be a temporary, since iterators carry their own copy of it.
 #include "Gameplay/Units/RaceType.h"
 
 #include <concepts>
@@ -18,34 +19,7 @@ class INode;
 
 class NodeRange {
 public:
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = INode;
-        using difference_type = std::ptrdiff_t;
-        using pointer = INode*;
-        using reference = INode&;
-
-        Iterator() = default;
-        INode& operator*() const { return _range->At(_position); }
-        INode* operator->() const { return &_range->At(_position); }
-        Iterator& operator++() {
-            _position = _range->NextMatch(_position + 1);
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return _position == other._position; }
-
-    private:
-        friend class NodeRange;
-        Iterator(const NodeRange* range, std::size_t position) : _range(range), _position(position) {}
-        const NodeRange* _range = nullptr;
-        std::size_t _position = 0;
-    };
+    class Iterator;
 
     NodeRange() = default;
     template <std::derived_from<INode> T>
@@ -62,9 +36,9 @@ public:
         return filtered;
     }
 
-    Iterator begin() const { return Iterator(this, NextMatch(0)); }
-    Iterator end() const { return Iterator(this, _size); }
-    bool empty() const { return begin() == end(); }
+    Iterator begin() const;
+    Iterator end() const;
+    bool empty() const;
 
 private:
     template <typename T>
@@ -72,6 +46,7 @@ private:
         return *static_cast<T* const*>(data)[position];
     }
     INode& At(std::size_t position) const { return _at(_data, position); }
+    // The first position from `position` on whose node passes the filter, or the size.
     std::size_t NextMatch(std::size_t position) const;
 
     const void* _data = nullptr;
@@ -79,5 +54,38 @@ private:
     INode& (*_at)(const void*, std::size_t) = nullptr;
     std::optional<Units::RaceType> _owner;
 };
+
+class NodeRange::Iterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = INode;
+    using difference_type = std::ptrdiff_t;
+    using pointer = INode*;
+    using reference = INode&;
+
+    Iterator() = default;
+    INode& operator*() const { return _range.At(_position); }
+    INode* operator->() const { return &_range.At(_position); }
+    Iterator& operator++() {
+        _position = _range.NextMatch(_position + 1);
+        return *this;
+    }
+    Iterator operator++(int) {
+        Iterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Iterator& other) const { return _position == other._position; }
+
+private:
+    friend class NodeRange;
+    Iterator(const NodeRange& range, std::size_t position) : _range(range), _position(position) {}
+    NodeRange _range;
+    std::size_t _position = 0;
+};
+
+inline NodeRange::Iterator NodeRange::begin() const { return Iterator(*this, NextMatch(0)); }
+inline NodeRange::Iterator NodeRange::end() const { return Iterator(*this, _size); }
+inline bool NodeRange::empty() const { return NextMatch(0) == _size; }
 
 } // namespace Gameplay::Map
