@@ -96,8 +96,9 @@ void PhysicsWorld::CollectOverlaps() {
             BoxCollider2D& a = *_boxes[i];
             BoxCollider2D& b = *_boxes[j];
             if (!CanTouch(a, b) || !a.Overlaps(b)) continue;
-            const auto [low, high] = std::minmax(a.GetInstanceID(), b.GetInstanceID());
-            _overlaps.push_back({{low, high}, &a, &b});
+            const int32_t idA = a.GetInstanceID();
+            const int32_t idB = b.GetInstanceID();
+            _overlaps.push_back({{std::min(idA, idB), std::max(idA, idB)}, &a, &b});
         }
     std::sort(_overlaps.begin(), _overlaps.end(),
               [](const Overlap& x, const Overlap& y) { return x.key < y.key; });

@@ -82,6 +82,7 @@ Tween Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> 
 // into the renderer's material list.
 Tween Tweens::MaterialColor(MeshRenderer& renderer, size_t slot, const std::string& property,
                             Color to, float duration) {
+    renderer.GetMaterial(slot);  // an unknown slot throws here, not at a later frame
     MeshRenderer* owner = &renderer;
     auto getter = [owner, slot, property] { return owner->GetMaterial(slot).GetColor(property); };
     auto setter = [owner, slot, property](Color c) {

@@ -46,7 +46,8 @@ public:
                          Color to, float duration);
     static Tween FloatTo(std::function<float()> getter, std::function<void(float)> setter,
                          float to, float duration);
-    // A colour property of a renderer's material slot, bound to the renderer.
+    // A colour property of a renderer's material slot, bound to the renderer; an unknown slot
+    // throws std::out_of_range.
     static Tween MaterialColor(MeshRenderer& renderer, size_t slot, const std::string& property,
                                Color to, float duration);
     // A colour property of a material held elsewhere: a Material is no scene object, so link the
