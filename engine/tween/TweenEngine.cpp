@@ -291,7 +291,7 @@ void TweenEngine::Release(uint32_t slot) {
     _pendingFree.push_back(slot);
     if (const auto* seq = std::get_if<SequenceBody>(&r.body))
         for (const TimelineItem& item : _timelines[seq->sequence].items)
-            if (Find(item.tween)) Release(item.tween.slot);
+            if (!item.isCallback && Find(item.tween)) Release(item.tween.slot);
 }
 
 void TweenEngine::Compact() {

@@ -26,8 +26,9 @@ namespace Engine {
 
 class Object;
 
+// Names a record by slot and generation; the default names none.
 struct TweenId {
-    uint32_t slot = 0;
+    uint32_t slot = UINT32_MAX;
     uint32_t generation = 0;
 };
 

@@ -103,6 +103,14 @@ TEST_F(TweenSequence, ACallbackMayKillItsOwnSequence) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenSequence, KillingASequenceLeavesEveryOtherTweenAlone) {
+    const Sequence sequence = Tweens::CreateSequence().AppendCallback(Note("callback"));
+    std::vector<Tween> others;
+    while (others.size() + 1 < world.GetTweens().RecordCount()) others.push_back(Wait(1.0f));
+    sequence.Kill();
+    for (const Tween& other : others) EXPECT_TRUE(other.IsActive());
+}
+
 TEST_F(TweenSequence, ASequenceIsDroppedWhenATweenTargetIsDestroyed) {
     GameObject& doomed = world.CreateObject("doomed");
     const Sequence sequence = Tweens::CreateSequence()
