@@ -15,9 +15,10 @@ namespace Engine {
 namespace {
 
 // Distance along the unit ray at which it enters the sphere, or a negative value when it does
-// not: it misses, the sphere lies behind, or the origin is inside.
+// not: it misses, the sphere lies behind, the origin is inside, or the sphere has no size.
 float EntryDistance(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,
                     float radius) {
+    if (!(radius > 0.0f)) return -1.0f;
     const glm::vec3 toOrigin = origin - center;
     const float outside = glm::dot(toOrigin, toOrigin) - radius * radius;
     if (outside < 0.0f) return -1.0f;
@@ -25,11 +26,6 @@ float EntryDistance(const glm::vec3& origin, const glm::vec3& direction, const g
     const float discriminant = along * along - outside;
     if (discriminant < 0.0f) return -1.0f;
     return -along - std::sqrt(discriminant);
-}
-
-template <typename T>
-void Erase(std::vector<T*>& list, T& item) {
-    std::erase(list, &item);
 }
 
 } // namespace
@@ -42,7 +38,7 @@ void PhysicsWorld::Add(SphereCollider& collider) {
         _spheres.push_back(&collider);
 }
 
-void PhysicsWorld::Remove(SphereCollider& collider) { Erase(_spheres, collider); }
+void PhysicsWorld::Remove(SphereCollider& collider) { std::erase(_spheres, &collider); }
 
 void PhysicsWorld::Add(BoxCollider2D& collider) {
     if (std::find(_boxes.begin(), _boxes.end(), &collider) == _boxes.end())
@@ -50,7 +46,7 @@ void PhysicsWorld::Add(BoxCollider2D& collider) {
 }
 
 void PhysicsWorld::Remove(BoxCollider2D& collider) {
-    Erase(_boxes, collider);
+    std::erase(_boxes, &collider);
     const int32_t id = collider.GetInstanceID();
     std::erase_if(_touching, [id](const PairKey& p) { return p.first == id || p.second == id; });
 }
@@ -59,9 +55,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            RaycastHit& hit) const {
     if (glm::dot(direction, direction) < 1e-12f || !(maxDistance >= 0.0f)) return false;
     const glm::vec3 unit = glm::normalize(direction);
-    const SphereCollider* nearest = nullptr;
+    SphereCollider* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (const SphereCollider* sphere : _spheres) {
+    for (SphereCollider* sphere : _spheres) {
         if (sphere->IsTrigger() || !sphere->IsActiveAndEnabled()) continue;
         const float distance =
             EntryDistance(origin, unit, sphere->WorldCenter(), sphere->WorldRadius());
@@ -71,7 +67,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         }
     }
     if (!nearest) return false;
-    hit.collider = const_cast<SphereCollider*>(nearest);
+    hit.collider = nearest;
     hit.distance = nearestDistance;
     hit.point = origin + unit * nearestDistance;
     hit.normal = glm::normalize(hit.point - nearest->WorldCenter());
