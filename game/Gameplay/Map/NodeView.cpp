@@ -21,20 +21,12 @@ void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::Rac
     SaveCurrentColor(_innerDefaultAlbedoColor, _outsideDefaultAlbedoColor);
     EnableViewInfo(false);
     EnableHighLight(false);
-    _node = &node;
-    _nodeInfo = &nodeInfo;
     node.ChangeRestoreStateEvent().Add(this, &NodeView::OnChangeRestoreStateHandler);
     node.ChangeRestoreTimeEvent().Add(this, &NodeView::OnChangeRestoreTimeHandler);
     nodeInfo.UpdateStatsEvent().Add(this, &NodeView::OnUpdateStatsHandler);
 }
 
-void NodeView::OnDestroy() {
-    StopRotationTask();
-    if (!_node) return;
-    _node->ChangeRestoreStateEvent().Remove(this, &NodeView::OnChangeRestoreStateHandler);
-    _node->ChangeRestoreTimeEvent().Remove(this, &NodeView::OnChangeRestoreTimeHandler);
-    _nodeInfo->UpdateStatsEvent().Remove(this, &NodeView::OnUpdateStatsHandler);
-}
+void NodeView::OnDestroy() { StopRotationTask(); }
 
 Engine::Material& NodeView::HexMaterial(size_t slot) const { return _hexRenderer->GetMaterial(slot); }
 

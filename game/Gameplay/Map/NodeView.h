@@ -38,6 +38,8 @@ public:
     // that builds the node.
     void SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight);
 
+    // Follows the node's cool-down and statistics events. The view and the node share one scene
+    // object and end together; the node's signals skip handlers of a destroyed view in any case.
     void Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType);
 
     void EnableViewInfo(bool isActive);
@@ -92,9 +94,6 @@ private:
     Engine::Color _outsideDefaultAlbedoColor{1.0f};
     ColorPair _currentColors;  // (inner, outer): the main colours highlights return to
     std::unique_ptr<Engine::CancellationTokenSource> _cts;
-    // The node this view follows, to unsubscribe on destruction; its statistics live with it.
-    Engine::Ref<INode> _node;
-    INodeInfo* _nodeInfo = nullptr;
     // The running colour changes of the two materials, replaced by the next change so that an
     // older, longer fade never lands after a newer one.
     Engine::Tween _innerColorTween;
