@@ -115,6 +115,23 @@ TEST_F(UnitFactoryTest, ReturnGoesToThePoolOfTheCurrentConfiguration) {
     EXPECT_EQ(unit.GetGameObject().Parent()->Name(), "[Warrior RED - SIMPLE]");
 }
 
+TEST_F(UnitFactoryTest, ATemplateWithoutUnitIsLoggedAndNamedWhenAskedFor) {
+    _world.GetLogger().StartCapture();
+    auto settings = Testing::MakeFactorySettings({RaceType::RED}, 1, {WarriorLevel::BASE});
+    settings.CharacterStuff.RaceCollection[0].UnitArchetypeCollection[0].UnitPrefab = {"Empty", [](Engine::GameObject&) {}};
+    UnitFactory factory(settings);
+
+    const auto& lines = _world.GetLogger().Captured();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, Engine::LogLevel::Error);
+    try {
+        factory.GetUnitFromPool(RaceType::RED, WarriorLevel::BASE);
+        FAIL() << "no error raised";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "The unit template of RED BASE builds no unit.");
+    }
+}
+
 struct DuplicateCase {
     const char* name;
     std::function<void(Services::Data::GameSettings::FactorySettings&)> duplicate;

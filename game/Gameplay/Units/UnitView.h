@@ -67,7 +67,6 @@ public:
     void PlayWin();
     void SetAnimation(const std::string& triggerName);
 
-    const ColorPair& DefaultColor() const { return _defaultColor; }
     bool IsHighlighted() const { return _highlight && _highlight->Enabled(); }
 
 private:

@@ -26,6 +26,7 @@ constexpr float BLADE_REST_OFFSET = 30.0f;  // each blade's rest distance from t
 constexpr float BLADE_SWING = 24.0f;        // how far a blade travels toward the other
 const Engine::Color BLADE_COLOR{0.86f, 0.87f, 0.9f, 1.0f};
 const Engine::Color TEXT_COLOR{1.0f};
+const Engine::Color INDICATOR_COLOR{1.0f, 0.82f, 0.2f, 1.0f};
 
 Engine::GameObject& AddElement(Engine::GameObject& parent, const char* name, glm::vec2 size,
                                glm::vec2 anchoredPosition = glm::vec2(0.0f)) {
@@ -105,6 +106,8 @@ void BuildOverlay(Engine::GameObject& root) {
     parts.Level = AddText(info, "Level", {48.0f, 48.0f}, {-OUTLINE_SIZE.x * 0.5f - 28.0f, 0.0f}, 36);
     parts.UpgradeIndicator =
         AddImage(info, "UpgradeIndicator", {28.0f, 28.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 22.0f, 0.0f});
+    parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
+    parts.UpgradeIndicator->SetEnabled(false);
     parts.RestoreTimer = AddText(info, "RestoreTimer", {120.0f, 40.0f}, {0.0f, 40.0f}, 30);
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
