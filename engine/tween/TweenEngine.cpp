@@ -210,7 +210,7 @@ void TweenEngine::AppendCallback(TweenId sequence, std::function<void()> callbac
 // --- stepping -------------------------------------------------------------------------------
 
 void TweenEngine::Advance(float gameDelta, float unscaledDelta) {
-    _advancing = true;
+    ++_walking;
     const size_t count = _playing.size();  // tweens started during this step wait for the next
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = _playing[i];
@@ -218,7 +218,7 @@ void TweenEngine::Advance(float gameDelta, float unscaledDelta) {
         if (!r.alive || r.parent >= 0) continue;
         Seek(slot, r.elapsed + (r.unscaled ? unscaledDelta : gameDelta), false);
     }
-    _advancing = false;
+    --_walking;
     Compact();
 }
 
@@ -295,7 +295,7 @@ void TweenEngine::Release(uint32_t slot) {
 }
 
 void TweenEngine::Compact() {
-    if (_advancing) return;
+    if (_walking > 0) return;
     std::erase_if(_playing, [this](uint32_t slot) {
         return !_records[slot].alive || _records[slot].parent >= 0;
     });
@@ -333,9 +333,12 @@ void TweenEngine::Complete(TweenId id) {
 }
 
 void TweenEngine::CompleteAll() {
+    ++_walking;
     const size_t count = _playing.size();  // tweens started by callbacks keep playing
     for (size_t i = 0; i < count; ++i)
         if (_records[_playing[i]].parent < 0) Complete(IdOf(_playing[i]));
+    --_walking;
+    Compact();
 }
 
 void TweenEngine::KillAll(bool complete) {

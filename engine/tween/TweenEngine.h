@@ -148,7 +148,7 @@ private:
     bool _recycle = true;
     bool _safeMode = true;
     bool _verbose = false;
-    bool _advancing = false;
+    int _walking = 0;  // nesting of loops over _playing; Compact waits until none runs
     Lifetime _lifetime;
 };
 

@@ -114,6 +114,19 @@ TEST_F(TweenControl, KillAllFromACallbackDuringTheStepIsSafe) {
     EXPECT_EQ(Tweens::PlayingCount(), 0u);
 }
 
+TEST_F(TweenControl, KillAllAndNewTweensFromACallbackOfCompleteAllAreSafe) {
+    MoveX(1, 1.0f).OnComplete([this] {
+        journal.push_back("first");
+        Tweens::KillAll();
+        MoveX(3, 1.0f).OnComplete(Note("new one"));
+        MoveX(4, 1.0f).OnComplete(Note("another new one"));
+    });
+    for (int i = 0; i < 3; ++i) MoveX(2, 1.0f).OnComplete(Note("killed before completion"));
+    Tweens::CompleteAll();
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+    EXPECT_EQ(Tweens::PlayingCount(), 2u);
+}
+
 TEST_F(TweenControl, ATweenOfADestroyedObjectIsDroppedWithoutItsCallback) {
     GameObject& doomed = world.CreateObject("doomed");
     const Tween tween =
