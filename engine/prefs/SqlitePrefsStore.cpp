@@ -29,10 +29,6 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
-// Files SQLite keeps next to the database; a stale journal must move with it, or SQLite would
-// roll it into the fresh store.
-constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
-
 struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
@@ -128,11 +124,6 @@ std::filesystem::path SqlitePrefsStore::MoveAside() const {
         throw std::runtime_error(fmt::format("the preference store {} is unreadable and cannot "
                                              "be moved aside to {}: {}",
                                              _file, target, error.message()));
-    for (const char* side : kSideFileSuffixes) {
-        std::filesystem::path sideFile = WithSuffix(_file, side);
-        if (std::filesystem::exists(sideFile, error))
-            std::filesystem::rename(sideFile, WithSuffix(target, side), error);
-    }
     return target;
 }
 
