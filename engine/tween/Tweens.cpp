@@ -7,6 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
