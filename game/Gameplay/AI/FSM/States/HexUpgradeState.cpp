@@ -1,0 +1,45 @@
+// The bot's upgrade pass.
+#include "Gameplay/AI/FSM/States/HexUpgradeState.h"
+
+#include "Gameplay/AI/FSM/States/TroopAccumulationState.h"
+#include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
+
+#include <algorithm>
+
+namespace Gameplay::AI::FSM::States {
+
+namespace {
+
+int LevelOf(const Map::INode& node) {
+    return Units::Extensions::WarriorLevelExtension::ConvertLevelToInt(node.MyLevel());
+}
+
+} // namespace
+
+void HexUpgradeState::OnStart() {
+    StartTask(TryUpgradeHexToTargetLevelAsync(RenewCancellation(), [this] { SwitchToAccumulationTroops(); }));
+}
+
+void HexUpgradeState::OnStop() { CancelRun(); }
+
+Engine::Task HexUpgradeState::TryUpgradeHexToTargetLevelAsync(Engine::CancellationToken token,
+                                                             std::function<void()> completedCallback) {
+    for (Map::INode& node : _agent.Map().GetNodes(_agent.MyRace())) {
+        if (token.IsCancellationRequested()) co_return;
+        if (LevelOf(node) >= _agent.TargetLevel()) continue;
+        _agent.Map().TryUpgradeNode(&node, _agent.MyRace());
+        co_await Engine::NextFrame();
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (IsEveryNodeAtTargetLevel()) _agent.UpdateTargetLevel();
+    completedCallback();
+}
+
+bool HexUpgradeState::IsEveryNodeAtTargetLevel() const {
+    return std::ranges::all_of(_agent.Map().GetNodes(_agent.MyRace()),
+                               [this](const Map::INode& node) { return LevelOf(node) == _agent.TargetLevel(); });
+}
+
+void HexUpgradeState::SwitchToAccumulationTroops() { _context.SwitchState<TroopAccumulationState>(); }
+
+} // namespace Gameplay::AI::FSM::States

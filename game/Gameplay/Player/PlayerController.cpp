@@ -1,0 +1,151 @@
+// Selection, hover, group sends and double-tap upgrades of the player.
+#include "Gameplay/Player/PlayerController.h"
+
+#include "Gameplay/Player/TouchInputHandler.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "Util/RaycastUtil.h"
+#include "engine/core/Time.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Gameplay::Player {
+
+PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map,
+                                   Units::RaceType raceType, PlayerControllerSettings settings)
+    : _settings(settings), _input(input), _map(map), _myRaceType(raceType),
+      _cameraMain(Engine::Camera::Main()) {}
+
+PlayerController::~PlayerController() {
+    Unsubscribe();
+    _moves.End();
+}
+
+void PlayerController::Active() {
+    if (_isActivate || !_input) return;
+    _input->TouchInputEvent().Add(this, &PlayerController::OnInputHandler);
+    _isActivate = true;
+}
+
+void PlayerController::Disable() {
+    if (!_isActivate) return;
+    Unsubscribe();
+    ResetSelection();
+    Clear();
+}
+
+void PlayerController::Clear() {
+    if (_cts) {
+        _cts->Cancel();
+        _cts->Dispose();
+        _cts.reset();
+    }
+    // Moves started by earlier gestures hold sources of their own; they stop too.
+    _moves.End();
+    _moves.Renew();
+}
+
+void PlayerController::Unsubscribe() {
+    if (_isActivate && _input) _input->TouchInputEvent().Remove(this, &PlayerController::OnInputHandler);
+    _isActivate = false;
+}
+
+void PlayerController::OnInputHandler(const InputData& data) {
+    switch (data.State) {
+    case EInputState::Start:
+        SelectFirstNode(data.StartPoint);
+        break;
+    case EInputState::Continue:
+        SelectDestinationNode(data.EndPoint);
+        break;
+    case EInputState::End:
+        TryMoveUnits(data.EndPoint);
+        ResetSelection();
+        break;
+    case EInputState::None:
+        break;
+    }
+}
+
+void PlayerController::ResetSelection() {
+    _map.ResetHighlightNodes();
+    _controlledNodes.Reset();
+}
+
+void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
+    INode* node = FindNodeAt(startPoint);
+    if (!node || !IsMyRaceNode(node->MyOwner())) return;
+    const float now = Engine::Time::Now();
+    const float elapsed = now - _lastClickTime;
+    _lastClickTime = now;
+    if (_controlledNodes.IsPreviousSelectedNode(node) && elapsed <= _settings.DoubleClickDelay)
+        _map.TryUpgradeNode(node, _myRaceType);
+    node->EnableHighlight(true);
+    _controlledNodes.Add(*node);
+    _controlledNodes.PreviousSelectedNode = *node;
+    SendTouchVibration();
+}
+
+void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
+    INode* node = FindNodeAt(endPoint);
+    if (!node || node == _controlledNodes.PreviousDestinationNode()) return;
+    if (INode* previous = _controlledNodes.PreviousDestinationNode()) previous->EnableHighlight(false);
+    _controlledNodes.SetDestinationNode(*node);
+    TryShowNode(*node);
+    HighlightSelectedNode();
+    if (!_controlledNodes.IsSelectedNodeExist() || _controlledNodes.IsNodeOnList(node)) return;
+    if (!IsMyRaceNode(node->MyOwner())) return;
+    _controlledNodes.Add(*node);
+    HighlightSelectedNode();
+    SendTouchVibration();
+}
+
+void PlayerController::TryMoveUnits(const glm::vec3& endPoint) {
+    INode* node = FindNodeAt(endPoint);
+    if (!node || !_controlledNodes.IsDestinationNodeExist()) return;
+    _cts.emplace();
+    Engine::Async::Start(MoveUnitsAsync(Engine::Ref<INode>(node), _cts->Token()), _moves);
+}
+
+Engine::Task PlayerController::MoveUnitsAsync(Engine::Ref<INode> node, Engine::CancellationToken token) {
+    const std::vector<Engine::Ref<INode>> sources = _controlledNodes.SelectedNodes();
+    for (const Engine::Ref<INode>& source : sources) {
+        if (!source || !node || source == node) continue;
+        _map.TryMoveUnitsToNode(*source, *node);
+        co_await Engine::NextFrame();
+        if (token.IsCancellationRequested()) co_return;
+    }
+}
+
+void PlayerController::HighlightSelectedNode() {
+    const std::vector<Engine::Ref<INode>>& selected = _controlledNodes.SelectedNodes();
+    INode* destination = _controlledNodes.PreviousDestinationNode();
+    if (selected.size() < 2) {
+        if (destination) destination->EnableHighlight(true);
+        return;
+    }
+    for (const Engine::Ref<INode>& node : selected)
+        if (node) node->EnableHighlight(node.Get() != destination);
+}
+
+void PlayerController::TryShowNode(INode& node) {
+    _map.HideNeighbourNodes();
+    _map.TryShowNode(node, _myRaceType);
+}
+
+void PlayerController::SendTouchVibration() {
+    Services::Events::EventBus<Services::Events::PlayVibroEvent>::RaiseRegistrationInfo(
+        {Services::Events::VibrationType::MEDIUM});
+}
+
+PlayerController::INode* PlayerController::FindNodeAt(const glm::vec3& screenPoint) const {
+    if (!_cameraMain) return nullptr;
+    const Engine::Ray ray = _cameraMain->ScreenPointToRay(glm::vec2(screenPoint));
+    INode* node = nullptr;
+    Util::RaycastUtil::TryGetComponent(ray, node, _settings.RayDistance, false);
+    return node;
+}
+
+} // namespace Gameplay::Player

@@ -1,0 +1,80 @@
+#pragma once
+// Turns the touch records of the level's TouchInputHandler into orders for the map: pressing an
+// own node selects it as a source, dragging over further own nodes gathers a group, releasing
+// over any node sends units from every source to it (one source per frame), and tapping the same
+// own node twice within DoubleClickDelay upgrades it. While the finger moves it lets the map tint
+// the node under the finger, outlines the selection and asks for a MEDIUM haptic pulse whenever a
+// node joins the selection. It sees the map only through IMapController and INode.
+//
+// A plain object owned by the level driver: Active() when play starts, Disable() when it stops,
+// Clear() at clean-up. Its paced group moves are bound to its own lifetime, so none resumes after
+// Clear() or after the controller is gone.
+#include "Gameplay/Map/IMapController.h"
+#include "Gameplay/Player/ControlledNodesCollection.h"
+#include "Gameplay/Player/InputData.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/PlayerControllerSettings.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+
+namespace Gameplay::Player {
+
+class TouchInputHandler;
+
+class PlayerController {
+public:
+    using INode = Map::INode;
+    using PlayerControllerSettings = Services::Data::GameSettings::PlayerControllerSettings;
+
+    // Takes the main camera now; the controller starts inactive.
+    PlayerController(TouchInputHandler& input, Map::IMapController& map, Units::RaceType raceType,
+                     PlayerControllerSettings settings);
+    ~PlayerController();
+    PlayerController(const PlayerController&) = delete;
+    PlayerController& operator=(const PlayerController&) = delete;
+
+    // Starts listening to the touch handler; a second call does nothing.
+    void Active();
+    // Stops listening, resets the selection and highlights, and stops any paced group move.
+    void Disable();
+    // Stops every paced group move: sources not yet served send nothing.
+    void Clear();
+
+    Units::RaceType MyRace() const { return _myRaceType; }
+
+    void OnInputHandler(const InputData& data);
+
+private:
+    void ResetSelection();
+    void SelectFirstNode(const glm::vec3& startPoint);
+    void SelectDestinationNode(const glm::vec3& endPoint);
+    void TryMoveUnits(const glm::vec3& endPoint);
+    Engine::Task MoveUnitsAsync(Engine::Ref<INode> node, Engine::CancellationToken token);
+    void HighlightSelectedNode();
+    void TryShowNode(INode& node);
+    bool IsMyRaceNode(Units::RaceType race) const { return race == _myRaceType; }
+    void SendTouchVibration();
+    // The node whose collider is under a screen point, within RayDistance; null when none.
+    INode* FindNodeAt(const glm::vec3& screenPoint) const;
+    void Unsubscribe();
+
+    PlayerControllerSettings _settings;
+    Engine::Ref<TouchInputHandler> _input;
+    Map::IMapController& _map;
+    Units::RaceType _myRaceType;
+    Engine::Ref<Engine::Camera> _cameraMain;
+    ControlledNodesCollection _controlledNodes;
+    float _lastClickTime = 0.0f;
+    bool _isActivate = false;
+    std::optional<Engine::CancellationTokenSource> _cts;
+    Engine::Lifetime _moves;  // owner of the paced group moves
+};
+
+} // namespace Gameplay::Player
