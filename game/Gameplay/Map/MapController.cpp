@@ -1,0 +1,210 @@
+// The map's start-up, its per-frame production, the recount of units per race with the winner
+// check, and the requests of the player and the bot.
+#include "Gameplay/Map/MapController.h"
+
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace Gameplay::Map {
+
+using Units::RaceType;
+using Units::WarriorLevel;
+
+namespace {
+
+bool IsUnder(const Engine::GameObject& object, const Engine::GameObject& ancestor) {
+    for (const Engine::GameObject* o = object.Parent(); o; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// Units per owning race in the order the races first appear on the map. A fixed table on the
+// stack: the recount runs after every statistics change and must not allocate.
+class RaceTotals {
+public:
+    void Add(RaceType race, int units) {
+        Entry* last = _entries.data() + _count;
+        Entry* found = std::find_if(_entries.data(), last, [race](const Entry& e) { return e.Race == race; });
+        if (found == last) {
+            *found = Entry{race, 0};
+            ++_count;
+        }
+        found->Amount += units;
+    }
+    const auto* begin() const { return _entries.data(); }
+    const auto* end() const { return _entries.data() + _count; }
+    size_t Count() const { return _count; }
+
+private:
+    struct Entry {
+        RaceType Race = RaceType::NONE;
+        int Amount = 0;
+    };
+    std::array<Entry, 4> _entries{};  // one slot per RaceType member
+    size_t _count = 0;
+};
+
+} // namespace
+
+void MapController::SetNodes(std::vector<MapNode*> nodes) {
+    for (const MapNode* node : nodes) {
+        if (!node) throw std::invalid_argument("The map's node list holds an empty entry.");
+        if (!IsUnder(node->GetGameObject(), GetGameObject()))
+            throw std::invalid_argument("The map node '" + node->GetGameObject().Name() +
+                                        "' is not under the map's object.");
+    }
+    _nodes = std::move(nodes);
+}
+
+void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
+                         Factories::UnitFactory& unitFactory, Engine::Transform& uiParent, RaceType playerRaceTyp) {
+    _settings = settings;
+    _uiParent = uiParent.GetGameObject();
+    _mainCamera = Engine::Camera::Main();
+    InitNodes(settings, levelNodeStatsSettings, unitFactory, playerRaceTyp);
+    _pathManager.emplace(NodeRange(_nodes));
+    _isInit = true;
+}
+
+// The recount is subscribed last, so none runs while the map is being set up.
+void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
+                              Factories::UnitFactory& unitFactory, RaceType playerRaceType) {
+    for (size_t index = 0; index < _nodes.size(); ++index) {
+        MapNode& node = *_nodes[index];
+        NodeUI& nodeUI = GetLocalUI(node, settings.NodeUISettings);
+        node.SetTransferSignals(_transferSignals);
+        node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
+                  static_cast<int>(index));
+        if (node.MyOwner() != RaceType::NONE && settings.StartUnitCount > 0)
+            for (int i = 0; i < settings.StartUnitCount; ++i) AddFirstUnits(node, node.MyOwner(), node.MyLevel());
+        node.ChangeUnitCountEvent().Add(this, &MapController::CalculateUnitsAmount);
+    }
+}
+
+NodeUI& MapController::GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings) {
+    if (!_settings.NodeUIPrefab) throw std::invalid_argument("The map settings hold no node overlay template.");
+    Engine::GameObject& overlay = Engine::Instantiate(_settings.NodeUIPrefab, _uiParent.Get());
+    NodeUI* nodeUI = overlay.GetComponent<NodeUI>();
+    if (!nodeUI) throw std::invalid_argument("The node overlay template builds no NodeUI.");
+    nodeUI->Init(uiSettings, _mainCamera.Get());
+    if (_mainCamera) {
+        const glm::vec3 screen = _mainCamera->WorldToScreenPoint(node.MyPosition());
+        overlay.GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    }
+    return *nodeUI;
+}
+
+// Stops at the node's capacity: a full node takes no more.
+void MapController::AddFirstUnits(MapNode& node, RaceType race, WarriorLevel level) {
+    if (node.UnitCount() >= node.Stats().MaxUnitAmount()) return;
+    node.AddUnit(race, level, nullptr);
+}
+
+void MapController::OnUpdate() {
+    if (!_isInit || _isWinnerExist) return;
+    for (MapNode* node : _nodes) node->OnUpdate();
+}
+
+void MapController::CalculateUnitsAmount() {
+    RaceTotals totals;
+    for (const MapNode* node : _nodes)
+        if (node->MyOwner() != RaceType::NONE) totals.Add(node->MyOwner(), node->UnitCount());
+    for (const auto& total : totals) {
+        Services::Events::ChangeUnitsNumberEvent changed;
+        changed.Type = total.Race;
+        changed.Amount = total.Amount;
+        Services::Events::EventBus<Services::Events::ChangeUnitsNumberEvent>::RaiseRegistrationInfo(changed);
+    }
+    if (_isWinnerExist || totals.Count() != 1) return;
+    _isWinnerExist = true;
+    _setWinnerEvent.Invoke(totals.begin()->Race);
+    _cts = std::make_unique<Engine::CancellationTokenSource>();
+    Engine::Async::Start(ShowWinnerAsync(_cts->Token()), *this);
+}
+
+Engine::Task MapController::ShowWinnerAsync(Engine::CancellationToken token) {
+    co_await Engine::Delay(DELAY_BEFORE_SHOW_WINNER);
+    if (token.IsCancellationRequested()) co_return;
+    for (MapNode* node : _nodes) node->ShowWin();
+}
+
+void MapController::Clear() {
+    for (MapNode* node : _nodes) node->StopAllMovingProcess();
+    if (!_cts) return;
+    _cts->Cancel();
+    _cts->Dispose();
+    _cts.reset();
+}
+
+// --- requests ---
+
+void MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
+    if (!node || node->MyOwner() != initiatorRace) return;
+    node->TryUpgrade();
+    _upgradeUnitEvent.Invoke();
+}
+
+bool MapController::IsNeighbour(INode& from, const INode& to) {
+    const NodeRange neighbours = from.Neighbours();
+    return std::any_of(neighbours.begin(), neighbours.end(), [&to](const INode& n) { return &n == &to; });
+}
+
+void MapController::TryMoveUnitsToNode(INode& from, INode& to) {
+    if (from.MyLevel() == WarriorLevel::BASE) return;
+    if (from.UnitCount() < _settings.TransferSettings.MinAmountInNode || !from.IsRestored()) return;
+    const auto& moveSettings = _settings.TransferSettings.MoveSettings;
+    if (IsNeighbour(from, to)) {
+        from.MoveUnitsToNode(to, moveSettings);
+        _moveUnitsEvent.Invoke();
+        return;
+    }
+    std::vector<INode*> path;
+    if (!_pathManager || !_pathManager->TryGetPath(from, to, path)) return;
+    from.MoveUnitsAlongPath(std::move(path), moveSettings);
+    _moveGroupUnitsEvent.Invoke();
+}
+
+void MapController::TryShowNode(INode& selectedNode, RaceType targetRace) {
+    const NodeRange neighbours = selectedNode.Neighbours();
+    const bool bordersOwn = std::any_of(neighbours.begin(), neighbours.end(),
+                                        [targetRace](const INode& n) { return n.MyOwner() == targetRace; });
+    if (selectedNode.MyOwner() != targetRace && !bordersOwn) return;
+    selectedNode.ChangeColor(GetHighlightColors(), _settings.HighlightColor.Duration);
+}
+
+void MapController::ShowNeighbourNodes(INode& selectedNode, RaceType initiatorRace) {
+    if (selectedNode.MyOwner() != initiatorRace) return;
+    for (INode& neighbour : selectedNode.Neighbours())
+        neighbour.ChangeColor(GetHighlightColors(), _settings.HighlightColor.Duration);
+}
+
+void MapController::HideNeighbourNodes() {
+    for (MapNode* node : _nodes) node->ResetColorToDefault(_settings.HighlightColor.Duration);
+}
+
+void MapController::ResetHighlightNodes() {
+    for (MapNode* node : _nodes) {
+        node->ResetColorToDefault(_settings.HighlightColor.Duration);
+        node->EnableHighlight(false);
+    }
+}
+
+ColorPair MapController::GetHighlightColors() const {
+    return {_settings.HighlightColor.SelectedAlbedoColor, _settings.HighlightColor.SelectedEmissionColor};
+}
+
+int MapController::GetUnitsCount(RaceType targetRace) const {
+    int total = 0;
+    for (const INode& node : GetNodes(targetRace)) total += node.UnitCount();
+    return total;
+}
+
+NodeRange MapController::GetNodes(RaceType targetRace) const { return NodeRange(_nodes).OwnedBy(targetRace); }
+
+} // namespace Gameplay::Map

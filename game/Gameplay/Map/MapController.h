@@ -1,0 +1,116 @@
+#pragma once
+// The map of a level: its node array, the node overlays, the path finder, the per-frame unit
+// production, the count of units per race and the detection of the winner. The player controller
+// and the bot reach the map only through IMapController; the tutorial hears of sends and upgrades
+// through IMapControllerInfo; the level driver initialises it, calls OnUpdate every frame, listens
+// to SetWinnerEvent and clears it when the level ends.
+//
+// The winner is the only race that still owns nodes, NEUTRAL counted as a race and NONE not: a
+// level is won only once the winning race also holds every neutral node. It is declared once;
+// DELAY_BEFORE_SHOW_WINNER seconds later every node shows its win pose, unless Clear came first.
+//
+// Trace hooks for tools (the scenario runner), free when nobody subscribes:
+//   UnitLaunched(fromIndex, toIndex, race, level) - a travelling unit put on its way, per hop;
+//   UnitLanding(nodeIndex, race, level)            - just before a unit is handed to its target;
+//   Nodes()                                        - the nodes by index; each node's restore
+//     events are on INode and its statistics events on INodeInfo (MapNode::Stats()).
+#include "Gameplay/ColorPair.h"
+#include "Gameplay/Factories/UnitFactory.h"
+#include "Gameplay/Map/IMapController.h"
+#include "Gameplay/Map/IMapControllerInfo.h"
+#include "Gameplay/Map/MapNode.h"
+#include "Gameplay/Map/NodeRange.h"
+#include "Gameplay/Map/NodeUI.h"
+#include "Gameplay/Map/Pathfinding/PathManager.h"
+#include "Gameplay/Map/TransferSignals.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
+#include "Services/Data/GameSettings/MapSettings.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/render/Camera.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Gameplay::Map {
+
+class MapController final : public Engine::Component, public IMapController, public IMapControllerInfo {
+public:
+    using MapSettings = Services::Data::GameSettings::MapSettings;
+    using LevelNodeStatsSettings = Services::Data::GameSettings::LevelNodeStatsSettings;
+
+    static constexpr float DELAY_BEFORE_SHOW_WINNER = 3.0f;
+
+    // The node array the level lays out; a node's place in it becomes its Index. The nodes must
+    // be objects under this component's object, so that they live exactly as long as the map.
+    // Throws std::invalid_argument for a null node or one outside the map's object.
+    void SetNodes(std::vector<MapNode*> nodes);
+
+    // Makes one overlay per node under `uiParent` (from settings.NodeUIPrefab), initialises every
+    // node, adds the starting units and builds the path finder.
+    void Init(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
+              Factories::UnitFactory& unitFactory, Engine::Transform& uiParent, Units::RaceType playerRaceTyp);
+    // Unit production of every node, until a winner exists.
+    void OnUpdate();
+    // Stops every node's transfers and development and the pending win pose.
+    void Clear();
+
+    // --- IMapController ---
+    void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) override;
+    void TryMoveUnitsToNode(INode& from, INode& to) override;
+    void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) override;
+    void HideNeighbourNodes() override;
+    void ResetHighlightNodes() override;
+    void TryShowNode(INode& selectedNode, Units::RaceType targetRace) override;
+    int GetUnitsCount(Units::RaceType targetRace) const override;
+    NodeRange GetNodes(Units::RaceType targetRace) const override;
+
+    // --- IMapControllerInfo ---
+    Engine::Signal<>& MoveUnitsEvent() override { return _moveUnitsEvent; }
+    Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnitEvent; }
+    Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnitsEvent; }
+
+    // Raised once, with the single race left owning nodes.
+    Engine::Signal<Units::RaceType>& SetWinnerEvent() { return _setWinnerEvent; }
+    bool IsWinnerExist() const { return _isWinnerExist; }
+    bool IsInit() const { return _isInit; }
+
+    // --- observation ---
+    const std::vector<MapNode*>& Nodes() const { return _nodes; }
+    Engine::Signal<int, int, Units::RaceType, Units::WarriorLevel>& UnitLaunched() {
+        return _transferSignals->UnitLaunched;
+    }
+    Engine::Signal<int, Units::RaceType, Units::WarriorLevel>& UnitLanding() { return _transferSignals->UnitLanding; }
+
+private:
+    void InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
+                   Factories::UnitFactory& unitFactory, Units::RaceType playerRaceType);
+    NodeUI& GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings);
+    static void AddFirstUnits(MapNode& node, Units::RaceType race, Units::WarriorLevel level);
+    void CalculateUnitsAmount();
+    Engine::Task ShowWinnerAsync(Engine::CancellationToken token);
+    ColorPair GetHighlightColors() const;
+    static bool IsNeighbour(INode& from, const INode& to);
+
+    std::vector<MapNode*> _nodes;  // objects under this one: they live exactly as long as the map
+    MapSettings _settings;
+    Engine::Ref<Engine::GameObject> _uiParent;
+    Engine::Ref<Engine::Camera> _mainCamera;
+    std::optional<Pathfinding::PathManager> _pathManager;
+    bool _isWinnerExist = false;
+    bool _isInit = false;
+    std::unique_ptr<Engine::CancellationTokenSource> _cts;
+
+    Engine::Signal<Units::RaceType> _setWinnerEvent;
+    Engine::Signal<> _moveUnitsEvent;
+    Engine::Signal<> _upgradeUnitEvent;
+    Engine::Signal<> _moveGroupUnitsEvent;
+    std::shared_ptr<TransferSignals> _transferSignals = std::make_shared<TransferSignals>();
+};
+
+} // namespace Gameplay::Map

@@ -1,0 +1,173 @@
+#pragma once
+// The component on each hex cell of a level: it owns the cell's statistics, finds its neighbours
+// by ray casts, produces units over time, takes arriving units, shows its owner with a standing
+// unit and the hex colour, develops a freshly taken cell from BASE to SIMPLE, performs upgrades,
+// cools down after sending units and shows the end-of-level pose. Sending units (one hop or hop
+// by hop along a path, in waves of jumping figures) lives in MapNodeTransfer.cpp.
+//
+// Its scene object also carries a NodeView (hex renderer, model slot, overlay) and a solid
+// SphereCollider that makes it findable by ray casts. The map controller initialises every node
+// once and then calls OnUpdate each frame. Every task and routine of a node (development step,
+// transfer waves, cool-down) is bound to the component's lifetime, so destroying the scene in the
+// middle of a transfer is safe: the tasks never resume and landing units find the node gone.
+#include "Gameplay/ColorPair.h"
+#include "Gameplay/Factories/UnitFactory.h"
+#include "Gameplay/Map/INode.h"
+#include "Gameplay/Map/NodeStats.h"
+#include "Gameplay/Map/NodeType.h"
+#include "Gameplay/Map/NodeUI.h"
+#include "Gameplay/Map/TransferSignals.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/Unit.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
+#include "Services/Data/GameSettings/MapSettings.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Gameplay::Map {
+
+class NodeView;
+
+class MapNode final : public Engine::Component, public INode {
+public:
+    using NodeType = Map::NodeType;
+    using NodeConfig = Services::Data::GameSettings::MapSettings::NodeConfig;
+    using LevelNodeStatsSettings = Services::Data::GameSettings::LevelNodeStatsSettings;
+
+    // Seconds the model stays turned toward a point before turning back.
+    static constexpr float DEFENSE_ROTATION_TIME = 1.0f;
+    static constexpr float ATTACK_ROTATION_TIME = 1.5f;
+    static constexpr float RECEIVE_UNIT_ROTATION_TIME = 0.5f;
+    // Reach of the neighbour search rays: past the adjacent hexes, short of the second ring.
+    static constexpr float NEIGHBOUR_SEARCH_DISTANCE = 30.0f;
+
+    // The per-node values a level sets before the map starts: what the node does and who holds
+    // it at the start.
+    void SetEditorValues(NodeType type, Units::RaceType startRaceOwner);
+    // The map's trace hooks; none by default.
+    void SetTransferSignals(std::shared_ptr<TransferSignals> signals) { _transferSignals = std::move(signals); }
+
+    // Once, from the map controller. Throws std::invalid_argument when the level sets no start
+    // level for this node's start owner, or the object carries no NodeView or SphereCollider.
+    void Init(const NodeConfig& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
+              Factories::UnitFactory& factory, NodeUI& nodeUI, Units::RaceType playerRaceType, int index);
+    // Unit production; called once per frame by the map controller while no winner exists.
+    void OnUpdate();
+
+    // --- INode ---
+    bool IsRestored() const override { return _isRestored; }
+    int Index() const override { return _index; }
+    Units::WarriorLevel MyLevel() const override { return _stats->WarriorLevel(); }
+    bool IsCanUpgrade() const override { return _stats->IsCanUpgrade(); }
+    int UnitCount() const override { return _stats->UnitCount(); }
+    glm::vec3 MyPosition() const override;
+    Units::RaceType MyOwner() const override { return _stats->RaceOwner(); }
+    NodeRange Neighbours() const override { return NodeRange(_neighbours); }
+    Engine::Transform& MyTransform() const override { return GetTransform(); }
+    Engine::Signal<INode&>& ChangeRestoreStateEvent() override { return _changeRestoreStateEvent; }
+    Engine::Signal<int>& ChangeRestoreTimeEvent() override { return _changeRestoreTimeEvent; }
+    void ChangeColor(const ColorPair& colorTuple, float duration) override;
+    void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel, Engine::Transform* source) override;
+    void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) override;
+    void TryUpgrade() override;
+    void EnableHighlight(bool isActive) override;
+    void MoveUnitsAlongPath(std::vector<INode*> path, const MoveUnitSettings& transferSettingsMoveSettings) override;
+    void ShowWin() override;
+
+    // Raised after every statistics update (owner, level or unit count).
+    Engine::Signal<>& ChangeUnitCountEvent() { return _changeUnitCountEvent; }
+    NodeType Type() const { return _type; }
+    // The statistics behind the node, for the view, tests and tools; play changes them only
+    // through the node.
+    NodeStats& Stats() { return *_stats; }
+    const NodeStats& Stats() const { return *_stats; }
+
+    void ResetColorToDefault(float duration);
+    // Cancels the current transfer and the pending development step.
+    void StopAllMovingProcess();
+    // Ends the cool-down at once.
+    void ManualRestore();
+    // Starts the cool-down: RestoreAfterAttackTime whole seconds, counted down once a second.
+    void StartRestoredTimer();
+    bool IsNodeOwnedAnotherRace(Units::RaceType unitRace) const;
+
+    void OnDestroy() override;
+
+private:
+    // What a landing unit does: (destination, unit, transform of the node it jumped from).
+    using MoveCompletedCallback = std::function<void(INode&, Units::Unit&, Engine::Transform*)>;
+    // A hop as the waves see it: nodes are held by Ref so a destroyed one is noticed.
+    struct Hop {
+        Engine::Ref<INode> From;
+        Engine::Ref<INode> To;
+    };
+
+    static std::array<glm::vec3, 6> GetDirections();
+    void FindNeighbours();
+    bool IsCanSpawnUnit() const;
+    void SetIsRestored(bool isRestored);
+    Engine::Task RestoreCountdownRoutine(int remaining);
+
+    void OnUpdateStatsHandler(INodeInfo& info);
+    void OnChangeOwnerHandler(INodeInfo& info);
+    void LevelUpHandler(INodeInfo& info);
+    void ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX);
+    void StartDevelopment();
+    Engine::Task UpgradeToSimpleLevelWithDelayAsync(float waitTime, Engine::CancellationToken token);
+    void StopDevelopmentTask();
+    void SendStartUpgrade();
+    void SendUpgradeCompleted();
+    void SetHexColor(const ColorPair& colorTuple, bool isBaseUnit);
+    ColorPair GetUnitRaceColor(Units::RaceType race) const;
+    ColorPair GetHexRaceColor(Units::RaceType race) const;
+    const Services::Data::GameSettings::RaceSettings& FindRaceSettings(Units::RaceType race) const;
+
+    // --- transfers (MapNodeTransfer.cpp) ---
+    std::pair<int, Units::Unit::Config> GetMoveUnitConfiguration() const;
+    Engine::CancellationToken RenewMoveCancellation();
+    Engine::Task StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
+                                      Engine::CancellationToken token);
+    Engine::Task UnitsPathFollowAsync(std::vector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,
+                                      int amount, MoveUnitSettings movingSettings, Engine::CancellationToken token);
+    Engine::Task MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Units::Unit::Config unitConfig,
+                                               MoveUnitSettings movingSettings, Engine::CancellationToken token,
+                                               MoveCompletedCallback moveCompletedCallback);
+    void UnitMoveProcess(const Hop& hop, const Units::Unit::Config& unitConfig, const MoveUnitSettings& movingSettings,
+                         const glm::vec3& start, const glm::vec3& end, const MoveCompletedCallback& moveCompletedCallback);
+    void OnUnitMoveCompleted(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
+    void HandUnitTo(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
+
+    int _index = 0;
+    Engine::Signal<> _changeUnitCountEvent;
+    Engine::Signal<INode&> _changeRestoreStateEvent;
+    Engine::Signal<int> _changeRestoreTimeEvent;
+    NodeType _type = NodeType::BUILD;
+    Units::RaceType _startRaceOwner = Units::RaceType::NONE;
+    std::vector<MapNode*> _neighbours;  // siblings on the map: they live as long as this node
+    Engine::Ref<NodeView> _view;
+    std::unique_ptr<NodeStats> _stats;
+    Factories::UnitFactory* _unitFactory = nullptr;  // a plain object of the level driver
+    NodeConfig _settings;
+    float _lastSpawnUnitTime = 0.0f;
+    bool _isWinHex = false;
+    bool _isRestored = true;
+    Engine::RoutineHandle _restoreRoutine;
+    std::unique_ptr<Engine::CancellationTokenSource> _moveCts;
+    std::unique_ptr<Engine::CancellationTokenSource> _developmentCts;
+    std::shared_ptr<TransferSignals> _transferSignals;
+};
+
+} // namespace Gameplay::Map

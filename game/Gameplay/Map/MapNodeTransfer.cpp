@@ -1,0 +1,149 @@
+// Sending units from a node: the share that leaves, and the waves of small jumping figures that
+// carry it to an adjacent node in one hop or to a distant one hop by hop along a path.
+//
+// The units leave the sender's count in full when a transfer starts. Waves of up to ColumAmount
+// units abreast are launched PushDelay apart; cancelling the transfer stops it before its next
+// wave (units in the air still land, the rest are lost). Every node a wave needs is held by Ref:
+// a destroyed destination stops the launching, and a unit whose sender or destination is gone
+// when it lands simply goes back to its pool.
+#include "Gameplay/Map/MapNode.h"
+
+#include "Gameplay/Map/NodeView.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Gameplay::Map {
+
+using Units::Unit;
+
+namespace {
+const glm::vec3 UP{0.0f, 1.0f, 0.0f};
+} // namespace
+
+// The share rounds to the nearest whole unit, halves to the even one (5 x 0.5 -> 2, 7 x 0.5 -> 4).
+std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
+    const float share = _settings.NumberUnitsMovedMultiplier * static_cast<float>(UnitCount());
+    const int amount = static_cast<int>(std::nearbyint(share));
+    const Unit::Config config{MyOwner(), Unit::UnitType::MOVED, MyLevel(), GetUnitRaceColor(MyOwner())};
+    return {amount, config};
+}
+
+// Only the latest transfer is held: an earlier one still launching keeps running uncancelled.
+Engine::CancellationToken MapNode::RenewMoveCancellation() {
+    _moveCts = std::make_unique<Engine::CancellationTokenSource>();
+    return _moveCts->Token();
+}
+
+void MapNode::MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) {
+    _view->ShowAttack();
+    _view->RotateToPoint(to.MyPosition(), ATTACK_ROTATION_TIME);
+    const Engine::CancellationToken token = RenewMoveCancellation();
+    Engine::Async::Start(StartMovingTaskAsync(Engine::Ref<INode>(&to), movingSetting, token), *this);
+    StartRestoredTimer();
+}
+
+Engine::Task MapNode::StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
+                                           Engine::CancellationToken token) {
+    const auto [amount, config] = GetMoveUnitConfiguration();
+    _stats->TakeUnits(amount);
+    const MoveCompletedCallback landed = [this](INode& target, Unit& unit, Engine::Transform* from) {
+        OnUnitMoveCompleted(target, unit, from);
+    };
+    co_await MoveUnitToPositionSmoothAsync(Hop{Engine::Ref<INode>(this), destination}, amount, config,
+                                           movingSettings, token, landed);
+}
+
+void MapNode::OnUnitMoveCompleted(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
+    HandUnitTo(targetNode, unit, fromNodeTransform);
+    unit.Reclaim(false);
+}
+
+void MapNode::HandUnitTo(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
+    const Unit::Config& config = unit.UnitConfig();
+    if (_transferSignals) _transferSignals->UnitLanding.Invoke(targetNode.Index(), config.RaceType, config.Level);
+    targetNode.AddUnit(config.RaceType, config.Level, fromNodeTransform);
+}
+
+// The model turns toward the node after the first hop, not toward the first hop itself.
+void MapNode::MoveUnitsAlongPath(std::vector<INode*> path, const MoveUnitSettings& transferSettingsMoveSettings) {
+    if (path.size() < 2) throw std::invalid_argument("A path transfer needs a path of at least two nodes.");
+    _view->ShowAttack();
+    _view->RotateToPoint(path[1]->MyPosition(), ATTACK_ROTATION_TIME);
+    const auto [amount, config] = GetMoveUnitConfiguration();
+    _stats->TakeUnits(amount);
+    const Engine::CancellationToken token = RenewMoveCancellation();
+    std::vector<Engine::Ref<INode>> heldPath(path.begin(), path.end());
+    Engine::Async::Start(UnitsPathFollowAsync(std::move(heldPath), config, amount, transferSettingsMoveSettings, token),
+                         *this);
+    StartRestoredTimer();
+}
+
+// Every hop launches the whole group again from the previous node of the path; units landing on
+// a middle node only go back to their pool. The next hop starts once the previous hop's waves are
+// launched, whether or not its units have landed.
+Engine::Task MapNode::UnitsPathFollowAsync(std::vector<Engine::Ref<INode>> path, Unit::Config unitConfig, int amount,
+                                           MoveUnitSettings movingSettings, Engine::CancellationToken token) {
+    const INode* target = path.back().Get();
+    const MoveCompletedCallback landed = [this, target](INode& endNode, Unit& unit, Engine::Transform* from) {
+        if (&endNode == target) HandUnitTo(endNode, unit, from);
+        unit.Reclaim(false);
+    };
+    Engine::Ref<INode> from(this);
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (i > 0) from = path[i - 1];
+        co_await MoveUnitToPositionSmoothAsync(Hop{from, path[i]}, amount, unitConfig, movingSettings, token, landed);
+    }
+}
+
+// The waves of one hop. Each wave is a line of units centred on the line between the two nodes,
+// LineUnitOffset apart, each jumping parallel to it; positions are read again for every wave.
+Engine::Task MapNode::MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Unit::Config unitConfig,
+                                                    MoveUnitSettings movingSettings, Engine::CancellationToken token,
+                                                    MoveCompletedCallback moveCompletedCallback) {
+    while (halfAmount > 0 && !token.IsCancellationRequested() && hop.To && hop.From) {
+        const int inWave = std::min(halfAmount, movingSettings.ColumAmount);
+        const glm::vec3 fromPosition = hop.From->MyTransform().Position();
+        const glm::vec3 toPosition = hop.To->MyPosition();
+        const glm::vec3 side = glm::normalize(glm::cross(UP, toPosition - fromPosition));
+        const float halfWidth = inWave >= 2 ? movingSettings.LineUnitOffset * static_cast<float>(inWave - 1) * 0.5f : 0.0f;
+        const glm::vec3 start = fromPosition - side * halfWidth;
+        const glm::vec3 end = toPosition - side * halfWidth;
+        const glm::vec3 step = inWave >= 2 ? side * movingSettings.LineUnitOffset : glm::vec3(0.0f);
+        for (int k = 0; k < inWave; ++k) {
+            const float offset = static_cast<float>(k);
+            UnitMoveProcess(hop, unitConfig, movingSettings, start + step * offset, end + step * offset,
+                            moveCompletedCallback);
+        }
+        halfAmount -= inWave;
+        co_await Engine::Delay(movingSettings.PushDelay);  // also after the last wave
+    }
+}
+
+void MapNode::UnitMoveProcess(const Hop& hop, const Unit::Config& unitConfig, const MoveUnitSettings& movingSettings,
+                              const glm::vec3& start, const glm::vec3& end,
+                              const MoveCompletedCallback& moveCompletedCallback) {
+    Unit& unit = _unitFactory->GetUnit(unitConfig);
+    Engine::Transform& transform = unit.MyTransform();
+    transform.SetPosition(start);
+    const glm::vec3 facing = glm::normalize(hop.To->MyPosition() - start);
+    transform.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), UP));
+    if (_transferSignals)
+        _transferSignals->UnitLaunched.Invoke(hop.From->Index(), hop.To->Index(), unitConfig.RaceType, unitConfig.Level);
+    unit.Move(end, movingSettings.JumpPower, movingSettings.JumpDuration,
+              [self = Engine::Ref<MapNode>(this), hop, landed = Engine::Ref<Unit>(unit), moveCompletedCallback] {
+                  if (!landed) return;
+                  if (!self || !hop.To) {
+                      landed->Reclaim(false);
+                      return;
+                  }
+                  Engine::Transform* from = hop.From ? &hop.From->MyTransform() : nullptr;
+                  if (moveCompletedCallback) moveCompletedCallback(*hop.To, *landed, from);
+              });
+}
+
+} // namespace Gameplay::Map

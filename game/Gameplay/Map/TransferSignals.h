@@ -1,0 +1,20 @@
+#pragma once
+// Observation hooks on the units that travel between nodes, for tools that trace a game (the
+// scenario runner) rather than for play. The map controller owns one set and shares it with its
+// nodes; with nobody subscribed, raising a hook is an empty walk and costs nothing.
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "engine/core/Signal.h"
+
+namespace Gameplay::Map {
+
+struct TransferSignals {
+    // One travelling unit put on its way: node index of the hop's start, of the hop's end, and
+    // the unit's race and level. Raised for every hop of a path transfer.
+    Engine::Signal<int, int, Units::RaceType, Units::WarriorLevel> UnitLaunched;
+    // A travelling unit about to be handed to the target node's AddUnit: the target's index and
+    // the unit's race and level. Units vanishing on the middle nodes of a path raise nothing.
+    Engine::Signal<int, Units::RaceType, Units::WarriorLevel> UnitLanding;
+};
+
+} // namespace Gameplay::Map

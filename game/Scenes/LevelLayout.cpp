@@ -1,0 +1,150 @@
+// Strict reading of level layout files: every field is checked and every refusal names the file
+// and the field, so a content mistake is found at load and never plays as a different map.
+#include "Scenes/LevelLayout.h"
+
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Services/Data/ConfigError.h"
+#include "Services/Data/ConfigLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace Scenes {
+namespace {
+
+using Gameplay::Map::NodeType;
+using Gameplay::Units::RaceType;
+using Services::Data::ConfigError;
+
+constexpr const char* NODES_FIELD = "nodes";
+constexpr std::array NODE_FIELDS{"q", "r", "type", "owner"};
+constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{{
+    {NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
+
+// One file's reader: knows the source for messages.
+class LayoutReader {
+public:
+    explicit LayoutReader(std::string source) : _source(std::move(source)) {}
+
+    LevelLayout Read(const nlohmann::json& document) const {
+        if (!document.is_object()) Fail("", "must be an object with a \"nodes\" list");
+        RefuseUnknownFields(document, "", std::array{NODES_FIELD});
+        const auto nodes = document.find(NODES_FIELD);
+        if (nodes == document.end()) Fail(NODES_FIELD, "is missing");
+        if (!nodes->is_array()) Fail(NODES_FIELD, "must be an array");
+        if (nodes->empty()) Fail(NODES_FIELD, "must list at least one node");
+        LevelLayout layout;
+        layout.Nodes.reserve(nodes->size());
+        std::map<std::pair<int32_t, int32_t>, size_t> placed;
+        for (size_t i = 0; i < nodes->size(); ++i) {
+            const std::string path = fmt::format("{0}[{1}]", NODES_FIELD, i);
+            const LevelLayout::Node node = ReadNode((*nodes)[i], path);
+            const auto [existing, isNew] = placed.emplace(std::pair{node.Q, node.R}, i);
+            if (!isNew)
+                Fail(path, fmt::format("stands on (q {0}, r {1}) like {2}[{3}]", node.Q, node.R, NODES_FIELD,
+                                       existing->second));
+            layout.Nodes.push_back(node);
+        }
+        return layout;
+    }
+
+private:
+    LevelLayout::Node ReadNode(const nlohmann::json& entry, const std::string& path) const {
+        if (!entry.is_object()) Fail(path, "must be an object");
+        RefuseUnknownFields(entry, path, NODE_FIELDS);
+        LevelLayout::Node node;
+        node.Q = ReadCoordinate(entry, path, "q");
+        node.R = ReadCoordinate(entry, path, "r");
+        if (entry.contains("type")) node.Type = ReadName(entry["type"], path + ".type", NODE_TYPE_NAMES);
+        if (entry.contains("owner"))
+            node.Owner = ReadName(entry["owner"], path + ".owner",
+                                  Services::Data::EnumNames<RaceType>::Members);
+        return node;
+    }
+
+    int32_t ReadCoordinate(const nlohmann::json& entry, const std::string& path, const char* name) const {
+        const std::string fieldPath = path + "." + name;
+        const auto field = entry.find(name);
+        if (field == entry.end()) Fail(fieldPath, "is missing");
+        const bool fits = field->is_number_integer() &&
+                          (field->is_number_unsigned() ? field->get<uint64_t>() <= INT32_MAX
+                                                       : field->get<int64_t>() >= INT32_MIN &&
+                                                             field->get<int64_t>() <= INT32_MAX);
+        if (!fits) Fail(fieldPath, "must be a 32-bit whole number");
+        return field->get<int32_t>();
+    }
+
+    template <typename E, size_t N>
+    E ReadName(const nlohmann::json& field, const std::string& path,
+               const std::array<std::pair<E, std::string_view>, N>& names) const {
+        if (field.is_string()) {
+            const auto& text = field.get_ref<const std::string&>();
+            for (const auto& [member, name] : names)
+                if (name == text) return member;
+        }
+        std::string accepted;
+        for (const auto& entry : names) accepted += (accepted.empty() ? "" : ", ") + std::string(entry.second);
+        Fail(path, "must be one of " + accepted);
+    }
+
+    template <size_t N>
+    void RefuseUnknownFields(const nlohmann::json& object, const std::string& path,
+                             const std::array<const char*, N>& known) const {
+        for (const auto& item : object.items()) {
+            const bool isKnown = std::any_of(known.begin(), known.end(),
+                                             [&](const char* name) { return item.key() == name; });
+            if (!isKnown) Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& rule) const {
+        throw ConfigError(_source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
+    }
+
+    std::string _source;
+};
+
+// The name as a quoted, escaped string, so that a hostile name cannot break the log line.
+std::string QuotedForMessage(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace
+
+glm::vec3 LevelLayout::HexPosition(int q, int r) {
+    const float column = static_cast<float>(q);
+    const float x = HEX_SPACING * (std::sqrt(3.0f) / 2.0f) * column;
+    const float z = HEX_SPACING * (static_cast<float>(r) + column / 2.0f);
+    return {x, 0.0f, z};
+}
+
+bool LevelLayout::IsValidLevelName(std::string_view levelName) {
+    const auto isAllowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    return !levelName.empty() && std::all_of(levelName.begin(), levelName.end(), isAllowed);
+}
+
+std::filesystem::path LevelLayout::DefaultLevelsDirectory() {
+    return std::filesystem::path(HEXCLASH_ASSETS_DIR) / "levels";
+}
+
+LevelLayout LevelLayout::Load(std::string_view levelName, const std::filesystem::path& levelsDirectory) {
+    if (!IsValidLevelName(levelName))
+        throw ConfigError(fmt::format("level name {0}: only letters, digits, '_' and '-' are allowed",
+                                      QuotedForMessage(levelName)));
+    const std::filesystem::path file = levelsDirectory / (std::string(levelName) + ".json");
+    return FromJson(Services::Data::ConfigLoader::ReadJsonFile(file), file.string());
+}
+
+LevelLayout LevelLayout::FromJson(const nlohmann::json& document, const std::string& source) {
+    return LayoutReader(source).Read(document);
+}
+
+} // namespace Scenes

@@ -1,0 +1,54 @@
+#pragma once
+// Where the nodes of a level stand and who holds them when it starts: the record of a level's
+// layout file, assets/levels/NAME.json, and its loader.
+//
+//   {"nodes": [{"q": 0, "r": 0, "type": "BUILD", "owner": "BLUE"}, ...]}
+//
+// Nodes sit on flat-top hexes in axial coordinates (q, r) on the x-z plane, north along +z, 16
+// world units from centre to centre. The list is ordered: a node's place in it becomes its index
+// on the map. "q" and "r" are required; "type" (BUILD or TRANSIT) defaults to BUILD and "owner"
+// (NONE, NEUTRAL, RED or BLUE) to NONE. The loader is strict, because a mistyped layout would
+// otherwise play as a different map: an unknown field, a wrong type, an unknown name, two nodes on
+// one hex or an empty list is a ConfigError naming the file and the field.
+#include "Gameplay/Map/NodeType.h"
+#include "Gameplay/Units/RaceType.h"
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Scenes {
+
+struct LevelLayout {
+    struct Node {
+        int32_t Q = 0;
+        int32_t R = 0;
+        Gameplay::Map::NodeType Type = Gameplay::Map::NodeType::BUILD;
+        Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
+    };
+
+    static constexpr float HEX_SPACING = 16.0f;  // world units between neighbouring centres
+
+    std::vector<Node> Nodes;
+
+    // World position of the hex centre at axial (q, r).
+    static glm::vec3 HexPosition(int q, int r);
+
+    // Level names become file names, so only letters, digits, '_' and '-' are accepted: a name
+    // can never reach outside the levels folder.
+    static bool IsValidLevelName(std::string_view levelName);
+    // The levels folder of the game's own assets.
+    static std::filesystem::path DefaultLevelsDirectory();
+    // Reads `levelsDirectory`/`levelName`.json; a refused name or a bad file is a ConfigError.
+    static LevelLayout Load(std::string_view levelName,
+                            const std::filesystem::path& levelsDirectory = DefaultLevelsDirectory());
+    // Reads a layout from parsed JSON; `source` names it in messages.
+    static LevelLayout FromJson(const nlohmann::json& document, const std::string& source);
+};
+
+} // namespace Scenes
