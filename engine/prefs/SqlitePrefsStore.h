@@ -3,7 +3,8 @@
 // (an integer or a text). Every write is its own committed transaction, so a crash loses nothing
 // that was set before it. A file that cannot be opened or read as this store is moved aside
 // (renamed with a ".corrupt-<time>" suffix, never deleted), one log line says where, and the
-// store starts empty.
+// store starts empty. A healthy file that another process keeps locked is not broken: that is
+// an error, and the file is left alone.
 #include "engine/prefs/PrefsStore.h"
 
 #include <filesystem>
@@ -19,7 +20,8 @@ class SqliteStatement;
 class SqlitePrefsStore : public PrefsStore {
 public:
     // Opens or creates the store at `file` (its directory must exist). Throws
-    // std::runtime_error naming the file when not even a fresh store can be made there.
+    // std::runtime_error naming the file when it is locked by another process or when not even
+    // a fresh store can be made there.
     explicit SqlitePrefsStore(std::filesystem::path file);
     ~SqlitePrefsStore() override;
 

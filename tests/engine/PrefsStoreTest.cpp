@@ -232,6 +232,21 @@ TEST_F(SqlitePrefsStoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirst) {
     EXPECT_EQ(ReadFile(*second.MovedAsideTo()), "second broken store, not a database either......");
 }
 
+// Another program holding the store must not make a healthy file look broken.
+TEST_F(SqlitePrefsStoreTest, AStoreLockedElsewhereIsAnErrorAndLeftAlone) {
+    Engine::SqlitePrefsStore(File()).SetInt("kept", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_THROW(Engine::SqlitePrefsStore store(File()), std::runtime_error);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(FilesIn(dir.Path()).size(), 1u);
+    EXPECT_EQ(Engine::SqlitePrefsStore(File()).GetInt("kept"), 1);
+}
+
 TEST_F(SqlitePrefsStoreTest, AStoreThatCannotBeCreatedIsAClearError) {
     const fs::path missing = dir.Path() / "no-such-dir" / "prefs.sqlite";
     try {
