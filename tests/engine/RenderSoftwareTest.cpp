@@ -197,8 +197,14 @@ TEST_F(SoftwareRenderTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
     ExpectColor(At({540, 960}), kBackground);
 }
 
-TEST_F(SoftwareRenderTest, WritesAPngAndNamesAPathItCannotWrite) {
-    TopDownCamera();
+TEST(ScreenshotTest, RefusesASizeThatIsNotPositive) {
+    EXPECT_THROW(Engine::HeadlessScreenshot(0, 1920), std::invalid_argument);
+    EXPECT_THROW(Engine::HeadlessScreenshot(1080, -1), std::invalid_argument);
+}
+
+TEST(ScreenshotTest, WritesAPngAndNamesAPathItCannotWrite) {
+    Engine::World world;
+    Engine::HeadlessScreenshot screenshot(108, 192);
     screenshot.Capture(world);
     auto directory = std::filesystem::temp_directory_path() / ("hexclash-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);

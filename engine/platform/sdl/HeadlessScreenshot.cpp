@@ -13,6 +13,9 @@
 namespace Engine {
 
 HeadlessScreenshot::HeadlessScreenshot(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Screenshot size must be positive, got " + std::to_string(width) +
+                                    " x " + std::to_string(height));
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!_surface) throw std::runtime_error(std::string("Cannot create the screenshot surface: ") + SDL_GetError());
     _renderer = SDL_CreateSoftwareRenderer(_surface);

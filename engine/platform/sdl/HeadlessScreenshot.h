@@ -16,7 +16,8 @@ namespace Engine {
 class HeadlessScreenshot {
 public:
     // A surface of `width` x `height` pixels showing the whole logical canvas. Throws
-    // std::runtime_error naming SDL's reason when the surface cannot be made.
+    // std::invalid_argument for a size that is not positive, std::runtime_error naming SDL's
+    // reason when the surface cannot be made.
     HeadlessScreenshot(int width = LogicalScreen::Width, int height = LogicalScreen::Height);
     ~HeadlessScreenshot();
     HeadlessScreenshot(const HeadlessScreenshot&) = delete;
