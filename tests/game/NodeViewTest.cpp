@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -322,6 +323,16 @@ TEST_F(NodeViewTest, ADestroyedViewIgnoresItsPendingReturnAndTheNodesEvents) {
     _node.ChangeRestoreStateEvent().Invoke(_node);
     _node.ChangeRestoreTimeEvent().Invoke(2);
     EXPECT_EQ(Overlay("RestoreTimer").GetComponent<Engine::Text>()->GetText(), "");
+}
+
+TEST_F(NodeViewTest, AViewWithoutHexPartsIsRefusedByName) {
+    auto& bare = _world.CreateObject("Node 7").AddComponent<NodeView>();
+    try {
+        bare.Init(_node, _info, _ui, RaceType::BLUE);
+        FAIL() << "no error raised";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The node view of 'Node 7' has no hex renderer.");
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
+#include <stdexcept>
+
 namespace Gameplay::Map {
 
 void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight) {
@@ -14,6 +16,8 @@ void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine
 }
 
 void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType) {
+    if (!_hexRenderer)
+        throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
     _nodeUI = nodeUI;
     _playerRace = playerRaceType;
     _innerDefaultAlbedoColor = HexMaterial(INNER_HEX_MATTERIAL).GetColor(COLOR_ID);

@@ -38,8 +38,9 @@ public:
     // that builds the node.
     void SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight);
 
-    // Follows the node's cool-down and statistics events. The view and the node share one scene
-    // object and end together; the node's signals skip handlers of a destroyed view in any case.
+    // Throws std::logic_error when the hex parts were never set. Follows the node's cool-down and
+    // statistics events; the view and the node share one scene object and end together, and the
+    // node's signals skip handlers of a destroyed view in any case.
     void Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType);
 
     void EnableViewInfo(bool isActive);
