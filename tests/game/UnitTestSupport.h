@@ -10,8 +10,10 @@
 #include "Services/Events/EventBus.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <vector>
 
 namespace Testing {
