@@ -3,6 +3,7 @@
 // OnCreate when added, OnEnable/OnDisable as the object becomes active or inactive in the
 // hierarchy, OnFirstFrame before the component's first OnFrame, then OnFrame, OnPhysicsStep and
 // OnLateFrame while active, OnDestroy when its object is destroyed.
+#include "engine/async/Routine.h"
 #include "engine/core/Object.h"
 
 #include <cstddef>
@@ -11,8 +12,6 @@ namespace Engine {
 
 class GameObject;
 class Transform;
-struct RoutineHandle;
-class Task;
 
 class Component : public Object {
 public:

@@ -10,6 +10,10 @@ namespace Engine {
 
 class Object;
 
+template <typename T> class Ref;
+template <typename T> struct IsRef : std::false_type {};
+template <typename T> struct IsRef<Ref<T>> : std::true_type {};
+
 template <typename T>
 class Ref {
 public:
@@ -21,6 +25,7 @@ public:
         if (target) _watch = ObjectOf(target)->Observe();
     }
     template <typename U>
+        requires(!IsRef<std::remove_cv_t<U>>::value)
     Ref(U& target) : Ref(&target) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : _target(other.Get()), _watch(other.Watch()) {}

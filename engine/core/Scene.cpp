@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 #include <algorithm>
 
@@ -26,8 +27,17 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& root) {
 }
 
 void Scene::DestroyAll() {
-    // A destroy hook may create objects in this scene; they are destroyed in turn.
-    while (!_roots.empty()) _roots.front()->DestroyNow();
+    // The roots present when the unload begins get their destroy hooks. Objects that those hooks
+    // create are freed quietly afterwards, so an unload always ends.
+    std::vector<Ref<GameObject>> unloading;
+    for (const auto& root : _roots) unloading.emplace_back(*root);
+    for (const Ref<GameObject>& root : unloading)
+        if (root) root->DestroyNow();
+    while (!_roots.empty()) {
+        std::unique_ptr<GameObject> late = std::move(_roots.back());
+        _roots.pop_back();
+        late->Retire();
+    }
 }
 
 } // namespace Engine

@@ -21,7 +21,8 @@ public:
     GameObject& Adopt(std::unique_ptr<GameObject> root);
     // Gives up a root object (for re-parenting or moving to another scene).
     std::unique_ptr<GameObject> Release(GameObject& root);
-    // Destroys every root (and so every object) now.
+    // Destroys every root (and so every object) now, with the disable and destroy hooks;
+    // objects created by those hooks are freed without hooks.
     void DestroyAll();
 
 private:

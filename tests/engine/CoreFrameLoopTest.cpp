@@ -1,0 +1,190 @@
+// The World's frame loop: the order of the steps inside one frame, the fixed physics steps, and
+// hooks that create or destroy things while the World walks its components.
+#include "CoreTestSupport.h"
+
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using EngineTests::HookRecorder;
+using EngineTests::Journal;
+
+namespace {
+
+class JournalRenderer : public FrameRenderer {
+public:
+    explicit JournalRenderer(Journal& journal) : _journal(journal) {}
+    void DrawFrame(World&) override { _journal.push_back("draw"); }
+private:
+    Journal& _journal;
+};
+
+Task NoteAfterNextFrame(Journal& journal) {
+    co_await NextFrame();
+    journal.push_back("task");
+}
+
+TEST(CoreFrameLoop, OneFrameRunsItsStepsInOrder) {
+    Journal journal;
+    World world;
+    JournalRenderer renderer(journal);
+    world.SetRenderer(&renderer);
+    world.Scenes().Register("Next", [&](Scene&) { journal.push_back("scene"); });
+
+    GameObject& object = world.CreateObject("recorder");
+    auto& recorder = object.AddComponent<HookRecorder>(journal, "");
+    object.MarkSurvivesSceneLoad();
+    GameObject& doomed = world.CreateObject("doomed");
+    doomed.AddComponent<HookRecorder>(journal, "doomed");
+    EXPECT_EQ(journal, (Journal{"create", "enable", "doomed:create", "doomed:enable"}));
+    world.Step(1.0f / 50.0f);
+    EXPECT_EQ(journal[4], "first") << "physics waits for a component's first frame";
+
+    journal.clear();
+    Async::Start(NoteAfterNextFrame(journal), recorder);
+    Destroy(doomed);
+    world.Scenes().LoadScene("Next");
+    world.Step(1.0f / 50.0f);  // exactly one physics step
+    EXPECT_EQ(journal, (Journal{"physics", "doomed:physics", "frame", "doomed:frame", "task", "late",
+                                "doomed:late", "doomed:disable", "doomed:destroy", "scene", "draw"}));
+}
+
+// A component that adds another component (and a new object) from its frame hook.
+class Spawner : public Component {
+public:
+    explicit Spawner(Journal& journal) : _journal(journal) {}
+    void OnFrame() override {
+        if (_spawned) return;
+        _spawned = true;
+        GetGameObject().AddComponent<HookRecorder>(_journal, "added");
+        GameObject::Create("spawned").AddComponent<HookRecorder>(_journal, "spawned");
+    }
+private:
+    Journal& _journal;
+    bool _spawned = false;
+};
+
+TEST(CoreFrameLoop, ComponentsAddedDuringAFrameStartOnTheNextFrame) {
+    Journal journal;
+    World world;
+    world.GetClock().fixedDelta = 1000.0f;  // no physics steps in this test
+    world.CreateObject("spawner").AddComponent<Spawner>(journal);
+
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(journal, (Journal{"added:create", "added:enable", "spawned:create", "spawned:enable"}));
+
+    journal.clear();
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(journal, (Journal{"added:first", "spawned:first", "added:frame", "spawned:frame",
+                                "added:late", "spawned:late"}));
+}
+
+// Destroys its victims and itself, and creates objects, from every hook it gets.
+class Havoc : public Component {
+public:
+    std::vector<Ref<GameObject>> victims;
+    int frames = 0;
+    void OnFrame() override { Wreck(); }
+    void OnLateFrame() override { Wreck(); }
+    void OnDestroy() override { GameObject::Create("debris").AddComponent<Havoc>(); }
+private:
+    void Wreck() {
+        ++frames;
+        for (auto& victim : victims)
+            if (victim) Destroy(*victim);
+        if (frames > 3) Destroy(GetGameObject());
+    }
+};
+
+TEST(CoreFrameLoop, HooksMayDestroyAndCreateWhileTheWorldWalksComponents) {
+    World world;
+    Havoc* first = &world.CreateObject("havoc").AddComponent<Havoc>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject& victim = world.CreateObject("victim");
+        victim.AddComponent<Havoc>();
+        first->victims.emplace_back(victim);
+    }
+    std::vector<Ref<GameObject>> victims = first->victims;
+    Ref<Havoc> firstRef(first);
+    world.RunFor(0.5f);
+    EXPECT_FALSE(firstRef);
+    for (auto& victim : victims) EXPECT_FALSE(victim);
+    // The debris objects keep destroying themselves and leaving new debris; nothing leaks.
+    EXPECT_LE(world.Scenes().ActiveScene()->Roots().size(), 7u);
+}
+
+struct PhysicsCase {
+    float frameTime;
+    int frames;
+    int expectedSteps;
+};
+
+class CoreFixedSteps : public testing::TestWithParam<PhysicsCase> {};
+
+class StepCounter : public Component {
+public:
+    int steps = 0;
+    void OnPhysicsStep() override { ++steps; }
+};
+
+TEST_P(CoreFixedSteps, AccumulateTheGameClockIntoFixedSteps) {
+    const PhysicsCase& c = GetParam();
+    World world;
+    auto& counter = world.CreateObject("counter").AddComponent<StepCounter>();
+    world.Step(0.0f);  // first frame: the counter starts
+    for (int i = 0; i < c.frames; ++i) world.Step(c.frameTime);
+    EXPECT_EQ(counter.steps, c.expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, CoreFixedSteps,
+                         testing::Values(PhysicsCase{1.0f / 60.0f, 60, 50},  // slower than the frames
+                                         PhysicsCase{1.0f / 50.0f, 10, 10},  // one per frame
+                                         PhysicsCase{0.1f, 3, 15},           // several per frame
+                                         PhysicsCase{0.0f, 5, 0}));
+
+TEST(CoreFrameLoop, PauseStopsTheGameClockAndPhysicsButNotTheApplicationClock) {
+    World world;
+    auto& counter = world.CreateObject("counter").AddComponent<StepCounter>();
+    world.Step(0.0f);
+    Time::SetPaused(true);
+    world.RunFor(1.0f, 0.1f);
+    EXPECT_EQ(counter.steps, 0);
+    EXPECT_FLOAT_EQ(Time::Now(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.0f);
+    EXPECT_NEAR(Time::Unscaled(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Time::UnscaledDelta(), 0.1f, 1e-6f);
+    EXPECT_EQ(Time::FrameCount(), 11);
+
+    Time::SetPaused(false);
+    world.Step(0.1f);
+    EXPECT_NEAR(Time::Now(), 0.1f, 1e-6f);
+    EXPECT_EQ(counter.steps, 5);
+}
+
+TEST(CoreFrameLoop, RunForRefusesAFrameTimeOfZero) {
+    World world;
+    EXPECT_THROW(world.RunFor(1.0f, 0.0f), std::invalid_argument);
+}
+
+TEST(CoreWorldStack, TheNewestLiveWorldIsCurrent) {
+    EXPECT_FALSE(World::HasCurrent());
+    EXPECT_THROW(World::Current(), std::logic_error);
+    auto outer = std::make_unique<World>();
+    {
+        auto middle = std::make_unique<World>();
+        World inner;
+        EXPECT_EQ(&World::Current(), &inner);
+        middle.reset();  // out of order: the stack skips it
+        EXPECT_EQ(&World::Current(), &inner);
+    }
+    EXPECT_EQ(&World::Current(), outer.get());
+    outer.reset();
+    EXPECT_FALSE(World::HasCurrent());
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// Game objects and components: lifecycle hooks, activation through the hierarchy, deferred
+// destroy and the Refs that read empty afterwards, component look-up, prefabs and transforms.
+#include "CoreTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Engine;
+using EngineTests::HookRecorder;
+using EngineTests::Journal;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(CoreLifecycle, ActivationPropagatesThroughTheHierarchy) {
+    Journal journal;
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    GameObject& sleeper = world.CreateObject("sleeper", &child);
+    sleeper.SetActive(false);
+    child.AddComponent<HookRecorder>(journal, "child");
+    sleeper.AddComponent<HookRecorder>(journal, "sleeper");
+    EXPECT_EQ(journal, (Journal{"child:create", "child:enable", "sleeper:create"}));
+
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    parent.SetActive(false);  // no change, no hooks
+    sleeper.SetActive(true);  // its parent chain is still inactive
+    EXPECT_FALSE(sleeper.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"child:disable", "child:enable", "sleeper:enable"}));
+}
+
+TEST(CoreLifecycle, AnInactiveComponentGetsItsFirstFrameOnceItIsActive) {
+    Journal journal;
+    World world;
+    GameObject& object = world.CreateObject("object");
+    auto& recorder = object.AddComponent<HookRecorder>(journal, "");
+    recorder.SetEnabled(false);
+    world.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"create", "enable", "disable"}));
+    journal.clear();
+    recorder.SetEnabled(true);
+    world.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"enable", "first", "frame", "late"}));
+}
+
+TEST(CoreLifecycle, ReparentingUnderAnInactiveObjectDisables) {
+    Journal journal;
+    World world;
+    GameObject& inactive = world.CreateObject("inactive");
+    inactive.SetActive(false);
+    GameObject& mover = world.CreateObject("mover");
+    mover.AddComponent<HookRecorder>(journal, "");
+    journal.clear();
+    mover.SetParent(&inactive);
+    EXPECT_EQ(journal, (Journal{"disable"}));
+    EXPECT_EQ(inactive.FindChild("mover"), &mover);
+    EXPECT_TRUE(world.Scenes().ActiveScene()->Roots().size() == 1);
+}
+
+TEST(CoreLifecycle, ParentingUnderADescendantIsRefused) {
+    World world;
+    world.GetLogger().SetEcho(false);
+    world.GetLogger().StartCapture();
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root);
+    root.SetParent(&child);
+    root.SetParent(&root);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &root);
+    EXPECT_TRUE(world.GetLogger().HasLine("Cannot parent 'root' under its own descendant 'child'"));
+}
+
+TEST(CoreDestroy, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
+    Journal journal;
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    auto& recorder = child.AddComponent<HookRecorder>(journal, "child");
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    Ref<HookRecorder> recorderRef(recorder);
+    Ref<Component> asComponent(recorderRef);
+
+    Destroy(parent);
+    Destroy(parent);  // twice is once
+    EXPECT_TRUE(parentRef && childRef && recorderRef);
+    EXPECT_TRUE(parent.IsDestroyPending());
+    journal.clear();
+    world.Step(kFrame);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_FALSE(asComponent);
+    EXPECT_EQ(recorderRef.Get(), nullptr);
+    EXPECT_EQ(journal, (Journal{"child:first", "child:frame", "child:late", "child:disable", "child:destroy"}));
+    EXPECT_TRUE(world.Scenes().ActiveScene()->Roots().empty());
+}
+
+TEST(CoreDestroy, DestroyingOneComponentKeepsTheObject) {
+    Journal journal;
+    World world;
+    GameObject& object = world.CreateObject("object");
+    auto& doomed = object.AddComponent<HookRecorder>(journal, "doomed");
+    auto& kept = object.AddComponent<HookRecorder>(journal, "kept");
+    Ref<HookRecorder> doomedRef(doomed);
+    Destroy(doomed);
+    world.Step(kFrame);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(object.Components().size(), 1u);
+    EXPECT_EQ(object.GetComponent<HookRecorder>(), &kept);
+}
+
+// Destroy hooks that destroy more objects and reach their siblings.
+class ChainDestroyer : public Component {
+public:
+    Ref<GameObject> next;
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+        ++*destroyed;
+        if (next) Destroy(*next);
+        if (auto* sibling = GetComponent<HookRecorder>()) sibling->Note("seen by sibling");
+    }
+};
+
+TEST(CoreDestroy, DestroyHooksMayDestroyMoreInTheSameFrame) {
+    Journal journal;
+    World world;
+    int destroyed = 0;
+    Ref<GameObject> previous;
+    std::vector<Ref<GameObject>> all;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& object = world.CreateObject("link");
+        object.AddComponent<HookRecorder>(journal, "");
+        auto& link = object.AddComponent<ChainDestroyer>();
+        link.destroyed = &destroyed;
+        link.next = previous;
+        previous = Ref<GameObject>(object);
+        all.push_back(previous);
+    }
+    Destroy(*previous);
+    world.Step(kFrame);
+    EXPECT_EQ(destroyed, 4);
+    for (auto& ref : all) EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "seen by sibling"), 4);
+}
+
+struct Damageable {
+    virtual ~Damageable() = default;
+    virtual int Health() const = 0;
+};
+
+class Fortress : public Component, public Damageable {
+public:
+    int Health() const override { return 7; }
+};
+
+TEST(CoreLookup, ComponentsAreFoundByInterfaceOnTheObjectItsParentsAndChildren) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& middle = world.CreateObject("middle", &root);
+    GameObject& leaf = world.CreateObject("leaf", &middle);
+    auto& fortress = middle.AddComponent<Fortress>();
+
+    EXPECT_EQ(leaf.GetComponent<Damageable>(), nullptr);
+    EXPECT_EQ(leaf.GetComponentInParent<Damageable>(), &fortress);
+    EXPECT_EQ(root.GetComponentInChildren<Damageable>(), &fortress);
+    EXPECT_EQ(root.GetComponentsInChildren<Fortress>().size(), 1u);
+
+    Ref<Damageable> asInterface(leaf.GetComponentInParent<Damageable>());
+    ASSERT_TRUE(asInterface);
+    EXPECT_EQ(asInterface->Health(), 7);
+    Destroy(middle);
+    world.Step(kFrame);
+    EXPECT_FALSE(asInterface);
+}
+
+TEST(CoreLookup, InstanceIdsAreUniqueAcrossWorlds) {
+    std::set<int32_t> ids;
+    for (int w = 0; w < 2; ++w) {
+        World world;
+        for (int i = 0; i < 3; ++i) {
+            GameObject& object = world.CreateObject("o");
+            ids.insert(object.GetInstanceID());
+            ids.insert(object.AddComponent<Fortress>().GetInstanceID());
+        }
+    }
+    EXPECT_EQ(ids.size(), 12u);
+}
+
+TEST(CorePrefab, InstantiateBuildsTheTreeUnderTheParent) {
+    World world;
+    GameObject& pool = world.CreateObject("pool");
+    Prefab unit{"Unit", [](GameObject& root) {
+                    root.AddComponent<Fortress>();
+                    GameObject::Create("body", &root);
+                }};
+    GameObject& a = Instantiate(unit, &pool);
+    GameObject& b = Instantiate(unit, &pool);
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(a.Name(), "Unit");
+    EXPECT_EQ(a.Parent(), &pool);
+    EXPECT_NE(a.FindChild("body"), nullptr);
+    EXPECT_NE(b.GetComponent<Fortress>(), nullptr);
+    EXPECT_EQ(pool.Children().size(), 2u);
+    EXPECT_THROW(Instantiate(Prefab{"Empty", {}}), std::invalid_argument);
+}
+
+bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+TEST(CoreTransform, WorldPoseFollowsTheParentChain) {
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    Transform& p = parent.GetTransform();
+    Transform& c = child.GetTransform();
+    p.SetLocalPosition({10, 0, 0});
+    p.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    p.SetLocalScale(glm::vec3(2.0f));
+    c.SetLocalPosition({0, 0, 1});
+
+    // A quarter turn about +y takes +z to +x; scale 2 doubles the offset.
+    EXPECT_TRUE(Near(c.Position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(c.Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(c.LossyScale(), glm::vec3(2.0f)));
+    EXPECT_TRUE(Near(p.InverseTransformPoint(c.Position()), c.LocalPosition()));
+
+    c.SetPosition({10, 0, 4});
+    EXPECT_TRUE(Near(c.LocalPosition(), {-2, 0, 0}));
+    EXPECT_TRUE(Near(c.Position(), {10, 0, 4}));
+
+    child.SetParent(nullptr, true);
+    EXPECT_TRUE(Near(c.Position(), {10, 0, 4}));
+    EXPECT_TRUE(Near(c.LossyScale(), glm::vec3(2.0f)));
+    EXPECT_TRUE(Near(c.Forward(), {1, 0, 0}));
+}
+
+TEST(CoreTransform, LookAtTurnsForwardToTheTarget) {
+    World world;
+    Transform& t = world.CreateObject("looker").GetTransform();
+    t.SetPosition({1, 0, 1});
+    for (glm::vec3 target : {glm::vec3(1, 0, 5), glm::vec3(-3, 0, 1), glm::vec3(4, 3, 5), glm::vec3(1, 9, 1)}) {
+        t.LookAt(target);
+        EXPECT_TRUE(Near(t.Forward(), glm::normalize(target - t.Position())));
+    }
+    glm::quat before = t.Rotation();
+    t.LookAt(t.Position());  // no direction: unchanged
+    EXPECT_EQ(t.Rotation(), before);
+}
+
+} // namespace
