@@ -1,0 +1,63 @@
+#pragma once
+// The loading screen: a canvas that survives scene loads and shows a progress bar with "NN %"
+// while a queue of loading operations runs. The operations report milestones; the bar creeps
+// towards the latest one at BAR_SPEED of its length per second of application time, so it never
+// jumps and keeps moving while the game is paused. The first view created serves the whole run; a
+// copy placed in a later scene removes itself.
+//
+// A run whose operation fails logs the error, hides the canvas and leaves the player in the scene
+// they were in. A run started while another is still showing takes the screen over: the older run
+// no longer moves the bar or hides the canvas.
+#include "Services/Scenes/LoadingScreen/ILoadingOperation.h"
+#include "engine/async/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <deque>
+#include <memory>
+
+namespace Services::Scenes::LoadingScreen {
+
+class LoadingScreenView : public Engine::Component {
+public:
+    using LoadingQueue = std::deque<std::unique_ptr<ILoadingOperation>>;
+
+    static constexpr float BAR_SPEED = 0.95f;
+    static constexpr float WAIT_COMPLETED_TIME = 0.5f;
+
+    LoadingScreenView(Engine::Canvas& loadingCanvas, Engine::Image& loadingProgressSlider, Engine::Text& loadingInfo);
+
+    // The live view, or nullptr before the boot scene made one.
+    static LoadingScreenView* Instance();
+
+    // Shows the screen and runs the operations in order on later frames; returns at once.
+    void LoadAsync(LoadingQueue operations);
+    // The progress callback handed to every operation: the bar's new target.
+    void OnProgressChange(float progress);
+
+    bool IsShowing() const { return _loadingCanvas && _loadingCanvas->Enabled(); }
+    float CurrentLoadingProgress() const { return _currentLoadingProgress; }
+
+    void OnCreate() override;
+
+private:
+    Engine::Task RunAsync(LoadingQueue operations, int run);
+    Engine::Task BarRoutine();
+    Engine::Task WaitForProgressBarFill();
+    ILoadingOperation::ProgressCallback ProgressCallbackFor(int run);
+    void HideCanvas(int run);
+    float Fill() const;
+
+    static Engine::Ref<LoadingScreenView> _instance;
+    Engine::Ref<Engine::Canvas> _loadingCanvas;
+    Engine::Ref<Engine::Image> _loadingProgressSlider;
+    Engine::Ref<Engine::Text> _loadingInfo;
+    float _currentLoadingProgress = 0.0f;
+    int _latestRun = 0;
+    Engine::RoutineHandle _barRoutine;
+};
+
+} // namespace Services::Scenes::LoadingScreen

@@ -1,0 +1,47 @@
+#pragma once
+// The level-sequence manager that knows a level by its scene name (names are unique in the list).
+// It lives from the boot scene to the end of the run and answers which scene opens at start, for
+// the tutorial and after a won level, and which LevelSettings the running scene plays with. The
+// player's place is the list position under "NextSceneName" in the preference store. The first
+// manager created serves the whole run; a copy placed in a later scene removes itself.
+#include "Services/Data/Scene/ScenesDataConfig.h"
+#include "Services/Scenes/SavedScenePosition.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace Services::Scenes {
+
+class SceneDataManagerUnique : public Engine::Component {
+public:
+    explicit SceneDataManagerUnique(std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig);
+
+    // The live manager, or nullptr before the boot scene made one.
+    static SceneDataManagerUnique* Instance();
+
+    // The running scene's settings, or the list's test settings when it is not a listed level.
+    const Data::GameSettings::LevelSettings& GetCurrentSceneLevelSettings() const;
+    std::string GetAppStartScene() const;
+    std::string GetTutorialScene() const;
+    std::string GetLastSaveScene() const;
+    // The level after the saved one; the caller saves it.
+    std::string GetNextScene() const;
+    // Stores the list position of `sceneName`; a name not listed exactly once stores nothing.
+    void SaveScene(const std::string& sceneName) const;
+
+    const Data::Scene::ScenesDataConfig& Config() const { return *_scenesDataConfig; }
+
+    void OnCreate() override;
+
+private:
+    // Logs "NOT SAVE SCENE: scene name not found!!!" and gives 0 unless exactly one entry matches.
+    bool TryGetSceneIndex(const std::string& sceneName, int& index) const;
+
+    static Engine::Ref<SceneDataManagerUnique> _instance;
+    std::shared_ptr<const Data::Scene::ScenesDataConfig> _scenesDataConfig;
+    SavedScenePosition _position;
+};
+
+} // namespace Services::Scenes
