@@ -88,31 +88,40 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunFirstFrames() {
-    // Components added by these hooks wait for the next frame.
-    _starting.swap(_pendingStart);
-    for (const Ref<Component>& ref : _starting) {
+    // Only the components pending when this step begins: those added by these hooks wait for the
+    // next frame. Inactive ones stay pending, compacted to the front. Entries already started
+    // (left by a frame cut short by an exception) are skipped.
+    const size_t pending = _pendingStart.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < pending; ++i) {
+        Ref<Component> ref = _pendingStart[i];  // a copy: hooks may grow the list
         Component* component = ref.Get();
-        if (!component) continue;
+        if (!component || component->_started) continue;
         if (!component->IsActiveAndEnabled()) {
-            _pendingStart.push_back(ref);  // first frame comes once it is active
+            _pendingStart[kept++] = std::move(ref);
             continue;
         }
         component->_started = true;
         component->OnFirstFrame();
     }
-    _starting.clear();
+    _pendingStart.erase(_pendingStart.begin() + static_cast<std::ptrdiff_t>(kept),
+                        _pendingStart.begin() + static_cast<std::ptrdiff_t>(pending));
 }
 
 template <typename Hook>
 void World::ForEachActiveComponent(Hook hook) {
-    ++_walking;
+    // Counted so that the list is never compacted under a walk, even one left by an exception.
+    struct Walk {
+        int& depth;
+        explicit Walk(int& d) : depth(d) { ++depth; }
+        ~Walk() { --depth; }
+    } walk(_walking);
     // By index and re-reading the size: hooks may add components (appended, and not started
     // yet) or destroy them (deferred, or a null slot).
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i];
         if (component && component->_started && component->IsActiveAndEnabled()) hook(*component);
     }
-    --_walking;
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {

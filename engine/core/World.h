@@ -112,7 +112,6 @@ private:
     int _walking = 0;
     bool _hasEmptySlots = false;
     std::vector<Ref<Component>> _pendingStart;
-    std::vector<Ref<Component>> _starting;  // reused each frame
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
 };

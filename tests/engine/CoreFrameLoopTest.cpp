@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ using EngineTests::HookRecorder;
 using EngineTests::Journal;
 
 namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
 
 class JournalRenderer : public FrameRenderer {
 public:
@@ -75,11 +78,11 @@ TEST(CoreFrameLoop, ComponentsAddedDuringAFrameStartOnTheNextFrame) {
     world.GetClock().fixedDelta = 1000.0f;  // no physics steps in this test
     world.CreateObject("spawner").AddComponent<Spawner>(journal);
 
-    world.Step(1.0f / 60.0f);
+    world.Step(kFrameTime);
     EXPECT_EQ(journal, (Journal{"added:create", "added:enable", "spawned:create", "spawned:enable"}));
 
     journal.clear();
-    world.Step(1.0f / 60.0f);
+    world.Step(kFrameTime);
     EXPECT_EQ(journal, (Journal{"added:first", "spawned:first", "added:frame", "spawned:frame",
                                 "added:late", "spawned:late"}));
 }
@@ -169,6 +172,50 @@ TEST(CoreFrameLoop, PauseStopsTheGameClockAndPhysicsButNotTheApplicationClock) {
 TEST(CoreFrameLoop, RunForRefusesAFrameTimeOfZero) {
     World world;
     EXPECT_THROW(world.RunFor(1.0f, 0.0f), std::invalid_argument);
+}
+
+// Throws from its first frame hook, once.
+class FaultyStarter : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    void OnFirstFrame() override {
+        HookRecorder::OnFirstFrame();
+        if (!_thrown) {
+            _thrown = true;
+            throw std::runtime_error("bad start");
+        }
+    }
+private:
+    bool _thrown = false;
+};
+
+TEST(CoreFrameLoop, AnExceptionFromAHookLeavesTheWorldSteppable) {
+    Journal journal;
+    World world;
+    world.GetClock().fixedDelta = 1000.0f;
+    world.CreateObject("faulty").AddComponent<FaultyStarter>(journal, "faulty");
+    world.CreateObject("next").AddComponent<HookRecorder>(journal, "next");
+    journal.clear();
+    EXPECT_THROW(world.Step(kFrameTime), std::runtime_error);
+    EXPECT_EQ(journal, (Journal{"faulty:first"}));
+    journal.clear();
+    world.Step(kFrameTime);
+    EXPECT_EQ(journal, (Journal{"next:first", "faulty:frame", "next:frame", "faulty:late", "next:late"}));
+}
+
+TEST(CoreHeadless, RunsFixedFramesOrUntilAConditionHolds) {
+    World world;
+    HeadlessRunner runner(world);
+    runner.RunFrames(30);
+    EXPECT_EQ(Time::FrameCount(), 30);
+    EXPECT_NEAR(Time::Now(), 0.5f, 1e-5f);
+    EXPECT_NEAR(Time::Unscaled(), 0.5f, 1e-5f);
+
+    EXPECT_TRUE(runner.RunUntil([] { return Time::Now() >= 1.0f - 1e-5f; }, 100));
+    EXPECT_EQ(runner.FramesRun(), 60);
+    EXPECT_FALSE(runner.RunUntil([] { return false; }, 5));
+    EXPECT_EQ(runner.FramesRun(), 65);
+    EXPECT_THROW(HeadlessRunner(world, 0.0f), std::invalid_argument);
 }
 
 TEST(CoreWorldStack, TheNewestLiveWorldIsCurrent) {
