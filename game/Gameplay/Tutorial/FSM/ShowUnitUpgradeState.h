@@ -1,0 +1,19 @@
+#pragma once
+// The second lesson: upgrade a node. It ends at the first upgrade request and hands over to the
+// group attack lesson.
+#include "Gameplay/Tutorial/FSM/BaseTutorState.h"
+
+namespace Gameplay::Tutorial::FSM {
+
+class ShowUnitUpgradeState final : public BaseTutorState {
+public:
+    using BaseTutorState::BaseTutorState;
+
+    void OnStart() override;
+    void OnStop() override;
+
+private:
+    void OnUnitUpgradeHandler();
+};
+
+} // namespace Gameplay::Tutorial::FSM

@@ -1,0 +1,23 @@
+#pragma once
+// A reward receiver that shows the sum as a number (the coin counter).
+#include "Gameplay/UI/TransferItems/ItemReceiver.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace Gameplay::UI::TransferItems {
+
+class MoneyCounter final : public ItemReceiver {
+public:
+    void SetMoneyText(Engine::Ref<Engine::Text> moneyText) { _moneyText = moneyText; }
+
+protected:
+    void ResetResult() override;
+    void ShowResult() override;
+
+private:
+    void ShowSum(int32_t sum);
+
+    Engine::Ref<Engine::Text> _moneyText;
+};
+
+} // namespace Gameplay::UI::TransferItems
