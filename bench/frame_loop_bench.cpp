@@ -1,0 +1,86 @@
+// The engine's steady-state frame: a World with components, waiting tasks and routines, stepped
+// headless. Besides the time per frame it reports the heap allocations per frame, which must be
+// zero once every task and component is running (the game's no-allocation-per-frame goal).
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> g_allocations{0};  // counted by the replaced operator new below
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+
+class Busy : public Component {
+public:
+    int frames = 0;
+    void OnFirstFrame() override { StartRoutine(Pulse()); }
+    void OnFrame() override { ++frames; }
+    void OnLateFrame() override { benchmark::DoNotOptimize(frames); }
+private:
+    Task Pulse() {
+        for (;;) co_await Delay(0.25f);
+    }
+};
+
+Task EveryFrame(int& counter) {
+    for (;;) {
+        co_await NextFrame();
+        ++counter;
+    }
+}
+
+Task Waves(int& counter) {
+    for (;;) {
+        co_await Delay(0.2f);
+        ++counter;
+    }
+}
+
+void BM_SteadyFrame(benchmark::State& state) {
+    const int population = static_cast<int>(state.range(0));
+    World world;
+    world.GetLogger().SetEcho(false);
+    Lifetime driver;
+    int counter = 0;
+    for (int i = 0; i < population; ++i) {
+        GameObject& object = world.CreateObject("busy");
+        object.AddComponent<Busy>();
+        Async::Start(EveryFrame(counter), driver);
+        Async::Start(Waves(counter), driver);
+    }
+    world.RunFor(1.0f);  // every component started, every task waiting
+
+    long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    benchmark::DoNotOptimize(counter);
+}
+
+BENCHMARK(BM_SteadyFrame)->Arg(100)->Arg(1000);
+
+} // namespace
+
+BENCHMARK_MAIN();
