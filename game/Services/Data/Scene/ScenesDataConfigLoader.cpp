@@ -80,12 +80,14 @@ private:
 SceneData ReadSceneData(const nlohmann::json& object, const std::string& source, const std::string& path) {
     ObjectReader reader(object, source, path);
     std::string sceneName;
+    std::string layoutName;
     GameSettings::LevelSettings levelSettings;
     reader.SceneName("SceneName", sceneName);
+    reader.SceneName("Layout", layoutName);
     reader.Settings("LevelSettings", levelSettings);
     reader.WarnUnknownFields();
     if (sceneName.empty()) reader.Fail(reader.PathOf("SceneName"), "must name the level's scene");
-    return SceneData(std::move(sceneName), std::move(levelSettings));
+    return SceneData(std::move(sceneName), std::move(levelSettings), std::move(layoutName));
 }
 
 std::vector<SceneData> ReadScenes(ObjectReader& reader) {

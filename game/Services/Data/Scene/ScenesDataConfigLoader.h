@@ -3,11 +3,12 @@
 //
 //   { "IsLoadAppStartScene": true, "AppStartScene": "MainMenu",
 //     "IsLoadTutorScene": true, "TutorialScene": "Tutorial",
-//     "Scenes": [ { "SceneName": "Level_01", "LevelSettings": { ... } }, ... ],
+//     "Scenes": [ { "SceneName": "Level_01", "Layout": "Level1", "LevelSettings": { ... } }, ... ],
 //     "TestLevelSettings": { ... } }
 //
-// Scene names later pick recipes and level layout files, so every name must be a plain name of
-// letters, digits, '_' and '-'; the list must hold at least one level. A missing field keeps its
+// Scene and layout names later pick recipes and level layout files, so every name must be a plain
+// name of letters, digits, '_' and '-'; "Layout" defaults to the scene name. The list must hold
+// at least one level. A missing field keeps its
 // default, an unknown one is a warning, and anything else wrong is a ConfigError naming the file
 // and the field.
 #include "Services/Data/Scene/ScenesDataConfig.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The level driver's face towards the level entry (StarterGame): three notifications (the level is
+// built and may start, the player won, the player lost) and the operations that build, start,
+// stop and tear down a level. GameProcess drives an ordinary level, GameTutorialProcess the
+// tutorial level.
+#include "Services/Data/DataManager.h"
+#include "Services/Data/GameSettings/GameProcessConfig.h"
+#include "Services/Data/GameSettings/LevelSettings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+
+namespace Gameplay {
+
+class BaseGameProcess : public Engine::Component {
+public:
+    using GameProcessConfig = Services::Data::GameSettings::GameProcessConfig;
+    using LevelSettings = Services::Data::GameSettings::LevelSettings;
+    using DataManager = Services::Data::DataManager;
+
+    // Subscribe and unsubscribe through the returned lists.
+    virtual Engine::Signal<>& OnInitializeEvent() = 0;
+    virtual Engine::Signal<>& OnLevelCompletedEvent() = 0;
+    virtual Engine::Signal<>& OnLevelFailureEvent() = 0;
+
+    virtual void Init(const GameProcessConfig& config, const LevelSettings& levelSettings,
+                      const DataManager& dataManager) = 0;
+    virtual void Clear() = 0;
+    virtual void StartGame() = 0;
+    virtual void StopGame() = 0;
+};
+
+} // namespace Gameplay

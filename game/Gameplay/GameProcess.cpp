@@ -1,0 +1,81 @@
+// Building, running and tearing down an ordinary level.
+#include "Gameplay/GameProcess.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Gameplay {
+
+GameProcess::GameProcess(Player::TouchInputHandler& inputHandler, Map::MapController& mapController,
+                         Engine::GameObject& inGameUITransform)
+    : _inputHandler(inputHandler), _mapController(mapController), _inGameUITransform(inGameUITransform) {}
+
+GameProcess::~GameProcess() = default;
+
+void GameProcess::Init(const GameProcessConfig& config, const LevelSettings& levelSettings,
+                       const DataManager& dataManager) {
+    Setup(config, levelSettings, dataManager);
+    InitCompleted();
+}
+
+void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& levelSettings,
+                        const DataManager& dataManager) {
+    _config = config;
+    _dataManager = dataManager;
+    _playerRace = levelSettings.PlayerRace;
+    _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
+    _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings);
+    _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
+                         _inGameUITransform->GetTransform(), levelSettings.PlayerRace);
+    _mapController->SetWinnerEvent().Add(this, &GameProcess::OnSetWinnerHandler);
+    _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
+    _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
+                                                         _config.PlayerSettings);
+    Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
+}
+
+void GameProcess::InitCompleted() {
+    _isInit = true;
+    _onInitializeEvent.Invoke();
+}
+
+void GameProcess::StartGame() {
+    if (_player) _player->Active();
+    if (_bot) _bot->Active();
+}
+
+void GameProcess::StopGame() {
+    if (_player) _player->Disable();
+    if (_bot) _bot->Disable();
+}
+
+void GameProcess::Clear() {
+    if (_entityManager) _entityManager->Clear();
+    if (_player) _player->Clear();
+    if (_bot) _bot->Clear();
+    if (_mapController) _mapController->Clear();
+    Engine::Tweens::KillAll();
+}
+
+void GameProcess::OnFrame() {
+    if (!_isInit) return;
+    if (_entityManager) _entityManager->OnUpdate();
+    _mapController->OnUpdate();
+}
+
+void GameProcess::OnPhysicsStep() {
+    if (_isInit && _entityManager) _entityManager->OnFixedUpdate();
+}
+
+void GameProcess::OnLateFrame() {
+    if (_isInit && _entityManager) _entityManager->OnLateUpdate();
+}
+
+void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {
+    _mapController->SetWinnerEvent().Remove(this, &GameProcess::OnSetWinnerHandler);
+    if (raceType == _playerRace)
+        _onLevelCompletedEvent.Invoke();
+    else
+        _onLevelFailureEvent.Invoke();
+}
+
+} // namespace Gameplay

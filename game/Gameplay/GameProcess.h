@@ -1,0 +1,74 @@
+#pragma once
+// The level driver of an ordinary level. Setup builds every per-level object (tick dispatcher,
+// unit factory, the map's initialisation, the bot and the player controller) and owns the plain
+// ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
+// map. The map's winner becomes OnLevelCompletedEvent when it is the player's race and
+// OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
+// a level is decided once.
+#include "Gameplay/AI/Bot.h"
+#include "Gameplay/BaseGameProcess.h"
+#include "Gameplay/Factories/UnitFactory.h"
+#include "Gameplay/Level/GameEntity/GameEntityManager.h"
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/Player/TouchInputHandler.h"
+#include "Gameplay/Units/RaceType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace Gameplay {
+
+class GameProcess : public BaseGameProcess {
+public:
+    static constexpr int TWEEN_CAPACITY = 500;
+    static constexpr int TWEEN_SEQUENCE_CAPACITY = 50;
+
+    // The scene's touch input, its map and the parent of the per-node overlays.
+    GameProcess(Player::TouchInputHandler& inputHandler, Map::MapController& mapController,
+                Engine::GameObject& inGameUITransform);
+    ~GameProcess() override;
+
+    Engine::Signal<>& OnInitializeEvent() override { return _onInitializeEvent; }
+    Engine::Signal<>& OnLevelCompletedEvent() override { return _onLevelCompletedEvent; }
+    Engine::Signal<>& OnLevelFailureEvent() override { return _onLevelFailureEvent; }
+
+    // Setup, then the level counts as built and OnInitializeEvent is raised.
+    void Init(const GameProcessConfig& config, const LevelSettings& levelSettings,
+              const DataManager& dataManager) override;
+    void StartGame() override;
+    void StopGame() override;
+    void Clear() override;
+
+    bool IsInit() const { return _isInit; }
+
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+
+protected:
+    void Setup(const GameProcessConfig& config, const LevelSettings& levelSettings, const DataManager& dataManager);
+    void InitCompleted();
+
+    Engine::Ref<Player::TouchInputHandler> _inputHandler;
+    Engine::Ref<Map::MapController> _mapController;
+    Engine::Ref<Engine::GameObject> _inGameUITransform;
+    std::unique_ptr<Level::GameEntity::GameEntityManager> _entityManager;
+    GameProcessConfig _config;
+    DataManager _dataManager;
+    std::unique_ptr<Factories::UnitFactory> _unitFactory;
+    std::unique_ptr<Player::PlayerController> _player;
+    std::unique_ptr<AI::Bot> _bot;
+    Units::RaceType _playerRace = Units::RaceType::NONE;
+    bool _isInit = false;
+
+private:
+    void OnSetWinnerHandler(Units::RaceType raceType);
+
+    Engine::Signal<> _onInitializeEvent;
+    Engine::Signal<> _onLevelCompletedEvent;
+    Engine::Signal<> _onLevelFailureEvent;
+};
+
+} // namespace Gameplay

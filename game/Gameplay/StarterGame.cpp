@@ -1,0 +1,92 @@
+// Level start, the outcome of the level and the buttons of the win and lose screens.
+#include "Gameplay/StarterGame.h"
+
+#include "Services/Data/GameSettings/GameSettings.h"
+#include "Services/Events/EventBus.h"
+
+#include <stdexcept>
+
+namespace Gameplay {
+
+using namespace Services::Events;
+using Services::Data::GameSettings::GameSettings;
+
+namespace {
+
+const Services::Data::GameSettings::GameProcessConfig& RootConfig() {
+    const GameSettings* settings = GameSettings::Instance();
+    if (!settings) throw std::logic_error("No GameSettings in the run: a level needs the persistent objects of the Boot scene");
+    return settings->GameProcessConfig();
+}
+
+} // namespace
+
+StarterGame::StarterGame(BaseGameProcess& gameProcess) : _gameProcess(gameProcess) {}
+
+Services::Scenes::SceneDataManagerUnique& StarterGame::SceneDataMgr() {
+    auto* manager = Services::Scenes::SceneDataManagerUnique::Instance();
+    if (!manager)
+        throw std::logic_error("No SceneDataManagerUnique in the run: a level needs the persistent objects of the Boot scene");
+    return *manager;
+}
+
+void StarterGame::OnFirstFrame() {
+    EventBus<StartInitGameEvent>::RaiseRegistrationInfo({});
+    _sceneLoader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
+    if (!_sceneLoader) throw std::logic_error("StarterGame needs a NextSceneLoaderWithLoadingScreen on its object");
+    SceneDataMgr().SaveScene(_sceneLoader->CurrentScene());
+    const auto& config = RootConfig();
+    const auto& levelSettings = SceneDataMgr().GetCurrentSceneLevelSettings();
+    _dataManager.emplace();
+    _gameProcess->OnInitializeEvent().Add(this, &StarterGame::InitHandler);
+    _gameProcess->OnLevelCompletedEvent().Add(this, &StarterGame::OnCompletedHandler);
+    _gameProcess->OnLevelFailureEvent().Add(this, &StarterGame::OnGameFailureHandler);
+    _gameProcess->Init(config, levelSettings, *_dataManager);
+    EventBus<PressContinueEvent>::AddListener(this, &StarterGame::OnContinueHandler, false);
+    EventBus<PressRestartEvent>::AddListener(this, &StarterGame::OnRestartHandler, false);
+    EventBus<PressMainMenuEvent>::AddListener(this, &StarterGame::OnMainMenuHandler, false);
+}
+
+void StarterGame::OnDestroy() {
+    if (_gameProcess) {
+        _gameProcess->OnLevelCompletedEvent().Remove(this, &StarterGame::OnCompletedHandler);
+        _gameProcess->OnLevelFailureEvent().Remove(this, &StarterGame::OnGameFailureHandler);
+    }
+    EventBus<PressContinueEvent>::RemoveListener(this, &StarterGame::OnContinueHandler);
+    EventBus<PressRestartEvent>::RemoveListener(this, &StarterGame::OnRestartHandler);
+    EventBus<PressMainMenuEvent>::RemoveListener(this, &StarterGame::OnMainMenuHandler);
+    if (_gameProcess) _gameProcess->Clear();
+}
+
+void StarterGame::InitHandler() {
+    _gameProcess->OnInitializeEvent().Remove(this, &StarterGame::InitHandler);
+    EventBus<GameInitCompleteEvent>::RaiseRegistrationInfo({_sceneLoader->CurrentScene()});
+    StartGame();
+}
+
+void StarterGame::StartGame() {
+    _gameProcess->StartGame();
+    EventBus<StartGameEvent>::RaiseRegistrationInfo({});
+}
+
+void StarterGame::OnCompletedHandler() {
+    _gameProcess->StopGame();
+    _nextLevelScene = SceneDataMgr().GetNextScene();
+    SceneDataMgr().SaveScene(_nextLevelScene);
+    EventBus<GameCompletedEvent>::RaiseRegistrationInfo({});
+}
+
+void StarterGame::OnGameFailureHandler() {
+    _gameProcess->StopGame();
+    EventBus<GameLoseEvent>::RaiseRegistrationInfo({});
+}
+
+void StarterGame::OnMainMenuHandler(const PressMainMenuEvent&) { LoadScene(SceneDataMgr().GetAppStartScene()); }
+
+void StarterGame::OnRestartHandler(const PressRestartEvent&) { LoadScene(_sceneLoader->CurrentScene()); }
+
+void StarterGame::OnContinueHandler(const PressContinueEvent&) { LoadScene(_nextLevelScene); }
+
+void StarterGame::LoadScene(const std::string& sceneName) { _sceneLoader->LoadSceneAsync(sceneName, false); }
+
+} // namespace Gameplay

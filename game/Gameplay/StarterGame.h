@@ -1,0 +1,51 @@
+#pragma once
+// The level entry, the composition root of a level scene. On the level's first frame it reads the
+// configuration and the level's settings, remembers the level as the player's place, has the
+// level driver build the level and starts play. Afterwards it turns the driver's won and lost
+// notifications into saved progress and screen events, and the screen buttons into the next
+// scene: the next level, the same level again or the start scene, always behind the loading
+// screen. It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent
+// GameSettings and SceneDataManagerUnique of the boot scene.
+#include "Gameplay/BaseGameProcess.h"
+#include "Services/Data/DataManager.h"
+#include "Services/Events/GameEvents.h"
+#include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
+#include "Services/Scenes/SceneDataManagerUnique.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <optional>
+#include <string>
+
+namespace Gameplay {
+
+class StarterGame : public Engine::Component {
+public:
+    explicit StarterGame(BaseGameProcess& gameProcess);
+
+    // The live level-sequence manager; throws std::logic_error when there is none.
+    static Services::Scenes::SceneDataManagerUnique& SceneDataMgr();
+
+    // Empty until the level is won.
+    const std::string& NextLevelScene() const { return _nextLevelScene; }
+
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    void InitHandler();
+    void StartGame();
+    void OnCompletedHandler();
+    void OnGameFailureHandler();
+    void OnMainMenuHandler(const Services::Events::PressMainMenuEvent& event);
+    void OnRestartHandler(const Services::Events::PressRestartEvent& event);
+    void OnContinueHandler(const Services::Events::PressContinueEvent& event);
+    void LoadScene(const std::string& sceneName);
+
+    Engine::Ref<BaseGameProcess> _gameProcess;
+    std::optional<Services::Data::DataManager> _dataManager;
+    Engine::Ref<Services::Scenes::NextSceneLoaderWithLoadingScreen> _sceneLoader;
+    std::string _nextLevelScene;
+};
+
+} // namespace Gameplay

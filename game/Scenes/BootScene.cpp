@@ -1,0 +1,18 @@
+// Boot scene recipe.
+#include "Scenes/BootScene.h"
+
+#include "Scenes/PersistentObjects.h"
+#include "Services/Scenes/LoaderWithLoadingScreen.h"
+#include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
+#include "engine/core/GameObject.h"
+
+namespace Scenes {
+
+void BootScene::Build(const GameContent& content) {
+    PersistentObjects::Build(content);
+    Engine::GameObject& boot = Engine::GameObject::Create("[Boot]");
+    boot.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
+    boot.AddComponent<Services::Scenes::LoaderWithLoadingScreen>();
+}
+
+} // namespace Scenes

@@ -1,0 +1,33 @@
+#pragma once
+// Everything the scene recipes build from, loaded once at start-up: the root configuration (with
+// its templates), the level list and the layout of every level scene and of the tutorial. Loading
+// it all up front means a broken asset stops the program with one clear error before anything
+// runs, instead of in the middle of a game.
+#include "Scenes/LevelLayout.h"
+#include "Services/Data/GameSettings/GameProcessConfig.h"
+#include "Services/Data/Scene/ScenesDataConfig.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Scenes {
+
+struct GameContent {
+    static constexpr const char* TUTORIAL_LAYOUT = "Tutorial";
+
+    std::shared_ptr<const Services::Data::GameSettings::GameProcessConfig> GameProcessConfig;
+    std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> ScenesDataConfig;
+    std::map<std::string, LevelLayout> Layouts;  // by layout name
+
+    // The layout `name`; throws std::out_of_range naming it when it was not loaded.
+    const LevelLayout& Layout(const std::string& name) const;
+
+    // From an assets folder laid out like the game's own (config/, scenes.json, levels/); throws
+    // Services::Data::ConfigError naming the file and the field.
+    static std::shared_ptr<const GameContent> Load(const std::filesystem::path& assetsDirectory);
+    static std::filesystem::path DefaultAssetsDirectory();
+};
+
+} // namespace Scenes

@@ -1,0 +1,34 @@
+#pragma once
+// Registers every scene of the game with the World's scene manager: "Boot" (the first scene),
+// "MainMenu" (the start scene), "Tutorial" and one scene per level of the level list, under the
+// names the list gives. Only these names are loadable. The level list must name registered scenes
+// as its start and tutorial scenes, and no level may take the name of one of the three fixed
+// scenes; otherwise registration stops with a ConfigError naming the field.
+#include "Scenes/GameContent.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace Scenes {
+
+class GameScenes {
+public:
+    static constexpr const char* BOOT = "Boot";
+    static constexpr const char* MAIN_MENU = "MainMenu";
+    static constexpr const char* TUTORIAL = "Tutorial";
+
+    static void Register(Engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
+
+private:
+    static bool IsFixedScene(const std::string& sceneName);
+    static bool IsGameScene(const GameContent& content, const std::string& sceneName);
+    static void CheckLevelNames(const GameContent& content);
+    static void CheckNamedScene(const GameContent& content, bool isUsed, const std::string& sceneName,
+                                const char* field);
+};
+
+} // namespace Scenes

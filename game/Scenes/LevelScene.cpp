@@ -1,0 +1,38 @@
+// Level scene recipe.
+#include "Scenes/LevelScene.h"
+
+#include "Gameplay/GameProcess.h"
+#include "Gameplay/GameTutorialProcess.h"
+#include "Gameplay/Player/TouchInputHandler.h"
+#include "Gameplay/StarterGame.h"
+#include "Scenes/MapSceneBuilder.h"
+#include "Scenes/PersistentObjects.h"
+#include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Scenes {
+namespace {
+
+Gameplay::BaseGameProcess& AddGameProcess(Engine::GameObject& game, LevelScene::Kind kind,
+                                          Gameplay::Player::TouchInputHandler& input, const MapScene& map) {
+    if (kind == LevelScene::Kind::Tutorial)
+        return game.AddComponent<Gameplay::GameTutorialProcess>(input, *map.Map, *map.NodeOverlayParent);
+    return game.AddComponent<Gameplay::GameProcess>(input, *map.Map, *map.NodeOverlayParent);
+}
+
+} // namespace
+
+void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
+    PersistentObjects::Build(content);
+    Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
+    const MapScene map = MapSceneBuilder::Build(layout);
+    Engine::GameObject::Create(SCREENS_OBJECT).AddComponent<Engine::Canvas>();
+    auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
+
+    game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
+    Gameplay::BaseGameProcess& gameProcess = AddGameProcess(game, kind, input, map);
+    game.AddComponent<Gameplay::StarterGame>(gameProcess);
+}
+
+} // namespace Scenes

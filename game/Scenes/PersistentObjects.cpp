@@ -1,0 +1,74 @@
+// The persistent objects and the loading screen's layout: a full-screen panel that takes every
+// touch, a progress bar filling from the left and the percentage under it.
+#include "Scenes/PersistentObjects.h"
+
+#include "Services/Data/GameSettings/GameSettings.h"
+#include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
+#include "Services/Scenes/SceneDataManagerUnique.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Scenes {
+namespace {
+
+const Engine::Color BACKGROUND_COLOR{0.08f, 0.09f, 0.12f, 1.0f};
+const Engine::Color BAR_COLOR{0.27f, 0.56f, 0.94f, 1.0f};
+const Engine::Color TEXT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int INFO_FONT_SIZE = 56;
+
+Engine::GameObject& CreateElement(const char* name, Engine::GameObject& parent, const Engine::RectTransform::Layout& layout) {
+    Engine::GameObject& element = Engine::GameObject::Create(name, &parent);
+    element.AddComponent<Engine::RectTransform>().SetLayout(layout);
+    return element;
+}
+
+Engine::RectTransform::Layout FullScreen() {
+    Engine::RectTransform::Layout layout;
+    layout.anchorMin = {0.0f, 0.0f};
+    layout.anchorMax = {1.0f, 1.0f};
+    layout.sizeDelta = {0.0f, 0.0f};
+    return layout;
+}
+
+Engine::RectTransform::Layout CentredStrip(float y, glm::vec2 size) {
+    Engine::RectTransform::Layout layout;
+    layout.anchoredPosition = {0.0f, y};
+    layout.sizeDelta = size;
+    return layout;
+}
+
+} // namespace
+
+void PersistentObjects::Build(const GameContent& content) {
+    Engine::GameObject::Create("[GameSettings]")
+        .AddComponent<Services::Data::GameSettings::GameSettings>()
+        .SetGameProcessConfig(*content.GameProcessConfig);
+    Engine::GameObject::Create("[SceneDataManager]")
+        .AddComponent<Services::Scenes::SceneDataManagerUnique>(content.ScenesDataConfig);
+    BuildLoadingScreen();
+}
+
+void PersistentObjects::BuildLoadingScreen() {
+    Engine::GameObject& root = Engine::GameObject::Create("[LoadingScreen]");
+    Engine::GameObject& canvasObject = Engine::GameObject::Create("Canvas", &root);
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.SetSortOrder(LOADING_SCREEN_SORT_ORDER);
+
+    auto& background = CreateElement("Background", canvasObject, FullScreen()).AddComponent<Engine::Image>();
+    background.SetColor(BACKGROUND_COLOR);
+    background.SetTouchTarget(true);
+    auto& bar = CreateElement("Progress", canvasObject, CentredStrip(0.0f, {720.0f, 36.0f})).AddComponent<Engine::Image>();
+    bar.SetColor(BAR_COLOR);
+    bar.SetShape(Engine::ImageShape::Rounded);
+    bar.SetFillMethod(Engine::FillMethod::Horizontal);
+    bar.SetFillAmount(0.0f);
+    auto& info = CreateElement("Info", canvasObject, CentredStrip(90.0f, {720.0f, 80.0f})).AddComponent<Engine::Text>();
+    info.SetColor(TEXT_COLOR);
+    info.SetFontSize(INFO_FONT_SIZE);
+    info.SetText("0 %");
+
+    canvas.SetEnabled(false);
+    root.AddComponent<Services::Scenes::LoadingScreen::LoadingScreenView>(canvas, bar, info);
+}
+
+} // namespace Scenes
