@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,13 +84,17 @@ std::array<glm::vec3, 6> MapNode::GetDirections() {
 }
 
 // The ray starts inside the node's own collider, which a ray cast never reports, so the node
-// never finds itself.
+// never finds itself. A ray reports where it enters a collider, so straight across a one-hex gap
+// it would reach the node beyond (centre 32 away, surface 26.4): a hit counts only when the
+// node's centre is within the search distance, which keeps a gap from linking distant nodes.
 void MapNode::FindNeighbours() {
     _neighbours.clear();
+    const glm::vec3 origin = MyPosition();
     for (const glm::vec3& direction : GetDirections()) {
         Engine::RaycastHit hit;
-        if (!Engine::Physics::Raycast(MyPosition(), direction, NEIGHBOUR_SEARCH_DISTANCE, hit)) continue;
-        if (auto* node = hit.collider->GetGameObject().GetComponent<MapNode>()) _neighbours.push_back(node);
+        if (!Engine::Physics::Raycast(origin, direction, NEIGHBOUR_SEARCH_DISTANCE, hit)) continue;
+        auto* node = hit.collider->GetGameObject().GetComponent<MapNode>();
+        if (node && glm::distance(node->MyPosition(), origin) <= NEIGHBOUR_SEARCH_DISTANCE) _neighbours.push_back(node);
     }
 }
 

@@ -51,7 +51,8 @@ public:
     static constexpr float DEFENSE_ROTATION_TIME = 1.0f;
     static constexpr float ATTACK_ROTATION_TIME = 1.5f;
     static constexpr float RECEIVE_UNIT_ROTATION_TIME = 0.5f;
-    // Reach of the neighbour search rays: past the adjacent hexes, short of the second ring.
+    // Reach of the neighbour search rays: past the adjacent hexes (16 away), short of the hexes
+    // beyond a gap (32 away); measured to the centre of the node hit.
     static constexpr float NEIGHBOUR_SEARCH_DISTANCE = 30.0f;
 
     // The per-node values a level sets before the map starts: what the node does and who holds

@@ -1,0 +1,96 @@
+// Builds the nodes, the map controller, the camera and the in-game canvas of a level's map.
+#include "Scenes/MapSceneBuilder.h"
+
+#include "Gameplay/Map/MapNode.h"
+#include "Gameplay/Map/NodeView.h"
+#include "Scenes/Prefabs/NodeOverlayPrefab.h"
+#include "Scenes/Prefabs/UnitPrefab.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Scenes {
+namespace {
+
+using Gameplay::Map::MapNode;
+
+// The uncoloured look of a hex; taken nodes are recoloured to their race.
+const Engine::Material HEX_MATERIAL{Engine::Color(0.72f, 0.73f, 0.76f, 1.0f)};
+constexpr float HEX_OUTER_RADIUS = 8.8f;  // keep in step with the hex prism's default shape
+constexpr float CAMERA_MARGIN = 1.15f;    // room around the map
+
+MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size_t index) {
+    Engine::GameObject& object =
+        Engine::GameObject::Create(fmt::format("Node {0} ({1}, {2})", index, entry.Q, entry.R), &map);
+    object.GetTransform().SetPosition(LevelLayout::HexPosition(entry.Q, entry.R));
+    auto& node = object.AddComponent<MapNode>();
+    node.SetEditorValues(entry.Type, entry.Owner);
+    object.AddComponent<Engine::SphereCollider>().SetRadius(MapSceneBuilder::NODE_COLLIDER_RADIUS);
+
+    Engine::GameObject& hex = Engine::GameObject::Create("Hex", &object);
+    auto& renderer = hex.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism(), HEX_MATERIAL);
+    auto& highlight = hex.AddComponent<Engine::Outline>();
+    highlight.SetEnabled(false);
+    object.AddComponent<Gameplay::Map::NodeView>().SetHexParts(renderer, highlight);
+    return node;
+}
+
+// Looks north and down at the middle of the map from far enough that every hex is in view on
+// the portrait screen.
+Engine::Camera& BuildCamera(const LevelLayout& layout) {
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    for (const auto& entry : layout.Nodes) {
+        const glm::vec3 position = LevelLayout::HexPosition(entry.Q, entry.R);
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    const glm::vec3 centre = (low + high) * 0.5f;
+    const glm::vec3 halfExtent = (high - low) * 0.5f + glm::vec3(HEX_OUTER_RADIUS);
+    const float halfVertical = glm::radians(MapSceneBuilder::CAMERA_FIELD_OF_VIEW) * 0.5f;
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * Engine::LogicalScreen::Aspect);
+    const float distance =
+        CAMERA_MARGIN * std::max(halfExtent.x / std::tan(halfHorizontal), halfExtent.z / std::tan(halfVertical));
+    const float pitch = glm::radians(MapSceneBuilder::CAMERA_PITCH);
+
+    Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
+    object.GetTransform().SetPosition(centre + distance * glm::vec3(0.0f, std::sin(pitch), -std::cos(pitch)));
+    object.GetTransform().LookAt(centre);
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(MapSceneBuilder::CAMERA_FIELD_OF_VIEW);
+    return camera;
+}
+
+} // namespace
+
+MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
+    MapScene scene;
+    scene.MainCamera = BuildCamera(layout);
+
+    Engine::GameObject& map = Engine::GameObject::Create("Map");
+    auto& controller = map.AddComponent<Gameplay::Map::MapController>();
+    std::vector<MapNode*> nodes;
+    nodes.reserve(layout.Nodes.size());
+    for (size_t i = 0; i < layout.Nodes.size(); ++i) nodes.push_back(&BuildNode(map, layout.Nodes[i], i));
+    controller.SetNodes(std::move(nodes));
+    scene.Map = controller;
+
+    Engine::GameObject& canvas = Engine::GameObject::Create("InGameCanvas");
+    scene.InGameCanvas = canvas.AddComponent<Engine::Canvas>();
+    scene.NodeOverlayParent = Engine::GameObject::Create("NodeOverlays", &canvas);
+    return scene;
+}
+
+void MapSceneBuilder::AssignTemplates(Services::Data::GameSettings::GameProcessConfig& config) {
+    Prefabs::UnitPrefab::AssignTemplates(config.FactorySettings.CharacterStuff);
+    Prefabs::NodeOverlayPrefab::AssignTemplate(config.MapSettings);
+}
+
+} // namespace Scenes
