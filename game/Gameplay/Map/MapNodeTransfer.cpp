@@ -54,8 +54,9 @@ Engine::Task MapNode::StartMovingTaskAsync(Engine::Ref<INode> destination, MoveU
     const MoveCompletedCallback landed = [this](INode& target, Unit& unit, Engine::Transform* from) {
         OnUnitMoveCompleted(target, unit, from);
     };
-    co_await MoveUnitToPositionSmoothAsync(Hop{Engine::Ref<INode>(this), destination}, amount, config,
-                                           movingSettings, token, landed);
+    // A named hop, not a temporary in the co_await: GCC 12 destroys such a temporary twice.
+    const Hop hop{Engine::Ref<INode>(this), destination};
+    co_await MoveUnitToPositionSmoothAsync(hop, amount, config, movingSettings, token, landed);
 }
 
 void MapNode::OnUnitMoveCompleted(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
@@ -96,7 +97,8 @@ Engine::Task MapNode::UnitsPathFollowAsync(std::vector<Engine::Ref<INode>> path,
     Engine::Ref<INode> from(this);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0) from = path[i - 1];
-        co_await MoveUnitToPositionSmoothAsync(Hop{from, path[i]}, amount, unitConfig, movingSettings, token, landed);
+        const Hop hop{from, path[i]};  // named: see StartMovingTaskAsync
+        co_await MoveUnitToPositionSmoothAsync(hop, amount, unitConfig, movingSettings, token, landed);
     }
 }
 
