@@ -1,13 +1,28 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
-// prints the help.
+// prints the help. A wrong command line exits with status 2 and CLI11's message.
+#include "ExitStatus.h"
+#include "SimCommand.h"
+
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"hexclash: a hex-conquest strategy game"};
     app.require_subcommand(0, 1);
-    CLI11_PARSE(app, argc, argv);
-    if (app.get_subcommands().empty()) std::cout << app.help();
-    return 0;
+    SimCommand sim(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? ExitStatus::OK : ExitStatus::BAD_INPUT;
+    }
+    try {
+        if (sim.IsChosen()) return sim.Run();
+    } catch (const std::exception& error) {
+        std::cerr << "hexclash: " << error.what() << '\n';
+        return ExitStatus::FAILURE;
+    }
+    std::cout << app.help();
+    return ExitStatus::OK;
 }

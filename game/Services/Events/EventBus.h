@@ -48,10 +48,12 @@ public:
         RemoveListener(EventListener<T>(owner, handler));
     }
 
-    // Stores `state` as the channel's last record, then delivers it to the listeners.
+    // Stores `state` as the channel's last record, shows it to the bus observer (if one is set),
+    // then delivers it to the listeners.
     static void RaiseRegistrationInfo(T state) {
         Channel& channel = GetChannel();
         channel._currentInfoState = state;
+        EventBusRegistry::NotifyObserver(state);
         for (std::size_t i = 0; i < channel._listeners.size(); ++i) {
             const EventListener<T>& listener = channel._listeners[i];
             if (listener) listener(state);

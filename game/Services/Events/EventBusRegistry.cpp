@@ -1,5 +1,7 @@
-// The list of known event-bus channels, for resetting them between tests.
+// The list of known event-bus channels, for resetting them between tests, and the bus observer.
 #include "Services/Events/EventBusRegistry.h"
+
+#include <utility>
 
 namespace Services::Events {
 
@@ -12,6 +14,9 @@ void EventBusRegistry::Register(ResetChannel reset) { Channels().push_back(reset
 
 void EventBusRegistry::ResetAllForTests() {
     for (ResetChannel reset : Channels()) reset();
+    _observer = nullptr;
 }
+
+void EventBusRegistry::SetObserver(RecordObserver observer) { _observer = std::move(observer); }
 
 } // namespace Services::Events
