@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name, Scene* scene)
-    : _world(&World::Current()), _transform(*this), _scene(scene) {
+GameObject::GameObject(World& world, std::string name, Scene* scene)
+    : _world(&world), _transform(*this), _scene(scene) {
     SetName(std::move(name));
 }
 

@@ -19,7 +19,7 @@ class World;
 class GameObject final : public Object {
 public:
     // Use World::CreateObject / GameObject::Create; public only for make_unique.
-    GameObject(std::string name, Scene* scene);
+    GameObject(World& world, std::string name, Scene* scene);
     ~GameObject() override;
 
     // A new object in the active scene, under `parent` when given.

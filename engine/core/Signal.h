@@ -33,20 +33,33 @@ public:
     }
     void Remove(const void* owner, int tag = 0) { RemoveFirst(owner, KeyOfTag(tag)); }
     void RemoveAllOf(const void* owner) {
-        std::erase_if(_entries, [owner](const Entry& e) { return e.owner == owner; });
+        RemoveWhere([owner](const Entry& e) { return e.owner == owner; });
     }
-    void Clear() { _entries.clear(); }
-    bool HasSubscribers() const { return !_entries.empty(); }
-    size_t Count() const { return _entries.size(); }
+    void Clear() {
+        RemoveWhere([](const Entry&) { return true; });
+    }
+    bool HasSubscribers() const { return Count() > 0; }
+    size_t Count() const {
+        return static_cast<size_t>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    }
 
     // Walks by position, reading the current length before each step, so a handler may add or
-    // remove subscriptions while it runs (added ones are called in the same raise). Allocates
-    // nothing: raising sits on the per-frame path.
+    // remove subscriptions while it runs: added ones are called in the same raise, removed ones
+    // are only marked until the outermost raise ends. Allocates nothing: raising sits on the
+    // per-frame path.
     void Invoke(Args... args) const {
+        struct Raising {
+            const Signal& signal;
+            explicit Raising(const Signal& s) : signal(s) { ++signal._raising; }
+            ~Raising() {
+                if (--signal._raising == 0) signal.DropRemoved();
+            }
+        } raising(*this);
         for (size_t i = 0; i < _entries.size(); ++i) {
             const Entry& e = _entries[i];
-            if (e.hasWatch && !e.watch.IsAlive()) continue;
-            auto call = e.call;  // shared: the entry may be erased by its own handler
+            if (e.removed || (e.hasWatch && !e.watch.IsAlive())) continue;
+            auto call = e.call;  // shared: the list may grow (and move) while the handler runs
             (*call)(args...);
         }
     }
@@ -59,6 +72,7 @@ private:
         Lifetime::Watch watch;
         std::shared_ptr<const std::function<void(Args...)>> call;
         bool hasWatch = false;
+        bool removed = false;
         Entry(const void* o, Key k, Lifetime::Watch w, std::function<void(Args...)> c)
             : owner(o), key(k), watch(std::move(w)),
               call(std::make_shared<const std::function<void(Args...)>>(std::move(c))) {
@@ -85,12 +99,25 @@ private:
         else return {};
     }
     void RemoveFirst(const void* owner, const Key& key) {
-        auto it = std::find_if(_entries.begin(), _entries.end(),
-                               [&](const Entry& e) { return e.owner == owner && e.key == key; });
-        if (it != _entries.end()) _entries.erase(it);
+        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
+            return !e.removed && e.owner == owner && e.key == key;
+        });
+        if (it == _entries.end()) return;
+        it->removed = true;
+        if (_raising == 0) DropRemoved();
+    }
+    template <typename Match>
+    void RemoveWhere(Match match) {
+        for (Entry& e : _entries)
+            if (match(e)) e.removed = true;
+        if (_raising == 0) DropRemoved();
+    }
+    void DropRemoved() const {
+        std::erase_if(_entries, [](const Entry& e) { return e.removed; });
     }
 
-    std::vector<Entry> _entries;
+    mutable std::vector<Entry> _entries;
+    mutable int _raising = 0;
 };
 
 } // namespace Engine

@@ -126,7 +126,7 @@ void World::ForEachActiveComponent(Hook hook) {
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     Scene& scene = parent ? *parent->GetScene() : *_scenes.ActiveScene();
-    auto object = std::make_unique<GameObject>(std::move(name), &scene);
+    auto object = std::make_unique<GameObject>(*this, std::move(name), &scene);
     if (!parent) return scene.Adopt(std::move(object));
     GameObject& child = *object;
     child._parent = parent;

@@ -234,4 +234,17 @@ TEST(CoreWorldStack, TheNewestLiveWorldIsCurrent) {
     EXPECT_FALSE(World::HasCurrent());
 }
 
+TEST(CoreWorldStack, ObjectsBelongToTheWorldThatMadeThem) {
+    World outer;
+    GameObject* made = nullptr;
+    {
+        World inner;
+        made = &outer.CreateObject("outer's");
+        made->AddComponent<StepCounter>();
+    }
+    EXPECT_EQ(&made->GetWorld(), &outer);
+    outer.RunFor(0.1f);
+    EXPECT_EQ(made->GetComponent<StepCounter>()->steps, 5);
+}
+
 } // namespace
