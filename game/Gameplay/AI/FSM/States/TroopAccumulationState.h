@@ -1,7 +1,9 @@
 #pragma once
 // The bot waits here until its nodes hold, on average, at least UnitsPerNodeThreshold units,
 // checking once a second; then it performs its next action. Leaving this state always flips the
-// next action, so upgrade and attack passes alternate.
+// next action, so upgrade and attack passes alternate. The wait runs on the game clock like every
+// gameplay wait, so a paused level does not let the bot act; it is not cut short by a stop, which
+// the state notices once the wait is over.
 #include "Gameplay/AI/FSM/BaseState.h"
 
 namespace Gameplay::AI::FSM::States {
