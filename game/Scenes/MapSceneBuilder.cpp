@@ -3,6 +3,7 @@
 
 #include "Gameplay/Map/MapNode.h"
 #include "Gameplay/Map/NodeView.h"
+#include "Scenes/Prefabs/EffectPrefab.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Scenes/Prefabs/UnitPrefab.h"
 #include "engine/physics/SphereCollider.h"
@@ -91,6 +92,7 @@ MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
 void MapSceneBuilder::AssignTemplates(Services::Data::GameSettings::GameProcessConfig& config) {
     Prefabs::UnitPrefab::AssignTemplates(config.FactorySettings.CharacterStuff);
     Prefabs::NodeOverlayPrefab::AssignTemplate(config.MapSettings);
+    Prefabs::EffectPrefab::AssignTemplates(config.VfxSettings);
 }
 
 } // namespace Scenes

@@ -36,8 +36,8 @@ public:
 
     // Builds in the active scene. Node i of the layout is node i of the map.
     static MapScene Build(const LevelLayout& layout);
-    // Gives the configuration the unit templates of the factory and the node overlay template of
-    // the map, where it has none yet.
+    // Gives the configuration the unit templates of the factory, the node overlay template of
+    // the map and the effect templates, where it has none yet.
     static void AssignTemplates(Services::Data::GameSettings::GameProcessConfig& config);
 };
 
