@@ -18,7 +18,6 @@ public:
     Engine::Ref<INode> PreviousSelectedNode;
 
     const std::vector<Engine::Ref<INode>>& SelectedNodes() const { return _selectedNodes; }
-    INode* DestinationNode() const { return _previousDestinationNode.Get(); }
     INode* PreviousDestinationNode() const { return _previousDestinationNode.Get(); }
 
     // Appends without a duplicate check.
