@@ -22,6 +22,15 @@ constexpr float kMaxFrameTime = 0.1f;
     throw std::runtime_error(std::string(what) + ": " + reason);
 }
 
+// Without any display SDL falls back to a driver whose windows nobody sees; that counts as no
+// display, unless SDL_VIDEODRIVER asked for it (tests run windows on the dummy driver).
+bool ShowsWindows() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && driver == requested) return true;
+    return driver != "offscreen" && driver != "dummy";
+}
+
 TouchPhase FingerPhase(Uint32 type) {
     switch (type) {
     case SDL_FINGERDOWN: return TouchPhase::Began;
@@ -38,6 +47,10 @@ SdlWindow::SdlWindow(World& world, const WindowSettings& settings)
         throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) +
                                     " x " + std::to_string(settings.height));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) FailWith("Cannot start SDL video");
+    if (!ShowsWindows()) {
+        SDL_Quit();
+        throw std::runtime_error("No display: SDL found no video driver that shows windows");
+    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional: without it there is no rumble
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height,
@@ -89,10 +102,18 @@ void SdlWindow::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _touches.CancelAll();
         break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && _keyHandler) _keyHandler(SDL_GetKeyName(event.key.keysym.sym));
+        break;
     case SDL_CONTROLLERDEVICEADDED: _haptics->OpenController(); break;
     case SDL_CONTROLLERDEVICEREMOVED: _haptics->OnControllerRemoved(event.cdevice.which); break;
     default: break;
     }
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const Uint32 mode = _fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(_window, mode) == 0) _fullscreen = !_fullscreen;
 }
 
 void SdlWindow::ApplyVSync() {

@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/SdlSceneRenderer.h"
 #include "engine/platform/sdl/TouchTranslator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     SdlHaptics& Haptics() { return *_haptics; }
     SDL_Renderer* NativeRenderer() const { return _renderer; }
 
+    // Called with SDL's name of every key pressed ("Escape", "F11", ...); held keys do not repeat.
+    // The app binds its keys here, so it never needs SDL itself.
+    void SetKeyHandler(std::function<void(const std::string& keyName)> handler) { _keyHandler = std::move(handler); }
+    // Between a window and the whole screen (at the desktop's resolution, still letterboxed).
+    void ToggleFullscreen();
+
     // Handles the events waiting since the last call; false once the window was closed.
     bool PumpEvents();
     // Steps, draws and shows frames until the window is closed. The renderer and haptics are
@@ -50,8 +57,10 @@ private:
     std::unique_ptr<SdlSceneRenderer> _scene;
     std::unique_ptr<SdlHaptics> _haptics;
     TouchTranslator _touches;
+    std::function<void(const std::string&)> _keyHandler;
     bool _open = true;
     bool _vsync = false;
+    bool _fullscreen = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,95 @@
+// Font opening, text rendering with SDL_ttf, and the texture cache with its ageing.
+#include "engine/platform/sdl/FontCache.h"
+
+#include "engine/core/Debug.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+uint32_t PackRgb(Color color) {
+    return (uint32_t{ToByte(color.r)} << 16) | (uint32_t{ToByte(color.g)} << 8) | ToByte(color.b);
+}
+
+} // namespace
+
+std::filesystem::path FontCache::DefaultFontPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+FontCache::FontCache(std::filesystem::path fontFile) : _fontFile(std::move(fontFile)) {
+    _ttfStarted = TTF_Init() == 0;
+    if (!_ttfStarted) {
+        Debug::LogError("Cannot start the text renderer: {0}; texts are not drawn", TTF_GetError());
+        _fontMissing = true;
+    }
+}
+
+FontCache::~FontCache() {
+    DropTextures();
+    for (auto& [size, font] : _fonts) TTF_CloseFont(font);
+    if (_ttfStarted) TTF_Quit();
+}
+
+TextTexture FontCache::Get(SDL_Renderer* renderer, const std::string& text, int size, Color color) {
+    if (text.empty() || size <= 0 || _fontMissing) return {};
+    if (renderer != _renderer) {
+        DropTextures();
+        _renderer = renderer;
+    }
+    const Key key{text, size, PackRgb(color)};
+    auto found = _textures.find(key);
+    if (found == _textures.end()) {
+        TextTexture image = Render(text, size, color);
+        if (!image.texture) return {};
+        found = _textures.emplace(key, Entry{image, _frame}).first;
+    }
+    found->second.lastUsedFrame = _frame;
+    return found->second.image;
+}
+
+void FontCache::EndFrame() {
+    ++_frame;
+    std::erase_if(_textures, [this](const auto& item) {
+        const bool stale = _frame - item.second.lastUsedFrame > static_cast<uint64_t>(FramesKept);
+        if (stale) SDL_DestroyTexture(item.second.image.texture);
+        return stale;
+    });
+}
+
+TTF_Font* FontCache::Font(int size) {
+    if (auto found = _fonts.find(size); found != _fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(_fontFile.string().c_str(), size);
+    if (!font) {
+        Debug::LogError("Cannot open the UI font {0}: {1}; texts are not drawn", _fontFile.string(), TTF_GetError());
+        _fontMissing = true;
+        return nullptr;
+    }
+    return _fonts.emplace(size, font).first->second;
+}
+
+TextTexture FontCache::Render(const std::string& text, int size, Color color) {
+    TTF_Font* font = Font(size);
+    if (!font) return {};
+    const SDL_Color foreground{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), foreground);
+    if (!surface) return {};
+    TextTexture image{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return image;
+}
+
+void FontCache::DropTextures() {
+    for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.image.texture);
+    _textures.clear();
+}
+
+} // namespace Engine

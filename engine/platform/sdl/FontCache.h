@@ -1,0 +1,69 @@
+#pragma once
+// Text for the UI painter: opens the UI font once per size and keeps the texture of every string
+// it has rendered, by string, size and colour, so a text that does not change costs one copy per
+// frame. Textures not asked for during a number of frames are dropped, so counters that change
+// every frame do not make the cache grow without end. A font that cannot be opened is reported in
+// one log line; after that every request returns nothing and no text is drawn.
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  // owned by the cache
+    int width = 0;
+    int height = 0;
+};
+
+class FontCache {
+public:
+    // Frames a texture may go unused before it is dropped.
+    static constexpr int FramesKept = 120;
+
+    static std::filesystem::path DefaultFontPath();
+
+    explicit FontCache(std::filesystem::path fontFile = DefaultFontPath());
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The texture of `text` at `size` logical pixels in `color` (alpha ignored: the painter applies
+    // it when drawing), made for `renderer`. Nothing for an empty text, a size that is not
+    // positive, or a missing font. Asking with another renderer drops every texture made so far.
+    TextTexture Get(SDL_Renderer* renderer, const std::string& text, int size, Color color);
+    // Ends a frame: drops the textures unused for FramesKept frames.
+    void EndFrame();
+
+    size_t CachedTextures() const { return _textures.size(); }
+    bool FontMissing() const { return _fontMissing; }
+
+private:
+    using Key = std::tuple<std::string, int, uint32_t>;  // text, size, packed rgb
+    struct Entry {
+        TextTexture image;
+        uint64_t lastUsedFrame = 0;
+    };
+
+    TTF_Font* Font(int size);
+    TextTexture Render(const std::string& text, int size, Color color);
+    void DropTextures();
+
+    std::filesystem::path _fontFile;
+    bool _ttfStarted = false;
+    bool _fontMissing = false;
+    SDL_Renderer* _renderer = nullptr;
+    std::map<int, TTF_Font*> _fonts;  // by size
+    std::map<Key, Entry> _textures;
+    uint64_t _frame = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+// The UI pass: walks the canvases' elements bottom first and draws their images and texts.
+#include "engine/platform/sdl/SdlUiPainter.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGradient.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+// Where a text of `size` sits in `rect` under its alignment.
+glm::vec2 AlignedOrigin(const Text& text, const Rect& rect, glm::vec2 size) {
+    const glm::vec2 slack = rect.size - size;
+    const float x = text.GetHorizontalAlignment() == HorizontalAlignment::Left    ? 0.0f
+                    : text.GetHorizontalAlignment() == HorizontalAlignment::Right ? slack.x
+                                                                                  : slack.x * 0.5f;
+    const float y = text.GetVerticalAlignment() == VerticalAlignment::Top      ? 0.0f
+                    : text.GetVerticalAlignment() == VerticalAlignment::Bottom ? slack.y
+                                                                               : slack.y * 0.5f;
+    return rect.position + glm::vec2(x, y);
+}
+
+} // namespace
+
+SdlUiPainter::SdlUiPainter(std::filesystem::path fontFile) : _fonts(std::move(fontFile)) {}
+
+SdlUiPainter::~SdlUiPainter() = default;
+
+Color SdlUiPainter::ButtonTint(const Button* button) {
+    if (!button) return Color{1.0f};
+    if (!button->Interactable()) return DisabledTint;
+    if (button->IsPressed()) return {PressedShade, PressedShade, PressedShade, 1.0f};
+    return Color{1.0f};
+}
+
+void SdlUiPainter::Paint(World&, SDL_Renderer* renderer) {
+    _renderer = renderer;
+    if (UiSystem* ui = UiSystem::Find()) {
+        for (GameObject* element : ui->ElementsInDrawOrder()) {
+            if (const auto* image = element->GetComponent<Image>(); image && image->IsActiveAndEnabled())
+                AddImage(*image);
+            if (const auto* text = element->GetComponent<Text>(); text && text->IsActiveAndEnabled()) DrawText(*text);
+        }
+    }
+    Flush();
+    _fonts.EndFrame();
+}
+
+void SdlUiPainter::AddImage(const Image& image) {
+    const auto* layout = image.GetComponent<RectTransform>();
+    if (!layout) return;
+    UiShape shape;
+    shape.rect = layout->ScreenRect();
+    shape.pivot = layout->Pivot();
+    shape.roll = Roll(image.GetGameObject());
+    shape.shape = image.Shape();
+    shape.cornerRadius = image.CornerRadius();
+    shape.fillMethod = image.GetFillMethod();
+    shape.fillAmount = image.FillAmount();
+    shape.color = image.GetColor() * ButtonTint(image.GetComponent<Button>());
+    const auto* gradient = image.GetComponent<UiGradient>();
+    shape.gradient = gradient && gradient->IsActiveAndEnabled() ? gradient : nullptr;
+    UiShapeGeometry::Append(shape, _vertices);
+}
+
+void SdlUiPainter::DrawText(const Text& text) {
+    const auto* layout = text.GetComponent<RectTransform>();
+    if (!layout) return;
+    const Color color = text.GetColor() * ButtonTint(text.GetComponent<Button>());
+    const TextTexture image = _fonts.Get(_renderer, text.GetText(), text.FontSize(), color);
+    if (!image.texture || color.a <= 0.0f) return;
+    Flush();  // everything drawn before the text stays under it
+    const Rect rect = layout->ScreenRect();
+    // A scaled element scales its text with it, as it does its images.
+    const glm::vec2 scale = rect.size / glm::max(layout->Size(), glm::vec2(1e-6f));
+    const glm::vec2 size = glm::vec2(image.width, image.height) * glm::abs(scale);
+    const glm::vec2 origin = AlignedOrigin(text, rect, size);
+    const SDL_FRect target{origin.x, origin.y, size.x, size.y};
+    const glm::vec2 pivot = rect.position + rect.size * layout->Pivot() - origin;
+    const SDL_FPoint centre{pivot.x, pivot.y};
+    SDL_SetTextureAlphaMod(image.texture, ToByte(color.a));
+    SDL_RenderCopyExF(_renderer, image.texture, nullptr, &target, glm::degrees(Roll(text.GetGameObject())), &centre,
+                      SDL_FLIP_NONE);
+}
+
+void SdlUiPainter::Flush() {
+    if (_vertices.empty()) return;
+    _batch.clear();
+    for (const UiVertex& vertex : _vertices)
+        _batch.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+    _vertices.clear();
+    if (SDL_RenderGeometry(_renderer, nullptr, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0) != 0 &&
+        !_reportedFailure) {
+        Debug::LogError("Drawing the user interface failed: {0}", SDL_GetError());
+        _reportedFailure = true;
+    }
+}
+
+// The element's turn in the screen plane: the angle its rotation gives the x axis.
+float SdlUiPainter::Roll(const GameObject& object) {
+    const glm::vec3 axis = object.GetTransform().Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    return std::abs(axis.y) < 1e-6f && axis.x >= 0.0f ? 0.0f : std::atan2(axis.y, axis.x);
+}
+
+} // namespace Engine

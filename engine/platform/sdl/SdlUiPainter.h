@@ -1,0 +1,51 @@
+#pragma once
+// Draws the screen-space user interface over the 3D pass (the scene renderer's overlay hook):
+// every active Image and Text of every enabled canvas, in UiSystem's draw order, on the logical
+// 1080 x 1920 canvas. Images become triangles (UiShapeGeometry) sent in batches between texts, so
+// the draw order holds; texts come from the FontCache. A Button's own graphic shows its state:
+// darker while pressed, faded while not interactable.
+#include "engine/core/Color.h"
+#include "engine/platform/sdl/FontCache.h"
+#include "engine/platform/sdl/OverlayPainter.h"
+#include "engine/platform/sdl/UiShapeGeometry.h"
+
+#include <filesystem>
+#include <vector>
+
+struct SDL_Vertex;
+
+namespace Engine {
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+
+class SdlUiPainter : public OverlayPainter {
+public:
+    static constexpr float PressedShade = 0.75f;               // colour times this while held
+    static constexpr Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};  // while not interactable
+
+    explicit SdlUiPainter(std::filesystem::path fontFile = FontCache::DefaultFontPath());
+    ~SdlUiPainter() override;
+
+    void Paint(World& world, SDL_Renderer* renderer) override;
+
+    const FontCache& Fonts() const { return _fonts; }
+    // The multiplier a button's state puts on its own graphic: white when idle or absent.
+    static Color ButtonTint(const Button* button);
+
+private:
+    void AddImage(const Image& image);
+    void DrawText(const Text& text);
+    void Flush();
+    static float Roll(const GameObject& object);
+
+    FontCache _fonts;
+    SDL_Renderer* _renderer = nullptr;
+    std::vector<UiVertex> _vertices;
+    std::vector<SDL_Vertex> _batch;
+    bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
+};
+
+} // namespace Engine
