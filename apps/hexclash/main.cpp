@@ -1,6 +1,7 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
 // prints the help. A wrong command line exits with status 2 and CLI11's message.
 #include "ExitStatus.h"
+#include "PlayCommand.h"
 #include "SimCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"hexclash: a hex-conquest strategy game"};
     app.require_subcommand(0, 1);
+    PlayCommand play(app);
     SimCommand sim(app);
     try {
         app.parse(argc, argv);
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? ExitStatus::OK : ExitStatus::BAD_INPUT;
     }
     try {
+        if (play.IsChosen()) return play.Run();
         if (sim.IsChosen()) return sim.Run();
     } catch (const std::exception& error) {
         std::cerr << "hexclash: " << error.what() << '\n';

@@ -1,0 +1,128 @@
+// The play command: load the game's content, register its scenes, open the chosen one, then hand
+// the World to the window's frame loop or step it headless and write the picture.
+#include "PlayCommand.h"
+
+#include "ExitStatus.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/GameScenes.h"
+#include "Services/Data/ConfigError.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/HeadlessScreenshot.h"
+#include "engine/platform/sdl/SdlUiPainter.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* PREFS_FILE = "prefs.sqlite3";
+constexpr const char* LOG_FILE = "hexclash.log";
+
+// A problem the player fixes on the command line or in the environment; exits with `status`.
+struct PlayError : std::runtime_error {
+    PlayError(int exitStatus, const std::string& message) : std::runtime_error(message), status(exitStatus) {}
+    int status;
+};
+
+std::string SceneList(const Engine::SceneManager& scenes) {
+    std::string list;
+    for (const std::string& name : scenes.Names()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::filesystem::path FontFileOr(const std::optional<std::string>& fontFile) {
+    return fontFile ? std::filesystem::path(*fontFile) : Engine::FontCache::DefaultFontPath();
+}
+
+} // namespace
+
+PlayCommand::PlayCommand(CLI::App& app) {
+    _command = app.add_subcommand("play", "Play the game in a window, or write a screenshot without one");
+    _command->add_option("--scene", _sceneName, "Scene to start from (default: Boot, the game's first scene)");
+    _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log");
+    _command->add_option("--font", _fontFile, "TrueType font for the interface (default: DejaVu Sans)");
+    auto* frames = _command->add_option("--frames", _frames, "Frames to run headless before the screenshot")
+                       ->check(CLI::NonNegativeNumber);
+    auto* screenshot = _command->add_option("--screenshot", _screenshotFile, "PNG file to write after --frames");
+    frames->needs(screenshot);
+    screenshot->needs(frames);
+}
+
+int PlayCommand::Run() const {
+    try {
+        Engine::World world;
+        UsePreferences(world);
+        Scenes::GameScenes::Register(world.Scenes(), Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()));
+        if (!world.Scenes().IsRegistered(_sceneName))
+            throw PlayError(ExitStatus::BAD_INPUT, "--scene " + _sceneName + ": no such scene; the scenes are " +
+                                                       SceneList(world.Scenes()));
+        world.Scenes().LoadScene(_sceneName);
+        return IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world);
+    } catch (const PlayError& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return error.status;
+    } catch (const Services::Data::ConfigError& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::FAILURE;
+    }
+}
+
+// The preference store and the log file live in the data directory; a screenshot run without
+// --data-dir keeps its preferences in memory and writes no log file.
+void PlayCommand::UsePreferences(Engine::World& world) const {
+    if (IsScreenshotRun() && !_dataDirectory) return;
+    const std::optional<std::filesystem::path> directory =
+        _dataDirectory ? std::optional<std::filesystem::path>(*_dataDirectory) : Engine::DataDirectory::DefaultPath();
+    if (!directory)
+        throw PlayError(ExitStatus::BAD_INPUT, "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
+    if (auto problem = Engine::DataDirectory::Create(*directory)) throw PlayError(ExitStatus::FAILURE, *problem);
+    world.GetLogger().OpenFile((*directory / LOG_FILE).string());
+    try {
+        world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*directory / PREFS_FILE));
+    } catch (const std::runtime_error& error) {
+        throw PlayError(ExitStatus::FAILURE, error.what());
+    }
+}
+
+int PlayCommand::PlayInWindow(Engine::World& world) const {
+    std::unique_ptr<Engine::SdlWindow> window;
+    try {
+        window = std::make_unique<Engine::SdlWindow>(world);
+    } catch (const std::runtime_error& error) {
+        throw PlayError(ExitStatus::FAILURE,
+                        std::string("no display to open a window on (") + error.what() +
+                            "); to run headless use `hexclash play --frames N --screenshot FILE.png` or `hexclash sim`");
+    }
+    Engine::SdlUiPainter painter(FontFileOr(_fontFile));
+    window->SceneRenderer().SetOverlayPainter(&painter);
+    window->SetKeyHandler([&window](const std::string& key) {
+        if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+        if (key == "F11") window->ToggleFullscreen();
+    });
+    window->Run();
+    window->SceneRenderer().SetOverlayPainter(nullptr);
+    return ExitStatus::OK;
+}
+
+int PlayCommand::WriteScreenshot(Engine::World& world) const {
+    Engine::HeadlessScreenshot screenshot;
+    Engine::SdlUiPainter painter(FontFileOr(_fontFile));
+    screenshot.Renderer().SetOverlayPainter(&painter);
+    for (int frame = 0; frame < *_frames; ++frame) world.Step(SCREENSHOT_FRAME_TIME);
+    screenshot.Capture(world);
+    try {
+        screenshot.WritePng(*_screenshotFile);
+    } catch (const std::runtime_error& error) {
+        throw PlayError(ExitStatus::FAILURE, error.what());
+    }
+    screenshot.Renderer().SetOverlayPainter(nullptr);
+    std::cout << "wrote " << *_screenshotFile << " after " << *_frames << " frames of " << _sceneName << '\n';
+    return ExitStatus::OK;
+}

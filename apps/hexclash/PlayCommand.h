@@ -1,0 +1,45 @@
+#pragma once
+// `hexclash play`: the game in a window, or one picture of it without a display.
+//
+//   hexclash play [--scene NAME] [--data-dir DIR] [--font FILE]
+//   hexclash play --frames N --screenshot FILE.png [--scene NAME] [--data-dir DIR] [--font FILE]
+//
+// The window is a resizable portrait 540 x 960; the game boots from its first scene ("Boot")
+// unless --scene names another registered scene. Escape pauses, F11 toggles full screen. With
+// --frames and --screenshot it runs N frames headless on the software renderer and writes what
+// the player would see as a PNG. A screenshot run keeps its preferences in memory, so it never
+// moves the player's saved place, unless --data-dir names a directory to use. Exit status: 0 after
+// a run, 2 for a wrong command line or an unknown scene, 1 when the game cannot start (no display,
+// unreadable assets, an unusable data directory, a screenshot that cannot be written).
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+class PlayCommand {
+public:
+    static constexpr float SCREENSHOT_FRAME_TIME = 1.0f / 60.0f;
+
+    // Adds the subcommand and its options to `app`.
+    explicit PlayCommand(CLI::App& app);
+
+    bool IsChosen() const { return _command->parsed(); }
+    int Run() const;
+
+private:
+    bool IsScreenshotRun() const { return _screenshotFile.has_value(); }
+    void UsePreferences(Engine::World& world) const;
+    int PlayInWindow(Engine::World& world) const;
+    int WriteScreenshot(Engine::World& world) const;
+
+    CLI::App* _command;
+    std::string _sceneName = "Boot";
+    std::optional<std::string> _dataDirectory;
+    std::optional<std::string> _fontFile;
+    std::optional<int> _frames;
+    std::optional<std::string> _screenshotFile;
+};
