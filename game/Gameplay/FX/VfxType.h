@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of pooled visual effect; each kind has its own pool of ready copies.
+// The kinds of visual effect; each pooled kind has its own pool of ready copies. WIN names the win
+// effect, which the effects controller makes from its own template instead of taking from a pool.
 #include <cstdint>
 
 namespace Gameplay::FX {

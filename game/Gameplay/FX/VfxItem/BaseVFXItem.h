@@ -1,7 +1,9 @@
 #pragma once
 // A short particle effect: Play starts its particles and, after its life time of game time, stops
 // them and hands the effect back to the storage that gave it out (when it has one). The life time
-// and the particle system are template values, fixed when the effect template is built.
+// and the particle system are template values, fixed when the effect template is built. The
+// storage is a plain object of the level driver (the effects controller), which keeps it until the
+// level scene, and every effect in it, is gone.
 #include "Services/Pooling/IFactoryStorage.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
