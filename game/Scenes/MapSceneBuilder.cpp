@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Scenes {
@@ -47,7 +48,7 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
 // Looks north and down at the middle of the map from far enough that every hex is in view on
 // the portrait screen.
 Engine::Camera& BuildCamera(const LevelLayout& layout) {
-    glm::vec3 low(INFINITY), high(-INFINITY);
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const auto& entry : layout.Nodes) {
         const glm::vec3 position = LevelLayout::HexPosition(entry.Q, entry.R);
         low = glm::min(low, position);
