@@ -13,6 +13,9 @@
 //   6. OnLateFrame;
 //   7. end of frame: deferred destroys, then a pending scene switch;
 //   8. drawing, when a renderer is attached.
+// Components added during a frame get OnFirstFrame on the next one; the per-frame hooks
+// (physics, frame, late) reach a component only after its OnFirstFrame. Waits started in a
+// frame never resume in that frame.
 #include "engine/core/Clock.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Ref.h"
