@@ -1,5 +1,5 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
-// prints the help. A wrong command line exits with status 2 and CLI11's message.
+// prints the help. A wrong command line exits with status 2 and one line naming the problem.
 #include "ExitStatus.h"
 #include "PlayCommand.h"
 #include "SimCommand.h"
@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? ExitStatus::OK : ExitStatus::BAD_INPUT;
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);  // --help
+        std::cerr << "hexclash: " << error.what() << " (see --help)\n";
+        return ExitStatus::BAD_INPUT;
     }
     try {
         if (play.IsChosen()) return play.Run();
