@@ -8,19 +8,21 @@
 namespace Gameplay::UI::TransferItems {
 
 void PointsCounter::ResetResult() {
+    _fillTween.Kill();
     if (_progressBar) _progressBar->SetFillAmount(FillOf(_startSum));
 }
 
 void PointsCounter::ShowResult() {
     if (!_progressBar) return;
     Engine::Ref<Engine::Image> bar = _progressBar;
-    Engine::Tweens::FloatTo([bar] { return bar ? bar->FillAmount() : 0.0f; },
-                            [bar](float fill) {
-                                if (bar) bar->SetFillAmount(fill);
-                            },
-                            FillOf(CurrentSum()), FILL_DURATION)
-        .SetEase(Engine::Ease::InSine)
-        .SetLink(*_progressBar);
+    _fillTween.Kill();
+    auto getFill = [bar] { return bar ? bar->FillAmount() : 0.0f; };
+    auto setFill = [bar](float fill) {
+        if (bar) bar->SetFillAmount(fill);
+    };
+    _fillTween = Engine::Tweens::FloatTo(getFill, setFill, FillOf(CurrentSum()), FILL_DURATION)
+                     .SetEase(Engine::Ease::InSine)
+                     .SetLink(*_progressBar);
 }
 
 float PointsCounter::FillOf(int32_t sum) const {

@@ -1,8 +1,10 @@
 #pragma once
 // A reward receiver that shows the sum as a progress bar filled to sum / maxAmount; each update
-// glides to its new fill over FILL_DURATION.
+// glides to its new fill over FILL_DURATION, taking over from the glide before it so that two
+// tweens never fight over the bar.
 #include "Gameplay/UI/TransferItems/ItemReceiver.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 namespace Gameplay::UI::TransferItems {
@@ -23,6 +25,7 @@ private:
     float FillOf(int32_t sum) const;
 
     Engine::Ref<Engine::Image> _progressBar;
+    Engine::Tween _fillTween;
 };
 
 } // namespace Gameplay::UI::TransferItems

@@ -1,0 +1,259 @@
+// The level's screens built from their recipe: which screen the level flow's events show, the
+// press buttons (once each, never while hidden or no longer interactable, also by touch), the unit
+// counters that follow ChangeUnitsNumberEvent only while the in-game screen is shown, and Clear.
+#include "Gameplay/UI/GameViewController.h"
+#include "Gameplay/UI/Screen/InGameScreen.h"
+#include "Gameplay/UI/Screen/RaceUnitsCounter.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/EventBusRegistry.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Services::Events;
+using Gameplay::Units::RaceType;
+using Prefab = Scenes::Prefabs::ScreensPrefab;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+template <typename T>
+void Raise(T record = {}) {
+    EventBus<T>::RaiseRegistrationInfo(record);
+}
+
+void RaiseUnits(RaceType race, int amount) {
+    ChangeUnitsNumberEvent event;
+    event.Type = race;
+    event.Amount = amount;
+    Raise(event);
+}
+
+// Counts the raises of one press event.
+template <typename T>
+struct PressCounter {
+    int count = 0;
+    void OnPress(const T&) { ++count; }
+    void Listen() { EventBus<T>::AddListener(this, &PressCounter::OnPress); }
+};
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _world.GetLogger().SetEcho(false);
+        EventBusRegistry::ResetAllForTests();
+        _controller.Init();
+    }
+    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
+
+    Engine::GameObject& Element(const std::string& name) const {
+        Engine::GameObject* element = Prefab::FindElement(_root, name);
+        EXPECT_NE(element, nullptr) << name;
+        return *element;
+    }
+    // A screen counts as shown while its main element is visible.
+    bool Shown(const std::string& mainElement) const { return Element(mainElement).ActiveInHierarchy(); }
+    bool MenuShown() const { return Shown("TutorialHints"); }
+    bool InGameShown() const { return Shown("UnitsCounter"); }
+    bool WinShown() const { return Shown(Prefab::CONTINUE_BUTTON); }
+    bool LoseShown() const { return Shown("WithoutBackground"); }
+    std::vector<bool> ShownScreens() const { return {MenuShown(), InGameShown(), WinShown(), LoseShown()}; }
+
+    std::string Counter(const char* badge) const {
+        return Element(badge).FindChild("Count")->GetComponent<Engine::Text>()->GetText();
+    }
+    Engine::Button& ButtonNamed(const char* name) const { return *Prefab::FindButton(_root, name); }
+
+    // A press and a release on the centre of `button`, one frame each.
+    void Touch(const Engine::Button& button) {
+        const glm::vec2 centre = button.ScreenRect()->Center();
+        _world.GetInput().QueueTouch(0, Engine::TouchPhase::Began, centre);
+        _world.Step(FRAME);
+        _world.GetInput().QueueTouch(0, Engine::TouchPhase::Ended, centre);
+        _world.Step(FRAME);
+    }
+
+    Engine::World _world;
+    Engine::GameObject& _root = Engine::Instantiate(Prefab::Create());
+    Gameplay::UI::GameViewController& _controller = *_root.GetComponent<Gameplay::UI::GameViewController>();
+};
+
+using Shown = std::vector<bool>;  // menu, in-game, win, lose
+
+struct FlowCase {
+    const char* name;
+    std::function<void()> events;
+    Shown expected;
+};
+
+class ScreensFlowTest : public ScreensTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(ScreensFlowTest, EventsShowTheMatchingScreens) {
+    GetParam().events();
+    EXPECT_EQ(ShownScreens(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, ScreensFlowTest,
+    ::testing::Values(
+        FlowCase{"AfterInit", [] {}, Shown{true, false, false, false}},
+        FlowCase{"Started", [] { Raise<StartGameEvent>(); }, Shown{false, true, false, false}},
+        FlowCase{"Won", [] { Raise<StartGameEvent>(); Raise<GameCompletedEvent>(); }, Shown{false, false, true, false}},
+        FlowCase{"Lost", [] { Raise<StartGameEvent>(); Raise<GameLoseEvent>(); }, Shown{false, false, false, true}},
+        FlowCase{"TutorialShown", [] { Raise<StartGameEvent>(); Raise<ShowTutorialEvent>(); },
+                 Shown{true, false, false, false}},
+        FlowCase{"TutorialHiddenKeepsTheMenu",
+                 [] { Raise<StartGameEvent>(); Raise<ShowTutorialEvent>(); Raise<HideTutorialEvent>(); },
+                 Shown{true, false, false, false}},
+        FlowCase{"TutorialWonShowsWinOverTheMenu",
+                 [] {
+                     Raise<StartGameEvent>();
+                     Raise<ShowTutorialEvent>();
+                     Raise<HideTutorialEvent>();
+                     Raise<GameCompletedEvent>();
+                 },
+                 Shown{true, false, true, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreensTest, InitLeavesEveryOtherChildOfTheListenedScreensOff) {
+    EXPECT_FALSE(Element(Prefab::PAUSE_BLOCK_PANEL).ActiveSelf());
+    EXPECT_FALSE(Element(Prefab::PAUSE_BUTTON).ActiveInHierarchy());
+    Raise<StartGameEvent>();
+    EXPECT_TRUE(Element(Prefab::PAUSE_BUTTON).ActiveInHierarchy());
+    EXPECT_FALSE(Element(Prefab::PAUSE_BLOCK_PANEL).ActiveSelf());
+}
+
+struct ButtonCase {
+    const char* name;
+    const char* button;
+    std::function<void()> showScreen;
+};
+
+class ScreensButtonTest : public ScreensTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        _continues.Listen();
+        _restarts.Listen();
+        _mainMenus.Listen();
+    }
+    PressCounter<PressContinueEvent> _continues;
+    PressCounter<PressRestartEvent> _restarts;
+    PressCounter<PressMainMenuEvent> _mainMenus;
+    int Presses() const { return _continues.count + _restarts.count + _mainMenus.count; }
+};
+
+TEST_P(ScreensButtonTest, AClickRaisesItsPressOnceAndTheButtonStaysOutOfPlay) {
+    Engine::Button& button = ButtonNamed(GetParam().button);
+    EXPECT_FALSE(button.TryClick()) << "hidden with its screen";
+    EXPECT_EQ(Presses(), 0);
+
+    GetParam().showScreen();
+    EXPECT_TRUE(button.TryClick());
+    EXPECT_EQ(Presses(), 1);
+    EXPECT_FALSE(button.Interactable());
+
+    EXPECT_FALSE(button.TryClick());
+    Touch(button);
+    EXPECT_EQ(Presses(), 1) << "a second click raises nothing";
+}
+
+TEST_P(ScreensButtonTest, ATouchOnTheButtonClicksIt) {
+    GetParam().showScreen();
+    Touch(ButtonNamed(GetParam().button));
+    EXPECT_EQ(Presses(), 1);
+}
+
+const auto SHOW_WIN = [] { Raise<StartGameEvent>(); Raise<GameCompletedEvent>(); };
+const auto SHOW_LOSE = [] { Raise<StartGameEvent>(); Raise<GameLoseEvent>(); };
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ScreensButtonTest,
+                         ::testing::Values(ButtonCase{"Continue", Prefab::CONTINUE_BUTTON, SHOW_WIN},
+                                           ButtonCase{"Restart", Prefab::RESTART_BUTTON, SHOW_LOSE},
+                                           ButtonCase{"MainMenu", Prefab::MAIN_MENU_BUTTON, SHOW_LOSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreensTest, EachLoseButtonRaisesOnlyItsOwnPress) {
+    PressCounter<PressRestartEvent> restarts;
+    PressCounter<PressMainMenuEvent> mainMenus;
+    restarts.Listen();
+    mainMenus.Listen();
+    SHOW_LOSE();
+    ButtonNamed(Prefab::MAIN_MENU_BUTTON).TryClick();
+    EXPECT_EQ(restarts.count, 0);
+    EXPECT_EQ(mainMenus.count, 1);
+    EXPECT_TRUE(ButtonNamed(Prefab::RESTART_BUTTON).Interactable());
+}
+
+TEST_F(ScreensTest, CountersFollowTheirRaceOnlyWhileTheInGameScreenIsShown) {
+    RaiseUnits(RaceType::RED, 7);  // before the start: not shown later
+    Raise<StartGameEvent>();
+    EXPECT_EQ(Counter("RedCounter"), "0");
+
+    RaiseUnits(RaceType::NEUTRAL, 12);
+    RaiseUnits(RaceType::RED, 25);
+    RaiseUnits(RaceType::BLUE, 30);
+    RaiseUnits(RaceType::RED, 3);
+    EXPECT_EQ(Counter("BlueCounter"), "30");
+    EXPECT_EQ(Counter("NeutralCounter"), "12");
+    EXPECT_EQ(Counter("RedCounter"), "3");
+
+    Raise<GameCompletedEvent>();
+    RaiseUnits(RaceType::BLUE, 99);
+    EXPECT_EQ(Counter("BlueCounter"), "30") << "hidden in-game screen no longer listens";
+}
+
+TEST_F(ScreensTest, ACounterWritesEveryEntryOfItsRace) {
+    auto text = [this](const char* name) -> Engine::Text& {
+        return _world.CreateObject(name).AddComponent<Engine::Text>();
+    };
+    Engine::Text& first = text("First");
+    Engine::Text& second = text("Second");
+    Engine::Text& other = text("Other");
+    other.SetText("keep");
+    auto& counter = _world.CreateObject("Counter").AddComponent<Gameplay::UI::Screen::RaceUnitsCounter>();
+    counter.SetCounters({{RaceType::RED, first}, {RaceType::BLUE, other}, {RaceType::RED, second}});
+    counter.UpdateCount(RaceType::RED, -4);
+    EXPECT_EQ(first.GetText(), "-4");
+    EXPECT_EQ(second.GetText(), "-4");
+    EXPECT_EQ(other.GetText(), "keep");
+}
+
+TEST_F(ScreensTest, ShowingTwiceAttachesOnceAndClearDetachesEverything) {
+    Raise<StartGameEvent>();
+    Raise<StartGameEvent>();
+    EXPECT_EQ(EventBus<ChangeUnitsNumberEvent>::ListenerCount(), 1u);
+
+    _controller.Clear();
+    EXPECT_EQ(EventBus<ChangeUnitsNumberEvent>::ListenerCount(), 0u);
+    RaiseUnits(RaceType::BLUE, 5);
+    EXPECT_EQ(Counter("BlueCounter"), "0");
+
+    Raise<GameCompletedEvent>();
+    EXPECT_TRUE(InGameShown()) << "a cleared controller no longer switches screens";
+    EXPECT_FALSE(WinShown());
+}
+
+TEST_F(ScreensTest, AClearedWinScreenIgnoresItsButton) {
+    PressCounter<PressContinueEvent> continues;
+    continues.Listen();
+    SHOW_WIN();
+    _controller.Clear();
+    ButtonNamed(Prefab::CONTINUE_BUTTON).TryClick();
+    EXPECT_EQ(continues.count, 0);
+}
+
+} // namespace
