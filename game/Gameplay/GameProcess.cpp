@@ -6,8 +6,9 @@
 namespace Gameplay {
 
 GameProcess::GameProcess(Player::TouchInputHandler& inputHandler, Map::MapController& mapController,
-                         Engine::GameObject& inGameUITransform)
-    : _inputHandler(inputHandler), _mapController(mapController), _inGameUITransform(inGameUITransform) {}
+                         Engine::GameObject& inGameUITransform, GameCamera::CameraController cameraController)
+    : _inputHandler(inputHandler), _mapController(mapController), _inGameUITransform(inGameUITransform),
+      _cameraController(std::move(cameraController)) {}
 
 GameProcess::~GameProcess() = default;
 
@@ -22,6 +23,11 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _config = config;
     _dataManager = dataManager;
     _playerRace = levelSettings.PlayerRace;
+    _cameraController.Init();
+    _vibrationFXController = std::make_unique<FX::VibrationFXController>();
+    _vfxFactory = std::make_unique<Factories::VfxFactory>(_config.VfxSettings);
+    _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(),
+                                                                    *_vfxFactory, _config.VfxSettings);
     _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
     _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings);
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
@@ -50,6 +56,8 @@ void GameProcess::StopGame() {
 
 void GameProcess::Clear() {
     if (_entityManager) _entityManager->Clear();
+    if (_vibrationFXController) _vibrationFXController->Clear();
+    if (_visualFXController) _visualFXController->Clear();
     if (_player) _player->Clear();
     if (_bot) _bot->Clear();
     if (_mapController) _mapController->Clear();
@@ -72,10 +80,12 @@ void GameProcess::OnLateFrame() {
 
 void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {
     _mapController->SetWinnerEvent().Remove(this, &GameProcess::OnSetWinnerHandler);
-    if (raceType == _playerRace)
+    if (raceType == _playerRace) {
         _onLevelCompletedEvent.Invoke();
-    else
+        _visualFXController->ShowWinVFX();
+    } else {
         _onLevelFailureEvent.Invoke();
+    }
 }
 
 } // namespace Gameplay

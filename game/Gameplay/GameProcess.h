@@ -1,13 +1,17 @@
 #pragma once
-// The level driver of an ordinary level. Setup builds every per-level object (tick dispatcher,
-// unit factory, the map's initialisation, the bot and the player controller) and owns the plain
-// ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
+// The level driver of an ordinary level. Setup builds every per-level object (camera fit, haptics,
+// effects, tick dispatcher, unit factory, the map's initialisation, the bot and the player
+// controller) and owns the plain ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
 // map. The map's winner becomes OnLevelCompletedEvent when it is the player's race and
 // OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
 // a level is decided once.
 #include "Gameplay/AI/Bot.h"
 #include "Gameplay/BaseGameProcess.h"
+#include "Gameplay/FX/VibrationFXController.h"
+#include "Gameplay/FX/VisualFXController.h"
 #include "Gameplay/Factories/UnitFactory.h"
+#include "Gameplay/Factories/VfxFactory.h"
+#include "Gameplay/GameCamera/CameraController.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
@@ -25,9 +29,9 @@ public:
     static constexpr int TWEEN_CAPACITY = 500;
     static constexpr int TWEEN_SEQUENCE_CAPACITY = 50;
 
-    // The scene's touch input, its map and the parent of the per-node overlays.
+    // The scene's touch input, its map, the parent of the per-node overlays and the camera set-up.
     GameProcess(Player::TouchInputHandler& inputHandler, Map::MapController& mapController,
-                Engine::GameObject& inGameUITransform);
+                Engine::GameObject& inGameUITransform, GameCamera::CameraController cameraController);
     ~GameProcess() override;
 
     Engine::Signal<>& OnInitializeEvent() override { return _onInitializeEvent; }
@@ -54,9 +58,13 @@ protected:
     Engine::Ref<Player::TouchInputHandler> _inputHandler;
     Engine::Ref<Map::MapController> _mapController;
     Engine::Ref<Engine::GameObject> _inGameUITransform;
+    GameCamera::CameraController _cameraController;
     std::unique_ptr<Level::GameEntity::GameEntityManager> _entityManager;
     GameProcessConfig _config;
     DataManager _dataManager;
+    std::unique_ptr<Factories::VfxFactory> _vfxFactory;
+    std::unique_ptr<FX::VisualFXController> _visualFXController;
+    std::unique_ptr<FX::VibrationFXController> _vibrationFXController;
     std::unique_ptr<Factories::UnitFactory> _unitFactory;
     std::unique_ptr<Player::PlayerController> _player;
     std::unique_ptr<AI::Bot> _bot;

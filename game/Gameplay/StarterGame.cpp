@@ -21,7 +21,8 @@ const Services::Data::GameSettings::GameProcessConfig& RootConfig() {
 
 } // namespace
 
-StarterGame::StarterGame(BaseGameProcess& gameProcess) : _gameProcess(gameProcess) {}
+StarterGame::StarterGame(BaseGameProcess& gameProcess, UI::GameViewController& gameViewController)
+    : _gameProcess(gameProcess), _gameViewController(gameViewController) {}
 
 Services::Scenes::SceneDataManagerUnique& StarterGame::SceneDataMgr() {
     auto* manager = Services::Scenes::SceneDataManagerUnique::Instance();
@@ -32,6 +33,7 @@ Services::Scenes::SceneDataManagerUnique& StarterGame::SceneDataMgr() {
 
 void StarterGame::OnFirstFrame() {
     EventBus<StartInitGameEvent>::RaiseRegistrationInfo({});
+    _gameViewController->Init();
     _sceneLoader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     if (!_sceneLoader) throw std::logic_error("StarterGame needs a NextSceneLoaderWithLoadingScreen on its object");
     SceneDataMgr().SaveScene(_sceneLoader->CurrentScene());
@@ -55,6 +57,7 @@ void StarterGame::OnDestroy() {
     EventBus<PressContinueEvent>::RemoveListener(this, &StarterGame::OnContinueHandler);
     EventBus<PressRestartEvent>::RemoveListener(this, &StarterGame::OnRestartHandler);
     EventBus<PressMainMenuEvent>::RemoveListener(this, &StarterGame::OnMainMenuHandler);
+    if (_gameViewController) _gameViewController->Clear();
     if (_gameProcess) _gameProcess->Clear();
 }
 

@@ -7,6 +7,7 @@
 // screen. It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent
 // GameSettings and SceneDataManagerUnique of the boot scene.
 #include "Gameplay/BaseGameProcess.h"
+#include "Gameplay/UI/GameViewController.h"
 #include "Services/Data/DataManager.h"
 #include "Services/Events/GameEvents.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
@@ -21,7 +22,8 @@ namespace Gameplay {
 
 class StarterGame : public Engine::Component {
 public:
-    explicit StarterGame(BaseGameProcess& gameProcess);
+    // The scene's level driver and screen switcher.
+    StarterGame(BaseGameProcess& gameProcess, UI::GameViewController& gameViewController);
 
     // The live level-sequence manager; throws std::logic_error when there is none.
     static Services::Scenes::SceneDataManagerUnique& SceneDataMgr();
@@ -43,6 +45,7 @@ private:
     void LoadScene(const std::string& sceneName);
 
     Engine::Ref<BaseGameProcess> _gameProcess;
+    Engine::Ref<UI::GameViewController> _gameViewController;
     std::optional<Services::Data::DataManager> _dataManager;
     Engine::Ref<Services::Scenes::NextSceneLoaderWithLoadingScreen> _sceneLoader;
     std::string _nextLevelScene;

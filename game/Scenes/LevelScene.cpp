@@ -1,24 +1,27 @@
 // Level scene recipe.
 #include "Scenes/LevelScene.h"
 
+#include "Gameplay/GameCamera/LevelCameras.h"
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/GameTutorialProcess.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Gameplay/StarterGame.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Scenes/PersistentObjects.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Prefab.h"
 
 namespace Scenes {
 namespace {
 
 Gameplay::BaseGameProcess& AddGameProcess(Engine::GameObject& game, LevelScene::Kind kind,
-                                          Gameplay::Player::TouchInputHandler& input, const MapScene& map) {
+                                          Gameplay::Player::TouchInputHandler& input, const MapScene& map,
+                                          const Gameplay::GameCamera::CameraController& cameras) {
     if (kind == LevelScene::Kind::Tutorial)
-        return game.AddComponent<Gameplay::GameTutorialProcess>(input, *map.Map, *map.NodeOverlayParent);
-    return game.AddComponent<Gameplay::GameProcess>(input, *map.Map, *map.NodeOverlayParent);
+        return game.AddComponent<Gameplay::GameTutorialProcess>(input, *map.Map, *map.NodeOverlayParent, cameras);
+    return game.AddComponent<Gameplay::GameProcess>(input, *map.Map, *map.NodeOverlayParent, cameras);
 }
 
 } // namespace
@@ -27,12 +30,13 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     PersistentObjects::Build(content);
     Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
     const MapScene map = MapSceneBuilder::Build(layout);
-    Engine::GameObject::Create(SCREENS_OBJECT).AddComponent<Engine::Canvas>();
+    const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera);
+    auto& screens = *Engine::Instantiate(Prefabs::ScreensPrefab::Create()).GetComponent<Gameplay::UI::GameViewController>();
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
 
     game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
-    Gameplay::BaseGameProcess& gameProcess = AddGameProcess(game, kind, input, map);
-    game.AddComponent<Gameplay::StarterGame>(gameProcess);
+    Gameplay::BaseGameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
+    game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 
 } // namespace Scenes

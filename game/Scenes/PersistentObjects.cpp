@@ -3,7 +3,6 @@
 #include "Scenes/PersistentObjects.h"
 
 #include "Services/Data/GameSettings/GameSettings.h"
-#include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +47,7 @@ void PersistentObjects::Build(const GameContent& content) {
     BuildLoadingScreen();
 }
 
-void PersistentObjects::BuildLoadingScreen() {
+Services::Scenes::LoadingScreen::LoadingScreenView& PersistentObjects::BuildLoadingScreen() {
     Engine::GameObject& root = Engine::GameObject::Create("[LoadingScreen]");
     Engine::GameObject& canvasObject = Engine::GameObject::Create("Canvas", &root);
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
@@ -68,7 +67,7 @@ void PersistentObjects::BuildLoadingScreen() {
     info.SetText("0 %");
 
     canvas.SetEnabled(false);
-    root.AddComponent<Services::Scenes::LoadingScreen::LoadingScreenView>(canvas, bar, info);
+    return root.AddComponent<Services::Scenes::LoadingScreen::LoadingScreenView>(canvas, bar, info);
 }
 
 } // namespace Scenes

@@ -4,6 +4,7 @@
 // first; every other scene places copies too, so that any scene can be started on its own. Copies
 // made while the originals live remove themselves.
 #include "Scenes/GameContent.h"
+#include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
 
 namespace Scenes {
 
@@ -12,9 +13,8 @@ public:
     static constexpr int LOADING_SCREEN_SORT_ORDER = 1000;  // above every other canvas
 
     static void Build(const GameContent& content);
-
-private:
-    static void BuildLoadingScreen();
+    // The loading screen object alone, idle with its canvas hidden.
+    static Services::Scenes::LoadingScreen::LoadingScreenView& BuildLoadingScreen();
 };
 
 } // namespace Scenes
