@@ -1,0 +1,182 @@
+// Reading scenario files: what a good scenario turns into, and one clear refusal, naming the
+// field, for each kind of mistake.
+#include "Simulation/ScenarioError.h"
+#include "Simulation/ScenarioLoader.h"
+
+#include "Services/Data/ConfigLoader.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+
+namespace {
+
+using Gameplay::Units::RaceType;
+using Gameplay::Units::WarriorLevel;
+using Simulation::Scenario;
+using Simulation::ScenarioError;
+using Simulation::ScenarioLoader;
+
+constexpr const char* TWO_NODES = R"("map": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}])";
+
+Scenario Read(const std::string& fields) {
+    return ScenarioLoader::FromJson(nlohmann::json::parse("{" + fields + "}"), "s.json");
+}
+
+std::string RefusalOf(const std::string& text) {
+    try {
+        ScenarioLoader::FromJson(nlohmann::json::parse(text), "s.json");
+    } catch (const ScenarioError& error) {
+        return error.what();
+    }
+    return "(accepted)";
+}
+
+TEST(ScenarioLoaderTest, AMinimalScenarioTakesTheDefaultsAndTheGameAssets) {
+    const Scenario scenario = Read(TWO_NODES);
+    const auto assets =
+        Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
+    EXPECT_EQ(scenario.Source, "s.json");
+    EXPECT_EQ(scenario.Layout.Nodes.size(), 2u);
+    EXPECT_EQ(scenario.Seed, Scenario::DEFAULT_SEED);
+    EXPECT_DOUBLE_EQ(scenario.Dt, 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(scenario.Duration, Scenario::DEFAULT_DURATION);
+    EXPECT_TRUE(scenario.Actions.empty());
+    EXPECT_EQ(scenario.Settings.PlayerRace, RaceType::BLUE);
+    EXPECT_EQ(scenario.Config.MapSettings.StartUnitCount, assets.MapSettings.StartUnitCount);
+}
+
+TEST(ScenarioLoaderTest, SettingsAndConfigAreMergedFieldByField) {
+    const Scenario scenario = Read(std::string(TWO_NODES) + R"(,
+        "settings": {"PlayerRace": "RED", "LevelNodeStatsSettings": {"RaceStartLevels": [{"Type": "BLUE", "StartLevel": "TOP"}]}},
+        "config": {"MapSettings": {"StartUnitCount": 7}})");
+    const auto assets =
+        Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
+    EXPECT_EQ(scenario.Settings.PlayerRace, RaceType::RED);
+    EXPECT_EQ(scenario.Settings.AIRace, RaceType::RED);  // untouched default
+    ASSERT_EQ(scenario.Settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
+    EXPECT_EQ(scenario.Settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::TOP);
+    EXPECT_EQ(scenario.Config.MapSettings.StartUnitCount, 7);
+    EXPECT_EQ(scenario.Config.MapSettings.TransferSettings.MinAmountInNode,
+              assets.MapSettings.TransferSettings.MinAmountInNode);
+}
+
+TEST(ScenarioLoaderTest, ALevelNameLoadsItsLayout) {
+    const Scenario scenario = Read(R"("level": "test_duel", "seed": 4294967295, "dt": 0.1, "duration": 0)");
+    EXPECT_EQ(scenario.Layout.Nodes.size(), Scenes::LevelLayout::Load("test_duel").Nodes.size());
+    EXPECT_EQ(scenario.Seed, 4294967295u);
+    EXPECT_DOUBLE_EQ(scenario.Dt, 0.1);
+    EXPECT_DOUBLE_EQ(scenario.Duration, 0.0);
+}
+
+TEST(ScenarioLoaderTest, ActionsAreOrderedByTimeKeepingTheFileOrderOfEqualTimes) {
+    const Scenario scenario = Read(std::string(TWO_NODES) + R"(, "actions": [
+        {"t": 3, "send": [1, 0]}, {"t": 1, "upgrade": [0, "BLUE"]}, {"t": 3, "send": [0, 1]}])");
+    ASSERT_EQ(scenario.Actions.size(), 3u);
+    EXPECT_DOUBLE_EQ(scenario.Actions[0].T, 1.0);
+    const auto& upgrade = std::get<Simulation::UpgradeAction>(scenario.Actions[0].Request);
+    EXPECT_EQ(upgrade.Node, 0);
+    EXPECT_EQ(upgrade.Race, RaceType::BLUE);
+    EXPECT_EQ(std::get<Simulation::SendAction>(scenario.Actions[1].Request).From, 1);
+    EXPECT_EQ(std::get<Simulation::SendAction>(scenario.Actions[2].Request).From, 0);
+}
+
+struct Refusal {
+    const char* name;
+    std::string scenario;
+    std::string expected;  // the whole message
+};
+
+class ScenarioRefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ScenarioRefusalTest, NamesTheProblem) { EXPECT_EQ(RefusalOf(GetParam().scenario), GetParam().expected); }
+
+std::string WithNodes(const std::string& fields) { return std::string("{") + TWO_NODES + ", " + fields + "}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    BadScenarios, ScenarioRefusalTest,
+    ::testing::Values(
+        Refusal{"NotAnObject", "[1, 2]", "s.json: must be a JSON object"},
+        Refusal{"UnknownField", WithNodes(R"("sed": 3)"), "s.json: sed: unknown field"},
+        Refusal{"NoMap", R"({"seed": 3})", "s.json: needs \"map\" (a list of nodes) or \"level\" (the name of a layout)"},
+        Refusal{"MapAndLevel", WithNodes(R"("level": "test_duel")"), "s.json: names both \"map\" and \"level\"; give one"},
+        Refusal{"BadNodeOwner", R"({"map": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
+                "s.json: map: nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
+        Refusal{"LevelNotAName", R"({"level": 3})", "s.json: level: must be the name of a layout in assets/levels"},
+        Refusal{"LevelOutsideTheFolder", R"({"level": "../config/game_process"})",
+                "s.json: level: level name \"../config/game_process\": only letters, digits, '_' and '-' are allowed"},
+        Refusal{"UnknownSettingsField", WithNodes(R"("settings": {"PlayerRac": "RED"})"),
+                "s.json: settings: PlayerRac: unknown field, ignored"},
+        Refusal{"WrongConfigType", WithNodes(R"("config": {"MapSettings": {"StartUnitCount": "many"}})"),
+                "s.json: config: MapSettings.StartUnitCount: must be a 32-bit whole number"},
+        Refusal{"UnknownRaceInSettings", WithNodes(R"("settings": {"AIRace": "PURPLE"})"),
+                "s.json: settings: AIRace: must be one of NONE, NEUTRAL, RED, BLUE"},
+        Refusal{"NegativeSeed", WithNodes(R"("seed": -1)"), "s.json: seed: must be a whole number from 0 to 4294967295"},
+        Refusal{"HugeSeed", WithNodes(R"("seed": 4294967296)"), "s.json: seed: must be a whole number from 0 to 4294967295"},
+        Refusal{"ZeroDt", WithNodes(R"("dt": 0)"), "s.json: dt: must be above 0"},
+        Refusal{"TextDuration", WithNodes(R"("duration": "long")"), "s.json: duration: must be a number"},
+        Refusal{"NegativeDuration", WithNodes(R"("duration": -1)"), "s.json: duration: must not be negative"},
+        Refusal{"ActionsNotAList", WithNodes(R"("actions": {})"), "s.json: actions: must be an array"},
+        Refusal{"ActionWithoutTime", WithNodes(R"("actions": [{"send": [0, 1]}])"), "s.json: actions[0].t: is missing"},
+        Refusal{"ActionUnknownField", WithNodes(R"("actions": [{"t": 1, "send": [0, 1], "to": 2}])"),
+                "s.json: actions[0].to: unknown field"},
+        Refusal{"ActionWithTwoRequests", WithNodes(R"("actions": [{"t": 1, "send": [0, 1], "upgrade": [0, "BLUE"]}])"),
+                "s.json: actions[0]: needs exactly one of \"send\" or \"upgrade\""},
+        Refusal{"ActionWithNoRequest", WithNodes(R"("actions": [{"t": 1}])"),
+                "s.json: actions[0]: needs exactly one of \"send\" or \"upgrade\""},
+        Refusal{"SendTooShort", WithNodes(R"("actions": [{"t": 1, "send": [0]}])"),
+                "s.json: actions[0].send: must be [FROM, TO], two node indices"},
+        Refusal{"SendOutOfRange", WithNodes(R"("actions": [{"t": 0, "send": [0, 1]}, {"t": 1, "send": [0, 2]}])"),
+                "s.json: actions[1].send[1]: node 2 is out of range (the map has 2 nodes)"},
+        Refusal{"SendNegativeIndex", WithNodes(R"("actions": [{"t": 1, "send": [-1, 0]}])"),
+                "s.json: actions[0].send[0]: node -1 is out of range (the map has 2 nodes)"},
+        Refusal{"SendFractionalIndex", WithNodes(R"("actions": [{"t": 1, "send": [0.5, 1]}])"),
+                "s.json: actions[0].send[0]: must be a node index (a whole number)"},
+        Refusal{"SendToItself", WithNodes(R"("actions": [{"t": 1, "send": [1, 1]}])"),
+                "s.json: actions[0].send: FROM and TO must be different nodes"},
+        Refusal{"UpgradeUnknownRace", WithNodes(R"("actions": [{"t": 1, "upgrade": [0, "GREEN"]}])"),
+                "s.json: actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE"},
+        Refusal{"UpgradeOutOfRange", WithNodes(R"("actions": [{"t": 1, "upgrade": [5, "BLUE"]}])"),
+                "s.json: actions[0].upgrade[0]: node 5 is out of range (the map has 2 nodes)"},
+        Refusal{"NegativeActionTime", WithNodes(R"("actions": [{"t": -0.5, "send": [0, 1]}])"),
+                "s.json: actions[0].t: must not be negative"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {
+    const auto file = std::filesystem::temp_directory_path() / "hexclash_scenario_loader_broken.json";
+    std::ofstream(file) << "{\"map\": [";
+    try {
+        ScenarioLoader::Load(file);
+        ADD_FAILURE() << "a broken file was accepted";
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": not valid JSON: ", 0), 0u) << error.what();
+    }
+    std::filesystem::remove(file);
+    EXPECT_THROW(
+        {
+            try {
+                ScenarioLoader::Load(file);
+            } catch (const ScenarioError& error) {
+                EXPECT_EQ(std::string(error.what()), file.string() + ": cannot be read");
+                throw;
+            }
+        },
+        ScenarioError);
+}
+
+TEST(ScenarioLoaderTest, ReadingLeavesTheCallersWorldAndItsLogAlone) {
+    Engine::World world;
+    world.GetLogger().SetEcho(false);
+    world.GetLogger().StartCapture();
+    EXPECT_THROW(Read(std::string(TWO_NODES) + R"(, "config": {"Unknown": 1})"), ScenarioError);
+    EXPECT_EQ(&Engine::World::Current(), &world);
+    EXPECT_TRUE(world.GetLogger().Captured().empty());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// `hexclash sim` end to end through the built program: traces to a file and to standard output,
+// the command line over the scenario, the summary, and one line with status 2 for bad input.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string DUEL = std::string(HEXCLASH_TEST_DATA) + "/scenarios/duel.json";
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+class SimCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() /
+               ("hexclash_sim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    Outcome Hexclash(const std::string& arguments) const {
+        const fs::path out = _dir / "stdout", err = _dir / "stderr";
+        const std::string command = Quoted(HEXCLASH_BINARY) + " " + arguments + " >" + Quoted(out) + " 2>" + Quoted(err);
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        const fs::path file = _dir / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(SimCommandTest, WritesTheTraceToAFile) {
+    const fs::path trace = _dir / "trace.jsonl";
+    const Outcome run = Hexclash("sim --scenario " + Quoted(DUEL) + " --trace " + Quoted(trace));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const auto lines = JsonLines(ReadFile(trace));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front()["ev"], "init");
+    EXPECT_EQ(lines.front()["nodes"].size(), 2u);
+    EXPECT_EQ(lines.back()["ev"], "end");
+    EXPECT_EQ(lines.back()["frame"], 720);  // the file's 12 s at the default 1/60 s
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const nlohmann::json& l) { return l["ev"] == "launch"; }));
+}
+
+TEST_F(SimCommandTest, TheCommandLineOverridesTheScenario) {
+    const Outcome run = Hexclash("sim --scenario " + Quoted(DUEL) + " --trace - --dt 0.1 --duration 2 --seed 9");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = JsonLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["ev"], "end");
+    EXPECT_EQ(lines.back()["frame"], 20);
+    EXPECT_DOUBLE_EQ(lines.back()["t"].get<double>(), 2.0);
+}
+
+TEST_F(SimCommandTest, WithoutATraceItPrintsASummary) {
+    const Outcome run = Hexclash("sim --scenario " + Quoted(DUEL) + " --duration 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(DUEL + ": 180 frames, 3.00 s of game time (seed 7"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("winner: none"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("node   1  RED"), std::string::npos) << run.out;
+}
+
+struct BadInput {
+    const char* name;
+    std::string scenario;   // written to bad.json; empty: use the duel scenario
+    std::string arguments;  // after "sim"; BAD stands for the written scenario
+    std::string expected;   // found in the one line on standard error
+};
+
+class SimCommandBadInputTest : public SimCommandTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SimCommandBadInputTest, ExitsWithStatusTwoAndOneLine) {
+    const BadInput& input = GetParam();
+    const fs::path scenario = input.scenario.empty() ? fs::path(DUEL) : Write("bad.json", input.scenario);
+    std::string arguments = input.arguments;
+    if (const auto at = arguments.find("BAD"); at != std::string::npos) arguments.replace(at, 3, Quoted(scenario));
+    const Outcome run = Hexclash("sim " + arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(input.expected), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimCommandBadInputTest,
+    ::testing::Values(
+        BadInput{"UnknownField", R"({"level": "test_duel", "speed": 2})", "--scenario BAD", "bad.json: speed: unknown field"},
+        BadInput{"IndexOutOfRange", R"({"level": "test_duel", "actions": [{"t": 1, "send": [0, 9]}]})", "--scenario BAD",
+                 "actions[0].send[1]: node 9 is out of range (the map has 2 nodes)"},
+        BadInput{"UnknownLevelName", R"({"level": "test_duel", "actions": [{"t": 1, "upgrade": [0, "ORANGE"]}]})",
+                 "--scenario BAD", "actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE"},
+        BadInput{"NotJson", "{", "--scenario BAD", "bad.json: not valid JSON"},
+        BadInput{"MissingFile", "", "--scenario /nonexistent/hexclash.json", "/nonexistent/hexclash.json: cannot be read"},
+        BadInput{"MapCannotStart", R"({"level": "test_duel"})", "--scenario BAD", "the map cannot be set up"},
+        BadInput{"ZeroDt", "", "--scenario BAD --dt 0", "--dt"},
+        BadInput{"TextDuration", "", "--scenario BAD --duration soon", "--duration"},
+        BadInput{"NoScenario", "", "", "--scenario is required"},
+        BadInput{"UnknownFlag", "", "--scenario BAD --speed 3", "--speed"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST_F(SimCommandTest, ABadScenarioLeavesAnEarlierTraceAsItWas) {
+    const fs::path trace = Write("trace.jsonl", "earlier trace\n");
+    const fs::path bad = Write("bad.json", R"({"level": "test_duel", "seed": -4})");
+    const Outcome run = Hexclash("sim --scenario " + Quoted(bad) + " --trace " + Quoted(trace));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadFile(trace), "earlier trace\n");
+}
+
+TEST_F(SimCommandTest, TheTraceNeverOverwritesTheScenario) {
+    const fs::path scenario = Write("duel.json", ReadFile(DUEL));
+    const Outcome run = Hexclash("sim --scenario " + Quoted(scenario) + " --trace " + Quoted(scenario));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is the scenario file itself"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(scenario), ReadFile(DUEL));
+}
+
+} // namespace
