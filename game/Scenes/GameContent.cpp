@@ -2,12 +2,45 @@
 #include "Scenes/GameContent.h"
 
 #include "Scenes/MapSceneBuilder.h"
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Scenes {
+namespace {
+
+// Every owner a layout starts with needs a start level in the settings it is played with; a gap
+// would otherwise stop the level at its first frame, long after start-up.
+void CheckStartLevels(const Services::Data::GameSettings::LevelSettings& settings, const std::string& settingsPath,
+                      const LevelLayout& layout, const std::string& layoutName) {
+    const auto& startLevels = settings.LevelNodeStatsSettings.RaceStartLevels;
+    for (const auto& node : layout.Nodes) {
+        const bool hasStartLevel = std::any_of(startLevels.begin(), startLevels.end(),
+                                               [&](const auto& entry) { return entry.Type == node.Owner; });
+        if (!hasStartLevel)
+            throw Services::Data::ConfigError(
+                std::string(Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE) + ": " + settingsPath +
+                ".LevelNodeStatsSettings.RaceStartLevels: no start level for " +
+                std::string(Services::Data::NameOf(node.Owner)) + ", which layout " + layoutName + " starts with");
+    }
+}
+
+void CheckStartLevels(const GameContent& content) {
+    const auto& list = *content.ScenesDataConfig;
+    CheckStartLevels(list.TestLevelSettings(), "TestLevelSettings", content.Layout(GameContent::TUTORIAL_LAYOUT),
+                     GameContent::TUTORIAL_LAYOUT);
+    for (size_t i = 0; i < list.Scenes().size(); ++i) {
+        const auto& scene = list.Scenes()[i];
+        CheckStartLevels(scene.LevelSettings(), "Scenes[" + std::to_string(i) + "].LevelSettings",
+                         content.Layout(scene.LayoutName()), scene.LayoutName());
+    }
+}
+
+} // namespace
 
 const LevelLayout& GameContent::Layout(const std::string& name) const {
     const auto found = Layouts.find(name);
@@ -29,6 +62,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path
     for (const auto& scene : content->ScenesDataConfig->Scenes())
         if (!content->Layouts.contains(scene.LayoutName()))
             content->Layouts.emplace(scene.LayoutName(), LevelLayout::Load(scene.LayoutName(), levelsDirectory));
+    CheckStartLevels(*content);
     return content;
 }
 

@@ -25,7 +25,9 @@ struct GameContent {
     const LevelLayout& Layout(const std::string& name) const;
 
     // From an assets folder laid out like the game's own (config/, scenes.json, levels/); throws
-    // Services::Data::ConfigError naming the file and the field.
+    // Services::Data::ConfigError naming the file and the field, also when a level's settings give
+    // no start level for an owner its layout starts with (the tutorial plays with the test
+    // settings).
     static std::shared_ptr<const GameContent> Load(const std::filesystem::path& assetsDirectory);
     static std::filesystem::path DefaultAssetsDirectory();
 };

@@ -2,6 +2,7 @@
 // Shared set-up for the scene-flow tests: a World with a captured log, a level list built in
 // code, and the persistent level-sequence manager made in a "Boot" scene.
 #include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/Scene/ScenesDataConfig.h"
 #include "Services/Events/EventBusRegistry.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
@@ -18,9 +19,16 @@ namespace Testing {
 constexpr float FRAME = 1.0f / 60.0f;
 
 // Levels are told apart in tests by the race their player plays; the test settings by NEUTRAL.
+// Every owner starts at SIMPLE, unowned nodes at BASE.
 inline Services::Data::GameSettings::LevelSettings SettingsWithPlayer(Gameplay::Units::RaceType race) {
+    using Gameplay::Units::RaceType;
+    using Gameplay::Units::WarriorLevel;
     Services::Data::GameSettings::LevelSettings settings;
     settings.PlayerRace = race;
+    settings.LevelNodeStatsSettings.RaceStartLevels = {{RaceType::NONE, WarriorLevel::BASE},
+                                                       {RaceType::NEUTRAL, WarriorLevel::SIMPLE},
+                                                       {RaceType::RED, WarriorLevel::SIMPLE},
+                                                       {RaceType::BLUE, WarriorLevel::SIMPLE}};
     return settings;
 }
 
