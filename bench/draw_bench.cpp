@@ -1,0 +1,81 @@
+// Cost of drawing what the player sees, on the software renderer at the full 1080 x 1920 canvas:
+// the largest shipped level, played for a while so that the bot's waves are in the air, drawn
+// frame after frame (3D pass and user interface). Each frame is timed in two parts: building the
+// draw list (projection, culling, shading, painter's sort) and the rest (rasterising the
+// triangles and painting the UI). Reports the median frame time and each part's share of it.
+#include "Scenes/GameContent.h"
+#include "Scenes/GameScenes.h"
+#include "Services/Events/EventBusRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/HeadlessScreenshot.h"
+#include "engine/platform/sdl/SdlUiPainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kBattleSeconds = 8.0f;  // long enough for the bot's first attacks to be under way
+
+// The listed level whose layout has the most nodes.
+std::string LargestLevel(const Scenes::GameContent& content) {
+    const auto& scenes = content.ScenesDataConfig->Scenes();
+    const auto largest = std::max_element(scenes.begin(), scenes.end(), [&](const auto& a, const auto& b) {
+        return content.Layout(a.LayoutName()).Nodes.size() < content.Layout(b.LayoutName()).Nodes.size();
+    });
+    return largest->SceneName();
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DrawLevelMidBattle(benchmark::State& state) {
+    Services::Events::EventBusRegistry::ResetAllForTests();
+    Engine::World world;
+    world.GetLogger().SetEcho(false);
+    auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    const std::string level = LargestLevel(*content);
+    Scenes::GameScenes::Register(world.Scenes(), content);
+    world.Scenes().LoadScene(level);
+    world.RunFor(kBattleSeconds, kFrame);
+
+    Engine::HeadlessScreenshot screenshot;
+    Engine::SdlUiPainter painter;
+    screenshot.Renderer().SetOverlayPainter(&painter);
+    Engine::DrawListBuilder builder;
+    Engine::DrawList list;
+    std::vector<double> frames, builds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        builder.Build(world, *Engine::Camera::Main(), list);
+        builds.push_back(SecondsSince(start));
+        screenshot.Capture(world);  // builds again, then rasterises and paints the UI
+        frames.push_back(SecondsSince(start) - builds.back());
+    }
+    screenshot.Renderer().SetOverlayPainter(nullptr);
+    const double frame = Median(frames), build = Median(builds);
+    state.SetLabel(level);
+    state.counters["median_frame_ms"] = frame * 1e3;
+    state.counters["project_sort_share"] = build / frame;
+    state.counters["rasterise_ui_share"] = 1.0 - build / frame;
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    Services::Events::EventBusRegistry::ResetAllForTests();
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawLevelMidBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
