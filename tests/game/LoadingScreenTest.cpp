@@ -68,7 +68,9 @@ protected:
                 milestones.push_back({target, _flow.World.GetClock().unscaledSeconds,
                                       _flow.World.Scenes().ActiveSceneName()});
             lastTarget = target;
-            if (isSingleRun) EXPECT_GE(Bar().FillAmount(), lastFill) << "the bar moved backwards";
+            if (isSingleRun) {
+                EXPECT_GE(Bar().FillAmount(), lastFill) << "the bar moved backwards";
+            }
             lastFill = Bar().FillAmount();
         }
         return milestones;

@@ -120,11 +120,13 @@ TEST(SceneFlowTest, ShippedAssetsRegisterTheFixedScenesAndEveryListedLevel) {
 
     Scenes::GameScenes::Register(flow.World.Scenes(), content);
     for (const char* fixed : {"Boot", "MainMenu", "Tutorial"}) EXPECT_TRUE(flow.World.Scenes().IsRegistered(fixed));
-    for (const auto& level : list.Scenes()) {
-        EXPECT_TRUE(flow.World.Scenes().IsRegistered(level.SceneName()));
-        flow.Open(level.SceneName());
+    std::vector<std::string> playable{Scenes::GameScenes::TUTORIAL};
+    for (const auto& level : list.Scenes()) playable.push_back(level.SceneName());
+    for (const auto& scene : playable) {
+        EXPECT_TRUE(flow.World.Scenes().IsRegistered(scene));
+        flow.Open(scene);
         flow.Frames(1);
-        EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), level.SceneName());
+        EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), scene) << "the level starts with the shipped assets";
     }
 }
 
