@@ -1,9 +1,9 @@
 // A busy level frame: a generated 40 x 40 map stepped headless while both races send and upgrade
 // every few seconds, with thousands of units in the air. Each node of BLUE and RED acts every
-// ACT_PERIOD seconds (the nodes staggered over the period): it upgrades when it can, half the
-// time, and otherwise sends to a random neighbour. The map is warmed up first, so the timed
-// frames see a steady stream of units. Reported: the median and 95th-percentile frame time, and
-// the units in flight on average.
+// ACT_PERIOD seconds (the nodes staggered over the period): it upgrades when it can, one time in
+// four, and otherwise sends to a random neighbour; units jump for JUMP_DURATION seconds. The map
+// is warmed up first, so the timed frames see a steady stream of units. Reported: the median and
+// 95th-percentile frame time, and the units in flight on average.
 #include "GeneratedMapLayout.h"
 #include "game/MapFixture.h"
 
@@ -23,7 +23,8 @@ using Gameplay::Units::WarriorLevel;
 
 constexpr int COLUMNS = 40;
 constexpr int ROWS = 40;
-constexpr float ACT_PERIOD = 3.0f;      // seconds between two moves of one node
+constexpr float ACT_PERIOD = 2.0f;      // seconds between two moves of one node
+constexpr float JUMP_DURATION = 2.0f;   // seconds a unit is in the air per hop
 constexpr float WARM_UP = 12.0f;        // seconds run before timing
 constexpr int TIMED_FRAMES = 600;       // ten seconds of play
 
@@ -57,7 +58,7 @@ private:
     void Act(MapNode& node) {
         const RaceType race = node.MyOwner();
         if (race != RaceType::BLUE && race != RaceType::RED) return;
-        if (node.IsCanUpgrade() && _random() % 2 == 0) {
+        if (node.IsCanUpgrade() && _random() % 4 == 0) {
             _map.Map().TryUpgradeNode(&node, race);
             return;
         }
@@ -81,6 +82,7 @@ double Percentile(std::vector<double> values, double share) {
 void BM_BusyMapFrame(benchmark::State& state) {
     Testing::MapFixture map;
     map.Config.MapSettings.StartUnitCount = 10;
+    map.Config.MapSettings.TransferSettings.MoveSettings.JumpDuration = JUMP_DURATION;
     map.Build(Bench::GeneratedMapLayout(COLUMNS, ROWS, 2024));
     ScriptedRaces races(map);
     for (float t = 0.0f; t < WARM_UP; t += Testing::MapFixture::FRAME) {
