@@ -1,27 +1,13 @@
 // The recount of units per race that the map runs after every statistics change of any node, on a
 // generated 40 x 40 map. Besides the time it reports the heap allocations per recount, counted by
-// the replaced operator new below; the goal is none. A second benchmark times a whole statistics
+// AllocationCounter.h; the goal is none. A second benchmark times a whole statistics
 // change (the node's view and overlay react too) for comparison.
 #include "GeneratedMapLayout.h"
 #include "game/MapFixture.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_allocations{0};  // counted by the replaced operator new below
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
