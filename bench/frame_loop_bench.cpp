@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 
 #include "AllocationCounter.h"
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 
 namespace {
 
