@@ -1,0 +1,51 @@
+#pragma once
+// The autoplayer: plays one race of a level the way a person does, only through touches on the
+// screen points of the nodes (drags, taps and double taps played by a TouchGesturePlayer into the
+// touch queue, read by the level's touch handler and acted on by its player controller). Between
+// two gestures it waits THINK_TIME seconds of game time, then asks its strategy for the next move
+// on a fresh view of the map. It stops once the level is decided, so it never touches the screens
+// that follow; it waits while the game is paused.
+//
+//   levelObject.AddComponent<Simulation::AutoPlayer>(mapController, playerRace);
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Simulation/AutoMapView.h"
+#include "Simulation/AutoMove.h"
+#include "Simulation/AutoStrategy.h"
+#include "Simulation/TouchGesturePlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <optional>
+
+namespace Simulation {
+
+class AutoPlayer final : public Engine::Component {
+public:
+    // Game seconds between the end of one gesture and the next decision: a quick player's pace,
+    // and well over a double tap's time limit, so that two gestures on one node never make one.
+    static constexpr float THINK_TIME = 0.4f;
+
+    // `map` must be initialised; the player's race is the one whose nodes it plays.
+    AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    int SendsPlayed() const { return _sends; }
+    int UpgradesPlayed() const { return _upgrades; }
+
+private:
+    void Play(const AutoMove& move);
+
+    Engine::Ref<Gameplay::Map::MapController> _map;
+    Gameplay::Units::RaceType _race;
+    TouchGesturePlayer _gestures;
+    std::optional<AutoMapView> _view;  // built on the first frame, with the configured rules
+    std::optional<AutoStrategy> _strategy;
+    float _nextDecision = 0.0f;
+    int _sends = 0;
+    int _upgrades = 0;
+};
+
+} // namespace Simulation
