@@ -1,9 +1,10 @@
-// The scene flow of the whole game: the scene table, boot to the start scene, the saved level or
-// the tutorial until it is done, and the level list asset the game ships with.
+// The scene flow of the whole game: the scene table, boot to the start scene and its Play to the
+// saved level or the tutorial until it is done, and the level list asset the game ships with.
 #include "SceneFlowTestSupport.h"
 
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
+#include "Scenes/MainMenuScene.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -12,6 +13,7 @@
 #include "Util/ConstPrm.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,9 @@ TEST_P(SceneFlowBootTest, BootOpensTheRightScenesBehindTheLoadingScreen) {
     flow.World.Scenes().SceneLoaded.Add(&loaded, [&](const std::string& name) { loaded.push_back(name); });
 
     flow.Open(Scenes::GameScenes::BOOT);
-    flow.Frames(2 * LOAD_FRAMES);
+    flow.Frames(LOAD_FRAMES);
+    if (Engine::Button* play = Scenes::MainMenuScene::FindPlayButton(flow.World.Scenes())) play->TryClick();
+    flow.Frames(LOAD_FRAMES);
 
     loaded.erase(loaded.begin());  // Boot itself
     EXPECT_EQ(loaded, c.expectedScenes);
@@ -103,7 +107,10 @@ TEST(SceneFlowTest, TutorialWinMovesOnToTheFirstLevelAndTheNextStartSkipsTheTuto
 
     EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), "Level_01");
     EXPECT_EQ(Engine::Prefs::GetInt(ConstPrm::PrefsKey::SHOW_GAME_TUTORIAL), 1);
-    flow.World.Scenes().LoadScene(Scenes::GameScenes::MAIN_MENU);
+    flow.Open(Scenes::GameScenes::MAIN_MENU);
+    Engine::Button* play = Scenes::MainMenuScene::FindPlayButton(flow.World.Scenes());
+    ASSERT_NE(play, nullptr);
+    play->TryClick();
     flow.Frames(LOAD_FRAMES);
     EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), "Level_01");
 }

@@ -1,17 +1,23 @@
 // The level's screens built from their recipe: which screen the level flow's events show, the
 // press buttons (once each, never while hidden or no longer interactable, also by touch), the unit
-// counters that follow ChangeUnitsNumberEvent only while the in-game screen is shown, and Clear.
+// counters that follow ChangeUnitsNumberEvent only while the in-game screen is shown, Clear, and
+// the win screen's reward flying into its coin counter.
 #include "Gameplay/UI/GameViewController.h"
 #include "Gameplay/UI/Screen/InGameScreen.h"
 #include "Gameplay/UI/Screen/RaceUnitsCounter.h"
+#include "Gameplay/UI/Screen/WinScreen.h"
+#include "Gameplay/UI/TransferItems/ItemEmitter.h"
+#include "Gameplay/UI/TransferItems/MoneyCounter.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
+#include "Util/ConstPrm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -255,5 +262,82 @@ TEST_F(ScreensTest, AClearedWinScreenIgnoresItsButton) {
     ButtonNamed(Prefab::CONTINUE_BUTTON).TryClick();
     EXPECT_EQ(continues.count, 0);
 }
+
+// --- the win screen's reward ---
+
+class ScreensRewardTest : public ScreensTest {
+protected:
+    static constexpr int REWARD = Gameplay::UI::Screen::WinScreen::LEVEL_REWARD;
+    static constexpr int COINS = Gameplay::UI::TransferItems::ItemTransferController::PARTS_COUNT;
+
+    void SetUp() override {
+        ScreensTest::SetUp();
+        Element(Prefab::COIN_COUNTER)
+            .GetComponent<Gameplay::UI::TransferItems::MoneyCounter>()
+            ->ReceiveItemEvent.Add(this, [this] { ++_arrivals; });
+    }
+    std::string CoinCounter() const {
+        return Element(Prefab::COIN_COUNTER).FindChild("Amount")->GetComponent<Engine::Text>()->GetText();
+    }
+    const std::vector<Engine::Ref<Gameplay::UI::TransferItems::MoveItem>>& Coins() const {
+        return Element(Prefab::COIN_EMITTER).GetComponent<Gameplay::UI::TransferItems::ItemEmitter>()->Items();
+    }
+    static int Bank() { return Engine::Prefs::GetInt(ConstPrm::PrefsKey::PLAYER_BANK); }
+    // Frames until every coin has reached the counter, at most `seconds`.
+    void RunUntilCoinsArrive(float seconds = 5.0f) {
+        for (float t = 0.0f; t < seconds && _arrivals < COINS; t += FRAME) _world.Step(FRAME);
+    }
+
+    int _arrivals = 0;
+};
+
+TEST_F(ScreensRewardTest, TheWinScreenBanksTheRewardAtOnceAndItsCoinsCountItIntoTheCounter) {
+    Engine::Prefs::SetInt(ConstPrm::PrefsKey::PLAYER_BANK, 30);
+    SHOW_WIN();
+    EXPECT_EQ(Bank(), 30 + REWARD) << "banked before the coins fly";
+    EXPECT_EQ(CoinCounter(), "30");
+
+    RunUntilCoinsArrive();
+    EXPECT_EQ(_arrivals, COINS);
+    EXPECT_EQ(CoinCounter(), std::to_string(30 + REWARD));
+    EXPECT_TRUE(ButtonNamed(Prefab::CONTINUE_BUTTON).AcceptsTouches());
+}
+
+TEST_F(ScreensRewardTest, AFirstWinCountsFromAnEmptyBankAndASecondShowingPaysNothingMore) {
+    SHOW_WIN();
+    Raise<GameCompletedEvent>();
+    RunUntilCoinsArrive();
+    _world.RunFor(1.0f, FRAME);
+    EXPECT_EQ(_arrivals, COINS) << "one transfer";
+    EXPECT_EQ(Bank(), REWARD);
+    EXPECT_EQ(CoinCounter(), std::to_string(REWARD));
+}
+
+TEST_F(ScreensRewardTest, ABankAtTheTopOfTheRangeStaysThere) {
+    Engine::Prefs::SetInt(ConstPrm::PrefsKey::PLAYER_BANK, std::numeric_limits<int32_t>::max() - 1);
+    SHOW_WIN();
+    EXPECT_EQ(Bank(), std::numeric_limits<int32_t>::max());
+}
+
+struct NoRewardCase {
+    const char* name;
+    std::function<void()> events;
+};
+
+class ScreensNoRewardTest : public ScreensRewardTest, public ::testing::WithParamInterface<NoRewardCase> {};
+
+TEST_P(ScreensNoRewardTest, NoCoinsFlyAndNothingIsBankedUnlessTheWinScreenShows) {
+    GetParam().events();
+    _world.RunFor(3.0f, FRAME);
+    EXPECT_TRUE(Coins().empty());
+    EXPECT_EQ(_arrivals, 0);
+    EXPECT_FALSE(Engine::Prefs::HasKey(ConstPrm::PrefsKey::PLAYER_BANK));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, ScreensNoRewardTest,
+                         ::testing::Values(NoRewardCase{"AfterInit", [] {}},
+                                           NoRewardCase{"Playing", [] { Raise<StartGameEvent>(); }},
+                                           NoRewardCase{"Lost", SHOW_LOSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // The level's screens root, laid out for the 1080 x 1920 portrait canvas: a canvas with the
 // GameViewController and its four screens.
-//   menu     — the tutorial hints (drag, upgrade, group attack), each an animated hand with a caption;
+//   menu     — the tutorial hints (drag, upgrade, group attack; TutorialHintsPrefab), each an animated
+//              hand with a caption;
 //   in-game  — a unit counter per race across the top, the pause button at the top right and the
 //              pause block panel that covers the map while the game is paused;
-//   win      — the continue button with the title and the coin counter (a reward transfer) above it;
+//   win      — the continue button with the title and the coin counter above it, which the level's
+//              reward flies into as coins (a reward transfer) when the screen shows;
 //   lose     — restart and main-menu buttons.
 // The level driver instantiates it, takes the GameViewController from the root and calls its Init.
 #include "engine/core/Prefab.h"
@@ -35,9 +37,6 @@ public:
     static constexpr const char* MAIN_MENU_BUTTON = "MainMenuButton";
     static constexpr const char* COIN_COUNTER = "CoinCounter";
     static constexpr const char* COIN_EMITTER = "CoinEmitter";
-
-    // The hint clips, named after the triggers that start them.
-    static constexpr float HINT_CLIP_DURATION = 1.6f;
 
     static Engine::Prefab Create();
 

@@ -1,0 +1,48 @@
+#pragma once
+// The start scene's menu. "Play" goes on where the player stands: it brings a GameOrTutorSwitcher
+// into being on the menu's object, which chooses on creation (the tutorial level until it is done,
+// the saved level after). The tutorial button replays the tutorial level whether it is done or
+// not; it is hidden when the level list names no tutorial scene. Both load behind the loading
+// screen through the NextSceneLoaderWithLoadingScreen on the menu's object, and the first press of
+// either takes both buttons out of play, so one menu never asks for two loads.
+//
+// While the menu is up its tutorial hints play one after another, as a preview of the lessons.
+#include "Gameplay/UI/Tutorial/TutorialController.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Gameplay::UI::Screen {
+
+class MainMenuView final : public Engine::Component {
+public:
+    // Each hint stays up for two loops of its clip before the next one shows.
+    static constexpr float HINT_SHOW_TIME = 3.2f;
+
+    struct Parts {
+        Engine::Ref<Engine::Button> PlayButton;
+        Engine::Ref<Engine::Button> TutorialButton;
+        Engine::Ref<Tutorial::TutorialController> Hints;  // may be empty: no preview
+    };
+    // Set once by the recipe: listens to both buttons and hides every hint.
+    void Init(const Parts& parts);
+
+    void OnClickPlay();
+    void OnClickTutorial();
+
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    // Takes both buttons out of play; false when a press came first.
+    bool TryTakePress();
+    Engine::Task CycleHintsAsync();
+
+    Engine::Ref<Engine::Button> _playButton;
+    Engine::Ref<Engine::Button> _tutorialButton;
+    Engine::Ref<Tutorial::TutorialController> _hints;
+    bool _isPressed = false;
+};
+
+}  // namespace Gameplay::UI::Screen

@@ -1,0 +1,49 @@
+// Builds the start scene's menu: background, title, hint preview and the two buttons.
+#include "Scenes/Prefabs/MainMenuPrefab.h"
+
+#include "Gameplay/UI/Screen/MainMenuView.h"
+#include "Scenes/Prefabs/TutorialHintsPrefab.h"
+#include "Scenes/Prefabs/UiElements.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace Scenes::Prefabs {
+
+namespace {
+using Ui = UiElements;
+
+const Engine::Color BACKGROUND{0.1f, 0.12f, 0.18f, 1.0f};
+const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};
+const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};
+
+constexpr int TITLE_FONT_SIZE = 140;
+constexpr glm::vec2 BUTTON_SIZE{600.0f, 170.0f};
+constexpr float HINTS_TOP = 480.0f;
+constexpr glm::vec2 HINTS_SIZE{1080.0f, 760.0f};
+
+// A button centred across the screen, its bottom edge `fromBottom` pixels above the screen's.
+Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, float fromBottom, const char* label,
+                                Engine::Color color) {
+    return Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromBottom}, BUTTON_SIZE),
+                         label, color);
+}
+
+void BuildMenu(Engine::GameObject& root) {
+    root.AddComponent<Engine::Canvas>();
+    Ui::AddImage(root, "Background", Ui::StretchLayout(), BACKGROUND, Engine::ImageShape::Rect);
+    Ui::AddText(root, MainMenuPrefab::TITLE_TEXT, Ui::FromTopCentre(300.0f, {900.0f, 220.0f}), MainMenuPrefab::TITLE,
+                TITLE_FONT_SIZE);
+    Gameplay::UI::Screen::MainMenuView::Parts parts;
+    parts.Hints =
+        TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
+    parts.PlayButton = AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 460.0f, "PLAY", BUTTON_GREEN);
+    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 240.0f, "TUTORIAL", BUTTON_GREY);
+    root.AddComponent<Gameplay::UI::Screen::MainMenuView>().Init(parts);
+}
+
+}  // namespace
+
+Engine::Prefab MainMenuPrefab::Create() { return {NAME, BuildMenu}; }
+
+}  // namespace Scenes::Prefabs

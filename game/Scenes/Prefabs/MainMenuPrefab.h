@@ -1,0 +1,23 @@
+#pragma once
+// The start scene's menu, laid out for the 1080 x 1920 portrait canvas: the title at the top, the
+// tutorial hints playing in the middle, and the "PLAY" and "TUTORIAL" buttons at the bottom, with
+// the MainMenuView on the root. The start scene's recipe puts the scene loader on the same root.
+#include "engine/core/Prefab.h"
+
+namespace Scenes::Prefabs {
+
+class MainMenuPrefab {
+public:
+    static constexpr const char* NAME = "[MainMenu]";
+    static constexpr const char* TITLE = "hexclash";
+
+    // Object names, for scenario runs and tests that look the elements up (ScreensPrefab::FindButton
+    // finds a button by its object's name).
+    static constexpr const char* TITLE_TEXT = "Title";
+    static constexpr const char* PLAY_BUTTON = "PlayButton";
+    static constexpr const char* TUTORIAL_BUTTON = "TutorialButton";
+
+    static Engine::Prefab Create();
+};
+
+}  // namespace Scenes::Prefabs

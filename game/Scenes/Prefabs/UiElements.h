@@ -1,0 +1,40 @@
+#pragma once
+// The small vocabulary the screen recipes build their layouts with: anchored layouts and the
+// element kinds every screen uses (a plain element, an image, a text, a labelled button), all on
+// the fixed 1080 x 1920 portrait canvas.
+#include "engine/core/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace Scenes::Prefabs {
+
+class UiElements {
+public:
+    using Layout = Engine::RectTransform::Layout;
+
+    static constexpr int BUTTON_FONT_SIZE = 64;
+
+    // Anchored at one point of the parent: `anchor` and `pivot` as fractions, offset in pixels.
+    static Layout PointLayout(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm::vec2 size);
+    // Covering the whole parent.
+    static Layout StretchLayout();
+    // Centred `offset` pixels below the top-centre of the parent (above it when negative).
+    static Layout FromTopCentre(float offset, glm::vec2 size);
+
+    static Engine::GameObject& AddElement(Engine::GameObject& parent, const char* name, const Layout& layout);
+    static Engine::Image& AddImage(Engine::GameObject& parent, const char* name, const Layout& layout,
+                                   Engine::Color color, Engine::ImageShape shape = Engine::ImageShape::Rounded);
+    static Engine::Text& AddText(Engine::GameObject& parent, const char* name, const Layout& layout, const char* text,
+                                 int fontSize, Engine::Color color = Engine::Color{1.0f});
+    // A rounded image of `color` with `label` across it and a Button on the same object.
+    static Engine::Button& AddButton(Engine::GameObject& parent, const char* name, const Layout& layout,
+                                     const char* label, Engine::Color color);
+};
+
+}  // namespace Scenes::Prefabs
