@@ -1,7 +1,7 @@
 #pragma once
 // The start step that sends the player to the tutorial level until it is done, and to the saved
 // level after that, through the NextSceneLoaderWithLoadingScreen on its own object (which must be
-// added before it).
+// added before it). It chooses as it is created; the main menu's Play creates it.
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

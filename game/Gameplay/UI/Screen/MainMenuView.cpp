@@ -42,7 +42,8 @@ void MainMenuView::OnClickPlay() {
 void MainMenuView::OnClickTutorial() {
     if (!TryTakePress()) return;
     auto* loader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
-    if (loader) loader->LoadSceneAsync(SceneDataManagerUnique::Instance()->GetTutorialScene(), false);
+    const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();
+    if (loader && scenes) loader->LoadSceneAsync(scenes->GetTutorialScene(), false);
 }
 
 bool MainMenuView::TryTakePress() {
