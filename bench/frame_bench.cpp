@@ -1,76 +1,56 @@
-// A busy level frame: a generated 40 x 40 map stepped headless while both races send and upgrade
-// every few seconds, with thousands of units in the air. Each node of BLUE and RED acts every
-// ACT_PERIOD seconds (the nodes staggered over the period): it upgrades when it can, one time in
-// four, and otherwise sends to a random neighbour; units jump for JUMP_DURATION seconds. The map
-// is warmed up first, so the timed frames see a steady stream of units. Reported: the median and
-// 95th-percentile frame time, and the units in flight on average.
+// A busy level frame: a generated 40 x 40 map stepped headless with both races played by the
+// game's bot, each set up as the level driver sets one up (the bot of the map, started when play
+// starts; the tween engine given the driver's capacities). The bots may throw units onto their own
+// nodes, so every node of BLUE and RED sends in each attack pass, and units jump for
+// JUMP_DURATION seconds, which keeps thousands of them in the air. The unit pools are sized for
+// that load, as a level designed for it would size them. The map is warmed up first; the timed
+// frames then cover several whole bot cycles (accumulate, upgrade, accumulate, attack).
+// Reported: the median and 95th-percentile frame time, the units in flight on average and at most.
 #include "GeneratedMapLayout.h"
 #include "game/MapFixture.h"
+
+#include "Gameplay/AI/Bot.h"
+#include "Gameplay/GameProcess.h"
+#include "engine/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <vector>
 
 namespace {
 
-using Gameplay::Map::INode;
-using Gameplay::Map::MapNode;
+using Gameplay::AI::Bot;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 
 constexpr int COLUMNS = 40;
 constexpr int ROWS = 40;
-constexpr float ACT_PERIOD = 2.0f;      // seconds between two moves of one node
-constexpr float JUMP_DURATION = 2.0f;   // seconds a unit is in the air per hop
-constexpr float WARM_UP = 12.0f;        // seconds run before timing
-constexpr int TIMED_FRAMES = 600;       // ten seconds of play
+constexpr float JUMP_DURATION = 2.0f;     // seconds a unit is in the air per hop
+constexpr int UNITS_PER_NODE_TO_ACT = 12; // the bots' threshold
+constexpr int POOL_SIZE = 400;            // units made up front per race and level
+constexpr float WARM_UP = 40.0f;          // seconds run before timing
+constexpr int TIMED_FRAMES = 3600;        // a minute of play
 
-// Plays both races with simple rules, a slice of the nodes each frame.
-class ScriptedRaces {
+// Counts the travelling units through the map's trace hooks.
+class FlightCounter {
 public:
-    explicit ScriptedRaces(Testing::MapFixture& map) : _map(map), _random(7) {
-        map.Map().UnitLaunched().Add(this, [this](int, int, RaceType, WarriorLevel) { ++_inFlight; });
-        map.Map().UnitLanding().Add(this, [this](int, RaceType, WarriorLevel) { --_inFlight; });
+    explicit FlightCounter(Gameplay::Map::MapController& map) : _map(map) {
+        map.UnitLaunched().Add(this, [this](int, int, RaceType, WarriorLevel) { ++_inFlight; });
+        map.UnitLanding().Add(this, [this](int, RaceType, WarriorLevel) { --_inFlight; });
     }
-    ~ScriptedRaces() {
-        _map.Map().UnitLaunched().RemoveAllOf(this);
-        _map.Map().UnitLanding().RemoveAllOf(this);
+    ~FlightCounter() {
+        _map.UnitLaunched().RemoveAllOf(this);
+        _map.UnitLanding().RemoveAllOf(this);
     }
-    ScriptedRaces(const ScriptedRaces&) = delete;
-    ScriptedRaces& operator=(const ScriptedRaces&) = delete;
-
-    // The moves of the nodes whose turn falls in this frame.
-    void Frame() {
-        const auto& nodes = _map.Map().Nodes();
-        const int framesPerPeriod = static_cast<int>(ACT_PERIOD / Testing::MapFixture::FRAME);
-        for (size_t i = static_cast<size_t>(_frame % framesPerPeriod); i < nodes.size();
-             i += static_cast<size_t>(framesPerPeriod))
-            Act(*nodes[i]);
-        ++_frame;
-    }
+    FlightCounter(const FlightCounter&) = delete;
+    FlightCounter& operator=(const FlightCounter&) = delete;
 
     long long InFlight() const { return _inFlight; }
 
 private:
-    void Act(MapNode& node) {
-        const RaceType race = node.MyOwner();
-        if (race != RaceType::BLUE && race != RaceType::RED) return;
-        if (node.IsCanUpgrade() && _random() % 4 == 0) {
-            _map.Map().TryUpgradeNode(&node, race);
-            return;
-        }
-        std::vector<INode*> neighbours;
-        for (INode& neighbour : node.Neighbours()) neighbours.push_back(&neighbour);
-        if (neighbours.empty()) return;
-        _map.Map().TryMoveUnitsToNode(node, *neighbours[_random() % neighbours.size()]);
-    }
-
-    Testing::MapFixture& _map;
-    std::mt19937 _random;
-    long long _frame = 0;
+    Gameplay::Map::MapController& _map;
     long long _inFlight = 0;
 };
 
@@ -79,35 +59,47 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-void BM_BusyMapFrame(benchmark::State& state) {
+void BM_BotsOnBusyMap(benchmark::State& state) {
     Testing::MapFixture map;
     map.Config.MapSettings.StartUnitCount = 10;
     map.Config.MapSettings.TransferSettings.MoveSettings.JumpDuration = JUMP_DURATION;
+    for (auto& race : map.Config.FactorySettings.CharacterStuff.RaceCollection)
+        for (auto& archetype : race.UnitArchetypeCollection) archetype.PoolSize = POOL_SIZE;
     map.Build(Bench::GeneratedMapLayout(COLUMNS, ROWS, 2024));
-    ScriptedRaces races(map);
-    for (float t = 0.0f; t < WARM_UP; t += Testing::MapFixture::FRAME) {
-        races.Frame();
-        map.Step();
-    }
+    Engine::Tweens::Init(true, true, true, Gameplay::GameProcess::TWEEN_CAPACITY,
+                         Gameplay::GameProcess::TWEEN_SEQUENCE_CAPACITY);
+    const Bot::BotSettings settings{UNITS_PER_NODE_TO_ACT, true};
+    Bot blue(settings, map.Map(), RaceType::BLUE);
+    Bot red(settings, map.Map(), RaceType::RED);
+    FlightCounter flights(map.Map());
+    blue.Active();
+    red.Active();
+    map.Run(WARM_UP);
 
     std::vector<double> frameSeconds;
+    frameSeconds.reserve(TIMED_FRAMES);
     long long inFlightSum = 0;
+    long long inFlightMost = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        races.Frame();
         map.Step();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         frameSeconds.push_back(took.count());
-        inFlightSum += races.InFlight();
+        inFlightSum += flights.InFlight();
+        inFlightMost = std::max(inFlightMost, flights.InFlight());
     }
     state.counters["median_frame_ms"] = Percentile(frameSeconds, 0.5) * 1e3;
     state.counters["p95_frame_ms"] = Percentile(frameSeconds, 0.95) * 1e3;
     state.counters["units_in_flight"] = static_cast<double>(inFlightSum) / static_cast<double>(frameSeconds.size());
+    state.counters["most_in_flight"] = static_cast<double>(inFlightMost);
     state.counters["nodes"] = static_cast<double>(map.Map().Nodes().size());
+    state.counters["winner"] = map.Map().IsWinnerExist() ? 1.0 : 0.0;
+    blue.Clear();
+    red.Clear();
 }
 
-BENCHMARK(BM_BusyMapFrame)->UseManualTime()->Iterations(TIMED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotsOnBusyMap)->UseManualTime()->Iterations(TIMED_FRAMES)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

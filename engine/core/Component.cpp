@@ -30,6 +30,7 @@ void Component::SyncEnabledState() {
     bool shouldBeEnabled = IsActiveAndEnabled();
     if (shouldBeEnabled == _enabledCalled) return;
     _enabledCalled = shouldBeEnabled;
+    _gameObject->GetWorld().NoteEnabledChange(*this);
     if (shouldBeEnabled)
         OnEnable();
     else
@@ -39,6 +40,7 @@ void Component::SyncEnabledState() {
 void Component::RunDestroyHooks() {
     if (_enabledCalled) {
         _enabledCalled = false;
+        _gameObject->GetWorld().NoteEnabledChange(*this);
         OnDisable();
     }
     OnDestroy();

@@ -108,12 +108,12 @@ GameObject* GameObject::FindChild(const std::string& name) const {
     return nullptr;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component& added = *component;
     added._gameObject = this;
     added.SetName(Name());
     _components.push_back(std::move(component));
-    _world->NoteNewComponent(added);
+    _world->NoteNewComponent(added, frameHooks);
     added.OnCreate();
     added.SyncEnabledState();
     return added;

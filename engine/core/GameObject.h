@@ -59,7 +59,7 @@ private:
     friend class World;
     friend class Scene;
     friend class SceneManager;
-    Component& Attach(std::unique_ptr<Component> component);
+    Component& Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
     // Runs enable/disable hooks (and stops routines) in the subtree after the hierarchy state
     // may have changed from `wasActive`.
     void PropagateActive(bool wasActive);
@@ -90,7 +90,7 @@ void Destroy(Component& component);
 
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), FrameHooksOf<T>()));
 }
 
 template <typename T>

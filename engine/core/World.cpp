@@ -11,6 +11,7 @@
 #include "engine/render/CameraSystem.h"
 #include "engine/tween/TweenEngine.h"
 
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,14 +62,13 @@ void World::Step(float dt) {
     RunPhysicsSteps();
     _input->BeginFrame();
     RunFirstFrames();
-    ForEachActiveComponent([](Component& c) { c.OnFrame(); });
+    HookWalk(Component::FRAME).Walk([](Component& c) { c.OnFrame(); });
     _scheduler->ResumeDue();
     _tweens->Advance(_clock.delta, _clock.unscaledDelta);
-    ForEachActiveComponent([](Component& c) { c.OnLateFrame(); });
+    HookWalk(Component::LATE_FRAME).Walk([](Component& c) { c.OnLateFrame(); });
     _cameras->UpdateMainCamera();
     FlushDestroys();
     _scenes.ApplyPendingSwitch();
-    CompactComponents();
     if (_renderer) _renderer->DrawFrame(*this);
 }
 
@@ -82,46 +82,30 @@ void World::RunPhysicsSteps() {
     _clock.fixedAccumulator += _clock.delta;
     while (_clock.fixedDelta > 0.0f && _clock.fixedAccumulator >= _clock.fixedDelta) {
         _clock.fixedAccumulator -= _clock.fixedDelta;
-        ForEachActiveComponent([](Component& c) { c.OnPhysicsStep(); });
+        HookWalk(Component::PHYSICS_STEP).Walk([](Component& c) { c.OnPhysicsStep(); });
         _physics->StepTriggers();
     }
 }
 
+// Only the components added before this step begins: those added by these hooks wait for the
+// next frame. A component leaves the list (and joins its hook walks) before its hook runs, so one
+// whose hook throws is not started twice.
 void World::RunFirstFrames() {
-    // Only the components pending when this step begins: those added by these hooks wait for the
-    // next frame. Inactive ones stay pending, compacted to the front. Entries already started
-    // (left by a frame cut short by an exception) are skipped.
-    const size_t pending = _pendingStart.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < pending; ++i) {
-        Ref<Component> ref = _pendingStart[i];  // a copy: hooks may grow the list
-        Component* component = ref.Get();
-        if (!component || component->_started) continue;
-        if (!component->IsActiveAndEnabled()) {
-            _pendingStart[kept++] = std::move(ref);
-            continue;
-        }
-        component->_started = true;
-        component->OnFirstFrame();
-    }
-    _pendingStart.erase(_pendingStart.begin() + static_cast<std::ptrdiff_t>(kept),
-                        _pendingStart.begin() + static_cast<std::ptrdiff_t>(pending));
+    _pendingStart.Walk(
+        [this](Component& component) {
+            _pendingStart.Remove(component._sequence);
+            component._started = true;
+            AddToHookWalks(component);
+            component.OnFirstFrame();
+        },
+        _nextSequence);
 }
 
-template <typename Hook>
-void World::ForEachActiveComponent(Hook hook) {
-    // Counted so that the list is never compacted under a walk, even one left by an exception.
-    struct Walk {
-        int& depth;
-        explicit Walk(int& d) : depth(d) { ++depth; }
-        ~Walk() { --depth; }
-    } walk(_walking);
-    // By index and re-reading the size: hooks may add components (appended, and not started
-    // yet) or destroy them (deferred, or a null slot).
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component && component->_started && component->IsActiveAndEnabled()) hook(*component);
-    }
+ComponentList& World::HookWalk(uint8_t hook) { return _hookWalks[static_cast<size_t>(std::countr_zero(hook))]; }
+
+void World::AddToHookWalks(Component& component) {
+    for (uint8_t hook : {Component::PHYSICS_STEP, Component::FRAME, Component::LATE_FRAME})
+        if (component._frameHooks & hook) HookWalk(hook).Insert(component, component._sequence);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -146,24 +130,24 @@ void World::QueueDestroy(Component& component) {
     _destroyComponents.emplace_back(component);
 }
 
-void World::NoteNewComponent(Component& component) {
-    component._slot = _components.size();
-    _components.push_back(&component);
-    _pendingStart.emplace_back(component);
+void World::NoteNewComponent(Component& component, uint8_t frameHooks) {
+    component._sequence = _nextSequence++;
+    component._frameHooks = frameHooks;
 }
 
-void World::ForgetComponent(Component& component) {
-    if (component._slot < _components.size() && _components[component._slot] == &component) {
-        _components[component._slot] = nullptr;
-        _hasEmptySlots = true;
+void World::NoteEnabledChange(Component& component) {
+    if (!component._enabledCalled) {
+        ForgetComponent(component);
+    } else if (!component._started) {
+        _pendingStart.Insert(component, component._sequence);
+    } else {
+        AddToHookWalks(component);
     }
 }
 
-void World::CompactComponents() {
-    if (!_hasEmptySlots || _walking > 0) return;
-    std::erase(_components, nullptr);
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
-    _hasEmptySlots = false;
+void World::ForgetComponent(Component& component) {
+    _pendingStart.Remove(component._sequence);
+    for (ComponentList& walk : _hookWalks) walk.Remove(component._sequence);
 }
 
 void World::FlushDestroys() {

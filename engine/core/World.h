@@ -17,10 +17,13 @@
 // (physics, frame, late) reach a component only after its OnFirstFrame. Waits started in a
 // frame never resume in that frame.
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
@@ -86,15 +89,19 @@ public:
     // Bookkeeping used by GameObject and Component.
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
-    void NoteNewComponent(Component& component);
+    // `frameHooks`: the Component::FrameHook bits of the component's class.
+    void NoteNewComponent(Component& component, uint8_t frameHooks);
+    // After the component's enabled state (OnEnable seen, or not) changed.
+    void NoteEnabledChange(Component& component);
     void ForgetComponent(Component& component);
 
 private:
     void RunPhysicsSteps();
     void RunFirstFrames();
-    template <typename Hook> void ForEachActiveComponent(Hook hook);
+    // The components that run the per-frame hook `hook` (one Component::FrameHook bit).
+    ComponentList& HookWalk(uint8_t hook);
+    void AddToHookWalks(Component& component);
     void FlushDestroys();
-    void CompactComponents();
 
     World* _previous;
     Clock _clock;
@@ -109,12 +116,12 @@ private:
     SceneManager _scenes;  // after the systems: scenes are torn down first
     FrameRenderer* _renderer = nullptr;
     HapticsDevice* _haptics = nullptr;
-    // Every attached component in the order added; a destroyed one leaves a null slot until
-    // the list is compacted outside any walk over it, so hooks may add and destroy freely.
-    std::vector<Component*> _components;
-    int _walking = 0;
-    bool _hasEmptySlots = false;
-    std::vector<Ref<Component>> _pendingStart;
+    // The frame walks, each in the order components were added: the enabled components
+    // waiting for their first frame, and for each per-frame hook the enabled, started
+    // components whose class implements it. Inactive and disabled components are in none.
+    uint64_t _nextSequence = 1;
+    ComponentList _pendingStart;
+    std::array<ComponentList, 3> _hookWalks;  // by FrameHook bit: physics step, frame, late frame
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
 };

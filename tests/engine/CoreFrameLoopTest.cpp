@@ -121,6 +121,56 @@ TEST(CoreFrameLoop, HooksMayDestroyAndCreateWhileTheWorldWalksComponents) {
     EXPECT_LE(world.Scenes().ActiveScene()->Roots().size(), 7u);
 }
 
+// From its frame hook, switches other objects on or off.
+class Switcher : public Component {
+public:
+    std::vector<std::pair<Ref<GameObject>, bool>> switches;
+    void OnFrame() override {
+        for (auto& [object, active] : switches) object->SetActive(active);
+        switches.clear();
+    }
+};
+
+// Its frame hook is a private override, which the World cannot see from outside the class.
+class PrivateFrame : public Component {
+public:
+    int frames = 0;
+private:
+    void OnFrame() override { ++frames; }
+};
+
+// A walk reaches the components that are active when it gets to them: a started component switched
+// on ahead of the walker runs in the same walk, one switched off before its turn does not, and one
+// switched off and on again behind the walker is not reached twice.
+TEST(CoreFrameLoop, ObjectsSwitchedOnOrOffDuringAWalkAreSeenWhenTheWalkReachesThem) {
+    Journal journal;
+    World world;
+    world.GetClock().fixedDelta = 1000.0f;  // no physics steps in this test
+    GameObject& before = world.CreateObject("before");
+    before.AddComponent<HookRecorder>(journal, "before");
+    auto& switcher = world.CreateObject("switcher").AddComponent<Switcher>();
+    GameObject& woken = world.CreateObject("woken");
+    woken.AddComponent<HookRecorder>(journal, "woken");
+    GameObject& stopped = world.CreateObject("stopped");
+    stopped.AddComponent<HookRecorder>(journal, "stopped");
+    world.Step(kFrameTime);
+    woken.SetActive(false);
+
+    journal.clear();
+    switcher.switches = {{Ref<GameObject>(woken), true}, {Ref<GameObject>(stopped), false},
+                         {Ref<GameObject>(before), false}, {Ref<GameObject>(before), true}};
+    world.Step(kFrameTime);
+    EXPECT_EQ(journal, (Journal{"before:frame", "woken:enable", "stopped:disable", "before:disable", "before:enable",
+                                "woken:frame", "before:late", "woken:late"}));
+}
+
+TEST(CoreFrameLoop, APrivateFrameHookStillRuns) {
+    World world;
+    auto& component = world.CreateObject("private").AddComponent<PrivateFrame>();
+    world.RunFor(3 * kFrameTime, kFrameTime);
+    EXPECT_EQ(component.frames, 3);
+}
+
 struct PhysicsCase {
     float frameTime;
     int frames;
