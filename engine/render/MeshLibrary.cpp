@@ -1,4 +1,4 @@
-// Generation of the game's meshes. Sizes are in model units: a warrior is about one unit tall and
+// Generation of the game's meshes. Sizes are in model units: a warrior is WarriorHeight tall and
 // is scaled by the game; a hex prism is in world units of the 16-unit node grid.
 #include "engine/render/MeshLibrary.h"
 
@@ -25,7 +25,14 @@ struct PartBox {
     glm::vec3 max;
 };
 
-PartBox WarriorBox(WarriorPart part) {
+// The part table below is drawn for a figure one unit tall.
+constexpr float kWarriorScale = MeshLibrary::WarriorHeight;
+
+PartBox Scaled(const PartBox& box) {
+    return {box.pivot * kWarriorScale, box.min * kWarriorScale, box.max * kWarriorScale};
+}
+
+PartBox UnitWarriorBox(WarriorPart part) {
     switch (part) {
     case WarriorPart::Body: return {{0, 0.36f, 0}, {-0.17f, 0, -0.1f}, {0.17f, 0.36f, 0.1f}};
     case WarriorPart::Head: return {{0, 0.72f, 0}, {-0.12f, 0, -0.12f}, {0.12f, 0.24f, 0.12f}};
@@ -35,6 +42,12 @@ PartBox WarriorBox(WarriorPart part) {
     case WarriorPart::LegRight: return {{0.09f, 0.36f, 0}, {-0.07f, -0.36f, -0.07f}, {0.07f, 0, 0.07f}};
     }
     return {};
+}
+
+PartBox WarriorBox(WarriorPart part) { return Scaled(UnitWarriorBox(part)); }
+
+void AddScaledBox(Mesh& mesh, glm::vec3 min, glm::vec3 max, uint32_t slot) {
+    mesh.AddBox(min * kWarriorScale, max * kWarriorScale, slot);
 }
 
 } // namespace
@@ -69,13 +82,13 @@ glm::vec3 MeshLibrary::WarriorPivot(WarriorPart part) { return WarriorBox(part).
 
 std::shared_ptr<const Mesh> MeshLibrary::Sword() {
     auto mesh = std::make_shared<Mesh>("Sword");
-    mesh->AddBox({-0.02f, -0.015f, 0.06f}, {0.02f, 0.015f, 0.5f}, 0);    // blade
-    mesh->AddBox({-0.08f, -0.02f, 0.04f}, {0.08f, 0.02f, 0.06f}, 1);     // guard
-    mesh->AddBox({-0.015f, -0.015f, -0.06f}, {0.015f, 0.015f, 0.04f}, 1);  // grip
+    AddScaledBox(*mesh, {-0.02f, -0.015f, 0.06f}, {0.02f, 0.015f, 0.5f}, 0);    // blade
+    AddScaledBox(*mesh, {-0.08f, -0.02f, 0.04f}, {0.08f, 0.02f, 0.06f}, 1);     // guard
+    AddScaledBox(*mesh, {-0.015f, -0.015f, -0.06f}, {0.015f, 0.015f, 0.04f}, 1);  // grip
     return mesh;
 }
 
-glm::vec3 MeshLibrary::SwordGrip() { return {0, -0.3f, 0.02f}; }
+glm::vec3 MeshLibrary::SwordGrip() { return glm::vec3(0, -0.3f, 0.02f) * kWarriorScale; }
 
 std::shared_ptr<const Mesh> MeshLibrary::ParticleQuad() {
     auto mesh = std::make_shared<Mesh>("ParticleQuad");

@@ -12,7 +12,7 @@ namespace Engine {
 struct HexPrismShape {
     float outerRadius = 8.8f;  // centre to corner; a 16-unit grid leaves a thin gap between hexes
     float innerRadius = 6.6f;  // corner radius of the inner face
-    float height = 2.0f;       // the prism reaches down to y = -height
+    float height = 3.0f;       // the prism reaches down to y = -height
 };
 
 enum class WarriorPart { Body, Head, ArmLeft, ArmRight, LegLeft, LegRight };
@@ -24,8 +24,12 @@ public:
     static constexpr uint32_t HexInnerSlot = 1;
     static std::shared_ptr<const Mesh> HexPrism(const HexPrismShape& shape = {});
 
-    // One part of a warrior about one unit tall, in the part's own space with its joint (hip,
-    // shoulder, neck, waist) at the origin; WarriorPivot gives where the joint sits in the model.
+    // Head to foot height of the warrior model. The game scales a standing unit by 4 to 5 and a
+    // travelling one by 2; at this height a standing warrior rises about half a hex across, tall
+    // enough to read its race, pose and size from the tilted view.
+    static constexpr float WarriorHeight = 2.2f;
+    // One part of the warrior, in the part's own space with its joint (hip, shoulder, neck, waist)
+    // at the origin; WarriorPivot gives where the joint sits in the model.
     static std::shared_ptr<const Mesh> Warrior(WarriorPart part);
     static glm::vec3 WarriorPivot(WarriorPart part);
 

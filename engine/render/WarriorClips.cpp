@@ -3,6 +3,7 @@
 #include "engine/render/WarriorClips.h"
 
 #include "engine/render/Animator.h"
+#include "engine/render/MeshLibrary.h"
 
 namespace Engine {
 
@@ -22,7 +23,7 @@ AnimationClip Loop(const char* name, float duration, std::vector<AnimationTrack>
 
 AnimationClip Idle() {
     return Loop("IDLE", 1.6f,
-                {{"Body", {Rest(0), Shift(0.8f, {0, 0.012f, 0}), Rest(1.6f)}},
+                {{"Body", {Rest(0), Shift(0.8f, {0, 0.012f * MeshLibrary::WarriorHeight, 0}), Rest(1.6f)}},
                  {"ArmLeft", {Rest(0), Turn(0.8f, {-6, 0, -4}), Rest(1.6f)}},
                  {"ArmRight", {Rest(0), Turn(0.8f, {-6, 0, 4}), Rest(1.6f)}}});
 }

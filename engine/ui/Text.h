@@ -1,7 +1,10 @@
 #pragma once
 // A line of text drawn in its element's rectangle with the UI font, at a size in logical pixels,
-// aligned inside the rectangle.
+// aligned inside the rectangle. An optional drop shadow (a copy in another colour, drawn first at
+// an offset) keeps a number readable over bright and dark backgrounds alike.
 #include "engine/ui/Graphic.h"
+
+#include <glm/vec2.hpp>
 
 #include <string>
 
@@ -25,8 +28,18 @@ public:
         _vertical = vertical;
     }
 
+    // No shadow while its colour is fully transparent (the default).
+    const Color& ShadowColor() const { return _shadowColor; }
+    glm::vec2 ShadowOffset() const { return _shadowOffset; }
+    void SetShadow(const Color& color, glm::vec2 offset) {
+        _shadowColor = color;
+        _shadowOffset = offset;
+    }
+
 private:
     std::string _text;
+    Color _shadowColor{0.0f};
+    glm::vec2 _shadowOffset{0.0f};
     int _fontSize = 48;
     HorizontalAlignment _horizontal = HorizontalAlignment::Center;
     VerticalAlignment _vertical = VerticalAlignment::Middle;

@@ -24,8 +24,10 @@ namespace {
 
 using Gameplay::Map::MapNode;
 
-// The uncoloured look of a hex; taken nodes are recoloured to their race.
-const Engine::Material HEX_MATERIAL{Engine::Color(0.72f, 0.73f, 0.76f, 1.0f)};
+// The uncoloured look of a hex, a light face in a darker ring; taken nodes are recoloured to their
+// race on both.
+const Engine::Material HEX_INNER_MATERIAL{Engine::Color(0.74f, 0.75f, 0.78f, 1.0f)};
+const Engine::Material HEX_OUTER_MATERIAL{Engine::Color(0.56f, 0.58f, 0.62f, 1.0f)};
 constexpr float HEX_OUTER_RADIUS = 8.8f;  // keep in step with the hex prism's default shape
 constexpr float CAMERA_MARGIN = 1.15f;    // room around the map
 
@@ -38,7 +40,8 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     object.AddComponent<Engine::SphereCollider>().SetRadius(MapSceneBuilder::NODE_COLLIDER_RADIUS);
 
     Engine::GameObject& hex = Engine::GameObject::Create("Hex", &object);
-    auto& renderer = hex.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism(), HEX_MATERIAL);
+    auto& renderer = hex.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism(), HEX_OUTER_MATERIAL);
+    renderer.SetMaterial(Engine::MeshLibrary::HexInnerSlot, HEX_INNER_MATERIAL);
     auto& highlight = hex.AddComponent<Engine::Outline>();
     highlight.SetEnabled(false);
     object.AddComponent<Gameplay::Map::NodeView>().SetHexParts(renderer, highlight);

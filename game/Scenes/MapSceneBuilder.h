@@ -32,7 +32,7 @@ class MapSceneBuilder {
 public:
     static constexpr float NODE_COLLIDER_RADIUS = 5.6f;
     static constexpr float CAMERA_FIELD_OF_VIEW = 60.0f;  // vertical, degrees
-    static constexpr float CAMERA_PITCH = 60.0f;          // degrees below the horizon, looking north
+    static constexpr float CAMERA_PITCH = 48.0f;          // degrees below the horizon, looking north
 
     // Builds in the active scene. Node i of the layout is node i of the map.
     static MapScene Build(const LevelLayout& layout);

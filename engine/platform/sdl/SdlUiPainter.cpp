@@ -83,17 +83,25 @@ void SdlUiPainter::AddImage(const Image& image) {
 void SdlUiPainter::DrawText(const Text& text) {
     const auto* layout = text.GetComponent<RectTransform>();
     if (!layout) return;
-    const Color color = text.GetColor() * ButtonTint(text.GetComponent<Button>());
-    const TextTexture image = _fonts.Get(_renderer, text.GetText(), text.FontSize(), color);
-    if (!image.texture || color.a <= 0.0f) return;
+    const Color tint = ButtonTint(text.GetComponent<Button>());
+    const Color color = text.GetColor() * tint;
+    if (color.a <= 0.0f) return;
     Flush();  // everything drawn before the text stays under it
-    const Rect rect = layout->ScreenRect();
+    const Color shadow = text.ShadowColor() * tint;
+    if (shadow.a > 0.0f) DrawTextTexture(text, *layout, shadow, text.ShadowOffset());
+    DrawTextTexture(text, *layout, color, glm::vec2(0.0f));
+}
+
+void SdlUiPainter::DrawTextTexture(const Text& text, const RectTransform& layout, Color color, glm::vec2 offset) {
+    const TextTexture image = _fonts.Get(_renderer, text.GetText(), text.FontSize(), color);
+    if (!image.texture) return;
+    const Rect rect = layout.ScreenRect();
     // A scaled element scales its text with it, as it does its images.
-    const glm::vec2 scale = rect.size / glm::max(layout->Size(), glm::vec2(1e-6f));
+    const glm::vec2 scale = rect.size / glm::max(layout.Size(), glm::vec2(1e-6f));
     const glm::vec2 size = glm::vec2(image.width, image.height) * glm::abs(scale);
-    const glm::vec2 origin = AlignedOrigin(text, rect, size);
+    const glm::vec2 origin = AlignedOrigin(text, rect, size) + offset;
     const SDL_FRect target{origin.x, origin.y, size.x, size.y};
-    const glm::vec2 pivot = rect.position + rect.size * layout->Pivot() - origin;
+    const glm::vec2 pivot = rect.position + rect.size * layout.Pivot() - origin;
     const SDL_FPoint centre{pivot.x, pivot.y};
     SDL_SetTextureAlphaMod(image.texture, ToByte(color.a));
     SDL_RenderCopyExF(_renderer, image.texture, nullptr, &target, glm::degrees(Roll(text.GetGameObject())), &centre,

@@ -2,12 +2,14 @@
 // Draws the screen-space user interface over the 3D pass (the scene renderer's overlay hook):
 // every active Image and Text of every enabled canvas, in UiSystem's draw order, on the logical
 // 1080 x 1920 canvas. Images become triangles (UiShapeGeometry) sent in batches between texts, so
-// the draw order holds; texts come from the FontCache. A Button's own graphic shows its state:
+// the draw order holds; texts (and their drop shadows) come from the FontCache. A Button's own graphic shows its state:
 // darker while pressed, faded while not interactable.
 #include "engine/core/Color.h"
 #include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/OverlayPainter.h"
 #include "engine/platform/sdl/UiShapeGeometry.h"
+
+#include <glm/vec2.hpp>
 
 #include <filesystem>
 #include <vector>
@@ -19,6 +21,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 
 class SdlUiPainter : public OverlayPainter {
@@ -38,6 +41,7 @@ public:
 private:
     void AddImage(const Image& image);
     void DrawText(const Text& text);
+    void DrawTextTexture(const Text& text, const RectTransform& layout, Color color, glm::vec2 offset);
     void Flush();
     static float Roll(const GameObject& object);
 

@@ -46,6 +46,7 @@ void NodeUI::OnDestroy() {
 void NodeUI::UpdateUnitCount(int amount, int maxValue) {
     if (_parts.UnitCounterProgressBar)
         _parts.UnitCounterProgressBar->SetFillAmount(static_cast<float>(amount) / static_cast<float>(maxValue));
+    if (_parts.UnitCount) _parts.UnitCount->SetText(fmt::format("{0}", amount));
 }
 
 void NodeUI::UpdateLevel(int level) {

@@ -1,6 +1,6 @@
 #pragma once
 // The small screen-space overlay floating over a hex node: a bar filled with the node's units and
-// tinted with the owner's colours, the level number, an upgrade indicator with a coloured outline
+// tinted with the owner's colours with the unit count written on it, the level number, an upgrade indicator with a coloured outline
 // around the bar, the cool-down seconds, and a crossed-swords animation played where combat
 // happens. The map controller makes one per node and calls Init; the node view drives it. When
 // the swords strike, the overlay raises SwordCollisionEvent for the visual effects.
@@ -31,6 +31,7 @@ public:
     struct Parts {
         Engine::Ref<Engine::GameObject> InfoRoot;
         Engine::Ref<Engine::Image> UnitCounterProgressBar;
+        Engine::Ref<Engine::Text> UnitCount;  // the count as a number, on the bar
         Engine::Ref<Engine::Text> Level;
         Engine::Ref<Engine::Text> RestoreTimer;
         Engine::Ref<Engine::Image> UpgradeIndicator;
@@ -43,7 +44,8 @@ public:
     // the swords stay where they are), hides the outline, the swords and the timer.
     void Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera* mainCamera);
 
-    // Bar fill = amount / maxValue; maxValue is the node's capacity, always positive.
+    // Bar fill = amount / maxValue, and the count written on the bar; maxValue is the node's
+    // capacity, always positive.
     void UpdateUnitCount(int amount, int maxValue);
     void UpdateLevel(int level);
     void EnableViewInfo(bool isActive);

@@ -18,14 +18,24 @@ using Gameplay::Animations::AnimationProvider;
 using Gameplay::Map::NodeUI;
 
 constexpr glm::vec2 OVERLAY_SIZE{220.0f, 110.0f};
-constexpr glm::vec2 BAR_SIZE{150.0f, 26.0f};
-constexpr glm::vec2 OUTLINE_SIZE{162.0f, 38.0f};
+// The node's standing warrior rises from the hex centre, so the counters sit on the near half of
+// the hex, below the centre, where they cover the figure's feet at most.
+constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
+constexpr glm::vec2 BAR_SIZE{150.0f, 34.0f};
+constexpr glm::vec2 OUTLINE_SIZE{164.0f, 48.0f};
+constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
+constexpr float LEVEL_BADGE_X = -OUTLINE_SIZE.x * 0.5f - 22.0f;
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
 constexpr glm::vec2 BLADE_SIZE{12.0f, 84.0f};
 constexpr float BLADE_REST_OFFSET = 30.0f;  // each blade's rest distance from the swords' centre
 constexpr float BLADE_SWING = 24.0f;        // how far a blade travels toward the other
 const Engine::Color BLADE_COLOR{0.86f, 0.87f, 0.9f, 1.0f};
 const Engine::Color TEXT_COLOR{1.0f};
+const Engine::Color TEXT_SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr glm::vec2 TEXT_SHADOW_OFFSET{2.0f, 2.0f};
+const Engine::Color BAR_TRACK_COLOR{0.06f, 0.07f, 0.1f, 0.7f};  // the empty part of the bar
+const Engine::Color LEVEL_BADGE_COLOR{0.08f, 0.09f, 0.13f, 0.9f};
+const Engine::Color LEVEL_BADGE_RING_COLOR{1.0f, 1.0f, 1.0f, 0.85f};
 const Engine::Color INDICATOR_COLOR{1.0f, 0.82f, 0.2f, 1.0f};
 
 Engine::GameObject& AddElement(Engine::GameObject& parent, const char* name, glm::vec2 size,
@@ -50,15 +60,26 @@ Engine::Text& AddText(Engine::GameObject& parent, const char* name, glm::vec2 si
     auto& text = AddElement(parent, name, size, anchoredPosition).AddComponent<Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetColor(TEXT_COLOR);
+    text.SetShadow(TEXT_SHADOW_COLOR, TEXT_SHADOW_OFFSET);
     return text;
 }
 
+// The bar over its dark track, filled with units over capacity; the count is written on it.
 Engine::Image& AddCounterBar(Engine::GameObject& info) {
+    AddImage(info, "CounterTrack", BAR_SIZE, Engine::ImageShape::Rounded).SetColor(BAR_TRACK_COLOR);
     Engine::Image& bar = AddImage(info, "CounterBar", BAR_SIZE, Engine::ImageShape::Rounded);
     bar.SetFillMethod(Engine::FillMethod::Horizontal);
     bar.SetFillAmount(0.0f);
     bar.GetGameObject().AddComponent<Engine::UiGradient>();
     return bar;
+}
+
+// A ringed dark disc left of the bar, so the level reads apart from the count.
+void AddLevelBadge(Engine::GameObject& info) {
+    const glm::vec2 ring = LEVEL_BADGE_SIZE + glm::vec2(6.0f);
+    AddImage(info, "LevelRing", ring, Engine::ImageShape::Circle, {LEVEL_BADGE_X, 0.0f}).SetColor(LEVEL_BADGE_RING_COLOR);
+    AddImage(info, "LevelBadge", LEVEL_BADGE_SIZE, Engine::ImageShape::Circle, {LEVEL_BADGE_X, 0.0f})
+        .SetColor(LEVEL_BADGE_COLOR);
 }
 
 Engine::AnimationTrack BladeTrack(const char* part, float swingDirection) {
@@ -97,18 +118,20 @@ void BuildOverlay(Engine::GameObject& root) {
     Engine::RectTransform::Layout layout;
     layout.sizeDelta = OVERLAY_SIZE;
     root.AddComponent<Engine::RectTransform>().SetLayout(layout);
-    Engine::GameObject& info = AddElement(root, "Info", OVERLAY_SIZE);
+    Engine::GameObject& info = AddElement(root, "Info", OVERLAY_SIZE, {0.0f, INFO_OFFSET_BELOW_CENTRE});
 
     NodeUI::Parts parts;
     parts.InfoRoot = info;
     parts.ProgressBarOutline = AddImage(info, "BarOutline", OUTLINE_SIZE, Engine::ImageShape::Rounded);
     parts.UnitCounterProgressBar = AddCounterBar(info);
-    parts.Level = AddText(info, "Level", {48.0f, 48.0f}, {-OUTLINE_SIZE.x * 0.5f - 28.0f, 0.0f}, 36);
+    parts.UnitCount = AddText(info, "UnitCount", BAR_SIZE, {0.0f, 0.0f}, 30);
+    AddLevelBadge(info);
+    parts.Level = AddText(info, "Level", LEVEL_BADGE_SIZE, {LEVEL_BADGE_X, 0.0f}, 30);
     parts.UpgradeIndicator =
-        AddImage(info, "UpgradeIndicator", {28.0f, 28.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 22.0f, 0.0f});
+        AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 22.0f, 0.0f});
     parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
     parts.UpgradeIndicator->SetEnabled(false);
-    parts.RestoreTimer = AddText(info, "RestoreTimer", {120.0f, 40.0f}, {0.0f, 40.0f}, 30);
+    parts.RestoreTimer = AddText(info, "RestoreTimer", {120.0f, 40.0f}, {0.0f, 46.0f}, 30);
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
 }

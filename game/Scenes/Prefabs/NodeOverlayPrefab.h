@@ -1,6 +1,6 @@
 #pragma once
-// The node overlay template: a NodeUI root with the unit counter bar (with its outline and colour
-// gradient), the level number, the upgrade indicator, the cool-down timer and the crossed-swords
+// The node overlay template: a NodeUI root with the unit counter bar (with its track, outline,
+// colour gradient and the count written on it), the level number on its badge, the upgrade indicator, the cool-down timer and the crossed-swords
 // animation whose strike event reaches the overlay through an AnimationProvider. Colours per race
 // come from the map settings at the overlay's Init, so the template itself needs none.
 #include "Services/Data/GameSettings/MapSettings.h"
