@@ -24,7 +24,7 @@ class AutoPlayer final : public Engine::Component {
 public:
     // Game seconds between the end of one gesture and the next decision: a quick player's pace,
     // and well over a double tap's time limit, so that two gestures on one node never make one.
-    static constexpr float THINK_TIME = 0.4f;
+    static constexpr float THINK_TIME = 0.5f;
 
     // `map` must be initialised; the player's race is the one whose nodes it plays.
     AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race);

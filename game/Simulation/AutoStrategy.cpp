@@ -20,6 +20,7 @@ constexpr float PRODUCER_BONUS = 4.0f;
 constexpr float RELIEF_BONUS = 4.0f;  // the target presses on an own node it may take
 constexpr float HOP_COST = 2.0f;      // units a hop beyond the first is worth in waiting
 constexpr float ARRIVAL_SLACK = 1.0f;  // seconds a send is remembered past its expected landing
+constexpr float FULL_SOURCE_COST = 0.3f;  // a unit from a full node, which would be lost otherwise
 
 } // namespace
 
@@ -43,8 +44,7 @@ std::optional<AutoMove> AutoStrategy::Upgrade() const {
     for (int i = 0; i < _view.Count(); ++i) {
         const AutoNode& node = _view.Node(i);
         if (!_view.IsMine(i) || !node.CanUpgrade) continue;
-        const bool full = node.Units >= node.Capacity - 1;
-        if (!full && !_view.IsInterior(i)) continue;
+        if (!IsFull(i) && !_view.IsInterior(i)) continue;
         // The units left must still hold against what the enemy neighbours could send.
         const float pressure = _view.EnemyPressure(i);
         if (pressure > 0.0f && static_cast<float>(node.Units - node.UpgradeCost) <= pressure * 0.7f) continue;
@@ -104,8 +104,7 @@ std::optional<AutoStrategy::Plan> AutoStrategy::PlanCheapCapture(int target) {
     if (cheapest == _sources.end()) return std::nullopt;
     Group group;
     AddToGroup(group, *cheapest);
-    const float cost = static_cast<float>(group.Units) + HOP_COST * static_cast<float>(group.MaxHops - 1) + 2.0f;
-    return Plan{group, target, TargetValue(target) / cost, 1.0f};
+    return Plan{group, target, TargetValue(target) / Cost(group), 1.0f};
 }
 
 std::optional<AutoStrategy::Plan> AutoStrategy::PlanTakeover(int target) {
@@ -122,38 +121,53 @@ std::optional<AutoStrategy::Plan> AutoStrategy::PlanTakeover(int target) {
         const float defenders = static_cast<float>(_view.UnitsAfter(target, group.Travel + GESTURE_SECONDS));
         const float needed = defenders * (1.0f + ATTACK_MARGIN) + 1.0f - onTheWay;
         if (group.Removal < needed) continue;
-        const float cost = static_cast<float>(group.Units) + HOP_COST * static_cast<float>(group.MaxHops - 1) + 2.0f;
-        return Plan{group, target, TargetValue(target) / cost, group.Removal};
+        return Plan{group, target, TargetValue(target) / Cost(group), group.Removal};
     }
     return std::nullopt;
 }
 
 std::optional<AutoStrategy::Plan> AutoStrategy::FeedFront() {
     for (int source = 0; source < _view.Count(); ++source) {
-        const AutoNode& node = _view.Node(source);
-        if (!_view.CanSend(source) || node.CanUpgrade || node.Units < node.Capacity - 1 || !_view.IsInterior(source))
-            continue;
-        _view.HopsTo(source, _hops);  // hops between own nodes read the same both ways
-        std::optional<int> front;
-        float bestNeed = 0.0f;
-        for (int i = 0; i < _view.Count(); ++i) {
-            if (_hops[static_cast<size_t>(i)] == AutoMapView::UNREACHABLE || _view.IsInterior(i)) continue;
-            const AutoNode& candidate = _view.Node(i);
-            const float emptiness = 1.0f - static_cast<float>(candidate.Units) / static_cast<float>(candidate.Capacity);
-            const float need = emptiness * (_view.HasEnemyNeighbour(i) ? 2.0f : 1.0f) /
-                               static_cast<float>(_hops[static_cast<size_t>(i)]);
-            if (need > bestNeed && candidate.Capacity - candidate.Units >= _view.SendAmount(source)) {
-                bestNeed = need;
-                front = i;
-            }
-        }
+        if (!IsIdleSurplus(source)) continue;
+        const std::optional<int> front = NeediestFront(source);
         if (!front) continue;
-        Group group;
+        // Every other full node inside own land that reaches the same front goes along.
         _view.HopsTo(*front, _hops);
-        AddToGroup(group, source);
-        return Plan{group, *front, bestNeed, static_cast<float>(group.Units)};
+        Group group;
+        int room = _view.Node(*front).Capacity - _view.Node(*front).Units;
+        for (int other = source; other < _view.Count() && static_cast<int>(group.Sources.size()) < MAX_GROUP; ++other) {
+            if (other == *front || _hops[static_cast<size_t>(other)] == AutoMapView::UNREACHABLE || !IsIdleSurplus(other))
+                continue;
+            if (room < _view.SendAmount(other)) break;
+            room -= _view.SendAmount(other);
+            AddToGroup(group, other);
+        }
+        if (group.Sources.empty()) continue;
+        return Plan{group, *front, 0.0f, static_cast<float>(group.Units)};
     }
     return std::nullopt;
+}
+
+bool AutoStrategy::IsIdleSurplus(int index) const {
+    return _view.CanSend(index) && IsFull(index) && !_view.Node(index).CanUpgrade && _view.IsInterior(index);
+}
+
+std::optional<int> AutoStrategy::NeediestFront(int source) {
+    _view.HopsTo(source, _hops);  // hops between own nodes read the same both ways
+    std::optional<int> front;
+    float bestNeed = 0.0f;
+    for (int i = 0; i < _view.Count(); ++i) {
+        if (_hops[static_cast<size_t>(i)] == AutoMapView::UNREACHABLE || _view.IsInterior(i)) continue;
+        const AutoNode& candidate = _view.Node(i);
+        const float emptiness = 1.0f - static_cast<float>(candidate.Units) / static_cast<float>(candidate.Capacity);
+        const float need = emptiness * (_view.HasEnemyNeighbour(i) ? 2.0f : 1.0f) /
+                           static_cast<float>(_hops[static_cast<size_t>(i)]);
+        if (need > bestNeed && candidate.Capacity - candidate.Units >= _view.SendAmount(source)) {
+            bestNeed = need;
+            front = i;
+        }
+    }
+    return front;
 }
 
 void AutoStrategy::CollectSources(int target, bool forDefence) {
@@ -166,11 +180,12 @@ void AutoStrategy::CollectSources(int target, bool forDefence) {
             continue;
         _sources.push_back(i);
     }
+    // Full nodes first: what they send costs nothing, their production is lost anyway.
     std::sort(_sources.begin(), _sources.end(), [this](int a, int b) {
         const AutoNode& nodeA = _view.Node(a);
         const AutoNode& nodeB = _view.Node(b);
-        return std::tuple(_hops[static_cast<size_t>(a)], -static_cast<int>(nodeA.Level), -nodeA.Units, a) <
-               std::tuple(_hops[static_cast<size_t>(b)], -static_cast<int>(nodeB.Level), -nodeB.Units, b);
+        return std::tuple(!IsFull(a), _hops[static_cast<size_t>(a)], -static_cast<int>(nodeA.Level), -nodeA.Units, a) <
+               std::tuple(!IsFull(b), _hops[static_cast<size_t>(b)], -static_cast<int>(nodeB.Level), -nodeB.Units, b);
     });
 }
 
@@ -181,11 +196,21 @@ bool AutoStrategy::MaySpare(int source, int target) const {
     return static_cast<float>(node.Units - _view.SendAmount(source)) > _view.EnemyPressure(source);
 }
 
+bool AutoStrategy::IsFull(int index) const {
+    const AutoNode& node = _view.Node(index);
+    return node.Units >= node.Capacity - 1;
+}
+
+float AutoStrategy::Cost(const Group& group) {
+    return group.Cost + HOP_COST * static_cast<float>(group.MaxHops - 1) + 2.0f;
+}
+
 void AutoStrategy::AddToGroup(Group& group, int source) const {
     const int amount = _view.SendAmount(source);
     const int hops = _hops[static_cast<size_t>(source)];
     group.Sources.push_back(source);
     group.Units += amount;
+    group.Cost += static_cast<float>(amount) * (IsFull(source) ? FULL_SOURCE_COST : 1.0f);
     group.MaxHops = std::max(group.MaxHops, hops);
     group.Travel = std::max(group.Travel, _view.Rules().TravelSeconds(amount, hops));
 }

@@ -23,7 +23,7 @@ namespace Simulation {
 class AutoStrategy {
 public:
     // Most own nodes one drag gathers.
-    static constexpr int MAX_GROUP = 5;
+    static constexpr int MAX_GROUP = 6;
     // Seconds a gesture takes before its first source sends.
     static constexpr float GESTURE_SECONDS = 0.1f;
     // A send to a neutral or enemy node aims this much above what taking it needs.
@@ -38,6 +38,7 @@ private:
     struct Group {
         std::vector<int> Sources;
         int Units = 0;
+        float Cost = 0.0f;     // units it spends, those of full nodes counted cheaper
         float Removal = 0.0f;  // defender units it takes off the target
         float Travel = 0.0f;   // seconds until its slowest unit lands
         int MaxHops = 0;
@@ -59,6 +60,13 @@ private:
     // Own nodes that may send towards `target` now, nearest first, then strongest units first.
     void CollectSources(int target, bool forDefence);
     bool MaySpare(int source, int target) const;
+    // Holding as many units as it can: what it produces is lost.
+    bool IsFull(int index) const;
+    // A full node inside own land that cannot rise a level: its units are better used elsewhere.
+    bool IsIdleSurplus(int index) const;
+    // The own front node `source` reaches that most needs units, if any has room for its send.
+    std::optional<int> NeediestFront(int source);
+    static float Cost(const Group& group);
     void AddToGroup(Group& group, int source) const;
     float TargetValue(int target) const;
     AutoMove Commit(const Plan& plan, float now);
