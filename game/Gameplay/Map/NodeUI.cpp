@@ -43,6 +43,15 @@ void NodeUI::OnDestroy() {
         _parts.SwordsAnimationProvider->SwordCollisionEvent.Remove(this, &NodeUI::OnSwordCollisionHandler);
 }
 
+void NodeUI::FitToHex(const glm::vec3& hexCentre, float hexWidth) {
+    if (!_mainCamera) return;
+    const glm::vec3 halfAcross{hexWidth * 0.5f, 0.0f, 0.0f};
+    const float onScreen = _mainCamera->WorldToScreenPoint(hexCentre + halfAcross).x -
+                           _mainCamera->WorldToScreenPoint(hexCentre - halfAcross).x;
+    const float scale = std::clamp(onScreen / REFERENCE_HEX_WIDTH, MIN_FIT_SCALE, 1.0f);
+    GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+}
+
 void NodeUI::UpdateUnitCount(int amount, int maxValue) {
     if (_parts.UnitCounterProgressBar)
         _parts.UnitCounterProgressBar->SetFillAmount(static_cast<float>(amount) / static_cast<float>(maxValue));

@@ -44,6 +44,14 @@ public:
     // the swords stay where they are), hides the outline, the swords and the timer.
     void Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera* mainCamera);
 
+    // Scales the overlay to the size of its hex on the screen, so that on a large map the overlays
+    // of neighbouring nodes do not pile up: the authored size fits a hex REFERENCE_HEX_WIDTH
+    // logical pixels across; a smaller hex shrinks the overlay, down to MIN_FIT_SCALE so that its
+    // numbers stay readable. Without a camera the overlay keeps its size.
+    static constexpr float REFERENCE_HEX_WIDTH = 230.0f;
+    static constexpr float MIN_FIT_SCALE = 0.6f;
+    void FitToHex(const glm::vec3& hexCentre, float hexWidth);
+
     // Bar fill = amount / maxValue, and the count written on the bar; maxValue is the node's
     // capacity, always positive.
     void UpdateUnitCount(int amount, int maxValue);

@@ -19,6 +19,7 @@ void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::Rac
     if (!_hexRenderer)
         throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
     _nodeUI = nodeUI;
+    if (const Engine::Mesh* hex = _hexRenderer->GetMesh()) nodeUI.FitToHex(GetTransform().Position(), 2.0f * hex->BoundsRadius());
     _playerRace = playerRaceType;
     _innerDefaultAlbedoColor = HexMaterial(INNER_HEX_MATTERIAL).GetColor(COLOR_ID);
     _outsideDefaultAlbedoColor = HexMaterial(OUTSIDE_HEX_MATTERIAL).GetColor(COLOR_ID);

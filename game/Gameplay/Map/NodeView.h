@@ -38,7 +38,8 @@ public:
     // that builds the node.
     void SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight);
 
-    // Throws std::logic_error when the hex parts were never set. Follows the node's cool-down and
+    // Fits the overlay to the hex's size on the screen and starts it hidden. Throws
+    // std::logic_error when the hex parts were never set. Follows the node's cool-down and
     // statistics events; the view and the node share one scene object and end together, and the
     // node's signals skip handlers of a destroyed view in any case.
     void Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType);

@@ -21,10 +21,10 @@ constexpr glm::vec2 OVERLAY_SIZE{220.0f, 110.0f};
 // The node's standing warrior rises from the hex centre, so the counters sit on the near half of
 // the hex, below the centre, where they cover the figure's feet at most.
 constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
-constexpr glm::vec2 BAR_SIZE{150.0f, 34.0f};
-constexpr glm::vec2 OUTLINE_SIZE{164.0f, 48.0f};
+constexpr glm::vec2 BAR_SIZE{140.0f, 34.0f};
+constexpr glm::vec2 OUTLINE_SIZE{154.0f, 48.0f};
 constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
-constexpr float LEVEL_BADGE_X = -OUTLINE_SIZE.x * 0.5f - 22.0f;
+constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
 constexpr glm::vec2 BLADE_SIZE{12.0f, 84.0f};
 constexpr float BLADE_REST_OFFSET = 30.0f;  // each blade's rest distance from the swords' centre
@@ -124,11 +124,12 @@ void BuildOverlay(Engine::GameObject& root) {
     parts.InfoRoot = info;
     parts.ProgressBarOutline = AddImage(info, "BarOutline", OUTLINE_SIZE, Engine::ImageShape::Rounded);
     parts.UnitCounterProgressBar = AddCounterBar(info);
-    parts.UnitCount = AddText(info, "UnitCount", BAR_SIZE, {0.0f, 0.0f}, 30);
+    parts.UnitCount = AddText(info, "UnitCount", BAR_SIZE - glm::vec2(LEVEL_BADGE_SIZE.x * 0.5f, 0.0f),
+                              {LEVEL_BADGE_SIZE.x * 0.25f, 0.0f}, 30);
     AddLevelBadge(info);
     parts.Level = AddText(info, "Level", LEVEL_BADGE_SIZE, {LEVEL_BADGE_X, 0.0f}, 30);
     parts.UpgradeIndicator =
-        AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 22.0f, 0.0f});
+        AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 18.0f, 0.0f});
     parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
     parts.UpgradeIndicator->SetEnabled(false);
     parts.RestoreTimer = AddText(info, "RestoreTimer", {120.0f, 40.0f}, {0.0f, 46.0f}, 30);
