@@ -8,7 +8,6 @@
 #include "engine/core/Prefab.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace Gameplay::Map {
@@ -23,32 +22,6 @@ bool IsUnder(const Engine::GameObject& object, const Engine::GameObject& ancesto
         if (o == &ancestor) return true;
     return false;
 }
-
-// Units per owning race in the order the races first appear on the map. A fixed table on the
-// stack: the recount runs after every statistics change and must not allocate.
-class RaceTotals {
-public:
-    void Add(RaceType race, int units) {
-        Entry* last = _entries.data() + _count;
-        Entry* found = std::find_if(_entries.data(), last, [race](const Entry& e) { return e.Race == race; });
-        if (found == last) {
-            *found = Entry{race, 0};
-            ++_count;
-        }
-        found->Amount += units;
-    }
-    const auto* begin() const { return _entries.data(); }
-    const auto* end() const { return _entries.data() + _count; }
-    size_t Count() const { return _count; }
-
-private:
-    struct Entry {
-        RaceType Race = RaceType::NONE;
-        int Amount = 0;
-    };
-    std::array<Entry, 4> _entries{};  // one slot per RaceType member
-    size_t _count = 0;
-};
 
 } // namespace
 
@@ -72,9 +45,12 @@ void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettin
     _isInit = true;
 }
 
-// The recount is subscribed last, so none runs while the map is being set up.
+// The recount is subscribed last, so none runs while the map is being set up. From then on every
+// change of a node reaches it first among the node's listeners, so the totals always hold every
+// node as it is now.
 void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
                               Factories::UnitFactory& unitFactory, RaceType playerRaceType) {
+    _raceUnitTotals.emplace(_nodes.size());
     for (size_t index = 0; index < _nodes.size(); ++index) {
         MapNode& node = *_nodes[index];
         NodeUI& nodeUI = GetLocalUI(node, settings.NodeUISettings);
@@ -83,7 +59,8 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
                   static_cast<int>(index));
         if (node.MyOwner() != RaceType::NONE && settings.StartUnitCount > 0)
             for (int i = 0; i < settings.StartUnitCount; ++i) AddFirstUnits(node, node.MyOwner(), node.MyLevel());
-        node.ChangeUnitCountEvent().Add(this, &MapController::CalculateUnitsAmount);
+        _raceUnitTotals->Set(index, node.MyOwner(), node.UnitCount());
+        node.ChangeUnitCountEvent().Add(this, [this, index] { CalculateUnitsAmount(index); });
     }
 }
 
@@ -111,19 +88,20 @@ void MapController::OnUpdate() {
     for (MapNode* node : _nodes) node->OnUpdate();
 }
 
-void MapController::CalculateUnitsAmount() {
-    RaceTotals totals;
-    for (const MapNode* node : _nodes)
-        if (node->MyOwner() != RaceType::NONE) totals.Add(node->MyOwner(), node->UnitCount());
-    for (const auto& total : totals) {
-        Services::Events::ChangeUnitsNumberEvent changed;
-        changed.Type = total.Race;
-        changed.Amount = total.Amount;
-        Services::Events::EventBus<Services::Events::ChangeUnitsNumberEvent>::RaiseRegistrationInfo(changed);
+void MapController::CalculateUnitsAmount(size_t changedIndex) {
+    const MapNode& changed = *_nodes[changedIndex];
+    _raceUnitTotals->Set(changedIndex, changed.MyOwner(), changed.UnitCount());
+    RaceUnitTotals::Totals totals;
+    const size_t races = _raceUnitTotals->Get(totals);
+    for (size_t i = 0; i < races; ++i) {
+        Services::Events::ChangeUnitsNumberEvent event;
+        event.Type = totals[i].Race;
+        event.Amount = totals[i].Amount;
+        Services::Events::EventBus<Services::Events::ChangeUnitsNumberEvent>::RaiseRegistrationInfo(event);
     }
-    if (_isWinnerExist || totals.Count() != 1) return;
+    if (_isWinnerExist || races != 1) return;
     _isWinnerExist = true;
-    _setWinnerEvent.Invoke(totals.begin()->Race);
+    _setWinnerEvent.Invoke(totals[0].Race);
     _cts = std::make_unique<Engine::CancellationTokenSource>();
     Engine::Async::Start(ShowWinnerAsync(_cts->Token()), *this);
 }

@@ -22,6 +22,7 @@
 #include "Gameplay/Map/NodeRange.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
+#include "Gameplay/Map/RaceUnitTotals.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
@@ -92,7 +93,8 @@ private:
                    Factories::UnitFactory& unitFactory, Units::RaceType playerRaceType);
     NodeUI& GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings);
     static void AddFirstUnits(MapNode& node, Units::RaceType race, Units::WarriorLevel level);
-    void CalculateUnitsAmount();
+    // The recount after a change of the node at `changedIndex`: the units per race, and the winner.
+    void CalculateUnitsAmount(size_t changedIndex);
     Engine::Task ShowWinnerAsync(Engine::CancellationToken token);
     ColorPair GetHighlightColors() const;
     static bool IsNeighbour(INode& from, const INode& to);
@@ -102,6 +104,7 @@ private:
     Engine::Ref<Engine::GameObject> _uiParent;
     Engine::Ref<Engine::Camera> _mainCamera;
     std::optional<Pathfinding::PathManager> _pathManager;
+    std::optional<RaceUnitTotals> _raceUnitTotals;  // the nodes as the last recount saw them
     bool _isWinnerExist = false;
     bool _isInit = false;
     std::unique_ptr<Engine::CancellationTokenSource> _cts;

@@ -1,0 +1,53 @@
+#pragma once
+// The units per owning race over all nodes of the map, kept up to date one node at a time: the
+// map tells it each node's owner and unit count after every change of that node, and it adjusts
+// the totals by the difference instead of summing the whole map again. The races come out in the
+// order they first appear in the node array, as a walk over the map would meet them; NONE (an
+// unowned node) is not a race here, NEUTRAL is. A race that owns nodes holding no units still has
+// a total of 0; a race that owns no node has none.
+#include "Gameplay/Units/RaceType.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace Gameplay::Map {
+
+class RaceUnitTotals {
+public:
+    struct Total {
+        Units::RaceType Race;
+        int Amount;
+    };
+    // At most one entry per owning race (every RaceType but NONE).
+    using Totals = std::array<Total, 3>;
+
+    // Every node unowned and empty.
+    explicit RaceUnitTotals(size_t nodeCount);
+
+    // Node `index` is now owned by `owner` and holds `units`.
+    void Set(size_t index, Units::RaceType owner, int units);
+
+    // The races owning nodes, in order of first appearance, into `totals`; returns their number.
+    size_t Get(Totals& totals) const;
+
+private:
+    static constexpr size_t RACES = 4;  // one slot per RaceType member
+    static size_t Slot(Units::RaceType race) { return static_cast<size_t>(race); }
+    void Leave(size_t index, Units::RaceType owner);
+    void Join(size_t index, Units::RaceType owner);
+
+    struct Node {
+        Units::RaceType Owner = Units::RaceType::NONE;
+        int Units = 0;
+    };
+    struct Race {
+        int Amount = 0;
+        size_t OwnedNodes = 0;
+        size_t FirstNode = 0;  // lowest index of an owned node, while OwnedNodes > 0
+    };
+    std::vector<Node> _nodes;
+    std::array<Race, RACES> _races{};
+};
+
+} // namespace Gameplay::Map
