@@ -15,6 +15,8 @@
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -48,11 +50,12 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--scene", _sceneName, "Scene to start from (default: Boot, the game's first scene)");
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log");
     _command->add_option("--font", _fontFile, "TrueType font for the interface (default: DejaVu Sans)");
-    auto* frames = _command->add_option("--frames", _frames, "Frames to run headless before the screenshot")
-                       ->check(CLI::NonNegativeNumber);
+    _command->add_option("--frames", _frames,
+                         "Frames to run: headless before the --screenshot, or in the window, which then closes "
+                         "and reports its frame rate")
+        ->check(CLI::NonNegativeNumber);
     auto* screenshot = _command->add_option("--screenshot", _screenshotFile, "PNG file to write after --frames");
-    frames->needs(screenshot);
-    screenshot->needs(frames);
+    screenshot->needs("--frames");
 }
 
 int PlayCommand::Run() const {
@@ -106,8 +109,13 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
         if (key == "F11") window->ToggleFullscreen();
     });
-    window->Run();
+    const Engine::FrameLoopStats stats = window->Run(_frames.value_or(0));
     window->SceneRenderer().SetOverlayPainter(nullptr);
+    if (_frames)
+        std::cout << fmt::format("played {0} frames of {1} in {2:.2f} s: {3:.1f} frames per second, {4:.2f} ms of "
+                                 "work per frame\n",
+                                 stats.frames, _sceneName, stats.seconds, stats.FramesPerSecond(),
+                                 stats.BusyMillisecondsPerFrame());
     return ExitStatus::OK;
 }
 

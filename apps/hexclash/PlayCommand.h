@@ -1,13 +1,14 @@
 #pragma once
 // `hexclash play`: the game in a window, or one picture of it without a display.
 //
-//   hexclash play [--scene NAME] [--data-dir DIR] [--font FILE]
+//   hexclash play [--scene NAME] [--data-dir DIR] [--font FILE] [--frames N]
 //   hexclash play --frames N --screenshot FILE.png [--scene NAME] [--data-dir DIR] [--font FILE]
 //
 // The window is a resizable portrait 540 x 960; the game boots from its first scene ("Boot")
 // unless --scene names another registered scene. Escape pauses, F11 toggles full screen. With
 // --frames and --screenshot it runs N frames headless on the software renderer and writes what
-// the player would see as a PNG. A screenshot run keeps its preferences in memory, so it never
+// the player would see as a PNG. With --frames alone the window closes after N frames and the
+// command prints the frame rate it held and the work each frame took. A screenshot run keeps its preferences in memory, so it never
 // moves the player's saved place, unless --data-dir names a directory to use. Exit status: 0 after
 // a run, 2 for a wrong command line or an unknown scene, 1 when the game cannot start (no display,
 // unreadable assets, an unusable data directory, a screenshot that cannot be written).

@@ -1,5 +1,6 @@
 // The window backend: pointer events become touches in logical coordinates, and the window opens
-// on SDL's dummy video driver (no display needed) or refuses a bad size with a clear error.
+// on SDL's dummy video driver (no display needed), runs a given number of frames, or refuses a bad
+// size with a clear error.
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -96,6 +97,15 @@ TEST_F(WindowTest, OpensOnTheDummyDriverAndDrawsAFrame) {
     EXPECT_NE(window.NativeRenderer(), nullptr);
     EXPECT_FALSE(window.Haptics().HasDevice());
     window.Haptics().Pulse(Engine::HapticPulse::Heavy);  // nothing to rumble: not an error
+}
+
+TEST_F(WindowTest, RunsAGivenNumberOfFramesAndTimesThem) {
+    Engine::SdlWindow window(world);
+    const Engine::FrameLoopStats stats = window.Run(3);
+    EXPECT_EQ(stats.frames, 3);
+    EXPECT_GT(stats.busySeconds, 0.0);
+    EXPECT_GE(stats.seconds, stats.busySeconds);
+    EXPECT_EQ(world.Renderer(), nullptr) << "the window's renderer is attached only for the run";
 }
 
 TEST_F(WindowTest, RefusesASizeThatIsNotPositive) {

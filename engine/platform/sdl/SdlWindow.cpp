@@ -132,22 +132,28 @@ void SdlWindow::WaitForFrameRate(unsigned long long frameStart) const {
     if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
 }
 
-void SdlWindow::Run() {
+FrameLoopStats SdlWindow::Run(int frameLimit) {
     _world.SetRenderer(_scene.get());
     _world.SetHaptics(_haptics.get());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (PumpEvents()) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 runStart = SDL_GetPerformanceCounter();
+    FrameLoopStats stats;
+    Uint64 last = runStart;
+    while ((frameLimit <= 0 || stats.frames < frameLimit) && PumpEvents()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         ApplyVSync();
-        float dt = static_cast<float>(static_cast<double>(frameStart - last) /
-                                      static_cast<double>(SDL_GetPerformanceFrequency()));
+        float dt = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
         last = frameStart;
         _world.Step(std::min(dt, kMaxFrameTime));
         SDL_RenderPresent(_renderer);
+        stats.busySeconds += static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        ++stats.frames;
         WaitForFrameRate(frameStart);
     }
+    stats.seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) / frequency;
     _world.SetRenderer(nullptr);
     _world.SetHaptics(nullptr);
+    return stats;
 }
 
 } // namespace Engine

@@ -16,6 +16,16 @@ union SDL_Event;
 
 namespace Engine {
 
+// What a run of the window's frame loop took: wall time, and the time spent stepping, drawing and
+// presenting (the rest is waiting for the next frame's turn at the target rate).
+struct FrameLoopStats {
+    int frames = 0;
+    double seconds = 0.0;
+    double busySeconds = 0.0;
+    double FramesPerSecond() const { return seconds > 0.0 ? frames / seconds : 0.0; }
+    double BusyMillisecondsPerFrame() const { return frames > 0 ? busySeconds * 1e3 / frames : 0.0; }
+};
+
 struct WindowSettings {
     std::string title = "hexclash";
     int width = 540;   // initial size in screen coordinates
@@ -42,9 +52,9 @@ public:
 
     // Handles the events waiting since the last call; false once the window was closed.
     bool PumpEvents();
-    // Steps, draws and shows frames until the window is closed. The renderer and haptics are
-    // attached to the World for the run.
-    void Run();
+    // Steps, draws and shows frames until the window is closed, or `frameLimit` frames when it is
+    // positive. The renderer and haptics are attached to the World for the run.
+    FrameLoopStats Run(int frameLimit = 0);
 
 private:
     void Handle(const SDL_Event& event);
