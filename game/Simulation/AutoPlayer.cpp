@@ -8,13 +8,16 @@
 
 namespace Simulation {
 
-AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race) : _map(map), _race(race) {}
+AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race, std::optional<AutoRules> rules)
+    : _map(map), _race(race), _rules(rules) {}
 
 void AutoPlayer::OnFirstFrame() {
     if (!_map) return;
-    const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
-    const AutoRules rules = settings ? AutoRules::From(settings->GameProcessConfig()) : AutoRules{};
-    _view.emplace(*_map, _race, rules);
+    if (!_rules) {
+        const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
+        _rules = settings ? AutoRules::From(settings->GameProcessConfig()) : AutoRules{};
+    }
+    _view.emplace(*_map, _race, *_rules);
     _strategy.emplace(*_view);
     _nextDecision = Engine::Time::Now() + THINK_TIME;
 }

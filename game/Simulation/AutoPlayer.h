@@ -11,6 +11,7 @@
 #include "Gameplay/Units/RaceType.h"
 #include "Simulation/AutoMapView.h"
 #include "Simulation/AutoMove.h"
+#include "Simulation/AutoRules.h"
 #include "Simulation/AutoStrategy.h"
 #include "Simulation/TouchGesturePlayer.h"
 #include "engine/core/Component.h"
@@ -26,8 +27,11 @@ public:
     // and well over a double tap's time limit, so that two gestures on one node never make one.
     static constexpr float THINK_TIME = 0.5f;
 
-    // `map` must be initialised; the player's race is the one whose nodes it plays.
-    AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race);
+    // `map` must be initialised; the player's race is the one whose nodes it plays. Without
+    // `rules` it reads them from the live GameSettings on its first frame (the records' defaults
+    // when there is none).
+    AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
+               std::optional<AutoRules> rules = std::nullopt);
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -40,6 +44,7 @@ private:
 
     Engine::Ref<Gameplay::Map::MapController> _map;
     Gameplay::Units::RaceType _race;
+    std::optional<AutoRules> _rules;
     TouchGesturePlayer _gestures;
     std::optional<AutoMapView> _view;  // built on the first frame, with the configured rules
     std::optional<AutoStrategy> _strategy;
