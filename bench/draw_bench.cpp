@@ -1,8 +1,10 @@
 // Cost of drawing what the player sees, on the software renderer at the full 1080 x 1920 canvas:
 // the largest shipped level, played for a while so that the bot's waves are in the air, drawn
-// frame after frame (3D pass and user interface). Each frame is timed in two parts: building the
-// draw list (projection, culling, shading, painter's sort) and the rest (rasterising the
-// triangles and painting the UI). Reports the median frame time and each part's share of it.
+// frame after frame (3D pass and user interface). Reports the median time of a whole frame and the
+// shares of its three parts: building the draw list (projection, culling, shading, painter's
+// sort), rasterising the triangles, and painting the user interface. Each part is timed on its
+// own every iteration (the draw list alone, the frame without the UI, the whole frame) and the
+// shares come from the medians.
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
@@ -53,23 +55,31 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
 
     Engine::HeadlessScreenshot screenshot;
     Engine::SdlUiPainter painter;
-    screenshot.Renderer().SetOverlayPainter(&painter);
     Engine::DrawListBuilder builder;
     Engine::DrawList list;
-    std::vector<double> frames, builds;
+    std::vector<double> builds, scenes, frames;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         builder.Build(world, *Engine::Camera::Main(), list);
         builds.push_back(SecondsSince(start));
-        screenshot.Capture(world);  // builds again, then rasterises and paints the UI
-        frames.push_back(SecondsSince(start) - builds.back());
+
+        screenshot.Renderer().SetOverlayPainter(nullptr);
+        start = std::chrono::steady_clock::now();
+        screenshot.Capture(world);
+        scenes.push_back(SecondsSince(start));
+
+        screenshot.Renderer().SetOverlayPainter(&painter);
+        start = std::chrono::steady_clock::now();
+        screenshot.Capture(world);
+        frames.push_back(SecondsSince(start));
     }
     screenshot.Renderer().SetOverlayPainter(nullptr);
-    const double frame = Median(frames), build = Median(builds);
+    const double frame = Median(frames), scene = Median(scenes), build = Median(builds);
     state.SetLabel(level);
     state.counters["median_frame_ms"] = frame * 1e3;
     state.counters["project_sort_share"] = build / frame;
-    state.counters["rasterise_ui_share"] = 1.0 - build / frame;
+    state.counters["rasterise_share"] = (scene - build) / frame;
+    state.counters["ui_share"] = (frame - scene) / frame;
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     Services::Events::EventBusRegistry::ResetAllForTests();
 }

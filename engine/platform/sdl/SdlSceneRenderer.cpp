@@ -3,6 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/sdl/OverlayPainter.h"
+#include "engine/platform/sdl/TriangleSubmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
 
@@ -53,8 +54,7 @@ void SdlSceneRenderer::Submit() {
         for (size_t i = start; i < end; ++i)
             _batch.push_back({{vertices[i].position.x, vertices[i].position.y},
                               ToSdl(vertices[i].color), {0.0f, 0.0f}});
-        if (SDL_RenderGeometry(_renderer, nullptr, _batch.data(), static_cast<int>(_batch.size()),
-                               nullptr, 0) != 0) {
+        if (!TriangleSubmitter::Submit(_renderer, _batch)) {
             if (!_reportedFailure) Debug::LogError("Drawing the scene failed: {0}", SDL_GetError());
             _reportedFailure = true;
             return;

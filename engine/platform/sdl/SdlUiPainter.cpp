@@ -3,6 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/TriangleSubmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,8 +115,7 @@ void SdlUiPainter::Flush() {
     for (const UiVertex& vertex : _vertices)
         _batch.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
     _vertices.clear();
-    if (SDL_RenderGeometry(_renderer, nullptr, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0) != 0 &&
-        !_reportedFailure) {
+    if (!TriangleSubmitter::Submit(_renderer, _batch) && !_reportedFailure) {
         Debug::LogError("Drawing the user interface failed: {0}", SDL_GetError());
         _reportedFailure = true;
     }
