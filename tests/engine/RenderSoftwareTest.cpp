@@ -172,24 +172,16 @@ TEST_F(SoftwareRenderTest, ParticlesAreDrawnAsQuadsInTheirColour) {
 }
 
 // Opaque and see-through triangles go to SDL in separate runs; the painter's order still holds
-// across them. A half-transparent particle lies over the far hex and under the near one.
-TEST_F(SoftwareRenderTest, SeeThroughParticlesBlendOverWhatIsBehindAndUnderWhatIsNearer) {
+// across them. A half-transparent hex lies over the far hex and under the near one.
+TEST_F(SoftwareRenderTest, SeeThroughFacesBlendOverWhatIsBehindAndUnderWhatIsNearer) {
     TopDownCamera();
     Hex({-6, 0, 0}, Color(1, 0, 0, 1), Color(1, 0, 0, 1));
+    Hex({0, 5, 0}, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0.5f));
     Hex({12, 10, 0}, Color(0, 0, 1, 1), Color(0, 0, 1, 1));  // its west corner is at x = 3.2
-    auto& effect = world.CreateObject("Effect");
-    effect.GetTransform().SetPosition({2, 5, 0});
-    Engine::ParticleSettings settings;
-    settings.bursts = {{0.0f, 1}};
-    settings.speedMin = settings.speedMax = 0.0f;
-    settings.gravity = glm::vec3(0.0f);
-    settings.startSize = settings.endSize = 6.0f;
-    settings.startColor = settings.endColor = Color(1, 1, 1, 0.5f);
-    effect.AddComponent<Engine::ParticleSystem>(settings).Play();
     screenshot.Capture(world);
     const Color under = Lit(Color(1, 0, 0, 1));
-    ExpectColor(At({540, 960}), (under + Color(1.0f)) * 0.5f);
-    ExpectColor(At({540 + 4.0f * 48, 960}), Lit(Color(0, 0, 1, 1)));
+    ExpectColor(At({540 - 1.0f * 48, 960 + 0.5f * 48}), (under + Color(1.0f)) * 0.5f);
+    ExpectColor(At({540 + 5.0f * 48, 960}), Lit(Color(0, 0, 1, 1)));
 }
 
 class FillPainter : public Engine::OverlayPainter {
