@@ -1,4 +1,10 @@
 // World-space views of a GameObject's pose, computed through its parent chain.
+//
+// Most objects hang under plain containers that sit at the origin unturned and unscaled (the
+// unit pools, the map, canvases), and the moving ones (every travelling unit) are read and
+// written every frame. The parent chain therefore skips such identity links: their matrix is
+// exactly the identity, so multiplying by it gives back the very same floats, and skipping it
+// changes no result, only the cost.
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
@@ -13,35 +19,51 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+bool Transform::IsIdentity() const {
+    return _localPosition == glm::vec3(0.0f) && _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           _localScale == glm::vec3(1.0f);
+}
+
+const Transform* Transform::PosedParent() const {
+    for (const Transform* parent = Parent(); parent; parent = parent->Parent())
+        if (!parent->IsIdentity()) return parent;
+    return nullptr;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* parent = Parent();
+    const Transform* parent = PosedParent();
     return parent ? parent->LocalToWorld() * local : local;
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = Parent();
+    const Transform* parent = PosedParent();
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    const Transform* parent = Parent();
+    const Transform* parent = PosedParent();
     _localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
+    const Transform* parent = PosedParent();
     return parent ? parent->Rotation() * _localRotation : _localRotation;
 }
 
+// Under any parent the local rotation is normalised, even when every parent is an identity link.
 void Transform::SetRotation(const glm::quat& world) {
-    const Transform* parent = Parent();
-    _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world;
+    if (!Parent()) {
+        _localRotation = world;
+        return;
+    }
+    const Transform* parent = PosedParent();
+    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
+    const Transform* parent = PosedParent();
     return parent ? parent->LossyScale() * _localScale : _localScale;
 }
 

@@ -39,6 +39,11 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
 private:
+    // No move, turn or scale relative to the parent.
+    bool IsIdentity() const;
+    // The nearest ancestor that is not an identity link, or null.
+    const Transform* PosedParent() const;
+
     GameObject& _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
