@@ -1,13 +1,16 @@
 // Cost of drawing what the player sees, on the software renderer at the full 1080 x 1920 canvas:
-// the largest shipped level, played for a while so that the bot's waves are in the air, drawn
-// frame after frame (3D pass and user interface). Reports the median time of a whole frame and the
+// the largest shipped level, played until the bot's waves are in the air (the frame is frozen
+// there), drawn frame after frame (3D pass and user interface). Reports the median time of a whole frame and the
 // shares of its three parts: building the draw list (projection, culling, shading, painter's
 // sort), rasterising the triangles, and painting the user interface. Each part is timed on its
 // own every iteration (the draw list alone, the frame without the UI, the whole frame) and the
 // shares come from the medians.
+#include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
@@ -22,8 +25,12 @@
 
 namespace {
 
+using Gameplay::Units::RaceType;
+using Gameplay::Units::WarriorLevel;
+
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBattleSeconds = 8.0f;  // long enough for the bot's first attacks to be under way
+constexpr int kUnitsInTheAir = 20;          // the battle is under way once this many travel at once
+constexpr float kLongestWaitSeconds = 120;  // a level whose bot never sends is reported, not waited on
 
 // The listed level whose layout has the most nodes.
 std::string LargestLevel(const Scenes::GameContent& content) {
@@ -32,6 +39,27 @@ std::string LargestLevel(const Scenes::GameContent& content) {
         return content.Layout(a.LayoutName()).Nodes.size() < content.Layout(b.LayoutName()).Nodes.size();
     });
     return largest->SceneName();
+}
+
+Gameplay::Map::MapController& MapOf(Engine::World& world) {
+    for (const auto& root : world.Scenes().ActiveScene()->Roots())
+        if (auto* map = root->GetComponentInChildren<Gameplay::Map::MapController>()) return *map;
+    throw std::runtime_error("the level has no map");
+}
+
+// Plays until kUnitsInTheAir units travel at once; false when that never happens in time.
+bool PlayUntilTheBattle(Engine::World& world) {
+    world.Step(kFrame);  // the level scene becomes the active one
+    Gameplay::Map::MapController& map = MapOf(world);
+    long long inFlight = 0;
+    const int tag = 0;
+    map.UnitLaunched().Add(&tag, [&inFlight](int, int, RaceType, WarriorLevel) { ++inFlight; });
+    map.UnitLanding().Add(&tag, [&inFlight](int, RaceType, WarriorLevel) { --inFlight; });
+    for (float played = 0.0f; inFlight < kUnitsInTheAir && played < kLongestWaitSeconds; played += kFrame)
+        world.Step(kFrame);
+    map.UnitLaunched().RemoveAllOf(&tag);
+    map.UnitLanding().RemoveAllOf(&tag);
+    return inFlight >= kUnitsInTheAir;
 }
 
 double Median(std::vector<double> values) {
@@ -51,7 +79,10 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     const std::string level = LargestLevel(*content);
     Scenes::GameScenes::Register(world.Scenes(), content);
     world.Scenes().LoadScene(level);
-    world.RunFor(kBattleSeconds, kFrame);
+    if (!PlayUntilTheBattle(world)) {
+        state.SkipWithError("the bot sent no waves");
+        return;
+    }
 
     Engine::HeadlessScreenshot screenshot;
     Engine::SdlUiPainter painter;
@@ -81,6 +112,7 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     state.counters["rasterise_share"] = (scene - build) / frame;
     state.counters["ui_share"] = (frame - scene) / frame;
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    state.counters["game_seconds"] = world.GetClock().now;
     Services::Events::EventBusRegistry::ResetAllForTests();
 }
 

@@ -24,6 +24,10 @@ constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
 constexpr glm::vec2 BAR_SIZE{140.0f, 34.0f};
 constexpr glm::vec2 OUTLINE_SIZE{154.0f, 48.0f};
 constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
+// The cool-down seconds stand above the bar's right end, beside the (greyed) warrior's feet, clear
+// of the overlay of the node in the row below.
+constexpr glm::vec2 RESTORE_TIMER_SIZE{80.0f, 40.0f};
+constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -42.0f};
 constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
 constexpr glm::vec2 BLADE_SIZE{12.0f, 84.0f};
@@ -132,7 +136,7 @@ void BuildOverlay(Engine::GameObject& root) {
         AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 18.0f, 0.0f});
     parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
     parts.UpgradeIndicator->SetEnabled(false);
-    parts.RestoreTimer = AddText(info, "RestoreTimer", {120.0f, 40.0f}, {0.0f, 46.0f}, 30);
+    parts.RestoreTimer = AddText(info, "RestoreTimer", RESTORE_TIMER_SIZE, RESTORE_TIMER_POSITION, 30);
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
 }
