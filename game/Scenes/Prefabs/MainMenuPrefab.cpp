@@ -14,18 +14,15 @@ namespace {
 using Ui = UiElements;
 
 const Engine::Color BACKGROUND{0.1f, 0.12f, 0.18f, 1.0f};
-const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};
-const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};
 
 constexpr int TITLE_FONT_SIZE = 140;
-constexpr glm::vec2 BUTTON_SIZE{600.0f, 170.0f};
 constexpr float HINTS_TOP = 480.0f;
 constexpr glm::vec2 HINTS_SIZE{1080.0f, 760.0f};
 
 // A button centred across the screen, its bottom edge `fromBottom` pixels above the screen's.
 Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, float fromBottom, const char* label,
                                 Engine::Color color) {
-    return Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromBottom}, BUTTON_SIZE),
+    return Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromBottom}, Ui::BUTTON_SIZE),
                          label, color);
 }
 
@@ -37,13 +34,13 @@ void BuildMenu(Engine::GameObject& root) {
     Gameplay::UI::Screen::MainMenuView::Parts parts;
     parts.Hints =
         TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
-    parts.PlayButton = AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 460.0f, "PLAY", BUTTON_GREEN);
-    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 240.0f, "TUTORIAL", BUTTON_GREY);
+    parts.PlayButton = AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 460.0f, "PLAY", Ui::BUTTON_GREEN);
+    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 240.0f, "TUTORIAL", Ui::BUTTON_GREY);
     root.AddComponent<Gameplay::UI::Screen::MainMenuView>().Init(parts);
 }
 
-}  // namespace
+} // namespace
 
 Engine::Prefab MainMenuPrefab::Create() { return {NAME, BuildMenu}; }
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

@@ -32,12 +32,9 @@ using Ui = UiElements;
 
 const Engine::Color DARK_TEXT{0.12f, 0.1f, 0.05f, 1.0f};
 const Engine::Color PAUSE_SHADE{0.0f, 0.0f, 0.0f, 0.55f};
-const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};
-const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};
 const Engine::Color BUTTON_RED{0.8f, 0.25f, 0.22f, 1.0f};
 const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
 
-constexpr glm::vec2 BUTTON_SIZE{600.0f, 170.0f};
 constexpr glm::vec2 COIN_SIZE{72.0f, 72.0f};
 constexpr float SCREEN_MARGIN = 40.0f;
 
@@ -100,7 +97,7 @@ Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root) {
     parts.GamePause =
         Ui::AddButton(screen, ScreensPrefab::PAUSE_BUTTON,
                       Ui::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {-SCREEN_MARGIN, SCREEN_MARGIN}, {140.0f, 140.0f}),
-                      "II", BUTTON_GREY);
+                      "II", Ui::BUTTON_GREY);
     auto& inGame = screen.AddComponent<Screen::InGameScreen>();
     inGame.SetParts(parts);
     return inGame;
@@ -144,7 +141,7 @@ Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::WIN_SCREEN, Ui::StretchLayout());
     Engine::Button& continueButton = Ui::AddButton(
         screen, ScreensPrefab::CONTINUE_BUTTON,
-        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, BUTTON_SIZE), "CONTINUE", BUTTON_GREEN);
+        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, Ui::BUTTON_SIZE), "CONTINUE", Ui::BUTTON_GREEN);
     Ui::AddText(continueButton.GetGameObject(), "Title", Ui::FromTopCentre(-1310.0f, {900.0f, 200.0f}), "VICTORY!",
                 120);
     TransferItems::ItemTransferController& reward = BuildReward(continueButton.GetGameObject());
@@ -162,12 +159,12 @@ Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root) {
     Ui::AddText(panel, "Title", Ui::FromTopCentre(500.0f, {900.0f, 200.0f}), "DEFEAT", 120);
     Screen::LoseScreen::Parts parts;
     parts.WithoutBackgraund = panel;
-    parts.RestartButton =
-        Ui::AddButton(panel, ScreensPrefab::RESTART_BUTTON,
-                      Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -460.0f}, BUTTON_SIZE), "RESTART", BUTTON_RED);
+    parts.RestartButton = Ui::AddButton(panel, ScreensPrefab::RESTART_BUTTON,
+                                        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -460.0f}, Ui::BUTTON_SIZE),
+                                        "RESTART", BUTTON_RED);
     parts.MainMenuButton = Ui::AddButton(panel, ScreensPrefab::MAIN_MENU_BUTTON,
-                                         Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, BUTTON_SIZE),
-                                         "MAIN MENU", BUTTON_GREY);
+                                         Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, Ui::BUTTON_SIZE),
+                                         "MAIN MENU", Ui::BUTTON_GREY);
     auto& lose = screen.AddComponent<Screen::LoseScreen>();
     lose.SetParts(parts);
     return lose;
@@ -182,7 +179,7 @@ void BuildScreens(Engine::GameObject& root) {
     screens.LoseScreen = BuildLoseScreen(root);
     root.AddComponent<GameViewController>().SetScreens(screens);
 }
-}  // namespace
+} // namespace
 
 Engine::Prefab ScreensPrefab::Create() { return {NAME, BuildScreens}; }
 
@@ -198,4 +195,4 @@ Engine::Button* ScreensPrefab::FindButton(Engine::GameObject& root, const std::s
     return element ? element->GetComponent<Engine::Button>() : nullptr;
 }
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

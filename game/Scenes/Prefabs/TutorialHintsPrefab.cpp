@@ -69,7 +69,7 @@ Engine::Ref<TutorialView> AddHint(Engine::GameObject& hints, const char* name, T
     return view;
 }
 
-}  // namespace
+} // namespace
 
 Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::GameObject& parent,
                                                                        const Engine::RectTransform::Layout& layout) {
@@ -83,4 +83,4 @@ Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::G
     return controller;
 }
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

@@ -27,4 +27,4 @@ public:
                                                              const Engine::RectTransform::Layout& layout);
 };
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

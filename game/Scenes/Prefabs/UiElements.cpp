@@ -49,4 +49,4 @@ Engine::Button& UiElements::AddButton(Engine::GameObject& parent, const char* na
     return object.AddComponent<Engine::Button>();
 }
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

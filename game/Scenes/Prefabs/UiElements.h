@@ -10,7 +10,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Text;
-}  // namespace Engine
+} // namespace Engine
 
 namespace Scenes::Prefabs {
 
@@ -19,6 +19,9 @@ public:
     using Layout = Engine::RectTransform::Layout;
 
     static constexpr int BUTTON_FONT_SIZE = 64;
+    static constexpr glm::vec2 BUTTON_SIZE{600.0f, 170.0f};
+    static inline const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};  // the main way on: play, continue
+    static inline const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};  // the other choices
 
     // Anchored at one point of the parent: `anchor` and `pivot` as fractions, offset in pixels.
     static Layout PointLayout(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm::vec2 size);
@@ -37,4 +40,4 @@ public:
                                      const char* label, Engine::Color color);
 };
 
-}  // namespace Scenes::Prefabs
+} // namespace Scenes::Prefabs

@@ -20,7 +20,7 @@ bool ListHasTutorialScene() {
     const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();
     return scenes && scenes->Config().IsLoadTutorScene();
 }
-}  // namespace
+} // namespace
 
 void MainMenuView::Init(const Parts& parts) {
     _playButton = parts.PlayButton;
@@ -72,4 +72,4 @@ void MainMenuView::OnDestroy() {
     if (_tutorialButton) _tutorialButton->Click.Remove(this, &MainMenuView::OnClickTutorial);
 }
 
-}  // namespace Gameplay::UI::Screen
+} // namespace Gameplay::UI::Screen
