@@ -1,5 +1,5 @@
 // The scenario runner's command: read the scenario, apply the command line over it, open the
-// trace only once the scenario is known to be good (so a bad run never truncates an earlier
+// outputs only once the scenario is known to be good (so a bad run never truncates an earlier
 // trace), run, report.
 #include "SimCommand.h"
 
@@ -9,23 +9,31 @@
 #include "Simulation/ScenarioLoader.h"
 #include "Simulation/ScenarioRunner.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
-// The trace goes to standard output for "-", else to a file that must not be the scenario itself.
-class TraceOutput {
+// A file that can't be opened or written: not the scenario's fault, so exit status 1.
+struct OutputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Standard output for "-", else a file that must not be the scenario itself.
+class Output {
 public:
-    TraceOutput(const std::string& target, const std::string& scenarioFile) {
+    Output(const std::string& option, const std::string& target, const std::optional<std::string>& scenarioFile) {
         if (target == "-") return;
         std::error_code error;
-        if (std::filesystem::equivalent(target, scenarioFile, error))
-            throw Simulation::ScenarioError("--trace " + target + ": is the scenario file itself");
+        if (scenarioFile && std::filesystem::equivalent(target, *scenarioFile, error))
+            throw Simulation::ScenarioError(option + " " + target + ": is the scenario file itself");
         _file = std::make_unique<std::ofstream>(target, std::ios::binary | std::ios::trunc);
-        if (!*_file) throw Simulation::ScenarioError("--trace " + target + ": cannot be opened for writing");
+        if (!*_file) throw OutputError(option + " " + target + ": cannot be opened for writing");
     }
 
     std::ostream& Stream() { return _file ? *_file : std::cout; }
@@ -37,30 +45,39 @@ private:
 } // namespace
 
 SimCommand::SimCommand(CLI::App& app) {
-    _command = app.add_subcommand("sim", "Play a scenario headless and report or trace it");
-    _command->add_option("--scenario", _scenarioFile, "Scenario file (JSON)")->required();
+    _command = app.add_subcommand("sim", "Play a scenario or a scene of the game headless and report or trace it");
+    auto* scenario = _command->add_option("--scenario", _scenarioFile, "Scenario file (JSON)");
+    auto* scene = _command->add_option("--scene", _sceneName, "Scene of the game to play (Boot: the whole application)");
+    scenario->excludes(scene);
+    _command->add_option("--player", _player, "Who plays the player's race: idle or auto")
+        ->check(CLI::IsMember({"idle", "auto"}));
+    _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
+    _command->add_option("--stats", _statsFile, "Write the run's statistics as JSON to FILE, or to standard output with -");
     _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
     _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")->check(CLI::PositiveNumber);
-    _command->add_option("--duration", _duration, "Game seconds to run (overrides the scenario)")
+    _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
         ->check(CLI::NonNegativeNumber);
 }
 
 int SimCommand::Run() const {
     try {
-        Simulation::Scenario scenario = Simulation::ScenarioLoader::Load(_scenarioFile);
-        if (_seed) scenario.Seed = *_seed;
-        if (_dt) scenario.Dt = *_dt;
-        if (_duration) scenario.Duration = *_duration;
+        Simulation::Scenario scenario = ReadScenario();
+        ApplyOverrides(scenario);
         Simulation::ScenarioRunner runner(std::move(scenario));
-        if (!_traceFile) {
-            runner.Run().Print(std::cout);
-            return ExitStatus::OK;
+        if (_dataDirectory) runner.SetDataDirectory(*_dataDirectory);
+        std::optional<Output> traceOutput;
+        std::optional<Simulation::TraceWriter> trace;
+        if (_traceFile) {
+            traceOutput.emplace("--trace", *_traceFile, _scenarioFile);
+            trace.emplace(traceOutput->Stream());
+            runner.SetTrace(&*trace);
         }
-        TraceOutput output(*_traceFile, _scenarioFile);
-        Simulation::TraceWriter trace(output.Stream());
-        runner.SetTrace(&trace);
-        runner.Run();
+        std::optional<Output> statsOutput;
+        if (_statsFile) statsOutput.emplace("--stats", *_statsFile, _scenarioFile);
+        const Simulation::RunSummary summary = runner.Run();
+        if (!_traceFile) summary.Print(std::cout);
+        if (statsOutput) statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
         return ExitStatus::OK;
     } catch (const Simulation::ScenarioError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
@@ -68,5 +85,29 @@ int SimCommand::Run() const {
     } catch (const Services::Data::ConfigError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::FAILURE;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "hexclash sim: " << error.what() << '\n';
+        return ExitStatus::FAILURE;
     }
+}
+
+Simulation::Scenario SimCommand::ReadScenario() const {
+    if (_scenarioFile) return Simulation::ScenarioLoader::Load(*_scenarioFile);
+    if (!_sceneName) throw Simulation::ScenarioError("needs --scenario FILE or --scene NAME");
+    Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
+        nlohmann::json{{"scene", *_sceneName}, {"stop_when_decided", true}}, "--scene " + *_sceneName);
+    scenario.Duration = SCENE_DURATION;
+    return scenario;
+}
+
+void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
+    if (_player) {
+        if (!scenario.IsSceneRun()) throw Simulation::ScenarioError("--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        scenario.Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
+    }
+    if (_dataDirectory && !scenario.IsSceneRun())
+        throw Simulation::ScenarioError("--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+    if (_seed) scenario.Seed = *_seed;
+    if (_dt) scenario.Dt = *_dt;
+    if (_duration) scenario.Duration = *_duration;
 }

@@ -1,12 +1,20 @@
 #pragma once
-// `hexclash sim`: plays a scenario file headless and prints a short summary, or writes the run's
-// trace as JSON Lines to a file or to standard output.
+// `hexclash sim`: plays a scenario file, or one of the game's scenes, headless and prints a short
+// summary, or writes the run's trace as JSON Lines to a file or to standard output.
 //
-//   hexclash sim --scenario FILE [--trace FILE|-] [--seed N] [--dt S] [--duration S]
+//   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto] [--data-dir DIR]
+//                [--trace FILE|-] [--stats FILE|-] [--seed N] [--dt S] [--duration S]
 //
-// --seed, --dt and --duration override the scenario's own values. Exit status: 0 after a run,
-// 2 for a bad scenario or command line (one line on standard error naming the problem), 1 when the
-// game's own assets cannot be read.
+// --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
+// level is decided, or for --duration seconds (600 by default); --player chooses who plays the
+// player's race besides the scenario's own touches. --data-dir keeps the preferences of a scene
+// run there, so progress carries over to the next run. --stats writes the statistics of the run
+// as JSON (result, game time, frames, units and nodes per race once a second). --seed, --dt and
+// --duration override the scenario's own values. Exit status: 0 after a run, 2 for a bad scenario
+// or command line (one line on standard error naming the problem), 1 when the game's own assets,
+// the data directory or an output file cannot be used.
+#include "Simulation/Scenario.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
@@ -15,6 +23,8 @@
 
 class SimCommand {
 public:
+    static constexpr double SCENE_DURATION = 600.0;  // --scene runs, seconds
+
     // Adds the subcommand and its options to `app`.
     explicit SimCommand(CLI::App& app);
 
@@ -22,9 +32,16 @@ public:
     int Run() const;
 
 private:
+    Simulation::Scenario ReadScenario() const;
+    void ApplyOverrides(Simulation::Scenario& scenario) const;
+
     CLI::App* _command;
-    std::string _scenarioFile;
+    std::optional<std::string> _scenarioFile;
+    std::optional<std::string> _sceneName;
+    std::optional<std::string> _player;
+    std::optional<std::string> _dataDirectory;
     std::optional<std::string> _traceFile;
+    std::optional<std::string> _statsFile;
     std::optional<uint32_t> _seed;
     std::optional<double> _dt;
     std::optional<double> _duration;

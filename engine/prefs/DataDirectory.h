@@ -9,6 +9,9 @@ namespace Engine {
 
 class DataDirectory {
 public:
+    // The preference store's file inside the directory.
+    static constexpr const char* PREFS_FILE = "prefs.sqlite3";
+
     // The default directory from the environment; nullopt when neither XDG_DATA_HOME (absolute)
     // nor HOME gives one.
     static std::optional<std::filesystem::path> DefaultPath();

@@ -46,7 +46,7 @@ void GameProcess::InitCompleted() {
 
 void GameProcess::StartGame() {
     if (_player) _player->Active();
-    if (_bot) _bot->Active();
+    if (_bot && _isBotEnabled) _bot->Active();
 }
 
 void GameProcess::StopGame() {

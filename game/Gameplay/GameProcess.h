@@ -46,6 +46,13 @@ public:
     void Clear() override;
 
     bool IsInit() const { return _isInit; }
+    // The race the player plays, once the level is built.
+    Units::RaceType PlayerRace() const { return _playerRace; }
+    // Whether StartGame sets the bot going (it does unless told otherwise before the level
+    // starts); a simulated run keeps it idle to see what the player's own moves do.
+    void SetBotEnabled(bool enabled) { _isBotEnabled = enabled; }
+    // The bot, once the level is built (none in the tutorial).
+    AI::Bot* GetBot() const { return _bot.get(); }
 
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -70,6 +77,7 @@ protected:
     std::unique_ptr<AI::Bot> _bot;
     Units::RaceType _playerRace = Units::RaceType::NONE;
     bool _isInit = false;
+    bool _isBotEnabled = true;
 
 private:
     void OnSetWinnerHandler(Units::RaceType raceType);

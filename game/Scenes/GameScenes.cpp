@@ -41,6 +41,12 @@ bool GameScenes::IsGameScene(const GameContent& content, const std::string& scen
            });
 }
 
+std::vector<std::string> GameScenes::SceneNames(const GameContent& content) {
+    std::vector<std::string> names{BOOT, MAIN_MENU, TUTORIAL};
+    for (const auto& level : content.ScenesDataConfig->Scenes()) names.push_back(level.SceneName());
+    return names;
+}
+
 void GameScenes::CheckLevelNames(const GameContent& content) {
     const auto& scenes = content.ScenesDataConfig->Scenes();
     for (size_t i = 0; i < scenes.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneManager;
@@ -23,9 +24,13 @@ public:
 
     static void Register(Engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
 
+    // Whether `sceneName` is one of the scenes Register makes for `content`.
+    static bool IsGameScene(const GameContent& content, const std::string& sceneName);
+    // Those names, in play order: the three fixed scenes, then the levels.
+    static std::vector<std::string> SceneNames(const GameContent& content);
+
 private:
     static bool IsFixedScene(const std::string& sceneName);
-    static bool IsGameScene(const GameContent& content, const std::string& sceneName);
     static void CheckLevelNames(const GameContent& content);
     static void CheckNamedScene(const GameContent& content, bool isUsed, const std::string& sceneName,
                                 const char* field);

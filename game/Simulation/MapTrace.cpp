@@ -76,12 +76,12 @@ void MapTrace::ListenToNode(MapNode& node) {
     });
 }
 
-void MapTrace::WriteEnd(const RunSummary& summary) {
+void MapTrace::WriteEnd(TraceWriter& writer, const RunSummary& summary) {
     Json nodes = Json::array();
     for (const RunSummary::NodeState& state : summary.Nodes)
         nodes.push_back(NodeStateJson(state.Owner, state.Level, state.Units));
     Json winner = summary.Winner ? Json(RaceName(*summary.Winner)) : Json(nullptr);
-    _writer.Write("end", {{"winner", std::move(winner)}, {"nodes", std::move(nodes)}});
+    writer.Write("end", {{"winner", std::move(winner)}, {"nodes", std::move(nodes)}});
 }
 
 void MapTrace::Unsubscribe() {

@@ -21,7 +21,7 @@ public:
     MapTrace& operator=(const MapTrace&) = delete;
 
     // "end": the winner (or null) and the node states of `summary`.
-    void WriteEnd(const RunSummary& summary);
+    static void WriteEnd(TraceWriter& writer, const RunSummary& summary);
 
 private:
     void WriteInit();

@@ -1,11 +1,16 @@
 #pragma once
 // What a scenario run came to: how long it ran, who won and when, how many requests it made and
-// units it moved, and every node's state at the end. `hexclash sim` prints it when no trace is
-// asked for; the trace's "end" line carries the same node states.
+// units it moved, and every node's state at the end; for a scene run also the levels it played;
+// and once a second the units and nodes each race held. `hexclash sim` prints it when no trace
+// is asked for and writes its statistics form with --stats; the trace's "end" line carries the
+// same node states.
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -15,10 +20,27 @@
 namespace Simulation {
 
 struct RunSummary {
+    static constexpr size_t RACE_COUNT = 4;  // NONE, NEUTRAL, RED, BLUE
+
     struct NodeState {
         Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
         Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
         int Units = 0;
+    };
+
+    // A level a scene run played, and how it ended for the player.
+    struct LevelResult {
+        std::string Scene;
+        Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::NONE;
+        std::optional<Gameplay::Units::RaceType> Winner;
+        double Time = 0.0;  // game clock when decided, or when the level was left undecided
+    };
+
+    // What each race held at one second of the game clock, indexed by RaceType.
+    struct Sample {
+        double T = 0.0;
+        std::array<int, RACE_COUNT> Units{};  // units standing on the race's nodes
+        std::array<int, RACE_COUNT> Nodes{};
     };
 
     std::string Source;
@@ -32,11 +54,21 @@ struct RunSummary {
     int UpgradeRequests = 0;
     int UnitsLaunched = 0;  // one per unit and hop
     int UnitsLanded = 0;
-    std::vector<NodeState> Nodes;
+    std::vector<NodeState> Nodes;  // of the last map played
+    Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::NONE;  // on that map
+    std::string Scene;                // scene run: the scene active at the end
+    std::vector<LevelResult> Levels;  // scene run: in the order played
+    std::vector<Sample> Samples;
 
     static std::vector<NodeState> NodeStates(const Gameplay::Map::MapController& map);
+    // "win", "lose" or "none": the first decided level for the player (for a map run, the map).
+    std::string Result() const;
+    // Units on the player's nodes at the end.
+    int PlayerUnitsLeft() const;
     // A few lines for a person reading a terminal.
     void Print(std::ostream& out) const;
+    // The statistics: result, game time, frames, and units and nodes per race over time.
+    nlohmann::ordered_json StatsJson() const;
 };
 
 } // namespace Simulation

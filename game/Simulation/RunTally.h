@@ -17,6 +17,9 @@ public:
     // Fills the winner and unit counts of `summary`.
     void FillIn(RunSummary& summary) const;
 
+    const std::optional<Gameplay::Units::RaceType>& Winner() const { return _winner; }
+    double WinnerTime() const { return _winnerTime; }
+
 private:
     Engine::Ref<Gameplay::Map::MapController> _map;
     std::optional<Gameplay::Units::RaceType> _winner;

@@ -1,13 +1,19 @@
 #pragma once
-// A scenario: a map, the settings and configuration it is played with, the fixed time step, how
-// long it runs and the requests made at set times of the game clock. It is what `hexclash sim`
-// plays headless; ScenarioLoader reads it from JSON and checks every field.
+// A scenario: what it is played on, the fixed time step, how long it runs and the requests and
+// touches made at set times. It is what `hexclash sim` plays headless; ScenarioLoader reads it
+// from JSON and checks every field.
+//
+// It plays either a bare map (a layout with the settings and configuration given, the map updated
+// by the run itself) or the game's own scenes: one level scene through its real level entry, or
+// the whole application from its first scene, with the preference store of a data directory.
 #include "Gameplay/Units/RaceType.h"
+#include "Scenes/GameContent.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,11 +32,39 @@ struct UpgradeAction {
     Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
 };
 
-struct ScenarioAction {
-    // Runs at the start of the first frame whose game clock is at least T, before its updates.
-    double T = 0.0;
-    std::variant<SendAction, UpgradeAction> Request;
+// A finger pressed on the first node's screen point, moved over each following node one frame
+// apart and released on the last one frame after the last move.
+struct DragAction {
+    std::vector<int> Nodes;
 };
+
+// A press on the node's screen point, released the next frame.
+struct TapAction {
+    int Node = 0;
+};
+
+// A tap on the named button of the screen shown ("continue", "restart", "mainmenu", "pause", "play").
+struct PressAction {
+    std::string Button;
+};
+
+struct ScenarioAction {
+    // Runs at the start of the first frame whose application clock is at least T, before its
+    // updates; touches queued then reach the game in the next frame. The application clock runs
+    // on while the game is paused, so a scenario can pause and resume.
+    double T = 0.0;
+    std::variant<SendAction, UpgradeAction, DragAction, TapAction, PressAction> Request;
+    std::string Path;  // where it stands in the file ("actions[3]"), for errors found while running
+
+    // Drags, taps and presses are touches: they need a scene run, whose levels read touches.
+    bool IsTouch() const {
+        return !std::holds_alternative<SendAction>(Request) && !std::holds_alternative<UpgradeAction>(Request);
+    }
+};
+
+// Who plays the player's race in a scene run: nobody but the scenario's own touches, or the
+// autoplayer as well.
+enum class ScenarioPlayer { IDLE, AUTO };
 
 struct Scenario {
     static constexpr uint32_t DEFAULT_SEED = 1;
@@ -38,13 +72,27 @@ struct Scenario {
     static constexpr double DEFAULT_DURATION = 60.0;
 
     std::string Source;  // the file it came from, for messages and the summary
+
+    // A bare map run: the layout, settings and configuration it plays with.
     Scenes::LevelLayout Layout;
     Services::Data::GameSettings::LevelSettings Settings;
     Services::Data::GameSettings::GameProcessConfig Config;
+
+    // A scene run: the scene opened first ("Boot" for the whole application; empty for a map run)
+    // and the game's content its scenes are built from.
+    std::string SceneName;
+    std::shared_ptr<const Scenes::GameContent> Content;
+    bool Bot = true;  // whether the levels' bot plays
+    ScenarioPlayer Player = ScenarioPlayer::IDLE;
+    // Ends the run at the end of the frame in which the first level is decided.
+    bool StopWhenDecided = false;
+
     uint32_t Seed = DEFAULT_SEED;
     double Dt = DEFAULT_DT;              // game seconds per frame
-    double Duration = DEFAULT_DURATION;  // game seconds; the run goes on after a winner
+    double Duration = DEFAULT_DURATION;  // seconds; the run goes on after a winner
     std::vector<ScenarioAction> Actions;  // by T; actions with equal T keep the file's order
+
+    bool IsSceneRun() const { return !SceneName.empty(); }
 };
 
 } // namespace Simulation

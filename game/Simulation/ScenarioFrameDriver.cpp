@@ -6,7 +6,7 @@
 namespace Simulation {
 
 void ScenarioFrameDriver::OnFrame() {
-    if (_actions) _actions->RunDue(Engine::World::Current().GetClock().nowSeconds);
+    if (_actions) _actions->RunDue(Engine::World::Current().GetClock().unscaledSeconds);
     if (_map) _map->OnUpdate();
 }
 

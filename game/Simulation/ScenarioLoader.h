@@ -12,6 +12,17 @@
 // "map" is a list of nodes as in a layout file; "level" names a layout in assets/levels. Unknown
 // fields inside "settings" and "config" are refused too (the game's own configuration files only
 // warn about them).
+//
+// A scene run plays the game's own scenes instead, with their settings:
+//
+//   { "scene": "Level_01",          or "boot": true (the whole application from its first scene)
+//     "bot": false,                 the levels' bot stays idle (default true)
+//     "player": "auto",             the autoplayer plays the player's race too (default "idle")
+//     "stop_when_decided": true,    end with the frame that decides the first level
+//     "actions": [ {"t": 2, "drag": [0, 3, 4]}, {"t": 5, "tap": 0}, {"t": 9, "press": "continue"} ] }
+//
+// Node indices of a scene run are those of the map of the level running when the action comes
+// due; the run stops with an error naming the action when there is no such node.
 #include "Simulation/Scenario.h"
 
 #include <nlohmann/json.hpp>
@@ -25,9 +36,11 @@ class ScenarioLoader {
 public:
     // Reads and checks `file`; the configuration starts from the game's assets.
     static Scenario Load(const std::filesystem::path& file);
-    // Checks a parsed scenario; `source` names it in messages. A ConfigError escapes only when
-    // the game's own assets cannot be read.
-    static Scenario FromJson(const nlohmann::json& document, const std::string& source);
+    // Checks a parsed scenario; `source` names it in messages. A scene run plays `content` (by
+    // default the game's assets). A ConfigError escapes only when the game's own assets cannot be
+    // read.
+    static Scenario FromJson(const nlohmann::json& document, const std::string& source,
+                             std::shared_ptr<const Scenes::GameContent> content = nullptr);
 };
 
 } // namespace Simulation

@@ -1,20 +1,26 @@
-// One run: a fresh World seeded from the scenario, the frame driver first, then the map and the
-// trace, then the frames.
+// One run: a fresh World seeded from the scenario, the frame driver first, then the map or the
+// scenes with their trace, then the frames.
 #include "Simulation/ScenarioRunner.h"
 
 #include "Simulation/ActionPlayer.h"
 #include "Simulation/BusTrace.h"
 #include "Simulation/MapTrace.h"
+#include "Simulation/RunSampler.h"
 #include "Simulation/RunTally.h"
+#include "Simulation/ScenarioError.h"
 #include "Simulation/ScenarioFrameDriver.h"
 #include "Simulation/ScenarioLevel.h"
+#include "Simulation/SceneRun.h"
 #include "Util/CollectionExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace Simulation {
 
@@ -28,7 +34,10 @@ RunSummary ScenarioRunner::Run() {
     world.GetLogger().SetEcho(_logEcho);
     Engine::Random::Seed(_scenario.Seed);
     Util::CollectionExtension::Seed(_scenario.Seed);
+    return _scenario.IsSceneRun() ? RunScenes(world) : RunMap(world);
+}
 
+RunSummary ScenarioRunner::RunMap(Engine::World& world) {
     ActionPlayer actions(_scenario.Actions);
     auto& driver = world.CreateObject("ScenarioDriver").AddComponent<ScenarioFrameDriver>();
     ScenarioLevel level(_scenario);
@@ -36,6 +45,7 @@ RunSummary ScenarioRunner::Run() {
     driver.SetActions(actions);
     driver.SetMapToUpdate(level.Map());
     RunTally tally(level.Map());
+    RunSampler sampler;
     std::optional<MapTrace> mapTrace;
     std::optional<BusTrace> busTrace;
     if (_trace) {
@@ -43,21 +53,76 @@ RunSummary ScenarioRunner::Run() {
         busTrace.emplace(*_trace);
     }
 
-    RunSummary summary;
-    summary.Source = _scenario.Source;
-    summary.Seed = _scenario.Seed;
-    summary.Dt = _scenario.Dt;
-    summary.Frames = FrameCount(_scenario.Duration, _scenario.Dt);
-    for (long long frame = 0; frame < summary.Frames; ++frame) world.Step(static_cast<float>(_scenario.Dt));
-
+    RunSummary summary = Heading();
+    summary.Frames = RunFrames(world, actions, [&] {
+        sampler.Update(level.Map(), world.GetClock().nowSeconds);
+        return false;
+    });
     summary.EndTime = world.GetClock().nowSeconds;
     summary.SendRequests = actions.SendRequests();
     summary.UpgradeRequests = actions.UpgradeRequests();
     summary.Nodes = RunSummary::NodeStates(level.Map());
+    summary.PlayerRace = _scenario.Settings.PlayerRace;
     tally.FillIn(summary);
-    if (mapTrace) mapTrace->WriteEnd(summary);
-    if (_trace) _trace->Flush();
+    summary.Levels.push_back({"", summary.PlayerRace, summary.Winner, summary.Winner ? summary.WinnerTime : summary.EndTime});
+    sampler.FillIn(summary);
+    if (_trace) {
+        MapTrace::WriteEnd(*_trace, summary);
+        _trace->Flush();
+    }
     return summary;
+}
+
+RunSummary ScenarioRunner::RunScenes(Engine::World& world) {
+    UsePreferences(world);
+    ActionPlayer actions(_scenario.Actions);
+    actions.SetTrace(_trace);
+    Engine::GameObject& driverObject = world.CreateObject("ScenarioDriver");
+    driverObject.MarkSurvivesSceneLoad();
+    driverObject.AddComponent<ScenarioFrameDriver>().SetActions(actions);
+    SceneRun scenes(_scenario, actions, _trace);
+    scenes.Start();
+
+    RunSummary summary = Heading();
+    summary.Frames = RunFrames(world, actions, [&] {
+        scenes.AfterFrame();
+        return _scenario.StopWhenDecided && scenes.IsDecided();
+    });
+    summary.EndTime = world.GetClock().nowSeconds;
+    summary.SendRequests = actions.SendRequests();
+    summary.UpgradeRequests = actions.UpgradeRequests();
+    scenes.FillIn(summary);
+    if (_trace) {
+        MapTrace::WriteEnd(*_trace, summary);
+        _trace->Flush();
+    }
+    return summary;
+}
+
+template <typename AfterFrame>
+long long ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions, AfterFrame afterFrame) const {
+    const long long frames = FrameCount(_scenario.Duration, _scenario.Dt);
+    for (long long frame = 0; frame < frames; ++frame) {
+        world.Step(static_cast<float>(_scenario.Dt));
+        if (actions.Error()) throw ScenarioError(_scenario.Source + ": " + *actions.Error());
+        if (afterFrame()) return frame + 1;
+    }
+    return frames;
+}
+
+RunSummary ScenarioRunner::Heading() const {
+    RunSummary summary;
+    summary.Source = _scenario.Source;
+    summary.Seed = _scenario.Seed;
+    summary.Dt = _scenario.Dt;
+    return summary;
+}
+
+// The store is opened before the first scene, so the boot scene reads the saved progress.
+void ScenarioRunner::UsePreferences(Engine::World& world) const {
+    if (!_dataDirectory) return;
+    if (auto problem = Engine::DataDirectory::Create(*_dataDirectory)) throw std::runtime_error(*problem);
+    world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*_dataDirectory / Engine::DataDirectory::PREFS_FILE));
 }
 
 } // namespace Simulation

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,31 @@ TEST(ScenarioLoaderTest, ALevelNameLoadsItsLayout) {
     EXPECT_DOUBLE_EQ(scenario.Duration, 0.0);
 }
 
+TEST(ScenarioLoaderTest, ASceneRunTakesTheGamesScenesAndItsOwnOptions) {
+    const Scenario boot = ScenarioLoader::FromJson(nlohmann::json::parse(R"({"boot": true})"), "s.json");
+    EXPECT_EQ(boot.SceneName, "Boot");
+    EXPECT_TRUE(boot.Bot);
+    EXPECT_EQ(boot.Player, Simulation::ScenarioPlayer::IDLE);
+    ASSERT_NE(boot.Content, nullptr);
+
+    const Scenario level = ScenarioLoader::FromJson(nlohmann::json::parse(R"({
+        "scene": "Level_02", "bot": false, "player": "auto", "stop_when_decided": true,
+        "actions": [{"t": 2, "drag": [0, 3, 4]}, {"t": 1, "press": "pause"}, {"t": 3, "tap": 250}]})"), "s.json");
+    EXPECT_EQ(level.SceneName, "Level_02");
+    EXPECT_FALSE(level.Bot);
+    EXPECT_EQ(level.Player, Simulation::ScenarioPlayer::AUTO);
+    EXPECT_TRUE(level.StopWhenDecided);
+    ASSERT_EQ(level.Actions.size(), 3u);
+    EXPECT_EQ(std::get<Simulation::PressAction>(level.Actions[0].Request).Button, "pause");
+    EXPECT_EQ(std::get<Simulation::DragAction>(level.Actions[1].Request).Nodes, (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(level.Actions[1].Path, "actions[0]");
+    EXPECT_EQ(std::get<Simulation::TapAction>(level.Actions[2].Request).Node, 250);  // checked against the map when due
+}
+
+TEST(ScenarioLoaderTest, ABootFlagOfFalseIsABareMapRun) {
+    EXPECT_FALSE(Read(std::string(TWO_NODES) + R"(, "boot": false)").IsSceneRun());
+}
+
 TEST(ScenarioLoaderTest, ActionsAreOrderedByTimeKeepingTheFileOrderOfEqualTimes) {
     const Scenario scenario = Read(std::string(TWO_NODES) + R"(, "actions": [
         {"t": 3, "send": [1, 0]}, {"t": 1, "upgrade": [0, "BLUE"]}, {"t": 3, "send": [0, 1]}])");
@@ -104,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"NotAnObject", "[1, 2]", "s.json: must be a JSON object"},
         Refusal{"UnknownField", WithNodes(R"("sed": 3)"), "s.json: sed: unknown field"},
-        Refusal{"NoMap", R"({"seed": 3})", "s.json: needs \"map\" (a list of nodes) or \"level\" (the name of a layout)"},
+        Refusal{"NoMap", R"({"seed": 3})", "s.json: needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\""},
         Refusal{"MapAndLevel", WithNodes(R"("level": "test_duel")"), "s.json: names both \"map\" and \"level\"; give one"},
         Refusal{"BadNodeOwner", R"({"map": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
                 "s.json: map: nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
@@ -127,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ActionUnknownField", WithNodes(R"("actions": [{"t": 1, "send": [0, 1], "to": 2}])"),
                 "s.json: actions[0].to: unknown field"},
         Refusal{"ActionWithTwoRequests", WithNodes(R"("actions": [{"t": 1, "send": [0, 1], "upgrade": [0, "BLUE"]}])"),
-                "s.json: actions[0]: needs exactly one of \"send\" or \"upgrade\""},
+                "s.json: actions[0]: needs exactly one of \"send\", \"upgrade\", \"drag\", \"tap\" or \"press\""},
         Refusal{"ActionWithNoRequest", WithNodes(R"("actions": [{"t": 1}])"),
-                "s.json: actions[0]: needs exactly one of \"send\" or \"upgrade\""},
+                "s.json: actions[0]: needs exactly one of \"send\", \"upgrade\", \"drag\", \"tap\" or \"press\""},
         Refusal{"SendTooShort", WithNodes(R"("actions": [{"t": 1, "send": [0]}])"),
                 "s.json: actions[0].send: must be [FROM, TO], two node indices"},
         Refusal{"SendOutOfRange", WithNodes(R"("actions": [{"t": 0, "send": [0, 1]}, {"t": 1, "send": [0, 2]}])"),
@@ -145,7 +171,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UpgradeOutOfRange", WithNodes(R"("actions": [{"t": 1, "upgrade": [5, "BLUE"]}])"),
                 "s.json: actions[0].upgrade[0]: node 5 is out of range (the map has 2 nodes)"},
         Refusal{"NegativeActionTime", WithNodes(R"("actions": [{"t": -0.5, "send": [0, 1]}])"),
-                "s.json: actions[0].t: must not be negative"}),
+                "s.json: actions[0].t: must not be negative"},
+        Refusal{"TouchOnABareMap", WithNodes(R"("actions": [{"t": 1, "tap": 0}])"),
+                "s.json: actions[0]: touches need a scene run (\"scene\" or \"boot\")"},
+        Refusal{"BotOptionOnABareMap", WithNodes(R"("bot": false)"), "s.json: bot: needs a scene run (\"scene\" or \"boot\")"},
+        Refusal{"UnknownScene", R"({"scene": "Level_99"})",
+                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, Level_01, Level_02, "
+                "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, Level_13"},
+        Refusal{"SceneNotAName", R"({"scene": 1})", "s.json: scene: must be the name of a scene of the game"},
+        Refusal{"SceneAndBoot", R"({"scene": "Level_01", "boot": true})", "s.json: names both \"scene\" and \"boot\"; give one"},
+        Refusal{"BootNotAFlag", R"({"boot": "yes"})", "s.json: boot: must be true or false"},
+        Refusal{"SceneWithALayout", R"({"scene": "Level_01", "level": "test_duel"})",
+                "s.json: level: a scene run plays the game's own levels and settings"},
+        Refusal{"SceneWithSettings", R"({"boot": true, "settings": {}})",
+                "s.json: settings: a scene run plays the game's own levels and settings"},
+        Refusal{"UnknownPlayer", R"({"scene": "Level_01", "player": "robot"})", "s.json: player: must be \"idle\" or \"auto\""},
+        Refusal{"DragOfOneNode", R"({"scene": "Level_01", "actions": [{"t": 1, "drag": [0]}]})",
+                "s.json: actions[0].drag: must be [FROM, ..., TO], at least two node indices"},
+        Refusal{"DragNegativeNode", R"({"scene": "Level_01", "actions": [{"t": 1, "drag": [0, -2]}]})",
+                "s.json: actions[0].drag[1]: must be a node index (a whole number from 0)"},
+        Refusal{"TapNotANode", R"({"scene": "Level_01", "actions": [{"t": 1, "tap": "first"}]})",
+                "s.json: actions[0].tap: must be a node index (a whole number)"},
+        Refusal{"PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
+                "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"play\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {

@@ -1,5 +1,6 @@
 // Playing scenarios: the trace's shape and stamps, when actions run, what a capture, an upgrade
 // and a cool-down write, the bus lines, repeatability, and the bus observer's clean-up.
+#include "PlayedRun.h"
 #include "Simulation/BusRecordJson.h"
 #include "Simulation/ScenarioError.h"
 #include "Simulation/ScenarioLoader.h"
@@ -49,21 +50,7 @@ Json WithActions(Json scenario, const std::string& actions) {
     return scenario;
 }
 
-struct PlayedRun {
-    RunSummary summary;
-    std::string text;
-    std::vector<Json> lines;
-
-    std::vector<Json> Lines(const std::string& ev) const {
-        std::vector<Json> found;
-        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [&](const Json& l) { return l["ev"] == ev; });
-        return found;
-    }
-    const Json* First(const std::string& ev) const {
-        const auto found = std::find_if(lines.begin(), lines.end(), [&](const Json& l) { return l["ev"] == ev; });
-        return found == lines.end() ? nullptr : &*found;
-    }
-};
+using Testing::PlayedRun;
 
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
@@ -71,15 +58,8 @@ protected:
     void TearDown() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
 
     static PlayedRun Play(const Json& scenario) {
-        std::ostringstream out;
-        Simulation::TraceWriter trace(out);
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario.dump()), "test"));
-        runner.SetTrace(&trace);
-        runner.SetLogEcho(false);
-        PlayedRun run{runner.Run(), out.str(), {}};
-        std::istringstream in(run.text);
-        for (std::string line; std::getline(in, line);) run.lines.push_back(Json::parse(line));
-        return run;
+        return PlayedRun::Of(runner);
     }
 };
 
@@ -192,7 +172,9 @@ TEST_P(ScenarioUpgradeTest, AnUpgradeRequestGoesThroughTheMapsOwnerCheck) {
     const PlayedRun run = Play(WithActions(DuelScenario(), std::string(R"([{"t": 1, "upgrade": [0, ")") + race + R"("]}])"));
     const auto reports = run.Lines("map");
     EXPECT_EQ(reports.size(), accepted ? 1u : 0u);
-    if (accepted) EXPECT_EQ(reports[0]["type"], "UpgradeUnitEvent");
+    if (accepted) {
+        EXPECT_EQ(reports[0]["type"], "UpgradeUnitEvent");
+    }
     EXPECT_EQ(run.lines.back()["nodes"][0]["level"], level);
     EXPECT_EQ(run.summary.UpgradeRequests, 1);
 }

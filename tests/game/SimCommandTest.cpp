@@ -135,9 +135,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MapCannotStart", R"({"level": "test_duel"})", "--scenario BAD", "the map cannot be set up"},
         BadInput{"ZeroDt", "", "--scenario BAD --dt 0", "--dt"},
         BadInput{"TextDuration", "", "--scenario BAD --duration soon", "--duration"},
-        BadInput{"NoScenario", "", "", "--scenario is required"},
+        BadInput{"NoScenario", "", "", "needs --scenario FILE or --scene NAME"},
+        BadInput{"UnknownScene", "", "--scene Level_99", "--scene Level_99: scene: no scene 'Level_99'; the scenes are Boot"},
+        BadInput{"ScenarioAndScene", "", "--scenario BAD --scene Level_01", "excludes"},
+        BadInput{"UnknownPlayer", "", "--scene Level_01 --player robot", "--player"},
+        BadInput{"PlayerOnABareMap", "", "--scenario BAD --player auto", "--player needs a scene run"},
+        BadInput{"DataDirectoryOnABareMap", "", "--scenario BAD --data-dir /tmp", "--data-dir needs a scene run"},
         BadInput{"UnknownFlag", "", "--scenario BAD --speed 3", "--speed"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST_F(SimCommandTest, ASceneRunWithTheAutoplayerWritesItsStatisticsAndKeepsItsPreferences) {
+    const fs::path stats = _dir / "stats.json";
+    const Outcome run = Hexclash("sim --scene Level_01 --player auto --stats " + Quoted(stats) + " --data-dir " +
+                                 Quoted(_dir / "data"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level Level_01: player BLUE, winner BLUE"), std::string::npos) << run.out;
+    const auto json = nlohmann::json::parse(ReadFile(stats));
+    EXPECT_EQ(json["result"], "win");
+    EXPECT_GT(json["frames"].get<int>(), 0);
+    EXPECT_EQ(json["samples"]["t"].size(), json["samples"]["units"]["BLUE"].size());
+    EXPECT_EQ(json["samples"]["nodes"]["RED"].back(), 0);
+    EXPECT_TRUE(fs::exists(_dir / "data" / "prefs.sqlite3"));
+}
 
 TEST_F(SimCommandTest, ABadScenarioLeavesAnEarlierTraceAsItWas) {
     const fs::path trace = Write("trace.jsonl", "earlier trace\n");

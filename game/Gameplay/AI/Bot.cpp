@@ -29,7 +29,7 @@ Bot::Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Uni
     _currentState = _allStates.front().get();
 }
 
-void Bot::Active() { _currentState->OnStart(); }
+void Bot::Active() { StartCurrentState(); }
 
 void Bot::Disable() {
     if (_currentState) _currentState->OnStop();
@@ -53,7 +53,12 @@ void Bot::SwitchStateWhere(StateKindTest isKind) {
     FSM::BaseState* next = found == _allStates.end() ? nullptr : found->get();
     if (_currentState) _currentState->OnStop();
     _currentState = next;
-    if (next) next->OnStart();
+    if (next) StartCurrentState();
+}
+
+void Bot::StartCurrentState() {
+    _stateStartedEvent.Invoke(*_currentState);
+    _currentState->OnStart();
 }
 
 } // namespace Gameplay::AI

@@ -14,6 +14,7 @@
 #include "Gameplay/Map/IMapController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/BotSettings.h"
+#include "engine/core/Signal.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ public:
 
     // The running state, or null after a switch to a kind the bot does not have.
     const FSM::BaseState* CurrentState() const { return _currentState; }
+    // Raised as a state starts, before it acts: the bot's cycle, for traces of a run.
+    Engine::Signal<const FSM::BaseState&>& StateStartedEvent() { return _stateStartedEvent; }
 
 protected:
     void SwitchStateWhere(StateKindTest isKind) override;
@@ -59,6 +62,9 @@ private:
     Units::RaceType _myRace;
     std::vector<std::unique_ptr<FSM::BaseState>> _allStates;
     FSM::BaseState* _currentState = nullptr;
+    Engine::Signal<const FSM::BaseState&> _stateStartedEvent;
+
+    void StartCurrentState();
 };
 
 } // namespace Gameplay::AI
