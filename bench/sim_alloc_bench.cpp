@@ -1,0 +1,152 @@
+// Heap allocations per simulated second in the steady state of a level, the game's bot against
+// the autoplayer, on each shipped level (seed 1, 1/60 s frames). After WARM_UP game seconds the
+// allocations of the next MEASURED seconds (fewer when the level is decided first) are counted
+// with the replaced operator new of AllocationCounter.h and split by where in the frame they
+// happen, with probe components placed in the frame's walks:
+//   per_frame_path  the frame walk of the level's components (the level driver's unit production
+//                   and the recounts it causes, the touch handler and player controller, the node
+//                   views and screens), then the scheduler's tasks and routines (transfer waves,
+//                   cool-downs, the bot's checks) and the tween stepping (jumps, landings and the
+//                   recounts they cause); the autoplayer's own frame is left out;
+//   recount         the part of it spent in the map's recount of units per race (and whatever
+//                   listens to the counters it raises), measured around each recount;
+//   rest            everything else: the autoplayer's decisions, physics steps, input, first
+//                   frames, late frames and the end of frame.
+// All three are reported per game second, the per-frame path also in its two parts (frame_walk,
+// scheduler_tweens).
+#include "AllocationCounter.h"
+
+#include "Gameplay/Map/MapController.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/GameScenes.h"
+#include "Services/Events/EventBusRegistry.h"
+#include "Simulation/AutoLevelMatch.h"
+#include "Util/CollectionExtension.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float WARM_UP = 15.0f;
+constexpr float MEASURED = 20.0f;
+constexpr uint32_t SEED = 1;
+
+// Notes the allocation count when its frame hook and its late-frame hook run.
+class AllocationProbe final : public Engine::Component {
+public:
+    long long AtFrame = 0;
+    long long AtLateFrame = 0;
+    void OnFrame() override { AtFrame = g_allocations.load(); }
+    void OnLateFrame() override { AtLateFrame = g_allocations.load(); }
+};
+
+AllocationProbe& MakeProbe(Engine::World& world, const char* name, bool survivesSceneLoad) {
+    Engine::GameObject& object = world.CreateObject(name);
+    if (survivesSceneLoad) object.MarkSurvivesSceneLoad();
+    return object.AddComponent<AllocationProbe>();
+}
+
+// Counts the allocations made inside the map's recounts: each node's change event reaches a
+// listener that was there before the map's (it subscribes when the map is initialised) and one
+// added after it, so the two bracket the recount.
+class RecountBrackets {
+public:
+    explicit RecountBrackets(Gameplay::Map::MapController& map) : _map(map) {
+        for (auto* node : map.Nodes()) node->ChangeUnitCountEvent().Add(this, [this] { _startedAt = g_allocations.load(); }, BEFORE);
+    }
+    ~RecountBrackets() {
+        for (auto* node : _map.Nodes()) node->ChangeUnitCountEvent().RemoveAllOf(this);
+    }
+    RecountBrackets(const RecountBrackets&) = delete;
+    RecountBrackets& operator=(const RecountBrackets&) = delete;
+
+    // Once the map is initialised.
+    void CloseBrackets() {
+        for (auto* node : _map.Nodes())
+            node->ChangeUnitCountEvent().Add(this, [this] { if (Counting) Allocations += g_allocations.load() - _startedAt; }, AFTER);
+    }
+
+    bool Counting = false;
+    long long Allocations = 0;
+
+private:
+    static constexpr int BEFORE = 1;
+    static constexpr int AFTER = 2;
+    Gameplay::Map::MapController& _map;
+    long long _startedAt = 0;
+};
+
+void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Scenes::GameContent> content,
+                              const std::string& level) {
+    long long frameWalks = 0;
+    long long schedulerAndTweenSteps = 0;
+    long long total = 0;
+    long long recount = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        Services::Events::EventBusRegistry::ResetAllForTests();
+        Engine::World world;
+        world.GetLogger().SetEcho(false);
+        Engine::Random::Seed(SEED);
+        Util::CollectionExtension::Seed(SEED);
+        AllocationProbe& first = MakeProbe(world, "[FirstProbe]", true);
+        Simulation::AutoLevelMatch match(world, content, level);
+        match.Step(FRAME);  // the level scene opens at the end of the first frame, its map starts on the next
+        RecountBrackets recounts(*match.Map());
+        AllocationProbe* beforeAuto = nullptr;
+        AllocationProbe* afterAuto = nullptr;
+        match.SetJoinBrackets([&] { beforeAuto = &MakeProbe(world, "[BeforeAutoProbe]", false); },
+                              [&] { afterAuto = &MakeProbe(world, "[AfterAutoProbe]", false); });
+        while (!match.Player() || world.GetClock().now < WARM_UP) match.Step(FRAME);
+        recounts.CloseBrackets();
+        recounts.Counting = true;
+        const double start = world.GetClock().nowSeconds;
+        while (!match.IsDecided() && world.GetClock().nowSeconds < start + MEASURED) {
+            const long long before = g_allocations.load();
+            match.Step(FRAME);
+            const long long frameWalk = afterAuto->AtFrame - first.AtFrame;
+            const long long autoplayer = afterAuto->AtFrame - beforeAuto->AtFrame;
+            const long long schedulerAndTweens = first.AtLateFrame - afterAuto->AtFrame;
+            frameWalks += frameWalk - autoplayer;
+            schedulerAndTweenSteps += schedulerAndTweens;
+            total += g_allocations.load() - before;
+        }
+        recounts.Counting = false;
+        seconds += world.GetClock().nowSeconds - start;
+        recount += recounts.Allocations;
+    }
+    Services::Events::EventBusRegistry::ResetAllForTests();
+    const long long perFramePath = frameWalks + schedulerAndTweenSteps;
+    state.counters["per_frame_path_per_s"] = static_cast<double>(perFramePath) / seconds;
+    state.counters["frame_walk_per_s"] = static_cast<double>(frameWalks) / seconds;
+    state.counters["scheduler_tweens_per_s"] = static_cast<double>(schedulerAndTweenSteps) / seconds;
+    state.counters["recount_per_s"] = static_cast<double>(recount) / seconds;
+    state.counters["rest_per_s"] = static_cast<double>(total - perFramePath) / seconds;
+    state.counters["game_s"] = seconds / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    std::vector<std::string> levels{Scenes::GameScenes::TUTORIAL};
+    for (const auto& scene : content->ScenesDataConfig->Scenes()) levels.push_back(scene.SceneName());
+    for (const std::string& level : levels)
+        benchmark::RegisterBenchmark(("BM_SimulationAllocations/" + level).c_str(), BM_SimulationAllocations, content,
+                                     level)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
