@@ -1,10 +1,11 @@
 // The window backend: pointer events become touches in logical coordinates, and the window opens
-// on SDL's dummy video driver (no display needed), runs a given number of frames, or refuses a bad
-// size with a clear error.
+// on SDL's dummy video driver (no display needed), runs a given number of frames, rumbles a gamepad
+// that is plugged in, or refuses a bad size with a clear error.
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/TouchTranslator.h"
+#include "engine/platform/sdl/VirtualGamepad.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,31 @@ TEST_F(WindowTest, OpensOnTheDummyDriverAndDrawsAFrame) {
     EXPECT_NE(window.NativeRenderer(), nullptr);
     EXPECT_FALSE(window.Haptics().HasDevice());
     window.Haptics().Pulse(Engine::HapticPulse::Heavy);  // nothing to rumble: not an error
+}
+
+// A pad plugged in while the window is open is opened for rumble; each pulse rumbles it with its
+// own strength; once it is unplugged pulses do nothing again.
+TEST_F(WindowTest, PulsesRumbleAPluggedInGamepadUntilItIsUnplugged) {
+    Engine::SdlWindow window(world);
+    Engine::VirtualGamepad pad;
+    window.PumpEvents();
+    ASSERT_TRUE(window.Haptics().HasDevice());
+
+    window.Haptics().Pulse(Engine::HapticPulse::Light);
+    window.PumpEvents();
+    window.Haptics().Pulse(Engine::HapticPulse::Heavy);
+    window.PumpEvents();
+    ASSERT_GE(pad.Rumbles().size(), 2u);
+    const auto& light = pad.Rumbles().front();
+    const auto& heavy = pad.Rumbles().back();
+    EXPECT_GT(light.lowFrequency, 0);
+    EXPECT_GT(heavy.lowFrequency, light.lowFrequency);
+    EXPECT_GT(heavy.highFrequency, light.highFrequency);
+
+    pad.Unplug();
+    window.PumpEvents();
+    EXPECT_FALSE(window.Haptics().HasDevice());
+    window.Haptics().Pulse(Engine::HapticPulse::Medium);  // nothing to rumble: not an error
 }
 
 TEST_F(WindowTest, RunsAGivenNumberOfFramesAndTimesThem) {
