@@ -123,13 +123,20 @@ void SdlWindow::ApplyVSync() {
     SDL_RenderSetVSync(_renderer, wanted ? 1 : 0);
 }
 
-void SdlWindow::WaitForFrameRate(unsigned long long frameStart) const {
-    int target = _world.GetClock().targetFrameRate;
+// Frames start on a schedule one period apart, so a wait that overshoots shortens the next one and
+// the rate averages the target; a frame that ran late restarts the schedule instead of rushing the
+// frames after it.
+void SdlWindow::WaitForFrameRate() {
+    const int target = _world.GetClock().targetFrameRate;
     if (_vsync || target <= 0) return;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-    double remaining = 1.0 / target - elapsed;
-    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    _nextFrameStart += frequency / static_cast<Uint64>(target);
+    if (_nextFrameStart <= now) {
+        _nextFrameStart = now;
+        return;
+    }
+    SDL_Delay(static_cast<Uint32>((_nextFrameStart - now) * 1000 / frequency));
 }
 
 FrameLoopStats SdlWindow::Run(int frameLimit) {
@@ -139,6 +146,7 @@ FrameLoopStats SdlWindow::Run(int frameLimit) {
     const Uint64 runStart = SDL_GetPerformanceCounter();
     FrameLoopStats stats;
     Uint64 last = runStart;
+    _nextFrameStart = runStart;
     while ((frameLimit <= 0 || stats.frames < frameLimit) && PumpEvents()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         ApplyVSync();
@@ -148,7 +156,7 @@ FrameLoopStats SdlWindow::Run(int frameLimit) {
         SDL_RenderPresent(_renderer);
         stats.busySeconds += static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         ++stats.frames;
-        WaitForFrameRate(frameStart);
+        WaitForFrameRate();
     }
     stats.seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) / frequency;
     _world.SetRenderer(nullptr);

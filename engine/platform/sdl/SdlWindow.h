@@ -59,7 +59,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void ApplyVSync();
-    void WaitForFrameRate(unsigned long long frameStart) const;
+    void WaitForFrameRate();
 
     World& _world;
     SDL_Window* _window = nullptr;
@@ -71,6 +71,7 @@ private:
     bool _open = true;
     bool _vsync = false;
     bool _fullscreen = false;
+    unsigned long long _nextFrameStart = 0;  // performance-counter time the next frame is due
 };
 
 } // namespace Engine
