@@ -66,7 +66,10 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
+// Only routines started since the last stop hold the flag; with none there is nothing to end, and
+// keeping the flag spares pooled objects a new one each time they are put away.
 void Component::StopAllRoutines() {
+    if (!_routines.IsObserved()) return;
     _routines.End();
     _routines.Renew();
 }

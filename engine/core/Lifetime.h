@@ -14,6 +14,8 @@ public:
     void End() { if (_alive) *_alive = false; }
     // A fresh flag for an owner that is reused (a pooled object, a level driver restarted).
     void Renew() { _alive = std::make_shared<bool>(true); }
+    // Some handle still shares the flag (so ending it would tell someone).
+    bool IsObserved() const { return _alive.use_count() > 1; }
 
     // Observers share the flag but never end it.
     class Watch {

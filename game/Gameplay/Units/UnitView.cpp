@@ -108,9 +108,7 @@ void UnitView::ShowCreatedFX(Unit::UnitType unitType, Callback completedCallback
 void UnitView::ShowDestroyFX(Callback completedCallback) {
     auto shrink = Engine::Tweens::Scale(*_myTransform, Uniform(DESTROY_FX_SCALE), DESTROY_FX_DURATION)
                       .SetEase(_viewSettings.BigUnit.CreateScaleFXEaseCurve)
-                      .OnComplete([callback = std::move(completedCallback)] {
-                          if (callback) callback();
-                      });
+                      .OnComplete(std::move(completedCallback));
     _destroySequence = Engine::Tweens::CreateSequence().Append(shrink);
 }
 
@@ -124,10 +122,7 @@ void UnitView::PlayJump(const glm::vec3& end, float jumpPower, float jumpDuratio
     const bool isFirstJump = Engine::Random::Range(0, 100) >= 50;
     SetAnimation(isFirstJump ? ConstPrm::Animation::UNIT_JUMP : ConstPrm::Animation::UNIT_JUMP_2);
     _myTransform->SetLocalScale(Uniform(_viewSettings.SmallUnit.Scale));
-    Engine::Tweens::Jump(*_myTransform, end, jumpPower, 1, jumpDuration)
-        .OnComplete([callback = std::move(completedCallback)] {
-            if (callback) callback();
-        });
+    Engine::Tweens::Jump(*_myTransform, end, jumpPower, 1, jumpDuration).OnComplete(std::move(completedCallback));
 }
 
 void UnitView::SetAnimation(const std::string& triggerName) {

@@ -7,6 +7,11 @@
 // than one batch idle it destroys the oldest idle batch, never going below the start size. So the
 // number of copies is always a whole multiple of the start size and play in a steady state creates
 // and destroys nothing.
+//
+// A busy level keeps thousands of copies of one template out at once, taking and returning
+// hundreds a second, so taking and returning cost no walk over the copies: the idle positions are
+// kept in a min-heap (the oldest idle copy is its top), each copy's position in a hash map, and
+// the idle count as a number. Only growing and shrinking rebuild them.
 #include "Util/TypeName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +19,9 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Services::Pooling {
@@ -51,15 +58,16 @@ public:
     // idle. Placing the copy is the caller's business. Null only for an unusable pool.
     T* GetElement() {
         if (!_pool) return nullptr;
-        PoolElement* idle = FindIdle();
-        if (!idle) {
+        if (_idle.empty()) {
             Engine::Debug::Log("pool empty => create new instance!!!");
             SpawnElements(_additionalSize);
-            idle = FindIdle();
         }
-        idle->Used = true;
-        idle->RealGO->GetGameObject().SetActive(true);
-        return idle->RealGO.Get();
+        std::pop_heap(_idle.begin(), _idle.end(), std::greater<>());
+        PoolElement& idle = (*_pool)[_idle.back()];
+        _idle.pop_back();
+        idle.Used = true;
+        idle.RealGO->GetGameObject().SetActive(true);
+        return idle.RealGO.Get();
     }
 
     // Deactivates a copy of this pool and parents it back under the container (keeping its world
@@ -73,17 +81,14 @@ public:
         Engine::GameObject& copy = element.GetGameObject();
         copy.SetActive(false);
         copy.SetParent(_container.Get(), true);
+        if (found->Used) MarkIdle(static_cast<size_t>(found - _pool->data()));
         found->Used = false;
         CheckPoolSize();
     }
 
     bool IsUsable() const { return _pool.has_value(); }
     int Size() const { return _pool ? static_cast<int>(_pool->size()) : 0; }
-    int UsedCount() const {
-        if (!_pool) return 0;
-        return static_cast<int>(std::count_if(_pool->begin(), _pool->end(),
-                                               [](const PoolElement& e) { return e.Used; }));
-    }
+    int UsedCount() const { return Size() - static_cast<int>(_idle.size()); }
 
 private:
     // Builds one idle copy; false (and no copy kept) when the template carries no T.
@@ -96,6 +101,8 @@ private:
             return false;
         }
         _pool->push_back({Engine::Ref<T>(component), false});
+        _positions.insert_or_assign(component, _pool->size() - 1);
+        MarkIdle(_pool->size() - 1);
         return true;
     }
 
@@ -103,24 +110,31 @@ private:
         for (int i = 0; i < count; ++i) SpawnElement();
     }
 
-    PoolElement* FindIdle() {
-        auto idle = std::find_if(_pool->begin(), _pool->end(),
-                                 [](const PoolElement& e) { return !e.Used; });
-        return idle == _pool->end() ? nullptr : &*idle;
+    void MarkIdle(size_t position) {
+        _idle.push_back(position);
+        std::push_heap(_idle.begin(), _idle.end(), std::greater<>());
     }
 
     PoolElement* Find(const T& element) {
-        auto found = std::find_if(_pool->begin(), _pool->end(),
-                                  [&element](const PoolElement& e) { return e.RealGO == &element; });
-        return found == _pool->end() ? nullptr : &*found;
+        const auto found = _positions.find(&element);
+        if (found == _positions.end() || !((*_pool)[found->second].RealGO == &element)) return nullptr;
+        return &(*_pool)[found->second];
+    }
+
+    // Positions and the idle heap again, after copies were removed from the list.
+    void Reindex() {
+        _positions.clear();
+        _idle.clear();
+        for (size_t i = 0; i < _pool->size(); ++i) {
+            _positions.insert_or_assign((*_pool)[i].RealGO.Get(), i);
+            if (!(*_pool)[i].Used) MarkIdle(i);
+        }
     }
 
     // Gives back the oldest idle batch when more than one batch is idle, down to the start size.
     void CheckPoolSize() {
         if (static_cast<int>(_pool->size()) <= _startSize) return;
-        const auto idleCount = std::count_if(_pool->begin(), _pool->end(),
-                                             [](const PoolElement& e) { return !e.Used; });
-        if (idleCount <= _additionalSize) return;
+        if (static_cast<int>(_idle.size()) <= _additionalSize) return;
         int removed = 0;
         for (auto it = _pool->begin(); it != _pool->end() && removed < _additionalSize;) {
             if (it->Used) {
@@ -132,6 +146,7 @@ private:
             ++removed;
         }
         _pool->shrink_to_fit();
+        Reindex();
     }
 
     Engine::Ref<Engine::GameObject> _container;
@@ -139,6 +154,8 @@ private:
     int _startSize = 1;
     int _additionalSize = 1;
     std::optional<std::vector<PoolElement>> _pool;
+    std::vector<size_t> _idle;                         // positions of the idle copies, a min-heap
+    std::unordered_map<const T*, size_t> _positions;  // every copy's position in _pool
 };
 
 } // namespace Services::Pooling
