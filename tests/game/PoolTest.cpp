@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -184,6 +185,49 @@ TEST_F(PoolTest, ObjectOfAnotherPoolIsRefusedWithAWarningAndChangesNeither) {
     EXPECT_EQ(mine.UsedCount(), 0);
     EXPECT_EQ(theirs.UsedCount(), 1);
     EXPECT_TRUE(foreign->GetGameObject().ActiveSelf());
+}
+
+// Long random runs of takes and returns against a plain model of the rules (copies in creation
+// order, the oldest idle one handed out, growth by a batch, the oldest idle batch destroyed when
+// more than a batch is idle), with shrinking between takes, so that the pool's own bookkeeping
+// always names the same copy the rules do.
+TEST_F(PoolTest, FollowsTheRulesOverLongRunsOfTakesAndReturns) {
+    std::mt19937 random(11);
+    Pool<PooledThing> pool = MakePool(3);
+    std::vector<std::pair<PooledThing*, bool>> model;  // copy, used; in creation order
+    for (int i = 0; i < 3; ++i) model.push_back({pool.GetElement(), true});
+    for (auto& [copy, used] : model) pool.ReturnToPool(*copy), used = false;
+    for (int step = 0; step < 3000; ++step) {
+        std::vector<size_t> used;
+        for (size_t i = 0; i < model.size(); ++i)
+            if (model[i].second) used.push_back(i);
+        if (used.empty() || random() % 2 == 0) {
+            auto idle = std::find_if(model.begin(), model.end(), [](const auto& e) { return !e.second; });
+            PooledThing* taken = pool.GetElement();
+            if (idle == model.end()) {
+                ASSERT_EQ(std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == taken; }),
+                          model.end()) << "step " << step << ": a grown pool hands out a new copy";
+                model.push_back({taken, true});
+                for (int i = 1; i < 3; ++i) model.push_back({nullptr, false});  // the rest of the batch
+            } else {
+                if (!idle->first) idle->first = taken;  // a copy of the last batch, seen for the first time
+                ASSERT_EQ(taken, idle->first) << "step " << step;
+                idle->second = true;
+            }
+        } else {
+            auto& [copy, isUsed] = model[used[random() % used.size()]];
+            pool.ReturnToPool(*copy);
+            isUsed = false;
+            const auto idleCount = std::count_if(model.begin(), model.end(), [](const auto& e) { return !e.second; });
+            if (model.size() > 3 && idleCount > 3) {
+                int removed = 0;
+                std::erase_if(model, [&](const auto& e) { return !e.second && removed < 3 && ++removed; });
+            }
+        }
+        ASSERT_EQ(pool.Size(), static_cast<int>(model.size())) << "step " << step;
+        ASSERT_EQ(pool.UsedCount(),
+                  std::count_if(model.begin(), model.end(), [](const auto& e) { return e.second; }));
+    }
 }
 
 TEST_F(PoolTest, MissingTemplateIsLoggedAndLeavesAnUnusablePool) {
