@@ -94,6 +94,7 @@ class NodeUIFillTest : public NodeUITest, public ::testing::WithParamInterface<F
 TEST_P(NodeUIFillTest, BarShowsUnitsOverCapacity) {
     _ui.UpdateUnitCount(GetParam().amount, GetParam().maxValue);
     EXPECT_FLOAT_EQ(Bar().FillAmount(), GetParam().fill);
+    EXPECT_EQ(TextOf("UnitCount"), std::to_string(GetParam().amount)) << "the count is written on the bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, NodeUIFillTest,
