@@ -1,6 +1,7 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
 // prints the help. A wrong command line exits with status 2 and one line naming the problem.
 #include "ExitStatus.h"
+#include "LevelsCommand.h"
 #include "PlayCommand.h"
 #include "SimCommand.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     PlayCommand play(app);
     SimCommand sim(app);
+    LevelsCommand levels(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     try {
         if (play.IsChosen()) return play.Run();
         if (sim.IsChosen()) return sim.Run();
+        if (levels.IsChosen()) return levels.Run();
     } catch (const std::exception& error) {
         std::cerr << "hexclash: " << error.what() << '\n';
         return ExitStatus::FAILURE;

@@ -1,0 +1,80 @@
+// The level list and its verification on the command line.
+#include "LevelsCommand.h"
+
+#include "ExitStatus.h"
+#include "Scenes/GameContent.h"
+#include "Services/Data/ConfigError.h"
+#include "Simulation/AutoVerification.h"
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// A broken folder named on the command line is bad input; the game's own assets failing is not.
+struct ContentError {
+    std::string Message;
+};
+
+std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::string>& assets) {
+    if (!assets) return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    try {
+        return Scenes::GameContent::Load(*assets);
+    } catch (const Services::Data::ConfigError& error) {
+        throw ContentError{fmt::format("--assets {0}: {1}", *assets, error.what())};
+    }
+}
+
+} // namespace
+
+LevelsCommand::LevelsCommand(CLI::App& app)
+    : _runs(Simulation::AutoVerification::DEFAULT_RUNS), _duration(Simulation::AutoVerification::DEFAULT_DURATION) {
+    _command = app.add_subcommand("levels", "List the levels, or check with --verify that each can be won");
+    _command->add_flag("--verify", _verify, "Play every level with the autoplayer against the bot and tabulate the results");
+    _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000));
+    _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it");
+    _command->add_option("--duration", _duration, "Game seconds a run may last before it counts as not won")
+        ->check(CLI::Range(1.0, 86400.0));
+    _command->add_option("--level", _levels, "Verify only this level (may be repeated)");
+    _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
+        ->check(CLI::ExistingDirectory);
+}
+
+int LevelsCommand::Run() const {
+    try {
+        return _verify ? Verify() : List();
+    } catch (const ContentError& error) {
+        std::cerr << "hexclash: " << error.Message << '\n';
+        return ExitStatus::BAD_INPUT;
+    }
+}
+
+int LevelsCommand::List() const {
+    const Simulation::AutoVerification verification(LoadContent(_assets));
+    for (const std::string& level : verification.LevelNames()) std::cout << level << '\n';
+    return ExitStatus::OK;
+}
+
+int LevelsCommand::Verify() const {
+    Simulation::AutoVerification verification(LoadContent(_assets));
+    verification.SetRuns(_runs);
+    verification.SetFirstSeed(_seed);
+    verification.SetDuration(_duration);
+    const std::vector<std::string> levels = _levels.empty() ? verification.LevelNames() : _levels;
+    for (const std::string& level : levels)
+        if (!verification.IsLevel(level)) {
+            std::cerr << "hexclash: --level " << level << ": not a level of the game\n";
+            return ExitStatus::BAD_INPUT;
+        }
+    const auto results = verification.Verify(levels, [](const Simulation::AutoLevelResult& result) {
+        fmt::print(std::cerr, "{0}: won {1} of {2}\n", result.Level, result.Wins, result.Runs);
+    });
+    Simulation::AutoVerification::PrintTable(std::cout, results);
+    if (Simulation::AutoVerification::EveryLevelWon(results)) return ExitStatus::OK;
+    for (const auto& result : results)
+        if (result.Wins == 0) fmt::print(std::cerr, "hexclash: {0} was never won\n", result.Level);
+    return NEVER_WON;
+}
