@@ -4,6 +4,7 @@
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Simulation {
@@ -17,9 +18,10 @@ void AutoPlayer::OnFirstFrame() {
         const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
         _rules = settings ? AutoRules::From(settings->GameProcessConfig()) : AutoRules{};
     }
+    _pause = std::max(THINK_TIME, _rules->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
     _view.emplace(*_map, _race, *_rules);
     _strategy.emplace(*_view);
-    _nextDecision = Engine::Time::Now() + THINK_TIME;
+    _nextDecision = Engine::Time::Now() + _pause;
 }
 
 void AutoPlayer::OnFrame() {
@@ -27,7 +29,7 @@ void AutoPlayer::OnFrame() {
     const float now = Engine::Time::Now();
     if (!_gestures.IsIdle()) {
         _gestures.Pump(now);
-        if (_gestures.IsIdle()) _nextDecision = now + THINK_TIME;
+        if (_gestures.IsIdle()) _nextDecision = now + _pause;
         return;
     }
     if (now < _nextDecision || !_view->Refresh()) return;
@@ -35,7 +37,7 @@ void AutoPlayer::OnFrame() {
         Play(*move);
         _gestures.Pump(now);
     } else {
-        _nextDecision = now + THINK_TIME;
+        _nextDecision = now + _pause;
     }
 }
 

@@ -23,9 +23,11 @@ namespace Simulation {
 
 class AutoPlayer final : public Engine::Component {
 public:
-    // Game seconds between the end of one gesture and the next decision: a quick player's pace,
-    // and well over a double tap's time limit, so that two gestures on one node never make one.
+    // Game seconds between the end of one gesture and the next decision: a quick player's pace.
+    // The pause is longer when a double tap's time limit is: two gestures on one node must never
+    // make a double tap.
     static constexpr float THINK_TIME = 0.5f;
+    static constexpr float DOUBLE_TAP_CLEARANCE = 0.1f;
 
     // `map` must be initialised; the player's race is the one whose nodes it plays. Without
     // `rules` it reads them from the live GameSettings on its first frame (the records' defaults
@@ -48,6 +50,7 @@ private:
     TouchGesturePlayer _gestures;
     std::optional<AutoMapView> _view;  // built on the first frame, with the configured rules
     std::optional<AutoStrategy> _strategy;
+    float _pause = THINK_TIME;
     float _nextDecision = 0.0f;
     int _sends = 0;
     int _upgrades = 0;

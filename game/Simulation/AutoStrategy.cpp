@@ -21,6 +21,8 @@ constexpr float RELIEF_BONUS = 4.0f;  // the target presses on an own node it ma
 constexpr float HOP_COST = 2.0f;      // units a hop beyond the first is worth in waiting
 constexpr float ARRIVAL_SLACK = 1.0f;  // seconds a send is remembered past its expected landing
 constexpr float FULL_SOURCE_COST = 0.3f;  // a unit from a full node, which would be lost otherwise
+// An upgrade at the front leaves at least this share of what the enemy neighbours could send.
+constexpr float UPGRADE_SAFETY = 0.7f;
 
 } // namespace
 
@@ -47,7 +49,7 @@ std::optional<AutoMove> AutoStrategy::Upgrade() const {
         if (!IsFull(i) && !_view.IsInterior(i)) continue;
         // The units left must still hold against what the enemy neighbours could send.
         const float pressure = _view.EnemyPressure(i);
-        if (pressure > 0.0f && static_cast<float>(node.Units - node.UpgradeCost) <= pressure * 0.7f) continue;
+        if (pressure > 0.0f && static_cast<float>(node.Units - node.UpgradeCost) <= pressure * UPGRADE_SAFETY) continue;
         if (node.Units <= bestUnits) continue;
         bestUnits = node.Units;
         best = AutoMove{AutoMove::Kind::UPGRADE, {}, i};
