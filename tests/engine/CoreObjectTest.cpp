@@ -248,6 +248,43 @@ TEST(CoreTransform, WorldPoseFollowsTheParentChain) {
     EXPECT_TRUE(Near(c.Forward(), {1, 0, 0}));
 }
 
+// Containers at the origin, unturned and unscaled, change no float of the poses under them.
+TEST(CoreTransform, IdentityContainersInTheChainChangeNothing) {
+    World world;
+    GameObject& posed = world.CreateObject("posed");
+    posed.GetTransform().SetLocalPosition({3.3f, -1.7f, 8.1f});
+    posed.GetTransform().SetLocalRotation(glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 3))));
+    posed.GetTransform().SetLocalScale({1.5f, 0.5f, 2.5f});
+    GameObject& direct = world.CreateObject("direct", &posed);
+    GameObject& outer = world.CreateObject("outer", &posed);
+    GameObject& inner = world.CreateObject("inner", &outer);
+    GameObject& nested = world.CreateObject("nested", &inner);
+    for (Transform* t : {&direct.GetTransform(), &nested.GetTransform()}) {
+        t->SetLocalPosition({0.3f, 1.9f, -4.2f});
+        t->SetLocalRotation(glm::angleAxis(1.1f, glm::normalize(glm::vec3(-2, 1, 0.5f))));
+        t->SetLocalScale({0.9f, 1.1f, 1.3f});
+    }
+    const Transform& d = direct.GetTransform();
+    Transform& n = nested.GetTransform();
+    EXPECT_EQ(n.Position(), d.Position());
+    EXPECT_EQ(n.Rotation(), d.Rotation());
+    EXPECT_EQ(n.LossyScale(), d.LossyScale());
+    EXPECT_EQ(n.LocalToWorld(), d.LocalToWorld());
+
+    n.SetPosition({5, 6, 7});
+    n.SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+    direct.GetTransform().SetPosition({5, 6, 7});
+    direct.GetTransform().SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+    EXPECT_EQ(n.LocalPosition(), d.LocalPosition());
+    EXPECT_EQ(n.LocalRotation(), d.LocalRotation());
+
+    // Only identity links above: world and local poses are the same floats.
+    GameObject& loose = world.CreateObject("loose", &world.CreateObject("plain"));
+    loose.GetTransform().SetPosition({1.25f, -3.5f, 9.75f});
+    EXPECT_EQ(loose.GetTransform().LocalPosition(), glm::vec3(1.25f, -3.5f, 9.75f));
+    EXPECT_EQ(loose.GetTransform().Position(), glm::vec3(1.25f, -3.5f, 9.75f));
+}
+
 TEST(CoreTransform, LookAtTurnsForwardToTheTarget) {
     World world;
     Transform& t = world.CreateObject("looker").GetTransform();
