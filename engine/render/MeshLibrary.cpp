@@ -25,8 +25,9 @@ struct PartBox {
     glm::vec3 max;
 };
 
-// The part table below is drawn for a figure one unit tall.
-constexpr float kWarriorScale = MeshLibrary::WarriorHeight;
+// The part table below is drawn for a figure whose head tops out at 0.96.
+constexpr float kTableHeight = 0.96f;
+constexpr float kWarriorScale = MeshLibrary::WarriorHeight / kTableHeight;
 
 PartBox Scaled(const PartBox& box) {
     return {box.pivot * kWarriorScale, box.min * kWarriorScale, box.max * kWarriorScale};

@@ -24,11 +24,11 @@ constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
 constexpr glm::vec2 BAR_SIZE{140.0f, 34.0f};
 constexpr glm::vec2 OUTLINE_SIZE{154.0f, 48.0f};
 constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
+constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
 // The cool-down seconds stand above the bar's right end, beside the (greyed) warrior's feet, clear
 // of the overlay of the node in the row below.
 constexpr glm::vec2 RESTORE_TIMER_SIZE{80.0f, 40.0f};
 constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -42.0f};
-constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
 constexpr glm::vec2 BLADE_SIZE{12.0f, 84.0f};
 constexpr float BLADE_REST_OFFSET = 30.0f;  // each blade's rest distance from the swords' centre
