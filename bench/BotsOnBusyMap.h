@@ -5,12 +5,16 @@
 // onto their own nodes, so every BLUE and RED node sends in each attack pass, and units jump for
 // JUMP_DURATION seconds, which keeps thousands of them in the air. Every unit pool holds as many
 // units as the whole map has in the air at its busiest, as a level designed for this load would
-// size them, so that play in the timed window neither creates nor destroys units.
+// size them, so that play in the timed window neither creates nor destroys units. The game's
+// random picks (the bots' targets) and the engine's (the jump animations) start from fixed seeds,
+// so every run plays the same game.
 #include "GeneratedMapLayout.h"
 #include "game/MapFixture.h"
 
 #include "Gameplay/AI/Bot.h"
 #include "Gameplay/GameProcess.h"
+#include "Util/CollectionExtension.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 
 #include <optional>
@@ -25,9 +29,12 @@ public:
     static constexpr int UNITS_PER_NODE_TO_ACT = 12;   // the bots' threshold
     static constexpr int POOL_SIZE = 2500;             // units made up front per race and level
     static constexpr float WARM_UP = 40.0f;            // seconds played before measuring
+    static constexpr uint32_t SEED = 2024;
 
     // `tickMap` false leaves the map's per-frame update to the caller (see MapFixture).
     explicit BotsOnBusyMap(bool tickMap = true) {
+        Util::CollectionExtension::Seed(SEED);
+        Engine::Random::Seed(SEED);
         Map.AutoUpdate = tickMap;
         Map.Config.MapSettings.StartUnitCount = 10;
         Map.Config.MapSettings.TransferSettings.MoveSettings.JumpDuration = JUMP_DURATION;
