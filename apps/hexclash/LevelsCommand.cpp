@@ -33,12 +33,14 @@ std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::
 LevelsCommand::LevelsCommand(CLI::App& app)
     : _runs(Simulation::AutoVerification::DEFAULT_RUNS), _duration(Simulation::AutoVerification::DEFAULT_DURATION) {
     _command = app.add_subcommand("levels", "List the levels, or check with --verify that each can be won");
-    _command->add_flag("--verify", _verify, "Play every level with the autoplayer against the bot and tabulate the results");
-    _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000));
-    _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it");
+    auto* verify = _command->add_flag("--verify", _verify,
+                                      "Play every level with the autoplayer against the bot and tabulate the results");
+    _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000))->needs(verify);
+    _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it")->needs(verify);
     _command->add_option("--duration", _duration, "Game seconds a run may last before it counts as not won")
-        ->check(CLI::Range(1.0, 86400.0));
-    _command->add_option("--level", _levels, "Verify only this level (may be repeated)");
+        ->check(CLI::Range(1.0, 86400.0))
+        ->needs(verify);
+    _command->add_option("--level", _levels, "Verify only this level (may be repeated)")->needs(verify);
     _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
         ->check(CLI::ExistingDirectory);
 }

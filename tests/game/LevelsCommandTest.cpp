@@ -1,7 +1,8 @@
 // `hexclash levels` end to end through the built program, on small assets folders made from the
 // shipped configuration and the layouts of tests/data/levels_verify: the level list, a verify run
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
-// and one clear line with status 2 for a broken folder or an unknown level.
+// and one clear line with status 2 for a broken folder, an unknown level or a verify option
+// without --verify.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -100,8 +101,12 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         const char* expected;   // the start of the error line
     };
     const std::string duel = LevelList("Duel");
-    for (const Case& c : {Case{"", "", "hexclash: --assets "}, Case{duel.c_str(), "--verify --level Level_02",
-                                                                       "hexclash: --level Level_02: not a level of the game\n"}}) {
+    const Case cases[] = {
+        {"", "", "hexclash: --assets "},
+        {duel.c_str(), "--verify --level Level_02", "hexclash: --level Level_02: not a level of the game\n"},
+        {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
+    };
+    for (const Case& c : cases) {
         fs::remove(_dir / "assets" / "scenes.json");
         if (*c.levelList) WriteLevelList(c.levelList);
         const Outcome outcome = Levels(c.arguments);
