@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* PREFS_FILE = "prefs.sqlite3";
 constexpr const char* LOG_FILE = "hexclash.log";
 
 // A problem the player fixes on the command line or in the environment; exits with `status`.
@@ -88,7 +87,7 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
     if (auto problem = Engine::DataDirectory::Create(*directory)) throw PlayError(ExitStatus::FAILURE, *problem);
     world.GetLogger().OpenFile((*directory / LOG_FILE).string());
     try {
-        world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*directory / PREFS_FILE));
+        world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*directory / Engine::DataDirectory::PREFS_FILE));
     } catch (const std::runtime_error& error) {
         throw PlayError(ExitStatus::FAILURE, error.what());
     }
