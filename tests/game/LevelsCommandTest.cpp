@@ -3,12 +3,11 @@
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
 // and one clear line with status 2 for a broken folder, an unknown level or a verify option
 // without --verify.
+#include "ProgramRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,20 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Outcome = Testing::ProgramOutcome;
+using Testing::Quoted;
+using Testing::ReadFile;
 
 // One listed level, Level_01, over `layout`; every owner starts at SIMPLE.
 std::string LevelList(const std::string& layout) {
@@ -58,11 +46,7 @@ protected:
     void WriteLevelList(const std::string& text) const { std::ofstream(_dir / "assets" / "scenes.json") << text; }
 
     Outcome Levels(const std::string& arguments) const {
-        const fs::path out = _dir / "stdout", err = _dir / "stderr";
-        const std::string command = Quoted(HEXCLASH_BINARY) + " levels --assets " + Quoted((_dir / "assets").string()) +
-                                    " " + arguments + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        return Testing::RunHexclash("levels --assets " + Quoted((_dir / "assets").string()) + " " + arguments, _dir);
     }
 
     fs::path _dir;

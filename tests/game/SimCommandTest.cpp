@@ -1,12 +1,11 @@
 // `hexclash sim` end to end through the built program: traces to a file and to standard output,
 // the command line over the scenario, the summary, and one line with status 2 for bad input.
+#include "ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,20 +18,9 @@ namespace fs = std::filesystem;
 
 const std::string DUEL = std::string(HEXCLASH_TEST_DATA) + "/scenarios/duel.json";
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Outcome = Testing::ProgramOutcome;
+using Testing::Quoted;
+using Testing::ReadFile;
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
     std::vector<nlohmann::json> lines;
@@ -53,12 +41,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(_dir); }
 
-    Outcome Hexclash(const std::string& arguments) const {
-        const fs::path out = _dir / "stdout", err = _dir / "stderr";
-        const std::string command = Quoted(HEXCLASH_BINARY) + " " + arguments + " >" + Quoted(out) + " 2>" + Quoted(err);
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-    }
+    Outcome Hexclash(const std::string& arguments) const { return Testing::RunHexclash(arguments, _dir); }
 
     fs::path Write(const std::string& name, const std::string& text) const {
         const fs::path file = _dir / name;
