@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -20,13 +21,19 @@ namespace {
 
 using Scenes::Prefabs::ScreensPrefab;
 
-// A button of the active scene that takes touches now, or null.
+// Whether a tap at the button's centre reaches it (no loading screen or panel above it).
+bool IsUncovered(const Engine::Button& button) {
+    const Engine::UiSystem* ui = Engine::UiSystem::Find();
+    return ui && ui->ButtonTakingTouchAt(button.ScreenRect()->Center()) == &button;
+}
+
+// A button of the active scene that a tap would click now, or null.
 Engine::Button* ShownButton(const char* objectName) {
     Engine::Scene* scene = Engine::World::Current().Scenes().ActiveScene();
     if (!scene) return nullptr;
     for (const auto& root : scene->Roots()) {
         Engine::Button* button = ScreensPrefab::FindButton(*root, objectName);
-        if (button && button->AcceptsTouches() && button->ScreenRect()) return button;
+        if (button && button->AcceptsTouches() && button->ScreenRect() && IsUncovered(*button)) return button;
     }
     return nullptr;
 }
@@ -95,8 +102,8 @@ bool ActionPlayer::Run(const TapAction& tap) {
     return true;
 }
 
-// A press is looked up when it comes due; a button that is not shown then is a miss, traced and
-// skipped, as a player's tap beside a button would be.
+// A press is looked up when it comes due; a button that is not shown then, or lies under the
+// loading screen, is a miss, traced and skipped, as a player's tap beside a button would be.
 bool ActionPlayer::Run(const PressAction& press) {
     Engine::Button* button = ShownButton(ButtonObjectName(press.Button));
     if (button) _gestures.TapScreen(button->ScreenRect()->Center(), _now);

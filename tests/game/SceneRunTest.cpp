@@ -194,6 +194,15 @@ TEST_F(SceneRunTest, APressWithNoSuchButtonShownIsTracedAsAMiss) {
     EXPECT_TRUE(run.Values("bus", "type", "type", "PressContinueEvent").empty());
 }
 
+// Right after the boot scene the loading screen still covers the menu: a press then misses, one
+// after it has gone opens the tutorial.
+TEST_F(SceneRunTest, APressUnderTheLoadingScreenIsAMiss) {
+    const PlayedRun run = Play(R"({"boot": true, "duration": 3, "actions": [
+        {"t": 0.25, "press": "play"}, {"t": 2, "press": "play"}]})");
+    EXPECT_EQ(run.Values("press", "shown"), (std::vector<Json>{false, true}));
+    EXPECT_EQ(Strings(run.Values("scene", "name")), (std::vector<std::string>{"Boot", "MainMenu", "Tutorial"}));
+}
+
 TEST_F(SceneRunTest, PausingStopsTheGameClockUntilThePauseButtonIsPressedAgain) {
     const PlayedRun run = Play(R"({"scene": "Level_01", "duration": 6, "actions": [
         {"t": 2, "press": "pause"}, {"t": 4, "press": "pause"}]})");
