@@ -24,7 +24,8 @@ using Scenes::Prefabs::ScreensPrefab;
 // Whether a tap at the button's centre reaches it (no loading screen or panel above it).
 bool IsUncovered(const Engine::Button& button) {
     const Engine::UiSystem* ui = Engine::UiSystem::Find();
-    return ui && ui->ButtonTakingTouchAt(button.ScreenRect()->Center()) == &button;
+    Engine::GameObject* target = ui ? ui->TouchTargetAt(button.ScreenRect()->Center()) : nullptr;
+    return target && target->GetComponentInParent<Engine::Button>() == &button;
 }
 
 // A button of the active scene that a tap would click now, or null.
