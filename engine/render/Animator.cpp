@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -23,14 +23,23 @@ GameObject* FindDescendant(const GameObject& root, const std::string& name) {
 
 } // namespace
 
-void Animator::AddClip(AnimationClip clip) {
-    if (!(clip.duration > 0.0f))
-        throw std::invalid_argument("Animation clip '" + clip.name + "' needs a positive duration");
-    std::string name = clip.name;
-    _clips[name] = std::move(clip);
+void Animator::SetClips(std::shared_ptr<const AnimationLibrary> clips) {
+    auto previous = std::exchange(_clips, std::move(clips));
+    if (!_current) return;
+    _current = _clips ? _clips->Find(_current->name) : nullptr;
+    if (_current) BindTracks();
 }
 
-const std::string& Animator::CurrentClip() const { return _currentName; }
+void Animator::AddClip(AnimationClip clip) {
+    auto clips = _clips ? std::make_shared<AnimationLibrary>(*_clips) : std::make_shared<AnimationLibrary>();
+    clips->Add(std::move(clip));
+    SetClips(std::move(clips));
+}
+
+const std::string& Animator::CurrentClip() const {
+    static const std::string none;
+    return _current ? _current->name : none;
+}
 
 void Animator::SetTrigger(const std::string& trigger) {
     _lastTrigger = trigger;
@@ -44,7 +53,7 @@ void Animator::SetTrigger(const std::string& trigger) {
 
 void Animator::AddEventListener(const std::string& eventName, const Object& owner,
                                 EventCallback callback) {
-    _listeners.push_back({eventName, owner.Observe(), std::move(callback)});
+    _joining.push_back({eventName, owner.Observe(), std::move(callback)});
 }
 
 void Animator::OnEnable() {
@@ -54,13 +63,13 @@ void Animator::OnEnable() {
 void Animator::OnFrame() { Advance(Time::Delta()); }
 
 void Animator::Play(const std::string& name) {
-    auto found = _clips.find(name);
-    if (found == _clips.end()) return;
-    _current = &found->second;
-    _currentName = name;
+    const AnimationClip* clip = _clips ? _clips->Find(name) : nullptr;
+    if (!clip) return;
+    _current = clip;
     _time = 0.0f;
     _atClipStart = true;
     ++_playCount;
+    BindTracks();
     ApplyPose();
 }
 
@@ -101,32 +110,53 @@ bool Animator::FireEvents(float from, float to, bool includeFrom, bool includeTo
     return true;
 }
 
+// Listeners added by a callback wait in _joining until the next event, so the list walked here
+// never changes under the walk and nothing is copied.
 void Animator::FireEvent(const std::string& name) {
+    if (!_joining.empty()) {
+        _listeners.insert(_listeners.end(), std::make_move_iterator(_joining.begin()),
+                          std::make_move_iterator(_joining.end()));
+        _joining.clear();
+    }
     std::erase_if(_listeners, [](const Listener& l) { return !l.owner.IsAlive(); });
-    std::vector<EventCallback> callbacks;
     for (const auto& listener : _listeners)
-        if (listener.eventName == name) callbacks.push_back(listener.callback);
-    for (auto& callback : callbacks) callback();
+        if (listener.eventName == name) listener.callback();
 }
 
-Animator::BoundPart* Animator::Bind(const std::string& partName) {
-    auto found = _parts.find(partName);
-    if (found != _parts.end() && found->second.object) return &found->second;
-    GameObject* object = partName.empty() ? &GetGameObject() : FindDescendant(GetGameObject(), partName);
-    if (!object) return nullptr;
+void Animator::BindTracks() {
+    for (auto& part : _parts) part.track = NoTrack;
+    const auto& tracks = _current->tracks;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        BoundPart& part = PartNamed(tracks[i].part);
+        part.track = static_cast<int>(i);  // of two tracks on one part, the later one wins
+        if (!part.object) Bind(part);
+    }
+}
+
+Animator::BoundPart& Animator::PartNamed(const std::string& name) {
+    for (auto& part : _parts)
+        if (part.name == name) return part;
+    BoundPart part;
+    part.name = name;
+    return _parts.emplace_back(std::move(part));
+}
+
+bool Animator::Bind(BoundPart& part) {
+    GameObject* object = part.name.empty() ? &GetGameObject() : FindDescendant(GetGameObject(), part.name);
+    if (!object) return false;
     const Transform& t = object->GetTransform();
-    BoundPart& part = _parts[partName];
-    part = {Ref<GameObject>(object), t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
-    return &part;
+    part.object = Ref<GameObject>(object);
+    part.restPosition = t.LocalPosition();
+    part.restRotation = t.LocalRotation();
+    part.restScale = t.LocalScale();
+    return true;
 }
 
 void Animator::ApplyPose() {
-    for (const auto& track : _current->tracks) Bind(track.part);
-    for (auto& [name, part] : _parts) {
-        if (!part.object) continue;
-        PartPose pose;
-        for (const auto& track : _current->tracks)
-            if (track.part == name) pose = track.Sample(_time);
+    for (auto& part : _parts) {
+        // A part the clip moves is looked for again while it is missing, as it may be added later.
+        if (!part.object && (part.track == NoTrack || !Bind(part))) continue;
+        PartPose pose = part.track == NoTrack ? PartPose{} : _current->tracks[part.track].Sample(_time);
         Transform& t = part.object->GetTransform();
         t.SetLocalPosition(part.restPosition + pose.position);
         t.SetLocalRotation(part.restRotation * pose.rotation);

@@ -1,17 +1,24 @@
 #pragma once
 // Plays procedural clips on a model's parts, on the game clock. SetTrigger starts the clip of that
-// name (the game registers its clips; the warrior's come from WarriorClips). A one-shot clip hands
-// over to its `next` clip when it ends; a looping clip repeats. Clip events call the listeners
-// registered for their name when the clip time passes them, so a component hears the moment a
-// sword strikes. The default clip restarts whenever the object is enabled.
+// name (the game registers its clips; the warrior's come from WarriorClips as one set shared by
+// every unit). A one-shot clip hands over to its `next` clip when it ends; a looping clip repeats.
+// Clip events call the listeners registered for their name when the clip time passes them, so a
+// component hears the moment a sword strikes. The default clip restarts whenever the object is
+// enabled.
+//
+// Playback runs every frame for every unit, so it is shaped to do no name lookups and no
+// allocations then: when a clip starts, each of its tracks is bound once to the part it moves,
+// and a frame walks that flat binding. A part stays bound after its clip ends and is put back to
+// its rest pose while the clip playing doesn't move it.
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AnimationClip.h"
+#include "engine/render/AnimationLibrary.h"
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +28,12 @@ class Animator : public Component {
 public:
     using EventCallback = std::function<void()>;
 
-    // Adds a clip, replacing one of the same name.
+    // Plays from `clips`, which may be shared with other animators. The clip playing carries on if
+    // the new set has a clip of its name, and stops otherwise.
+    void SetClips(std::shared_ptr<const AnimationLibrary> clips);
+    // Adds a clip, replacing one of the same name; other animators sharing the set keep theirs.
     void AddClip(AnimationClip clip);
-    bool HasClip(const std::string& name) const { return _clips.contains(name); }
+    bool HasClip(const std::string& name) const { return _clips && _clips->Find(name); }
     void SetDefaultClip(std::string name) { _defaultClip = std::move(name); }
 
     // Starts the clip named `trigger` from its beginning; a trigger without a clip is recorded,
@@ -46,11 +56,14 @@ private:
         Lifetime::Watch owner;
         EventCallback callback;
     };
+    static constexpr int NoTrack = -1;
     struct BoundPart {
-        Ref<GameObject> object;
-        glm::vec3 restPosition;
-        glm::quat restRotation;
-        glm::vec3 restScale;
+        std::string name;
+        Ref<GameObject> object;  // empty until found, or once destroyed
+        glm::vec3 restPosition{0.0f};
+        glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 restScale{1.0f};
+        int track = NoTrack;  // the current clip's track that moves it; none: it rests
     };
 
     void Play(const std::string& name);
@@ -59,15 +72,18 @@ private:
     // one of them started another clip.
     bool FireEvents(float from, float to, bool includeFrom, bool includeTo);
     void FireEvent(const std::string& name);
+    void BindTracks();
+    BoundPart& PartNamed(const std::string& name);
+    // Finds the part's object and takes its pose as the rest pose; false if there is none.
+    bool Bind(BoundPart& part);
     void ApplyPose();
-    BoundPart* Bind(const std::string& partName);
 
-    std::map<std::string, AnimationClip> _clips;
-    std::map<std::string, BoundPart> _parts;
+    std::shared_ptr<const AnimationLibrary> _clips;
+    std::vector<BoundPart> _parts;
     std::vector<Listener> _listeners;
+    std::vector<Listener> _joining;  // added since the last event, so firing never reallocates
     std::string _defaultClip;
     std::string _lastTrigger;
-    std::string _currentName;
     const AnimationClip* _current = nullptr;
     float _time = 0.0f;
     bool _atClipStart = false;  // events at the very start are still due

@@ -76,12 +76,17 @@ AnimationClip InitIdle() {
 
 } // namespace
 
-std::vector<AnimationClip> WarriorClips::All() {
-    return {Idle(), Jump(), JumpTuck(), Attack(), Defend(), Dance(), InitIdle()};
+std::shared_ptr<const AnimationLibrary> WarriorClips::Library() {
+    static const std::shared_ptr<const AnimationLibrary> library = [] {
+        auto clips = std::make_shared<AnimationLibrary>();
+        for (auto& clip : {Idle(), Jump(), JumpTuck(), Attack(), Defend(), Dance(), InitIdle()}) clips->Add(clip);
+        return clips;
+    }();
+    return library;
 }
 
 void WarriorClips::Install(Animator& animator) {
-    for (auto& clip : All()) animator.AddClip(std::move(clip));
+    animator.SetClips(Library());
     animator.SetDefaultClip("IDLE");
 }
 

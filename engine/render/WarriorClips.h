@@ -1,9 +1,10 @@
 #pragma once
 // The warrior's clips, moving the parts WarriorModel builds: "IDLE" and "DANCE" loop; "JUMP",
-// "JUMP_2", "ATTACK", "DEFEND" and "INIT_IDLE" play once and return to "IDLE".
-#include "engine/render/AnimationClip.h"
+// "JUMP_2", "ATTACK", "DEFEND" and "INIT_IDLE" play once and return to "IDLE". The set is built
+// once and never changed, and every warrior plays from it.
+#include "engine/render/AnimationLibrary.h"
 
-#include <vector>
+#include <memory>
 
 namespace Engine {
 
@@ -11,8 +12,8 @@ class Animator;
 
 class WarriorClips {
 public:
-    static std::vector<AnimationClip> All();
-    // Adds every clip and makes "IDLE" the default.
+    static std::shared_ptr<const AnimationLibrary> Library();
+    // Gives the animator the shared clips and makes "IDLE" the default.
     static void Install(Animator& animator);
 };
 

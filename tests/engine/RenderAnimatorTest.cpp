@@ -123,6 +123,99 @@ TEST_F(AnimatorTest, ClipWithoutDurationIsRefused) {
     EXPECT_FALSE(animator.HasClip("BAD"));
 }
 
+TEST_F(AnimatorTest, TrackOfAMissingPartIsSkippedUntilThePartExists) {
+    Engine::AnimationClip reach{"REACH", 1.0f, true, "", {}, {}};
+    reach.tracks.push_back({"Hand", {AnimationKey{0.0f, {1, 0, 0}}}});
+    reach.tracks.push_back({"Arm", {AnimationKey{0.0f, {0, 1, 0}}}});
+    animator.AddClip(reach);
+    animator.SetTrigger("REACH");
+    Frames(1);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 3.0f, 1e-4f);
+    auto& hand = world.CreateObject("Hand", &arm);
+    Frames(1);
+    EXPECT_NEAR(hand.GetTransform().LocalPosition().x, 1.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, SwitchingClipsRestsThePartsTheNewClipLeavesAlone) {
+    Engine::GameObject& head = world.CreateObject("Head", &model);
+    head.GetTransform().SetLocalPosition({0, 5, 0});
+    Engine::AnimationClip nod{"NOD", 1.0f, true, "", {}, {}};
+    nod.tracks.push_back({"Head", {AnimationKey{0.0f, {0, 1, 0}}}});
+    animator.AddClip(nod);
+    animator.SetTrigger("WAVE");
+    Frames(4);
+    animator.SetTrigger("NOD");
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(head.GetTransform().LocalPosition().y, 6.0f, 1e-4f);
+    animator.SetTrigger("WAVE");  // the rest poses are the ones found first, not the posed ones
+    Frames(4);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(head.GetTransform().LocalPosition().y, 5.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ReplacingThePlayingClipMovesThePartsItNames) {
+    animator.SetTrigger("WAVE");
+    Frames(2);
+    Engine::AnimationClip wave{"WAVE", 1.0f, false, "REST", {}, {}};
+    wave.tracks.push_back({"", {AnimationKey{0.0f, {0, 0, 7}}}});
+    animator.AddClip(wave);
+    Frames(1);
+    EXPECT_NEAR(animator.ClipTime(), 0.375f, 1e-4f);
+    EXPECT_NEAR(model.GetTransform().LocalPosition().z, 7.0f, 1e-4f);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+}
+
+// A looping clip with an event in the middle, stepped in frames of various lengths, some of them
+// longer than the clip: the event fires once for every cycle it is passed in.
+TEST(AnimatorLoopTest, MidClipEventFiresOncePerCyclePassed) {
+    struct Case {
+        float frame;
+        int frames;
+        int fired;
+    };
+    for (const Case& c : {Case{0.125f, 8, 1}, Case{0.125f, 16, 2}, Case{0.25f, 2, 1}, Case{2.5f, 1, 3},
+                          Case{4.0f, 2, 8}, Case{0.75f, 3, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.frame << " s x " << c.frames);
+        Engine::World world;
+        Engine::GameObject& model = world.CreateObject("Model");
+        auto& animator = model.AddComponent<Engine::Animator>();
+        animator.AddClip({"SPIN", 1.0f, true, "", {}, {{0.5f, "Half"}}});
+        int fired = 0;
+        animator.AddEventListener("Half", model, [&fired] { ++fired; });
+        animator.SetTrigger("SPIN");
+        for (int i = 0; i < c.frames; ++i) world.Step(c.frame);
+        EXPECT_EQ(fired, c.fired);
+    }
+}
+
+TEST_F(AnimatorTest, ListenerAddedByACallbackHearsOnlyLaterEvents) {
+    int late = 0;
+    animator.AddEventListener("Strike", listener, [&] {
+        animator.AddEventListener("Strike", listener, [&late] { ++late; });
+    });
+    animator.SetTrigger("WAVE");
+    Frames(4);
+    EXPECT_EQ(late, 0);
+    animator.SetTrigger("WAVE");
+    Frames(4);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(strikes.size(), 2u);
+}
+
+TEST(WarriorClipsTest, UnitsShareTheClipsAndAnAddedClipStaysWithItsAnimator) {
+    Engine::World world;
+    auto& first = world.CreateObject("First").AddComponent<Engine::Animator>();
+    auto& second = world.CreateObject("Second").AddComponent<Engine::Animator>();
+    Engine::WarriorClips::Install(first);
+    Engine::WarriorClips::Install(second);
+    EXPECT_EQ(Engine::WarriorClips::Library(), Engine::WarriorClips::Library());
+    first.AddClip({"WAVE", 1.0f, true, "", {}, {}});
+    EXPECT_TRUE(first.HasClip("WAVE"));
+    EXPECT_TRUE(first.HasClip("IDLE"));
+    EXPECT_FALSE(second.HasClip("WAVE"));
+    EXPECT_FALSE(Engine::WarriorClips::Library()->Find("WAVE"));
+}
+
 TEST(WarriorClipsTest, EveryUnitTriggerHasAClipAndOneShotsReturnToIdle) {
     Engine::World world;
     auto& animator = world.CreateObject("Unit").AddComponent<Engine::Animator>();
