@@ -2,7 +2,8 @@
 // A procedural animation: keyed offsets from the rest pose of named parts of a model, and events
 // at set times. Keys hold an offset position, an offset rotation (Euler degrees, x then y then z)
 // and a scale factor, and are interpolated linearly. A part is a descendant object found by name;
-// the empty name is the animated object itself.
+// the empty name is the animated object itself. Clips are plain data; AnimationLibrary readies
+// them for playback.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -25,12 +26,10 @@ struct PartPose {
     glm::vec3 scale{1.0f};
 };
 
+// Played through PoseTrack.
 struct AnimationTrack {
     std::string part;
     std::vector<AnimationKey> keys;  // in time order
-
-    // Holds the first key before it and the last key after it; no keys is the rest pose.
-    PartPose Sample(float time) const;
 };
 
 struct AnimationEvent {

@@ -9,17 +9,20 @@ namespace Engine {
 void AnimationLibrary::Add(AnimationClip clip) {
     if (!(clip.duration > 0.0f))
         throw std::invalid_argument("Animation clip '" + clip.name + "' needs a positive duration");
-    for (auto& existing : _clips)
-        if (existing.name == clip.name) {
-            existing = std::move(clip);
+    Entry entry{std::move(clip), {}};
+    entry.tracks.reserve(entry.clip.tracks.size());
+    for (const auto& track : entry.clip.tracks) entry.tracks.emplace_back(track);
+    for (auto& existing : _entries)
+        if (existing.clip.name == entry.clip.name) {
+            existing = std::move(entry);
             return;
         }
-    _clips.push_back(std::move(clip));
+    _entries.push_back(std::move(entry));
 }
 
-const AnimationClip* AnimationLibrary::Find(std::string_view name) const {
-    for (const auto& clip : _clips)
-        if (clip.name == name) return &clip;
+const AnimationLibrary::Entry* AnimationLibrary::Find(std::string_view name) const {
+    for (const auto& entry : _entries)
+        if (entry.clip.name == name) return &entry;
     return nullptr;
 }
 

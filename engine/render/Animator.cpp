@@ -24,9 +24,9 @@ GameObject* FindDescendant(const GameObject& root, const std::string& name) {
 } // namespace
 
 void Animator::SetClips(std::shared_ptr<const AnimationLibrary> clips) {
-    auto previous = std::exchange(_clips, std::move(clips));
+    _previousClips = std::exchange(_clips, std::move(clips));
     if (!_current) return;
-    _current = _clips ? _clips->Find(_current->name) : nullptr;
+    _current = _clips ? _clips->Find(_current->clip.name) : nullptr;
     if (_current) BindTracks();
 }
 
@@ -38,7 +38,7 @@ void Animator::AddClip(AnimationClip clip) {
 
 const std::string& Animator::CurrentClip() const {
     static const std::string none;
-    return _current ? _current->name : none;
+    return _current ? _current->clip.name : none;
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -63,9 +63,9 @@ void Animator::OnEnable() {
 void Animator::OnFrame() { Advance(Time::Delta()); }
 
 void Animator::Play(const std::string& name) {
-    const AnimationClip* clip = _clips ? _clips->Find(name) : nullptr;
-    if (!clip) return;
-    _current = clip;
+    const AnimationLibrary::Entry* entry = _clips ? _clips->Find(name) : nullptr;
+    if (!entry) return;
+    _current = entry;
     _time = 0.0f;
     _atClipStart = true;
     ++_playCount;
@@ -75,7 +75,7 @@ void Animator::Play(const std::string& name) {
 
 void Animator::Advance(float dt) {
     if (!_current || dt <= 0.0f) return;
-    const AnimationClip& clip = *_current;
+    const AnimationClip& clip = _current->clip;
     bool fromStart = std::exchange(_atClipStart, false);
     float to = _time + dt;
     if (!clip.loop || to < clip.duration) {
@@ -98,7 +98,7 @@ void Animator::Advance(float dt) {
 
 bool Animator::FireEvents(float from, float to, bool includeFrom, bool includeTo) {
     unsigned playing = _playCount;
-    const AnimationClip& clip = *_current;
+    const AnimationClip& clip = _current->clip;
     for (size_t i = 0; i < clip.events.size(); ++i) {
         float at = clip.events[i].time;
         bool afterFrom = at > from || (includeFrom && at == from);
@@ -125,7 +125,7 @@ void Animator::FireEvent(const std::string& name) {
 
 void Animator::BindTracks() {
     for (auto& part : _parts) part.track = NoTrack;
-    const auto& tracks = _current->tracks;
+    const auto& tracks = _current->clip.tracks;
     for (size_t i = 0; i < tracks.size(); ++i) {
         BoundPart& part = PartNamed(tracks[i].part);
         part.track = static_cast<int>(i);  // of two tracks on one part, the later one wins

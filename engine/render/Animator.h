@@ -79,12 +79,14 @@ private:
     void ApplyPose();
 
     std::shared_ptr<const AnimationLibrary> _clips;
+    // Kept until the next change: an event callback may add a clip while the clip playing is read.
+    std::shared_ptr<const AnimationLibrary> _previousClips;
     std::vector<BoundPart> _parts;
     std::vector<Listener> _listeners;
     std::vector<Listener> _joining;  // added since the last event, so firing never reallocates
     std::string _defaultClip;
     std::string _lastTrigger;
-    const AnimationClip* _current = nullptr;
+    const AnimationLibrary::Entry* _current = nullptr;
     float _time = 0.0f;
     bool _atClipStart = false;  // events at the very start are still due
     unsigned _playCount = 0;  // tells whether an event callback started another clip

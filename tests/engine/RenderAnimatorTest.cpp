@@ -118,6 +118,16 @@ TEST_F(AnimatorTest, EventCallbackMayStartAnotherClip) {
     EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, EventCallbackMayAddAClipWhileItsClipPlays) {
+    animator.AddEventListener("Strike", listener, [this] { animator.AddClip({"NEW", 1.0f, true, "", {}, {}}); });
+    animator.SetTrigger("WAVE");
+    Frames(6);
+    EXPECT_TRUE(animator.HasClip("NEW"));
+    EXPECT_EQ(animator.CurrentClip(), "WAVE");
+    EXPECT_NEAR(animator.ClipTime(), 0.75f, 1e-4f);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.75f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, ClipWithoutDurationIsRefused) {
     EXPECT_THROW(animator.AddClip({"BAD", 0.0f, true, "", {}, {}}), std::invalid_argument);
     EXPECT_FALSE(animator.HasClip("BAD"));
