@@ -1,6 +1,7 @@
 #pragma once
 // Cooperative cancellation: the owner of a task keeps the source, the task keeps a token and
-// looks at it after each wait. Cancelling never cuts a wait short.
+// looks at it after each wait. Cancelling never cuts a wait short. The shared state comes from the
+// current World's scheduler pool when there is one (a source per transfer, many a second).
 #include <memory>
 
 namespace Engine {
@@ -18,7 +19,7 @@ private:
 
 class CancellationTokenSource {
 public:
-    CancellationTokenSource() : _state(std::make_shared<bool>(false)) {}
+    CancellationTokenSource();
     CancellationToken Token() const { return CancellationToken(_state); }
     void Cancel() { *_state = true; }
     bool IsCancellationRequested() const { return *_state; }

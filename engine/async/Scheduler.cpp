@@ -1,7 +1,8 @@
 // The main-thread scheduler. Each started task is one entry owning the outermost coroutine frame;
 // awaited tasks live inside their awaiter's frame, so destroying the outermost frame frees the
 // whole chain. Resumption happens once per frame, in order of wake time and then start order;
-// the per-frame path reuses its vectors and allocates nothing.
+// the per-frame path reuses its vectors and allocates nothing, and the records and frames of
+// tasks come from the scheduler's recycling pool.
 #include "engine/async/Scheduler.h"
 
 #include "engine/core/Clock.h"
@@ -22,7 +23,7 @@ Scheduler::~Scheduler() { Clear(); }
 
 TaskHandle Scheduler::Start(Task task, Lifetime::Watch owner) {
     if (!task.Valid() || task.IsDone()) return {};
-    auto root = std::make_shared<TaskRoot>();
+    auto root = std::allocate_shared<TaskRoot>(RecyclingAllocator<TaskRoot>(&_pool));
     root->top = task.Release();
     root->owner = std::move(owner);
     root->order = _nextOrder++;

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the started tasks and routines of a World and resumes those whose wait is over, in order
 // of wake time and then of start. Tasks whose owner is gone are destroyed, not resumed.
+#include "engine/async/RecyclingPool.h"
 #include "engine/async/Task.h"
 
 #include <coroutine>
@@ -47,6 +48,8 @@ public:
     void Clear();
 
     TaskRoot* Current() const { return _current; }
+    // Coroutine frames, task records and cancellation states of this World's tasks.
+    RecyclingPool& Pool() { return _pool; }
 
 private:
     void Run(const std::shared_ptr<TaskRoot>& root, std::coroutine_handle<> h);
@@ -58,6 +61,7 @@ private:
     // ended entry.
     void Sweep();
 
+    RecyclingPool _pool;  // first: destroyed after every task of the lists below
     const Clock& _clock;
     std::vector<std::shared_ptr<TaskRoot>> _roots;
     std::vector<std::shared_ptr<TaskRoot>> _due;   // reused each frame

@@ -1,4 +1,5 @@
-// Task coroutines: awaiting another task, the wait awaiters and starting a task for an owner.
+// Task coroutines: their frames, awaiting another task, the wait awaiters and starting a task for
+// an owner.
 #include "engine/async/Task.h"
 
 #include "engine/async/Scheduler.h"
@@ -21,6 +22,13 @@ Task& Task::operator=(Task&& other) noexcept {
 Task::~Task() {
     if (_handle) _handle.destroy();
 }
+
+void* Task::promise_type::operator new(std::size_t bytes) {
+    RecyclingPool* pool = World::HasCurrent() ? &World::Current().GetScheduler().Pool() : nullptr;
+    return RecyclingPool::Allocate(pool, bytes);
+}
+
+void Task::promise_type::operator delete(void* frame) noexcept { RecyclingPool::Release(frame); }
 
 std::coroutine_handle<> Task::await_suspend(std::coroutine_handle<> awaiter) noexcept {
     _handle.promise().continuation = awaiter;

@@ -12,6 +12,7 @@
 #include "engine/core/Lifetime.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 
@@ -54,6 +55,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from the current World's scheduler pool and go back to it, so a level
+        // that keeps sending units reuses the same few frames.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame) noexcept;
     };
 
 private:

@@ -251,6 +251,28 @@ TEST_F(UnitTest, MoveJumpsInAnArcToTheEndAndCallsBackOnLanding) {
     EXPECT_EQ(unit.MyTransform().Position(), end);
 }
 
+TEST_F(UnitTest, AJumpStartedBeforeTheLastLandedReplacesItsLanding) {
+    Unit& unit = TakeRed(Type::MOVED);
+    std::vector<int> landings;
+    unit.Move({0.0f, 0.0f, 4.0f}, 1.0f, 0.5f, [&] { landings.push_back(1); });
+    _world.RunFor(0.2f, FRAME);
+    unit.Move({0.0f, 0.0f, 8.0f}, 1.0f, 0.5f, [&] { landings.push_back(2); });
+    _world.RunFor(1.0f, FRAME);
+    EXPECT_EQ(landings, (std::vector<int>{2}));
+}
+
+TEST_F(UnitTest, ALandingMaySendTheUnitOnAgain) {
+    Unit& unit = TakeRed(Type::MOVED);
+    int landings = 0;
+    unit.Move({0.0f, 0.0f, 4.0f}, 1.0f, 0.2f, [&] {
+        ++landings;
+        unit.Move({0.0f, 0.0f, 8.0f}, 1.0f, 0.2f, [&] { ++landings; });
+    });
+    _world.RunFor(1.0f, FRAME);
+    EXPECT_EQ(landings, 2);
+    EXPECT_EQ(unit.MyTransform().Position(), glm::vec3(0.0f, 0.0f, 8.0f));
+}
+
 TEST_F(UnitTest, JumpsPickBothJumpTriggers) {
     Unit& unit = TakeRed(Type::MOVED);
     bool sawJump = false;

@@ -33,9 +33,11 @@ std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
     return {amount, config};
 }
 
-// Only the latest transfer is held: an earlier one still launching keeps running uncancelled.
+// Only the latest transfer is held: an earlier one still launching keeps running uncancelled. The
+// holder is reused; only the shared state is new.
 Engine::CancellationToken MapNode::RenewMoveCancellation() {
-    _moveCts = std::make_unique<Engine::CancellationTokenSource>();
+    if (_moveCts) *_moveCts = Engine::CancellationTokenSource();
+    else _moveCts = std::make_unique<Engine::CancellationTokenSource>();
     return _moveCts->Token();
 }
 
@@ -136,15 +138,15 @@ void MapNode::UnitMoveProcess(const Hop& hop, const Unit::Config& unitConfig, co
     transform.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), UP));
     if (_transferSignals)
         _transferSignals->UnitLaunched.Invoke(hop.From->Index(), hop.To->Index(), unitConfig.RaceType, unitConfig.Level);
+    // The unit keeps its landing and runs it only while it exists, so it is held by address.
     unit.Move(end, movingSettings.JumpPower, movingSettings.JumpDuration,
-              [self = Engine::Ref<MapNode>(this), hop, landed = Engine::Ref<Unit>(unit), moveCompletedCallback] {
-                  if (!landed) return;
+              [self = Engine::Ref<MapNode>(this), hop = hop, landed = &unit, completed = moveCompletedCallback] {
                   if (!self || !hop.To) {
                       landed->Reclaim(false);
                       return;
                   }
                   Engine::Transform* from = hop.From ? &hop.From->MyTransform() : nullptr;
-                  if (moveCompletedCallback) moveCompletedCallback(*hop.To, *landed, from);
+                  if (completed) completed(*hop.To, *landed, from);
               });
 }
 

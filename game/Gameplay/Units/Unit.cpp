@@ -19,8 +19,17 @@ void Unit::Init(Storage& storage, const ViewSettings& viewSettings, const Config
     isFirstInitialize = true;
 }
 
-void Unit::Move(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback) {
-    _view->PlayJump(end, jumpPower, jumpDuration, std::move(completedCallback));
+void Unit::Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback) {
+    _landing = std::move(completedCallback);
+    const uint32_t jump = ++_jump;
+    // The jump tween is bound to this unit's object: it is dropped, uncalled, with the unit.
+    _view->PlayJump(end, jumpPower, jumpDuration, [this, jump] { Land(jump); });
+}
+
+void Unit::Land(uint32_t jump) {
+    if (jump != _jump || !_landing) return;
+    LandingCallback landing = std::move(_landing);  // the landing may send the unit off again
+    landing();
 }
 
 void Unit::Reclaim(bool isHideWithDelay) {

@@ -9,6 +9,7 @@
 #include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/UnitViewSettings.h"
 #include "Services/Pooling/IFactoryStorage.h"
+#include "engine/async/InplaceCallback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -35,6 +36,9 @@ public:
     using Storage = Services::Pooling::IFactoryStorage<Unit>;
     using ViewSettings = Services::Data::GameSettings::UnitViewSettings;
     using Callback = std::function<void()>;
+    // Big enough for a transfer's landing (the sender, the hop and what the sender does with the
+    // unit): one runs for every unit that flies, so it is kept in the unit rather than allocated.
+    using LandingCallback = Engine::InplaceCallback<128>;
 
     // The first call wires the unit to its storage and view; every call applies `unitConfig`
     // (colours, size, rotation, idle animation). A unit taken again from its pool keeps the
@@ -46,7 +50,8 @@ public:
     Engine::Transform& MyTransform() const { return GetTransform(); }
 
     // A jump of height `jumpPower` to `end`; `completedCallback` (may be empty) runs on landing.
-    void Move(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback);
+    // A new jump started before the last one landed replaces it and its callback.
+    void Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback);
     // Back to the pool: at once, or after the shrink-away effect when `isHideWithDelay`.
     void Reclaim(bool isHideWithDelay);
     void ReturnToPool();
@@ -63,10 +68,16 @@ public:
     void RotateToDefault();
 
 private:
+    void Land(uint32_t jump);
+
     Config _unitConfig;
     Engine::Ref<UnitView> _view;
     Storage* _storage = nullptr;  // the factory, a plain object of the level driver
     bool isFirstInitialize = false;
+    // The pending landing and the jump it belongs to; the jump tween only calls back with
+    // the unit and that number, which std::function keeps without allocating.
+    LandingCallback _landing;
+    uint32_t _jump = 0;
 };
 
 } // namespace Gameplay::Units
