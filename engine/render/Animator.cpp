@@ -124,7 +124,10 @@ void Animator::FireEvent(const std::string& name) {
 }
 
 void Animator::BindTracks() {
-    for (auto& part : _parts) part.track = NoTrack;
+    for (auto& part : _parts) {
+        part.track = NoTrack;
+        part.resting = false;
+    }
     const auto& tracks = _current->clip.tracks;
     for (size_t i = 0; i < tracks.size(); ++i) {
         BoundPart& part = PartNamed(tracks[i].part);
@@ -154,6 +157,7 @@ bool Animator::Bind(BoundPart& part) {
 
 void Animator::ApplyPose() {
     for (auto& part : _parts) {
+        if (part.track == NoTrack && part.resting) continue;
         // A part the clip moves is looked for again while it is missing, as it may be added later.
         if (!part.object && (part.track == NoTrack || !Bind(part))) continue;
         PartPose pose = part.track == NoTrack ? PartPose{} : _current->tracks[part.track].Sample(_time);
@@ -161,6 +165,7 @@ void Animator::ApplyPose() {
         t.SetLocalPosition(part.restPosition + pose.position);
         t.SetLocalRotation(part.restRotation * pose.rotation);
         t.SetLocalScale(part.restScale * pose.scale);
+        part.resting = part.track == NoTrack;
     }
 }
 

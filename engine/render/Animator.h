@@ -9,7 +9,8 @@
 // Playback runs every frame for every unit, so it is shaped to do no name lookups and no
 // allocations then: when a clip starts, each of its tracks is bound once to the part it moves,
 // and a frame walks that flat binding. A part stays bound after its clip ends and is put back to
-// its rest pose while the clip playing doesn't move it.
+// its rest pose when a clip that doesn't move it starts; as nothing else moves the parts, it is
+// then left alone until another clip starts.
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
@@ -64,6 +65,7 @@ private:
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 restScale{1.0f};
         int track = NoTrack;  // the current clip's track that moves it; none: it rests
+        bool resting = false;  // put to rest since the current clip started
     };
 
     void Play(const std::string& name);
