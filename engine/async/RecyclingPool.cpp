@@ -19,7 +19,7 @@ struct RecyclingPool::State {
     };
     std::array<FreeBlock*, kClasses> free{};
     std::array<std::size_t, kClasses> cached{};
-    std::size_t capPerSize = 0;
+    std::size_t capBytesPerSize = 0;
     std::size_t outstanding = 0;
     bool poolGone = false;
 };
@@ -31,6 +31,8 @@ struct alignas(std::max_align_t) RecyclingPool::Header {
 
 namespace {
 
+std::size_t BytesOf(std::size_t sizeClass) { return (sizeClass + 1) * RecyclingPool::kGranule; }
+
 std::size_t ClassOf(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
     return bytes > RecyclingPool::kLargest ? kNoClass : (bytes - 1) / RecyclingPool::kGranule;
@@ -40,7 +42,9 @@ std::size_t ClassOf(std::size_t bytes) {
 
 RecyclingPool::Header* RecyclingPool::HeaderOf(void* block) { return static_cast<Header*>(block) - 1; }
 
-RecyclingPool::RecyclingPool(std::size_t capPerSize) : _state(new State) { _state->capPerSize = capPerSize; }
+RecyclingPool::RecyclingPool(std::size_t capBytesPerSize) : _state(new State) {
+    _state->capBytesPerSize = capBytesPerSize;
+}
 
 RecyclingPool::~RecyclingPool() {
     for (State::FreeBlock*& head : _state->free) {
@@ -60,7 +64,7 @@ void* RecyclingPool::Allocate(RecyclingPool* pool, std::size_t bytes) {
             --state->cached[sizeClass];
             return block;
         }
-        bytes = (sizeClass + 1) * kGranule;  // the whole class, so any block of it fits any request
+        bytes = BytesOf(sizeClass);  // the whole class, so any block of it fits any request
     }
     Header* header;
     try {
@@ -83,7 +87,7 @@ void RecyclingPool::Release(void* block) noexcept {
     }
     --state->outstanding;
     const std::size_t sizeClass = header->sizeClass;
-    if (!state->poolGone && state->cached[sizeClass] < state->capPerSize) {
+    if (!state->poolGone && (state->cached[sizeClass] + 1) * BytesOf(sizeClass) <= state->capBytesPerSize) {
         state->free[sizeClass] = ::new (block) State::FreeBlock{state->free[sizeClass]};
         ++state->cached[sizeClass];
         return;

@@ -2,8 +2,9 @@
 // Recycled memory for the small blocks the scheduler makes over and over while a level plays:
 // coroutine frames, task records and cancellation states. Blocks are grouped by size in steps of
 // kGranule bytes up to kLargest; a released block goes on its size's free list, unless that list
-// already holds `capPerSize` blocks, so a burst never leaves more than that cached. Larger blocks
-// and blocks made with no pool are plain heap blocks.
+// already holds `capBytesPerSize` bytes of blocks, so a burst never leaves more than that cached
+// (more small blocks than big ones). Larger blocks and blocks made with no pool are plain heap
+// blocks.
 //
 // Each block remembers where it came from, so Release needs no pool. A block may outlive its pool
 // (a Task kept past its World): the pool frees its cached blocks when it goes, and blocks still
@@ -18,9 +19,9 @@ class RecyclingPool {
 public:
     static constexpr std::size_t kGranule = 64;
     static constexpr std::size_t kLargest = 2048;
-    static constexpr std::size_t kDefaultCapPerSize = 256;
+    static constexpr std::size_t kDefaultCapBytesPerSize = 256 * 1024;
 
-    explicit RecyclingPool(std::size_t capPerSize = kDefaultCapPerSize);
+    explicit RecyclingPool(std::size_t capBytesPerSize = kDefaultCapBytesPerSize);
     ~RecyclingPool();
     RecyclingPool(const RecyclingPool&) = delete;
     RecyclingPool& operator=(const RecyclingPool&) = delete;

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecyclingPool, KeepsNoMoreThanItsCapPerSizeAndBlocksAreUsable) {
-    RecyclingPool pool(2);
+    RecyclingPool pool(2 * 128);  // two blocks of the 65..128 byte class
     std::vector<void*> blocks;
     for (int i = 0; i < 5; ++i) {
         auto* bytes = static_cast<unsigned char*>(RecyclingPool::Allocate(&pool, 100));
@@ -55,6 +55,8 @@ TEST(RecyclingPool, KeepsNoMoreThanItsCapPerSizeAndBlocksAreUsable) {
     for (void* block : blocks) RecyclingPool::Release(block);
     EXPECT_EQ(pool.CachedCount(100), 2u);
     EXPECT_EQ(pool.CachedCount(300), 0u);
+    RecyclingPool::Release(RecyclingPool::Allocate(&pool, 300));
+    EXPECT_EQ(pool.CachedCount(300), 0u);  // one 320-byte block is already over the cap
     EXPECT_EQ(pool.OutstandingCount(), 0u);
 
     RecyclingPool::Release(RecyclingPool::Allocate(&pool, RecyclingPool::kLargest + 1));

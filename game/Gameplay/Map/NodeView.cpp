@@ -115,7 +115,8 @@ void NodeView::RotateToPoint(const glm::vec3& sourcePosition, float returnTime) 
     if (Engine::Time::Now() < _lastRotationTime) return;
     _lastRotationTime = Engine::Time::Now() + NEXT_ROTATION_DELAY;
     StopRotationTask();
-    _cts = std::make_unique<Engine::CancellationTokenSource>();
+    if (_cts) *_cts = Engine::CancellationTokenSource();  // the holder is kept: a turn per send
+    else _cts = std::make_unique<Engine::CancellationTokenSource>();
     Engine::Async::Start(SetRotationAngleAsync(sourcePosition, returnTime, _cts->Token()), *this);
 }
 
@@ -123,7 +124,6 @@ void NodeView::StopRotationTask() {
     if (!_cts) return;
     _cts->Cancel();
     _cts->Dispose();
-    _cts.reset();
 }
 
 Engine::Task NodeView::SetRotationAngleAsync(glm::vec3 point, float returnTime, Engine::CancellationToken token) {
