@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/PoseTrack.h"
 #include "engine/render/WarriorClips.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,29 @@ TEST_F(AnimatorTest, ListenerAddedByACallbackHearsOnlyLaterEvents) {
     Frames(4);
     EXPECT_EQ(late, 1);
     EXPECT_EQ(strikes.size(), 2u);
+}
+
+// Poses between two keys are exactly those of slerp between the key rotations: a short arc blended
+// linearly, the long way round turned into the short one, a general arc and a still one.
+TEST(PoseTrackTest, RotationBetweenKeysIsTheSlerpOfTheKeys) {
+    struct Case {
+        glm::vec3 from, to;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {0, 0.001f, 0}}, Case{{0, 0, 0}, {0, 350, 0}},
+                          Case{{-150, 0, 0}, {0, 0, 75}}, Case{{-80, 20, 0}, {-80, 20, 0}}}) {
+        Engine::PoseTrack track({"Arm", {AnimationKey{0.0f, {}, c.from}, AnimationKey{1.0f, {0, 2, 0}, c.to}}});
+        glm::quat from(glm::radians(c.from)), to(glm::radians(c.to));
+        for (float t : {0.1f, 0.25f, 0.5f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << c.to.y << " at " << t);
+            Engine::PartPose pose = track.Sample(t);
+            glm::quat expected = glm::slerp(from, to, t);
+            EXPECT_EQ(pose.rotation.w, expected.w);
+            EXPECT_EQ(pose.rotation.x, expected.x);
+            EXPECT_EQ(pose.rotation.y, expected.y);
+            EXPECT_EQ(pose.rotation.z, expected.z);
+            EXPECT_FLOAT_EQ(pose.position.y, 2.0f * t);
+        }
+    }
 }
 
 TEST(WarriorClipsTest, UnitsShareTheClipsAndAnAddedClipStaysWithItsAnimator) {
