@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 using namespace Engine;
@@ -23,6 +24,8 @@ struct SizeCase {
     std::size_t second;
     bool sameBlock;  // the second request reuses the first's released block
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class RecyclingPoolSizes : public ::testing::TestWithParam<SizeCase> {};
 
