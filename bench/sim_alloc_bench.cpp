@@ -15,6 +15,7 @@
 // All three are reported per game second, the per-frame path also in its two parts (frame_walk,
 // scheduler_tweens).
 #include "AllocationCounter.h"
+#include "ShippedLevels.h"
 
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
@@ -138,9 +139,7 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
 
 int main(int argc, char** argv) {
     const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    std::vector<std::string> levels{Scenes::GameScenes::TUTORIAL};
-    for (const auto& scene : content->ScenesDataConfig->Scenes()) levels.push_back(scene.SceneName());
-    for (const std::string& level : levels)
+    for (const std::string& level : ShippedLevels(*content))
         benchmark::RegisterBenchmark(("BM_SimulationAllocations/" + level).c_str(), BM_SimulationAllocations, content,
                                      level)
             ->Iterations(1)

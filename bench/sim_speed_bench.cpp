@@ -3,6 +3,8 @@
 // fixed step of 1/60 s. One run per level with seed 1, from the level's start until it is decided
 // or GAME_SECONDS have passed, so the opening, the battle and (on the small maps) the end are all
 // in it. Reported: game_s_per_wall_s, the game seconds the run covered, and whether the player won.
+#include "ShippedLevels.h"
+
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
@@ -53,9 +55,7 @@ void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::G
 
 int main(int argc, char** argv) {
     const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    std::vector<std::string> levels{Scenes::GameScenes::TUTORIAL};
-    for (const auto& scene : content->ScenesDataConfig->Scenes()) levels.push_back(scene.SceneName());
-    for (const std::string& level : levels)
+    for (const std::string& level : ShippedLevels(*content))
         benchmark::RegisterBenchmark(("BM_SimulationSpeed/" + level).c_str(), BM_SimulationSpeed, content, level)
             ->UseManualTime()
             ->Iterations(1)
