@@ -42,6 +42,18 @@ Task Waves(int& counter) {
     }
 }
 
+// Steps `world` one 60 Hz frame per iteration and reports the heap allocations per frame.
+void TimeSteadyFrames(benchmark::State& state, World& world) {
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+}
+
 void BM_SteadyFrame(benchmark::State& state) {
     const int population = static_cast<int>(state.range(0));
     World world;
@@ -56,14 +68,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     }
     world.RunFor(1.0f);  // every component started, every task waiting
 
-    long long before = g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    TimeSteadyFrames(state, world);
     benchmark::DoNotOptimize(counter);
 }
 
@@ -82,14 +87,7 @@ void BM_SteadyTweens(benchmark::State& state) {
     }
     world.Step(1.0f / 60.0f);  // every tween started
 
-    long long before = g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    TimeSteadyFrames(state, world);
 }
 
 BENCHMARK(BM_SteadyTweens)->Arg(3000);

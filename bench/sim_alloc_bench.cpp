@@ -22,10 +22,8 @@
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
 #include "Simulation/AutoLevelMatch.h"
-#include "Util/CollectionExtension.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
@@ -94,11 +92,8 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
     long long recount = 0;
     double seconds = 0.0;
     for (auto _ : state) {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         Engine::World world;
-        world.GetLogger().SetEcho(false);
-        Engine::Random::Seed(SEED);
-        Util::CollectionExtension::Seed(SEED);
+        StartSeededRun(world, SEED);
         AllocationProbe& first = MakeProbe(world, "[FirstProbe]", true);
         Simulation::AutoLevelMatch match(world, content, level);
         match.Step(FRAME);  // the level scene opens at the end of the first frame, its map starts on the next

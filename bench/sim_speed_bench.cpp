@@ -9,8 +9,6 @@
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
 #include "Simulation/AutoLevelMatch.h"
-#include "Util/CollectionExtension.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
@@ -31,11 +29,8 @@ void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::G
     double wallSeconds = 0.0;
     bool won = false;
     for (auto _ : state) {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         Engine::World world;
-        world.GetLogger().SetEcho(false);
-        Engine::Random::Seed(SEED);
-        Util::CollectionExtension::Seed(SEED);
+        StartSeededRun(world, SEED);
         const auto start = std::chrono::steady_clock::now();
         Simulation::AutoLevelMatch match(world, content, level);
         while (!match.IsDecided() && world.GetClock().now < GAME_SECONDS) match.Step(FRAME);
