@@ -1,8 +1,7 @@
 // Simulation speed: game seconds simulated per wall-clock second on each shipped level (the
 // tutorial and every listed level), the game's bot against the autoplayer, headless at the game's
 // fixed step of 1/60 s. One run per level with seed 1, from the level's start until it is decided
-// or GAME_SECONDS have passed, so the opening, the battle and (on the small maps) the end are all
-// in it. Reported: game_s_per_wall_s, the game seconds the run covered, and whether the player won.
+// or GAME_SECONDS have passed, so the opening, the battle and the end are all in it. Reported: game_s_per_wall_s, the game seconds the run covered, and whether the player won.
 #include "ShippedLevels.h"
 
 #include "Scenes/GameContent.h"
@@ -20,7 +19,7 @@
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr float GAME_SECONDS = 240.0f;
+constexpr float GAME_SECONDS = 900.0f;  // as long as the level check allows a run
 constexpr uint32_t SEED = 1;
 
 void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::GameContent> content,
