@@ -18,19 +18,27 @@ const char* WarriorModel::PartName(WarriorPart part) {
     return "";
 }
 
-WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Material& figure,
+WarriorModel::Meshes WarriorModel::Meshes::Make() {
+    Meshes meshes;
+    for (size_t i = 0; i < std::size(Parts); ++i) meshes.parts[i] = MeshLibrary::Warrior(Parts[i]);
+    meshes.sword = MeshLibrary::Sword();
+    return meshes;
+}
+
+WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Meshes& meshes, const Material& figure,
                                             const Material& blade, const Material& hilt) {
     Renderers renderers;
     GameObject* rightArm = nullptr;
-    for (WarriorPart part : Parts) {
+    for (size_t i = 0; i < std::size(Parts); ++i) {
+        const WarriorPart part = Parts[i];
         GameObject& object = GameObject::Create(PartName(part), &root);
         object.GetTransform().SetLocalPosition(MeshLibrary::WarriorPivot(part));
-        renderers.figure.push_back(&object.AddComponent<MeshRenderer>(MeshLibrary::Warrior(part), figure));
+        renderers.figure.push_back(&object.AddComponent<MeshRenderer>(meshes.parts[i], figure));
         if (part == WarriorPart::ArmRight) rightArm = &object;
     }
     GameObject& sword = GameObject::Create(SwordName, rightArm);
     sword.GetTransform().SetLocalPosition(MeshLibrary::SwordGrip());
-    renderers.sword = &sword.AddComponent<MeshRenderer>(MeshLibrary::Sword(), blade);
+    renderers.sword = &sword.AddComponent<MeshRenderer>(meshes.sword, blade);
     renderers.sword->SetMaterial(1, hilt);
     return renderers;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Builds the low-poly warrior figure under a root object: one child per part, named so that the
 // animator's clips find them ("Body", "Head", "ArmLeft", "ArmRight", "LegLeft", "LegRight"), each
-// at its joint with its own renderer, and the "Sword" held in the right hand.
+// at its joint with its own renderer, and the "Sword" held in the right hand. Every figure built
+// from one set of Meshes shares them, so a pool of a thousand warriors holds seven meshes.
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -20,14 +23,20 @@ public:
     static constexpr const char* SwordName = "Sword";
     static const char* PartName(WarriorPart part);
 
+    struct Meshes {
+        std::array<std::shared_ptr<const Mesh>, std::size(Parts)> parts;  // in the order of Parts
+        std::shared_ptr<const Mesh> sword;
+        static Meshes Make();
+    };
+
     struct Renderers {
         std::vector<MeshRenderer*> figure;  // the body parts, the ones the race colour goes on
         MeshRenderer* sword = nullptr;
     };
-    // Adds the parts under `root`; the figure parts get copies of `figure`, the sword `blade` and
-    // `hilt`.
-    static Renderers Build(GameObject& root, const Material& figure, const Material& blade,
-                           const Material& hilt);
+    // Adds the parts under `root`, drawn with `meshes`; the figure parts get copies of `figure`,
+    // the sword `blade` and `hilt`.
+    static Renderers Build(GameObject& root, const Meshes& meshes, const Material& figure,
+                           const Material& blade, const Material& hilt);
 };
 
 } // namespace Engine

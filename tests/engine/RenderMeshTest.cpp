@@ -113,8 +113,8 @@ TEST(RenderMaterialTest, RenderersOwnTheirMaterialInstances) {
 TEST(RenderMeshTest, WarriorHasNamedPartsAndASwordInTheRightHand) {
     Engine::World world;
     auto& root = world.CreateObject("Unit");
-    auto renderers = Engine::WarriorModel::Build(root, Material(Color(0, 0, 1, 1)),
-                                                 Material(Color(0.8f, 0.8f, 0.8f, 1)),
+    auto renderers = Engine::WarriorModel::Build(root, Engine::WarriorModel::Meshes::Make(),
+                                                 Material(Color(0, 0, 1, 1)), Material(Color(0.8f, 0.8f, 0.8f, 1)),
                                                  Material(Color(0.4f, 0.2f, 0.1f, 1)));
     EXPECT_EQ(renderers.figure.size(), 6u);
     for (WarriorPart part : Engine::WarriorModel::Parts)

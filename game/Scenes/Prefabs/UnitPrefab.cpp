@@ -12,6 +12,7 @@
 #include "engine/render/WarriorClips.h"
 #include "engine/render/WarriorModel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,26 +23,28 @@ const Engine::Material FIGURE_MATERIAL{Engine::Color(1.0f)};
 const Engine::Material BLADE_MATERIAL{Engine::Color(0.78f, 0.8f, 0.84f, 1.0f)};
 const Engine::Material HILT_MATERIAL{Engine::Color(0.42f, 0.27f, 0.14f, 1.0f)};
 
-void BuildUnit(Engine::GameObject& root) {
+void BuildUnit(Engine::GameObject& root, const Engine::WarriorModel::Meshes& meshes) {
     auto& animator = root.AddComponent<Engine::Animator>();
     Engine::WarriorClips::Install(animator);
     auto& outline = root.AddComponent<Engine::Outline>();
     outline.SetEnabled(false);
-    const auto renderers = Engine::WarriorModel::Build(root, FIGURE_MATERIAL, BLADE_MATERIAL, HILT_MATERIAL);
+    const auto renderers = Engine::WarriorModel::Build(root, meshes, FIGURE_MATERIAL, BLADE_MATERIAL, HILT_MATERIAL);
     std::vector<Engine::Ref<Engine::MeshRenderer>> figure(renderers.figure.begin(), renderers.figure.end());
     root.AddComponent<Gameplay::Units::Unit>();
     root.AddComponent<Gameplay::Units::UnitView>().SetParts(std::move(figure), animator, outline);
 }
 } // namespace
 
-Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race) {
-    return {"Warrior " + std::string(Services::Data::NameOf(race)), BuildUnit};
+Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race, std::shared_ptr<const Engine::WarriorModel::Meshes> meshes) {
+    return {"Warrior " + std::string(Services::Data::NameOf(race)),
+            [meshes = std::move(meshes)](Engine::GameObject& root) { BuildUnit(root, *meshes); }};
 }
 
 void UnitPrefab::AssignTemplates(Services::Data::Characters::CharacterStuff& characterStuff) {
+    const auto meshes = std::make_shared<const Engine::WarriorModel::Meshes>(Engine::WarriorModel::Meshes::Make());
     for (auto& race : characterStuff.RaceCollection)
         for (auto& archetype : race.UnitArchetypeCollection)
-            if (!archetype.UnitPrefab) archetype.UnitPrefab = Create(race.Type);
+            if (!archetype.UnitPrefab) archetype.UnitPrefab = Create(race.Type, meshes);
 }
 
 } // namespace Scenes::Prefabs
