@@ -2,6 +2,7 @@
 #include "engine/tween/TweenBody.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -35,6 +36,7 @@ struct Capturer {
     void operator()(ScaleBody& b) const { b.from = b.transform->LocalScale(); }
     template <typename Value>
     void operator()(PropertyBody<Value>& b) const { b.from = b.getter(); }
+    void operator()(MaterialColorBody& b) const { b.from = b.renderer->GetMaterial(b.slot).GetColor(b.property); }
     void operator()(SequenceBody&) const {}
 };
 
@@ -55,6 +57,9 @@ struct Applier {
     void operator()(ScaleBody& b) const { b.transform->SetLocalScale(Lerp(b.from, b.to, t)); }
     template <typename Value>
     void operator()(PropertyBody<Value>& b) const { b.setter(Lerp(b.from, b.to, t)); }
+    void operator()(MaterialColorBody& b) const {
+        b.renderer->GetMaterial(b.slot).SetColor(b.property, Lerp(b.from, b.to, t));
+    }
     void operator()(SequenceBody&) const {}
 };
 

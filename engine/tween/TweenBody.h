@@ -5,8 +5,10 @@
 // and need no callable, so stepping them never goes through a std::function.
 #include "engine/core/Color.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <variant>
 
 #include <glm/glm.hpp>
@@ -14,6 +16,7 @@
 
 namespace Engine {
 
+class MeshRenderer;
 class Transform;
 
 struct MoveBody {
@@ -55,13 +58,24 @@ struct PropertyBody {
 using ColorBody = PropertyBody<Color>;
 using FloatBody = PropertyBody<float>;
 
+// A colour property of a renderer's material slot, read and written through the renderer at every
+// step (so the tween holds no reference into the renderer's material list) without a callable:
+// node colours change on every hover and capture.
+struct MaterialColorBody {
+    MeshRenderer* renderer;
+    size_t slot;
+    std::string property;
+    Color to;
+    Color from{};
+};
+
 // A sequence's timeline lives in the engine's sequence pool; the body only points at it.
 struct SequenceBody {
     uint32_t sequence;
 };
 
 using TweenBody = std::variant<std::monostate, MoveBody, JumpBody, RotateBody, ScaleBody,
-                               ColorBody, FloatBody, SequenceBody>;
+                               ColorBody, FloatBody, MaterialColorBody, SequenceBody>;
 
 class TweenBodies {
 public:

@@ -81,17 +81,10 @@ Tween Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> 
     return Start(FloatBody{std::move(getter), std::move(setter), to}, duration, nullptr);
 }
 
-// Reads the material through the renderer at every step, so the tween never holds a reference
-// into the renderer's material list.
 Tween Tweens::MaterialColor(MeshRenderer& renderer, size_t slot, const std::string& property,
                             Color to, float duration) {
     renderer.GetMaterial(slot);  // an unknown slot throws here, not at a later frame
-    MeshRenderer* owner = &renderer;
-    auto getter = [owner, slot, property] { return owner->GetMaterial(slot).GetColor(property); };
-    auto setter = [owner, slot, property](Color c) {
-        owner->GetMaterial(slot).SetColor(property, c);
-    };
-    return Start(ColorBody{std::move(getter), std::move(setter), to}, duration, &renderer);
+    return Start(MaterialColorBody{&renderer, slot, property, to}, duration, &renderer);
 }
 
 Tween Tweens::MaterialColor(Material& material, const std::string& property, Color to,

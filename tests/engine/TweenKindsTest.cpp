@@ -106,8 +106,10 @@ TEST_F(TweenKinds, GetterSetterTweensDriveAnyValue) {
 TEST_F(TweenKinds, MaterialColorRecoloursOneSlotOfItsRenderer) {
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.SetMaterial(1, Material(Color(1, 1, 1, 1)));
-    Tweens::MaterialColor(renderer, 1, Material::ColorProperty, Color(0, 1, 0, 1), 0.5f);
-    Seconds(0.5f);
+    Tweens::MaterialColor(renderer, 1, Material::ColorProperty, Color(0, 1, 0, 1), 0.5f).SetEase(Ease::Linear);
+    Seconds(0.25f);
+    EXPECT_EQ(renderer.GetMaterial(1).Albedo(), Color(0.5f, 1, 0.5f, 1));
+    Seconds(0.25f);
     EXPECT_EQ(renderer.GetMaterial(1).Albedo(), Color(0, 1, 0, 1));
     EXPECT_EQ(renderer.GetMaterial(0).Albedo(), Material().Albedo());
     EXPECT_THROW(Tweens::MaterialColor(renderer, 5, Material::ColorProperty, Color(0), 1.0f),
