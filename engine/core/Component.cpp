@@ -1,6 +1,7 @@
 // Component state changes: enabling, the destroy hooks and the routines bound to the component.
 #include "engine/core/Component.h"
 
+#include "engine/async/RecyclingPool.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Debug.h"
@@ -71,7 +72,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
 void Component::StopAllRoutines() {
     if (!_routines.IsObserved()) return;
     _routines.End();
-    _routines.Renew();
+    RecyclingPool* pool = _gameObject ? &_gameObject->GetWorld().GetScheduler().Pool() : nullptr;
+    _routines.Renew(RecyclingAllocator<bool>(pool));
 }
 
 } // namespace Engine

@@ -12,8 +12,12 @@ public:
 
     bool IsAlive() const { return _alive && *_alive; }
     void End() { if (_alive) *_alive = false; }
-    // A fresh flag for an owner that is reused (a pooled object, a level driver restarted).
+    // A fresh flag for an owner that is reused (a pooled object, a level driver restarted); the
+    // second form takes the flag's block from `allocator` (a recycling pool's, for owners renewed
+    // during play).
     void Renew() { _alive = std::make_shared<bool>(true); }
+    template <typename Allocator>
+    void Renew(const Allocator& allocator) { _alive = std::allocate_shared<bool>(allocator, true); }
     // Some handle still shares the flag (so ending it would tell someone).
     bool IsObserved() const { return _alive.use_count() > 1; }
 

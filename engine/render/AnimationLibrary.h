@@ -21,6 +21,7 @@ public:
     void Add(AnimationClip clip);
     // The clip of that name, or null.
     const Entry* Find(std::string_view name) const;
+    const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
     std::vector<Entry> _entries;

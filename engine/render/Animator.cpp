@@ -25,6 +25,7 @@ GameObject* FindDescendant(const GameObject& root, const std::string& name) {
 
 void Animator::SetClips(std::shared_ptr<const AnimationLibrary> clips) {
     _previousClips = std::exchange(_clips, std::move(clips));
+    ListClipParts();
     if (!_current) return;
     _current = _clips ? _clips->Find(_current->clip.name) : nullptr;
     if (_current) BindTracks();
@@ -134,6 +135,14 @@ void Animator::BindTracks() {
         part.track = static_cast<int>(i);  // of two tracks on one part, the later one wins
         if (!part.object) Bind(part);
     }
+}
+
+// Each part the clips move gets its entry up front (bound on the first clip that moves it), so a
+// pooled figure's first clips do not grow the list in the middle of play.
+void Animator::ListClipParts() {
+    if (!_clips) return;
+    for (const auto& entry : _clips->Entries())
+        for (const auto& track : entry.clip.tracks) PartNamed(track.part);
 }
 
 Animator::BoundPart& Animator::PartNamed(const std::string& name) {

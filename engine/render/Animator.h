@@ -75,6 +75,7 @@ private:
     bool FireEvents(float from, float to, bool includeFrom, bool includeTo);
     void FireEvent(const std::string& name);
     void BindTracks();
+    void ListClipParts();
     BoundPart& PartNamed(const std::string& name);
     // Finds the part's object and takes its pose as the rest pose; false if there is none.
     bool Bind(BoundPart& part);

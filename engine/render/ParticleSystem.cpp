@@ -25,6 +25,15 @@ glm::vec3 RandomInCone(float halfAngle) {
     return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
 }
 
+// What one cycle emits, times the cycles a particle can outlive: room for every particle alive at
+// once, so a pooled effect that plays again and again keeps its particle list.
+size_t MostAliveAtOnce(const ParticleSettings& settings) {
+    float perCycle = settings.rateOverTime * settings.duration + 1.0f;
+    for (const ParticleBurst& burst : settings.bursts) perCycle += static_cast<float>(std::max(burst.count, 0));
+    const float cycles = settings.loop ? std::ceil(settings.lifetime / settings.duration) + 1.0f : 1.0f;
+    return static_cast<size_t>(perCycle * cycles);
+}
+
 } // namespace
 
 void ParticleSystem::SetSettings(ParticleSettings settings) {
@@ -33,6 +42,7 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
     std::stable_sort(settings.bursts.begin(), settings.bursts.end(),
                      [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     _settings = std::move(settings);
+    _particles.reserve(MostAliveAtOnce(_settings));
 }
 
 void ParticleSystem::Play() {

@@ -69,23 +69,27 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& canvas : _canvases)
-        if (canvas && canvas->IsActiveAndEnabled()) canvases.push_back(canvas.Get());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    return canvases;
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
+    _canvasBuffer.clear();
+    // Inserted in place, after every canvas of the same order: as stable as a stable sort, without
+    // the scratch buffer one takes.
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        const auto after = std::upper_bound(_canvasBuffer.begin(), _canvasBuffer.end(), canvas->SortOrder(),
+                                            [](auto order, const Canvas* c) { return order < c->SortOrder(); });
+        _canvasBuffer.insert(after, canvas.Get());
+    }
+    return _canvasBuffer;
 }
 
-std::vector<GameObject*> UiSystem::ElementsInDrawOrder() const {
-    std::vector<GameObject*> elements;
-    for (Canvas* canvas : CanvasesInDrawOrder()) CollectActive(canvas->GetGameObject(), elements);
-    return elements;
+const std::vector<GameObject*>& UiSystem::ElementsInDrawOrder() const {
+    _elementBuffer.clear();
+    for (Canvas* canvas : CanvasesInDrawOrder()) CollectActive(canvas->GetGameObject(), _elementBuffer);
+    return _elementBuffer;
 }
 
 GameObject* UiSystem::TouchTargetAt(glm::vec2 point) const {
-    const std::vector<GameObject*> elements = ElementsInDrawOrder();
+    const std::vector<GameObject*>& elements = ElementsInDrawOrder();
     auto topmost = std::find_if(elements.rbegin(), elements.rend(),
                                 [&](const GameObject* e) { return TakesTouchAt(*e, point); });
     return topmost == elements.rend() ? nullptr : *topmost;

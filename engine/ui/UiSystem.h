@@ -36,11 +36,13 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
+    // Both lists are rebuilt at each call in buffers the system keeps (they are asked for on every
+    // touch and every drawn frame), so each holds until the next call.
     // Enabled canvases, bottom first.
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
     // Every object to draw, bottom first: for each canvas, its active descendants (the canvas
     // object itself first).
-    std::vector<GameObject*> ElementsInDrawOrder() const;
+    const std::vector<GameObject*>& ElementsInDrawOrder() const;
 
     // The topmost object under `point` that takes touches, or nullptr.
     GameObject* TouchTargetAt(glm::vec2 point) const;
@@ -61,6 +63,8 @@ private:
 
     std::vector<Ref<Canvas>> _canvases;
     std::map<int, Ref<Button>> _pressedByFinger;
+    mutable std::vector<Canvas*> _canvasBuffer;
+    mutable std::vector<GameObject*> _elementBuffer;
 };
 
 } // namespace Engine
