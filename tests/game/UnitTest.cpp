@@ -159,6 +159,20 @@ TEST_F(UnitTest, StandingUnitGrowsInThenCallsBackThenPlaysInitIdle) {
     EXPECT_EQ(TriggerOf(unit), Animation::UNIT_INIT_IDLE);
 }
 
+TEST_F(UnitTest, ASecondGrowInFinishesTheFirstAndBothCallBackOnce) {
+    Unit& unit = TakeRed(Type::STATIC, WarriorLevel::ADVANCED);
+    int first = 0;
+    int second = 0;
+    unit.ShowCreateFX([&] { ++first; });
+    _world.RunFor(0.1f, FRAME);
+    unit.ShowCreateFX([&] { ++second; });
+    EXPECT_EQ(first, 1);
+    _world.RunFor(3.0f, FRAME);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FLOAT_EQ(ScaleOf(unit), 4.75f);
+}
+
 TEST_F(UnitTest, TravellingUnitShowsNoGrowIn) {
     Unit& unit = TakeRed(Type::MOVED);
     bool called = false;

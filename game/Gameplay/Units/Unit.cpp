@@ -45,7 +45,7 @@ void Unit::ReturnToPool() {
     _storage->ReturnToStorage(*this);
 }
 
-void Unit::ShowCreateFX(Callback completedCallback) {
+void Unit::ShowCreateFX(CreatedCallback completedCallback) {
     _view->ShowCreatedFX(_unitConfig.UnitType, std::move(completedCallback));
 }
 

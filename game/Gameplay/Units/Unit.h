@@ -39,6 +39,8 @@ public:
     // Big enough for a transfer's landing (the sender, the hop and what the sender does with the
     // unit): one runs for every unit that flies, so it is kept in the unit rather than allocated.
     using LandingCallback = Engine::InplaceCallback<128>;
+    // What a node does once its new standing unit has grown in; kept in the view, not allocated.
+    using CreatedCallback = Engine::InplaceCallback<64>;
 
     // The first call wires the unit to its storage and view; every call applies `unitConfig`
     // (colours, size, rotation, idle animation). A unit taken again from its pool keeps the
@@ -56,7 +58,7 @@ public:
     void Reclaim(bool isHideWithDelay);
     void ReturnToPool();
     // The grow-in effect of a standing unit; a travelling unit shows none (and never calls back).
-    void ShowCreateFX(Callback completedCallback);
+    void ShowCreateFX(CreatedCallback completedCallback);
 
     void EnableHighLight(bool isActive);
     void ShowAttack();

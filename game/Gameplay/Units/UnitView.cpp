@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
+#include <utility>
+
 namespace Gameplay::Units {
 
 namespace {
@@ -91,15 +93,18 @@ void UnitView::RotateTo(const glm::quat& rotation, bool isSmoothing) {
     _rotationTween = Engine::Tweens::Rotate(*_myTransform, rotation, _viewSettings.BigUnit.RotationDuration);
 }
 
-void UnitView::ShowCreatedFX(Unit::UnitType unitType, Callback completedCallback) {
+void UnitView::ShowCreatedFX(Unit::UnitType unitType, Unit::CreatedCallback completedCallback) {
     if (unitType == Unit::UnitType::MOVED) return;
+    _createSequence.Complete();
+    _created = std::move(completedCallback);
     const glm::vec3 endScale = _myTransform->LocalScale();
     _myTransform->SetLocalScale(endScale * CREATE_FX_START_SHARE);
     const auto& big = _viewSettings.BigUnit;
     auto grow = Engine::Tweens::Scale(*_myTransform, endScale, big.CreateScaleFXDuration)
                     .SetEase(big.CreateScaleFXEaseCurve)
-                    .OnComplete([this, callback = std::move(completedCallback)] {
-                        if (callback) callback();
+                    .OnComplete([this] {
+                        Unit::CreatedCallback created = std::exchange(_created, nullptr);
+                        if (created) created();
                         PlayCreateIdle();
                     });
     _createSequence = Engine::Tweens::CreateSequence().Append(grow);

@@ -56,7 +56,8 @@ public:
     void ResetRotation(Unit::UnitType unitType, bool isSmoothing);
     void RotateToPoint(const glm::vec3& point);
 
-    void ShowCreatedFX(Unit::UnitType unitType, Callback completedCallback);
+    // A grow-in still running is finished first (its callback runs), as on Reset.
+    void ShowCreatedFX(Unit::UnitType unitType, Unit::CreatedCallback completedCallback);
     void ShowDestroyFX(Callback completedCallback);
 
     void PlayCreateIdle();
@@ -79,6 +80,7 @@ private:
     ViewSettings _viewSettings;
     ColorPair _defaultColor;
     Engine::Sequence _createSequence;
+    Unit::CreatedCallback _created;  // runs when _createSequence's grow-in ends
     Engine::Sequence _destroySequence;
     // The running turn, replaced by the next one so that two turns never fight.
     Engine::Tween _rotationTween;
