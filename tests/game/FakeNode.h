@@ -53,8 +53,8 @@ public:
     void MoveUnitsToNode(INode& to, const MoveUnitSettings&) override { SentTo.push_back(&to); }
     void TryUpgrade() override { ++UpgradeRequests; }
     void EnableHighlight(bool isActive) override { Highlighted = isActive; }
-    void MoveUnitsAlongPath(std::vector<INode*> path, const MoveUnitSettings&) override {
-        PathsSent.push_back(std::move(path));
+    void MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnitSettings&) override {
+        PathsSent.push_back(path);
     }
     void ShowWin() override { ++WinPoses; }
 

@@ -57,7 +57,7 @@ public:
     void MoveUnitsToNode(INode&, const MoveUnitSettings&) override {}
     void TryUpgrade() override {}
     void EnableHighlight(bool isActive) override { Highlighted = isActive; }
-    void MoveUnitsAlongPath(std::vector<INode*>, const MoveUnitSettings&) override {}
+    void MoveUnitsAlongPath(const std::vector<INode*>&, const MoveUnitSettings&) override {}
     void ShowWin() override {}
 
     RaceType Owner;

@@ -60,7 +60,7 @@ public:
     virtual void EnableHighlight(bool isActive) = 0;
     // Sends a share of the units hop by hop along `path`: the first hop first, the target last,
     // this node excluded; at least two entries. The node keeps its own copy of the path.
-    virtual void MoveUnitsAlongPath(std::vector<INode*> path,
+    virtual void MoveUnitsAlongPath(const std::vector<INode*>& path,
                                     const MoveUnitSettings& transferSettingsMoveSettings) = 0;
     // End-of-level pose; stops the node's transfers.
     virtual void ShowWin() = 0;

@@ -142,9 +142,8 @@ void MapController::TryMoveUnitsToNode(INode& from, INode& to) {
         _moveUnitsEvent.Invoke();
         return;
     }
-    std::vector<INode*> path;
-    if (!_pathManager || !_pathManager->TryGetPath(from, to, path)) return;
-    from.MoveUnitsAlongPath(std::move(path), moveSettings);
+    if (!_pathManager || !_pathManager->TryGetPath(from, to, _path)) return;
+    from.MoveUnitsAlongPath(_path, moveSettings);
     _moveGroupUnitsEvent.Invoke();
 }
 

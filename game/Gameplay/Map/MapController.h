@@ -104,6 +104,7 @@ private:
     Engine::Ref<Engine::GameObject> _uiParent;
     Engine::Ref<Engine::Camera> _mainCamera;
     std::optional<Pathfinding::PathManager> _pathManager;
+    std::vector<INode*> _path;  // the last path found, its room kept for the next send
     std::optional<RaceUnitTotals> _raceUnitTotals;  // the nodes as the last recount saw them
     bool _isWinnerExist = false;
     bool _isInit = false;

@@ -85,7 +85,7 @@ public:
     void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) override;
     void TryUpgrade() override;
     void EnableHighlight(bool isActive) override;
-    void MoveUnitsAlongPath(std::vector<INode*> path, const MoveUnitSettings& transferSettingsMoveSettings) override;
+    void MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnitSettings& transferSettingsMoveSettings) override;
     void ShowWin() override;
 
     // Raised after every statistics update (owner, level or unit count).

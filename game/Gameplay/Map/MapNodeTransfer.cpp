@@ -73,7 +73,7 @@ void MapNode::HandUnitTo(INode& targetNode, Unit& unit, Engine::Transform* fromN
 }
 
 // The model turns toward the node after the first hop, not toward the first hop itself.
-void MapNode::MoveUnitsAlongPath(std::vector<INode*> path, const MoveUnitSettings& transferSettingsMoveSettings) {
+void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnitSettings& transferSettingsMoveSettings) {
     if (path.size() < 2) throw std::invalid_argument("A path transfer needs a path of at least two nodes.");
     _view->ShowAttack();
     _view->RotateToPoint(path[1]->MyPosition(), ATTACK_ROTATION_TIME);
