@@ -6,12 +6,17 @@
 #include "engine/async/Scheduler.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace Engine {
+
+RecyclingPool* Scheduler::CurrentPool() {
+    return World::HasCurrent() ? &World::Current().GetScheduler().Pool() : nullptr;
+}
 
 namespace {
 // Slack for float frame times summed into the clocks: a wait of exactly N frames' worth of

@@ -50,6 +50,8 @@ public:
     TaskRoot* Current() const { return _current; }
     // Coroutine frames, task records and cancellation states of this World's tasks.
     RecyclingPool& Pool() { return _pool; }
+    // The current World's pool, or null when no World is current (blocks then come from the heap).
+    static RecyclingPool* CurrentPool();
 
 private:
     void Run(const std::shared_ptr<TaskRoot>& root, std::coroutine_handle<> h);

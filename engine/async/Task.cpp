@@ -24,8 +24,7 @@ Task::~Task() {
 }
 
 void* Task::promise_type::operator new(std::size_t bytes) {
-    RecyclingPool* pool = World::HasCurrent() ? &World::Current().GetScheduler().Pool() : nullptr;
-    return RecyclingPool::Allocate(pool, bytes);
+    return RecyclingPool::Allocate(Scheduler::CurrentPool(), bytes);
 }
 
 void Task::promise_type::operator delete(void* frame) noexcept { RecyclingPool::Release(frame); }

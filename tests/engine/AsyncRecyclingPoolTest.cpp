@@ -4,6 +4,7 @@
 #include "engine/async/RecyclingPool.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskVector.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,16 @@ TEST(RecyclingPool, CoroutineFramesAndTaskRecordsOfAWorldAreReused) {
         world.Step(kFrame);
     }
     EXPECT_EQ(pool.OutstandingCount(), outstanding);
+}
+
+TEST(RecyclingPool, ATaskVectorReusesTheBlockOfTheOneBefore) {
+    World world;
+    const std::vector<int> path{1, 2, 3, 4};
+    const int* first = MakeTaskVector<int>(path.begin(), path.end()).data();
+    const auto again = MakeTaskVector<int>(path.begin(), path.end());
+    EXPECT_EQ(again.data(), first);
+    EXPECT_EQ(again, TaskVector<int>(path.begin(), path.end()));
+    EXPECT_EQ(world.GetScheduler().Pool().OutstandingCount(), 1u);
 }
 
 TEST(RecyclingPool, TasksHandlesAndTokensMayOutliveTheirWorld) {

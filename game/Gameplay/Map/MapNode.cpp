@@ -175,7 +175,7 @@ void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
 
 void MapNode::StartDevelopment() {
     StopDevelopmentTask();
-    _developmentCts = std::make_unique<Engine::CancellationTokenSource>();
+    _developmentCts.emplace();
     Engine::Async::Start(UpgradeToSimpleLevelWithDelayAsync(_settings.BasicUnitDevelopmentTime, _developmentCts->Token()),
                          *this);
 }

@@ -25,6 +25,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskVector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -34,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -141,7 +143,7 @@ private:
     Engine::CancellationToken RenewMoveCancellation();
     Engine::Task StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
                                       Engine::CancellationToken token);
-    Engine::Task UnitsPathFollowAsync(std::vector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,
+    Engine::Task UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,
                                       int amount, MoveUnitSettings movingSettings, Engine::CancellationToken token);
     Engine::Task MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Units::Unit::Config unitConfig,
                                                MoveUnitSettings movingSettings, Engine::CancellationToken token,
@@ -166,8 +168,8 @@ private:
     bool _isWinHex = false;
     bool _isRestored = true;
     Engine::RoutineHandle _restoreRoutine;
-    std::unique_ptr<Engine::CancellationTokenSource> _moveCts;
-    std::unique_ptr<Engine::CancellationTokenSource> _developmentCts;
+    std::optional<Engine::CancellationTokenSource> _moveCts;
+    std::optional<Engine::CancellationTokenSource> _developmentCts;
     std::shared_ptr<TransferSignals> _transferSignals;
 };
 

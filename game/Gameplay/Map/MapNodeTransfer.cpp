@@ -33,11 +33,9 @@ std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
     return {amount, config};
 }
 
-// Only the latest transfer is held: an earlier one still launching keeps running uncancelled. The
-// holder is reused; only the shared state is new.
+// Only the latest transfer is held: an earlier one still launching keeps running uncancelled.
 Engine::CancellationToken MapNode::RenewMoveCancellation() {
-    if (_moveCts) *_moveCts = Engine::CancellationTokenSource();
-    else _moveCts = std::make_unique<Engine::CancellationTokenSource>();
+    _moveCts.emplace();
     return _moveCts->Token();
 }
 
@@ -80,7 +78,7 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnit
     const auto [amount, config] = GetMoveUnitConfiguration();
     _stats->TakeUnits(amount);
     const Engine::CancellationToken token = RenewMoveCancellation();
-    std::vector<Engine::Ref<INode>> heldPath(path.begin(), path.end());
+    auto heldPath = Engine::MakeTaskVector<Engine::Ref<INode>>(path.begin(), path.end());
     Engine::Async::Start(UnitsPathFollowAsync(std::move(heldPath), config, amount, transferSettingsMoveSettings, token),
                          *this);
     StartRestoredTimer();
@@ -89,7 +87,7 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnit
 // Every hop launches the whole group again from the previous node of the path; units landing on
 // a middle node only go back to their pool. The next hop starts once the previous hop's waves are
 // launched, whether or not its units have landed.
-Engine::Task MapNode::UnitsPathFollowAsync(std::vector<Engine::Ref<INode>> path, Unit::Config unitConfig, int amount,
+Engine::Task MapNode::UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Unit::Config unitConfig, int amount,
                                            MoveUnitSettings movingSettings, Engine::CancellationToken token) {
     const INode* target = path.back().Get();
     const MoveCompletedCallback landed = [this, target](INode& endNode, Unit& unit, Engine::Transform* from) {

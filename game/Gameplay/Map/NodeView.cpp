@@ -115,8 +115,7 @@ void NodeView::RotateToPoint(const glm::vec3& sourcePosition, float returnTime) 
     if (Engine::Time::Now() < _lastRotationTime) return;
     _lastRotationTime = Engine::Time::Now() + NEXT_ROTATION_DELAY;
     StopRotationTask();
-    if (_cts) *_cts = Engine::CancellationTokenSource();  // the holder is kept: a turn per send
-    else _cts = std::make_unique<Engine::CancellationTokenSource>();
+    _cts.emplace();
     Engine::Async::Start(SetRotationAngleAsync(sourcePosition, returnTime, _cts->Token()), *this);
 }
 

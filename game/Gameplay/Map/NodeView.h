@@ -22,7 +22,7 @@
 
 #include <glm/vec3.hpp>
 
-#include <memory>
+#include <optional>
 
 namespace Gameplay::Map {
 
@@ -95,7 +95,7 @@ private:
     Engine::Color _innerDefaultAlbedoColor{1.0f};
     Engine::Color _outsideDefaultAlbedoColor{1.0f};
     ColorPair _currentColors;  // (inner, outer): the main colours highlights return to
-    std::unique_ptr<Engine::CancellationTokenSource> _cts;
+    std::optional<Engine::CancellationTokenSource> _cts;
     // The running colour changes of the two materials, replaced by the next change so that an
     // older, longer fade never lands after a newer one.
     Engine::Tween _innerColorTween;

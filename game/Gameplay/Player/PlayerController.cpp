@@ -5,6 +5,7 @@
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "Util/RaycastUtil.h"
+#include "engine/async/TaskVector.h"
 #include "engine/core/Time.h"
 
 #include <glm/vec2.hpp>
@@ -110,7 +111,8 @@ void PlayerController::TryMoveUnits(const glm::vec3& endPoint) {
 }
 
 Engine::Task PlayerController::MoveUnitsAsync(Engine::Ref<INode> node, Engine::CancellationToken token) {
-    const std::vector<Engine::Ref<INode>> sources = _controlledNodes.SelectedNodes();
+    const std::vector<Engine::Ref<INode>>& selected = _controlledNodes.SelectedNodes();
+    const auto sources = Engine::MakeTaskVector<Engine::Ref<INode>>(selected.begin(), selected.end());
     for (const Engine::Ref<INode>& source : sources) {
         if (!source || !node || source == node) continue;
         _map.TryMoveUnitsToNode(*source, *node);
