@@ -1,6 +1,7 @@
 // Heap allocations per simulated second in the steady state of a level, the game's bot against
 // the autoplayer, on each shipped level (seed 1, 1/60 s frames). After WARM_UP game seconds the
-// allocations of the next MEASURED seconds (fewer when the level is decided first) are counted
+// allocations of the next MEASURED seconds (fewer when the level is decided first: the frame that
+// decides it, with the end of the level and its screen, is left out) are counted
 // with the replaced operator new of AllocationCounter.h and split by where in the frame they
 // happen, with probe components placed in the frame's walks:
 //   per_frame_path  the frame walk of the level's components (the level driver's unit production
@@ -106,9 +107,16 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
         recounts.CloseBrackets();
         recounts.Counting = true;
         const double start = world.GetClock().nowSeconds;
-        while (!match.IsDecided() && world.GetClock().nowSeconds < start + MEASURED) {
+        double end = start;
+        while (world.GetClock().nowSeconds < start + MEASURED) {
             const long long before = g_allocations.load();
+            const long long recountBefore = recounts.Allocations;
             match.Step(FRAME);
+            if (match.IsDecided()) {  // the win or loss and its screen are no steady state
+                recounts.Allocations = recountBefore;
+                break;
+            }
+            end = world.GetClock().nowSeconds;
             const long long frameWalk = afterAuto->AtFrame - first.AtFrame;
             const long long autoplayer = afterAuto->AtFrame - beforeAuto->AtFrame;
             const long long schedulerAndTweens = first.AtLateFrame - afterAuto->AtFrame;
@@ -117,7 +125,7 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
             total += g_allocations.load() - before;
         }
         recounts.Counting = false;
-        seconds += world.GetClock().nowSeconds - start;
+        seconds += end - start;
         recount += recounts.Allocations;
     }
     Services::Events::EventBusRegistry::ResetAllForTests();
