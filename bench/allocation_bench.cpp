@@ -6,8 +6,10 @@
 //                work they run: wave launches, landings, the bots' passes, cool-downs;
 //   other      - the rest of the frame: the components' frame hooks (animators), the late hooks
 //                and the end of the frame.
-// The scheduler's and the tween engine's own stepping is measured apart, with no game work, by
-// frame_loop_bench; it allocates nothing. The goal for the per-frame path is none at all.
+// Stepping also reports how many of its blocks were freed again while measured: none means that
+// what it made is storage grown to a new peak and kept. The scheduler's and the tween engine's
+// own stepping is measured apart, with no game work, by frame_loop_bench; it allocates nothing.
+// The goal for the per-frame path is none at all.
 #include "BotsOnBusyMap.h"
 
 #include "AllocationCounter.h"
@@ -41,14 +43,17 @@ void BM_AllocationsPerSecond(benchmark::State& state) {
 
     std::array<long long, ALLOCATION_PHASES> before{};
     for (int phase = 0; phase < ALLOCATION_PHASES; ++phase) before[phase] = g_allocationsByPhase[phase].load();
+    TrackFreedAgain(STEPPING);
     for (auto _ : state) level.Map.Step();
+    StopTracking();
     const double seconds = static_cast<double>(state.iterations()) * Testing::MapFixture::FRAME;
-    auto perSecond = [&](Phase phase) {
-        return static_cast<double>(g_allocationsByPhase[phase].load() - before[phase]) / seconds;
-    };
-    state.counters["production_per_s"] = perSecond(PRODUCTION);
-    state.counters["stepping_per_s"] = perSecond(STEPPING);
-    state.counters["other_per_s"] = perSecond(OTHER);
+    std::array<double, ALLOCATION_PHASES> perSecond{};  // read before the counters below allocate
+    for (int phase = 0; phase < ALLOCATION_PHASES; ++phase)
+        perSecond[phase] = static_cast<double>(g_allocationsByPhase[phase].load() - before[phase]) / seconds;
+    state.counters["production_per_s"] = perSecond[PRODUCTION];
+    state.counters["stepping_per_s"] = perSecond[STEPPING];
+    state.counters["stepping_freed_again_per_s"] = static_cast<double>(g_trackedFreedAgain) / seconds;
+    state.counters["other_per_s"] = perSecond[OTHER];
     state.counters["units_in_flight"] = static_cast<double>(level.InFlight());
 }
 

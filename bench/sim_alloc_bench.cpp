@@ -14,7 +14,8 @@
 //   rest            everything else: the autoplayer's decisions, physics steps, input, first
 //                   frames, late frames and the end of frame.
 // All three are reported per game second, the per-frame path also in its two parts (frame_walk,
-// scheduler_tweens).
+// scheduler_tweens) and in how many of its blocks were freed again within the measured seconds
+// (per_frame_path_freed_again): none means all it made is storage grown to a new peak and kept.
 #include "AllocationCounter.h"
 #include "ShippedLevels.h"
 
@@ -40,19 +41,32 @@ constexpr float WARM_UP = 15.0f;
 constexpr float MEASURED = 20.0f;
 constexpr uint32_t SEED = 1;
 
-// Notes the allocation count when its frame hook and its late-frame hook run.
+enum Phase { REST = 0, PER_FRAME_PATH = 1 };
+
+// Notes the allocation count when its frame hook and its late-frame hook run, and sets the phase
+// the allocations after its frame hook belong to (the late walk and what follows are the rest).
 class AllocationProbe final : public Engine::Component {
 public:
+    explicit AllocationProbe(Phase fromFrame) : _fromFrame(fromFrame) {}
     long long AtFrame = 0;
     long long AtLateFrame = 0;
-    void OnFrame() override { AtFrame = g_allocations.load(); }
-    void OnLateFrame() override { AtLateFrame = g_allocations.load(); }
+    void OnFrame() override {
+        AtFrame = g_allocations.load();
+        g_allocationPhase = _fromFrame;
+    }
+    void OnLateFrame() override {
+        AtLateFrame = g_allocations.load();
+        g_allocationPhase = REST;
+    }
+
+private:
+    Phase _fromFrame;
 };
 
-AllocationProbe& MakeProbe(Engine::World& world, const char* name, bool survivesSceneLoad) {
+AllocationProbe& MakeProbe(Engine::World& world, const char* name, Phase fromFrame, bool survivesSceneLoad) {
     Engine::GameObject& object = world.CreateObject(name);
     if (survivesSceneLoad) object.MarkSurvivesSceneLoad();
-    return object.AddComponent<AllocationProbe>();
+    return object.AddComponent<AllocationProbe>(fromFrame);
 }
 
 // Counts the allocations made inside the map's recounts: each node's change event reaches a
@@ -91,29 +105,34 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
     long long schedulerAndTweenSteps = 0;
     long long total = 0;
     long long recount = 0;
+    long long freedAgain = 0;
+    long long untracked = 0;
     double seconds = 0.0;
     for (auto _ : state) {
         Engine::World world;
         StartSeededRun(world, SEED);
-        AllocationProbe& first = MakeProbe(world, "[FirstProbe]", true);
+        AllocationProbe& first = MakeProbe(world, "[FirstProbe]", PER_FRAME_PATH, true);
         Simulation::AutoLevelMatch match(world, content, level);
         match.Step(FRAME);  // the level scene opens at the end of the first frame, its map starts on the next
         RecountBrackets recounts(*match.Map());
         AllocationProbe* beforeAuto = nullptr;
         AllocationProbe* afterAuto = nullptr;
-        match.SetJoinBrackets([&] { beforeAuto = &MakeProbe(world, "[BeforeAutoProbe]", false); },
-                              [&] { afterAuto = &MakeProbe(world, "[AfterAutoProbe]", false); });
+        match.SetJoinBrackets([&] { beforeAuto = &MakeProbe(world, "[BeforeAutoProbe]", REST, false); },
+                              [&] { afterAuto = &MakeProbe(world, "[AfterAutoProbe]", PER_FRAME_PATH, false); });
         while (!match.Player() || world.GetClock().now < WARM_UP) match.Step(FRAME);
         recounts.CloseBrackets();
         recounts.Counting = true;
+        TrackFreedAgain(PER_FRAME_PATH);
         const double start = world.GetClock().nowSeconds;
         double end = start;
         while (world.GetClock().nowSeconds < start + MEASURED) {
             const long long before = g_allocations.load();
             const long long recountBefore = recounts.Allocations;
+            const long long freedAgainBefore = g_trackedFreedAgain;
             match.Step(FRAME);
             if (match.IsDecided()) {  // the win or loss and its screen are no steady state
                 recounts.Allocations = recountBefore;
+                g_trackedFreedAgain = freedAgainBefore;
                 break;
             }
             end = world.GetClock().nowSeconds;
@@ -124,8 +143,11 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
             schedulerAndTweenSteps += schedulerAndTweens;
             total += g_allocations.load() - before;
         }
+        StopTracking();
         recounts.Counting = false;
         seconds += end - start;
+        freedAgain += g_trackedFreedAgain;
+        untracked += g_trackedUntracked;
         recount += recounts.Allocations;
     }
     Services::Events::EventBusRegistry::ResetAllForTests();
@@ -133,6 +155,8 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
     state.counters["per_frame_path_per_s"] = static_cast<double>(perFramePath) / seconds;
     state.counters["frame_walk_per_s"] = static_cast<double>(frameWalks) / seconds;
     state.counters["scheduler_tweens_per_s"] = static_cast<double>(schedulerAndTweenSteps) / seconds;
+    state.counters["per_frame_path_freed_again_per_s"] = static_cast<double>(freedAgain) / seconds;
+    if (untracked > 0) state.counters["untracked_blocks"] = static_cast<double>(untracked);
     state.counters["recount_per_s"] = static_cast<double>(recount) / seconds;
     state.counters["rest_per_s"] = static_cast<double>(total - perFramePath) / seconds;
     state.counters["game_s"] = seconds / static_cast<double>(state.iterations());
