@@ -1,6 +1,7 @@
 #pragma once
 // The levels a benchmark plays one by one: the tutorial, then every level of the shipped list in
-// play order; and the fresh start of one run of a level, the same for every run.
+// play order; the fresh start of one run of a level, the same for every run; and the main of a
+// program that runs one benchmark once per level.
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
@@ -8,7 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,4 +28,24 @@ inline void StartSeededRun(Engine::World& world, uint32_t seed) {
     world.GetLogger().SetEcho(false);
     Engine::Random::Seed(seed);
     Util::CollectionExtension::Seed(seed);
+}
+
+// A benchmark played once per level on the shipped content.
+using LevelBenchmark = void (*)(benchmark::State&, std::shared_ptr<const Scenes::GameContent>, const std::string&);
+
+// Registers `run` as "<family>/<level>" for every shipped level, one iteration each reported in
+// seconds (timed by the benchmark itself when `manualTime`), and runs what the command line
+// selects. The program's exit status.
+inline int RunOncePerShippedLevel(int argc, char** argv, const std::string& family, LevelBenchmark run,
+                                  bool manualTime = false) {
+    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    for (const std::string& level : ShippedLevels(*content)) {
+        auto* registered = benchmark::RegisterBenchmark((family + "/" + level).c_str(), run, content, level);
+        if (manualTime) registered->UseManualTime();
+        registered->Iterations(1)->Unit(benchmark::kSecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -165,14 +165,5 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    for (const std::string& level : ShippedLevels(*content))
-        benchmark::RegisterBenchmark(("BM_SimulationAllocations/" + level).c_str(), BM_SimulationAllocations, content,
-                                     level)
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOncePerShippedLevel(argc, argv, "BM_SimulationAllocations", BM_SimulationAllocations);
 }

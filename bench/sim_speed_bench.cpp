@@ -48,14 +48,5 @@ void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::G
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    for (const std::string& level : ShippedLevels(*content))
-        benchmark::RegisterBenchmark(("BM_SimulationSpeed/" + level).c_str(), BM_SimulationSpeed, content, level)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOncePerShippedLevel(argc, argv, "BM_SimulationSpeed", BM_SimulationSpeed, true);
 }
