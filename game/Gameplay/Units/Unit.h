@@ -16,7 +16,6 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <functional>
 
 namespace Gameplay::Units {
 
@@ -35,7 +34,6 @@ public:
 
     using Storage = Services::Pooling::IFactoryStorage<Unit>;
     using ViewSettings = Services::Data::GameSettings::UnitViewSettings;
-    using Callback = std::function<void()>;
     // Big enough for a transfer's landing (the sender, the hop and what the sender does with the
     // unit): one runs for every unit that flies, so it is kept in the unit rather than allocated.
     using LandingCallback = Engine::InplaceCallback<128>;
