@@ -23,7 +23,7 @@
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
-#include "Simulation/AutoLevelMatch.h"
+#include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -7,7 +7,7 @@
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
-#include "Simulation/AutoLevelMatch.h"
+#include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "ExitStatus.h"
 #include "Scenes/GameContent.h"
 #include "Services/Data/ConfigError.h"
-#include "Simulation/AutoVerification.h"
+#include "Simulation/AutoPlayer/AutoVerification.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>

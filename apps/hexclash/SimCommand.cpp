@@ -5,9 +5,9 @@
 
 #include "ExitStatus.h"
 #include "Services/Data/ConfigError.h"
-#include "Simulation/ScenarioError.h"
-#include "Simulation/ScenarioLoader.h"
-#include "Simulation/ScenarioRunner.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
+#include "Simulation/Scenario/ScenarioRunner.h"
 
 #include <nlohmann/json.hpp>
 

@@ -13,7 +13,7 @@
 // --duration override the scenario's own values. Exit status: 0 after a run, 2 for a bad scenario
 // or command line (one line on standard error naming the problem), 1 when the game's own assets,
 // the data directory or an output file cannot be used.
-#include "Simulation/Scenario.h"
+#include "Simulation/Scenario/Scenario.h"
 
 #include <CLI/CLI.hpp>
 

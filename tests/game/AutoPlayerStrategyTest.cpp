@@ -4,9 +4,9 @@
 // BLUE; the nodes of each layout lie on one line, each the neighbour of the next.
 #include "MapFixture.h"
 
-#include "Simulation/AutoMapView.h"
-#include "Simulation/AutoRules.h"
-#include "Simulation/AutoStrategy.h"
+#include "Simulation/AutoPlayer/AutoMapView.h"
+#include "Simulation/AutoPlayer/AutoRules.h"
+#include "Simulation/AutoPlayer/AutoStrategy.h"
 
 #include <gtest/gtest.h>
 

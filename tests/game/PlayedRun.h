@@ -1,8 +1,8 @@
 #pragma once
 // A scenario played for a test: its summary, its trace as text and as parsed lines, and lookups
 // of the lines by kind.
-#include "Simulation/ScenarioRunner.h"
-#include "Simulation/TraceWriter.h"
+#include "Simulation/Scenario/ScenarioRunner.h"
+#include "Simulation/Trace/TraceWriter.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // Reading scenario files: what a good scenario turns into, and one clear refusal, naming the
 // field, for each kind of mistake.
-#include "Simulation/ScenarioError.h"
-#include "Simulation/ScenarioLoader.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
 
 #include "Services/Data/ConfigLoader.h"
 #include "engine/core/World.h"

@@ -2,9 +2,9 @@
 // drags, taps and button presses as a finger would, and traces what the player would see and feel.
 #include "PlayedRun.h"
 #include "TinyGameContent.h"
-#include "Simulation/ScenarioError.h"
-#include "Simulation/ScenarioLoader.h"
-#include "Simulation/ScenarioRunner.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
+#include "Simulation/Scenario/ScenarioRunner.h"
 
 #include "Services/Events/EventBusRegistry.h"
 #include "engine/core/World.h"

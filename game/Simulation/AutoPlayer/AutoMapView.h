@@ -1,0 +1,79 @@
+#pragma once
+// The map as the autoplayer sees it when it decides: every node's owner, level, units, capacity
+// and cool-down, read afresh on Refresh, with the fixed neighbour lists and the arithmetic a
+// player works out by looking (what one arriving unit takes off a node, how many units a node
+// will have produced in a while, how many hops through own nodes lead to a target). It only
+// reads the map; acting on it is left to touches.
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
+#include "Simulation/AutoPlayer/AutoRules.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace Simulation {
+
+struct AutoNode {
+    Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
+    Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+    bool Produces = false;  // a BUILD node; it produces while owned and above BASE
+    int Units = 0;
+    int Capacity = 0;
+    int UpgradeCost = 0;
+    bool CanUpgrade = false;
+    bool Restored = true;
+    bool AtTopLevel = false;
+    glm::vec3 Position{0.0f};
+    std::vector<int> Neighbours;  // fixed once the map is initialised
+};
+
+class AutoMapView {
+public:
+    static constexpr int UNREACHABLE = -1;
+
+    AutoMapView(Gameplay::Map::MapController& map, Gameplay::Units::RaceType me, AutoRules rules);
+
+    // Reads every node's state; false when the map is gone.
+    bool Refresh();
+
+    const AutoRules& Rules() const { return _rules; }
+    Gameplay::Units::RaceType Me() const { return _me; }
+    int Count() const { return static_cast<int>(_nodes.size()); }
+    const AutoNode& Node(int index) const { return _nodes[static_cast<size_t>(index)]; }
+
+    bool IsMine(int index) const { return Node(index).Owner == _me; }
+    // Owned by a race that fights back: neither this player, nor NEUTRAL, nor nobody.
+    bool IsEnemy(int index) const;
+    bool HasEnemyNeighbour(int index) const;
+    // Every neighbour is an own node: nothing can reach it but through the player's own land.
+    bool IsInterior(int index) const;
+
+    // The node may send now: own, above BASE, restored and holding enough units for a send.
+    bool CanSend(int index) const;
+    int SendAmount(int index) const { return _rules.SendAmount(Node(index).Units); }
+
+    // Defender units that one unit of `attacker` at `level` takes off `defender` on average,
+    // counted as the node counts damage: it accumulates until it reaches one unit, the whole units
+    // go and the rest is dropped.
+    float RemovalPerUnit(int defender, Gameplay::Units::RaceType attacker, Gameplay::Units::WarriorLevel level) const;
+    // What the enemy neighbours of own node `index` would take off it if each sent its share now.
+    float EnemyPressure(int index) const;
+    // Units `index` will hold `seconds` from now by its own production, capacity included.
+    int UnitsAfter(int index, float seconds) const;
+
+    // For every node, the hops a send from it takes to reach `target` through own nodes (1 for an
+    // own neighbour of the target), or UNREACHABLE; fills `hops`, sized to the node count.
+    void HopsTo(int target, std::vector<int>& hops) const;
+
+private:
+    Engine::Ref<Gameplay::Map::MapController> _map;
+    Gameplay::Units::RaceType _me;
+    AutoRules _rules;
+    std::vector<AutoNode> _nodes;
+    mutable std::vector<int> _queue;  // breadth-first search storage, kept between searches
+};
+
+} // namespace Simulation

@@ -1,0 +1,59 @@
+// The autoplayer's frame: pump the gesture in progress, or decide and start the next one.
+#include "Simulation/AutoPlayer/AutoPlayer.h"
+
+#include "Services/Data/GameSettings/GameSettings.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Simulation {
+
+AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race, std::optional<AutoRules> rules)
+    : _map(map), _race(race), _rules(rules) {}
+
+void AutoPlayer::OnFirstFrame() {
+    if (!_map) return;
+    if (!_rules) {
+        const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
+        _rules = settings ? AutoRules::From(settings->GameProcessConfig()) : AutoRules{};
+    }
+    _pause = std::max(THINK_TIME, _rules->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
+    _view.emplace(*_map, _race, *_rules);
+    _strategy.emplace(*_view);
+    _nextDecision = Engine::Time::Now() + _pause;
+}
+
+void AutoPlayer::OnFrame() {
+    if (!_map || !_strategy || _map->IsWinnerExist()) return;
+    const float now = Engine::Time::Now();
+    if (!_gestures.IsIdle()) {
+        _gestures.Pump(now);
+        if (_gestures.IsIdle()) _nextDecision = now + _pause;
+        return;
+    }
+    if (now < _nextDecision || !_view->Refresh()) return;
+    if (const auto move = _strategy->Decide(now)) {
+        Play(*move);
+        _gestures.Pump(now);
+    } else {
+        _nextDecision = now + _pause;
+    }
+}
+
+void AutoPlayer::Play(const AutoMove& move) {
+    const glm::vec3 target = _view->Node(move.Target).Position;
+    if (move.Type == AutoMove::Kind::UPGRADE) {
+        _gestures.DoubleTap(target);
+        ++_upgrades;
+        return;
+    }
+    std::vector<glm::vec3> points;
+    points.reserve(move.Sources.size() + 1);
+    for (int source : move.Sources) points.push_back(_view->Node(source).Position);
+    points.push_back(target);
+    _gestures.Drag(points);
+    ++_sends;
+}
+
+} // namespace Simulation

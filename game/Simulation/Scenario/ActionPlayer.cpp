@@ -1,0 +1,123 @@
+// Scenario actions: requests through the map's IMapController face, as the bot makes them, and
+// touches through the touch queue, as a player makes them.
+#include "Simulation/Scenario/ActionPlayer.h"
+
+#include "Scenes/Prefabs/MainMenuPrefab.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <utility>
+#include <variant>
+
+namespace Simulation {
+namespace {
+
+using Scenes::Prefabs::ScreensPrefab;
+
+// Whether a tap at the button's centre reaches it (no loading screen or panel above it).
+bool IsUncovered(const Engine::Button& button) {
+    const Engine::UiSystem* ui = Engine::UiSystem::Find();
+    Engine::GameObject* target = ui ? ui->TouchTargetAt(button.ScreenRect()->Center()) : nullptr;
+    return target && target->GetComponentInParent<Engine::Button>() == &button;
+}
+
+// A button of the active scene that a tap would click now, or null.
+Engine::Button* ShownButton(const char* objectName) {
+    Engine::Scene* scene = Engine::World::Current().Scenes().ActiveScene();
+    if (!scene) return nullptr;
+    for (const auto& root : scene->Roots()) {
+        Engine::Button* button = ScreensPrefab::FindButton(*root, objectName);
+        if (button && button->AcceptsTouches() && button->ScreenRect() && IsUncovered(*button)) return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char* ActionPlayer::ButtonObjectName(const std::string& press) {
+    static constexpr std::array<std::pair<const char*, const char*>, 5> BUTTONS{{
+        {"continue", ScreensPrefab::CONTINUE_BUTTON},
+        {"restart", ScreensPrefab::RESTART_BUTTON},
+        {"mainmenu", ScreensPrefab::MAIN_MENU_BUTTON},
+        {"pause", ScreensPrefab::PAUSE_BUTTON},
+        {"play", Scenes::Prefabs::MainMenuPrefab::PLAY_BUTTON},
+    }};
+    for (const auto& [name, objectName] : BUTTONS)
+        if (press == name) return objectName;
+    return nullptr;
+}
+
+void ActionPlayer::RunDue(double now) {
+    _now = now;
+    while (!_error && _next < _actions.size() && _actions[_next].T <= now + CLOCK_TOLERANCE) {
+        _running = &_actions[_next];
+        if (!std::visit([this](const auto& request) { return Run(request); }, _running->Request)) break;
+        ++_next;
+    }
+    _gestures.Pump(now);
+}
+
+bool ActionPlayer::Run(const SendAction& send) {
+    if (!_map) return false;
+    Gameplay::Map::MapNode* from = Node(send.From, ".send[0]");
+    Gameplay::Map::MapNode* to = Node(send.To, ".send[1]");
+    if (!from || !to) return true;
+    ++_sendRequests;
+    Gameplay::Map::IMapController& map = *_map;
+    map.TryMoveUnitsToNode(*from, *to);
+    return true;
+}
+
+bool ActionPlayer::Run(const UpgradeAction& upgrade) {
+    if (!_map) return false;
+    Gameplay::Map::MapNode* node = Node(upgrade.Node, ".upgrade[0]");
+    if (!node) return true;
+    ++_upgradeRequests;
+    Gameplay::Map::IMapController& map = *_map;
+    map.TryUpgradeNode(node, upgrade.Race);
+    return true;
+}
+
+bool ActionPlayer::Run(const DragAction& drag) {
+    if (!_map) return false;
+    std::vector<glm::vec3> points;
+    for (size_t i = 0; i < drag.Nodes.size(); ++i) {
+        Gameplay::Map::MapNode* node = Node(drag.Nodes[i], fmt::format(".drag[{0}]", i));
+        if (!node) return true;
+        points.push_back(node->MyPosition());
+    }
+    _gestures.Drag(points, _now);
+    return true;
+}
+
+bool ActionPlayer::Run(const TapAction& tap) {
+    if (!_map) return false;
+    if (Gameplay::Map::MapNode* node = Node(tap.Node, ".tap")) _gestures.Tap(node->MyPosition(), _now);
+    return true;
+}
+
+// A press is looked up when it comes due; a button that is not shown then, or lies under the
+// loading screen, is a miss, traced and skipped, as a player's tap beside a button would be.
+bool ActionPlayer::Run(const PressAction& press) {
+    Engine::Button* button = ShownButton(ButtonObjectName(press.Button));
+    if (button) _gestures.TapScreen(button->ScreenRect()->Center(), _now);
+    if (_trace) _trace->Write("press", {{"button", press.Button}, {"shown", button != nullptr}});
+    return true;
+}
+
+Gameplay::Map::MapNode* ActionPlayer::Node(int index, const std::string& where) {
+    const auto& nodes = _map->Nodes();
+    if (index >= 0 && static_cast<size_t>(index) < nodes.size()) return nodes[static_cast<size_t>(index)];
+    _error = fmt::format("{0}{1}: node {2} is out of range (the map of {3} has {4} nodes)", _running->Path, where, index,
+                         Engine::World::Current().Scenes().ActiveSceneName(), nodes.size());
+    return nullptr;
+}
+
+} // namespace Simulation

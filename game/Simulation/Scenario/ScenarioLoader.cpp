@@ -1,0 +1,310 @@
+// The strict reader of scenario files. Each reading step names the path of what it reads, so a
+// refusal reads "FILE: actions[2].send[1]: node 7 is out of range (the map has 5 nodes)".
+#include "Simulation/Scenario/ScenarioLoader.h"
+
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Scenes/GameScenes.h"
+#include "Services/Data/ConfigError.h"
+#include "Services/Data/ConfigLoader.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "engine/core/World.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace Simulation {
+namespace {
+
+using Services::Data::ConfigError;
+using Services::Data::ConfigLoader;
+
+constexpr std::array TOP_LEVEL_FIELDS{"map",   "level",  "scene",  "boot",    "bot",  "player", "stop_when_decided",
+                                     "settings", "config", "seed", "dt", "duration", "actions"};
+constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
+constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
+constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "tap", "press"};
+constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
+constexpr std::array PRESS_BUTTONS{"continue", "restart", "mainmenu", "pause", "play"};
+
+// The largest node index a scene run accepts before its map is known; the run checks the rest.
+constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
+
+class ScenarioReader {
+public:
+    ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content)
+        : _source(std::move(source)), _content(std::move(content)) {}
+
+    Scenario Read(const nlohmann::json& document) const {
+        if (!document.is_object()) Fail("", "must be a JSON object");
+        RefuseUnknownFields(document, "", TOP_LEVEL_FIELDS);
+        Scenario scenario;
+        scenario.Source = _source;
+        ReadScene(document, scenario);
+        if (scenario.IsSceneRun()) {
+            RefuseFieldsOf(document, MAP_RUN_FIELDS, "a scene run plays the game's own levels and settings");
+            ReadSceneOptions(document, scenario);
+        } else {
+            RefuseFieldsOf(document, SCENE_RUN_FIELDS, "needs a scene run (\"scene\" or \"boot\")");
+            scenario.Layout = ReadLayout(document);
+            ReadRecords(document, scenario);
+        }
+        if (const auto* seed = Find(document, "seed")) scenario.Seed = ReadSeed(*seed);
+        if (const auto* dt = Find(document, "dt")) scenario.Dt = ReadPositive(*dt, "dt");
+        if (const auto* duration = Find(document, "duration")) scenario.Duration = ReadTime(*duration, "duration");
+        if (const auto* actions = Find(document, "actions")) scenario.Actions = ReadActions(*actions, scenario);
+        return scenario;
+    }
+
+private:
+    // "scene": NAME or "boot": true make a scene run, with the game's content from its assets.
+    void ReadScene(const nlohmann::json& document, Scenario& scenario) const {
+        const auto* scene = Find(document, "scene");
+        const auto* boot = Find(document, "boot");
+        if (scene && boot) Fail("", "names both \"scene\" and \"boot\"; give one");
+        if (boot && !ReadFlag(*boot, "boot")) return;
+        if (!scene && !boot) return;
+        if (scene && !scene->is_string()) Fail("scene", "must be the name of a scene of the game");
+        scenario.Content = _content ? _content : LoadGameContent();
+        scenario.SceneName = scene ? scene->get<std::string>() : Scenes::GameScenes::BOOT;
+        if (!Scenes::GameScenes::IsGameScene(*scenario.Content, scenario.SceneName))
+            Fail("scene", "no scene '" + scenario.SceneName + "'; the scenes are " +
+                              fmt::format("{0}", fmt::join(Scenes::GameScenes::SceneNames(*scenario.Content), ", ")));
+    }
+
+    void ReadSceneOptions(const nlohmann::json& document, Scenario& scenario) const {
+        if (const auto* bot = Find(document, "bot")) scenario.Bot = ReadFlag(*bot, "bot");
+        if (const auto* stop = Find(document, "stop_when_decided"))
+            scenario.StopWhenDecided = ReadFlag(*stop, "stop_when_decided");
+        if (const auto* player = Find(document, "player")) {
+            const auto parsed = player->is_string() ? ParsePlayer(player->get<std::string>()) : std::nullopt;
+            if (!parsed) Fail("player", "must be \"idle\" or \"auto\"");
+            scenario.Player = *parsed;
+        }
+    }
+
+    static std::shared_ptr<const Scenes::GameContent> LoadGameContent() {
+        return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    }
+
+    bool ReadFlag(const nlohmann::json& field, const std::string& path) const {
+        if (!field.is_boolean()) Fail(path, "must be true or false");
+        return field.get<bool>();
+    }
+
+    template <size_t N>
+    void RefuseFieldsOf(const nlohmann::json& document, const std::array<const char*, N>& fields,
+                        const std::string& why) const {
+        for (const char* name : fields)
+            if (document.contains(name)) Fail(name, why);
+    }
+
+    Scenes::LevelLayout ReadLayout(const nlohmann::json& document) const {
+        const auto* map = Find(document, "map");
+        const auto* level = Find(document, "level");
+        if (map && level) Fail("", "names both \"map\" and \"level\"; give one");
+        if (!map && !level)
+            Fail("", "needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\"");
+        try {
+            if (map) return Scenes::LevelLayout::FromJson(nlohmann::json{{"nodes", *map}}, _source + ": map");
+            if (!level->is_string()) Fail("level", "must be the name of a layout in assets/levels");
+            return Scenes::LevelLayout::Load(level->get<std::string>());
+        } catch (const ConfigError& error) {
+            throw ScenarioError(map ? error.what() : _source + ": level: " + error.what());
+        }
+    }
+
+    // "settings" over the record's defaults, "config" over the game's assets, warnings refused.
+    void ReadRecords(const nlohmann::json& document, Scenario& scenario) const {
+        scenario.Config = ConfigLoader::LoadGameProcessConfig(ConfigLoader::DefaultConfigDirectory());
+        if (const auto* settings = Find(document, "settings"))
+            MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, _source + ": settings"); });
+        if (const auto* config = Find(document, "config"))
+            MergeStrictly([&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, _source + ": config"); });
+    }
+
+    // The configuration reader only warns about a field it does not know; here that is an error.
+    // The merge runs in a scratch World whose log is captured, so the warning can be caught.
+    template <typename Merge>
+    static void MergeStrictly(Merge merge) {
+        Engine::World scratch;
+        scratch.GetLogger().SetEcho(false);
+        scratch.GetLogger().StartCapture();
+        try {
+            merge();
+        } catch (const ConfigError& error) {
+            throw ScenarioError(error.what());
+        }
+        for (const Engine::LogLine& line : scratch.GetLogger().Captured())
+            if (line.level != Engine::LogLevel::Info) throw ScenarioError(line.text);
+    }
+
+    uint32_t ReadSeed(const nlohmann::json& field) const {
+        const bool fits = field.is_number_unsigned() ||
+                          (field.is_number_integer() && field.get<int64_t>() >= 0);
+        if (!fits || field.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
+            Fail("seed", "must be a whole number from 0 to 4294967295");
+        return field.get<uint32_t>();
+    }
+
+    double ReadPositive(const nlohmann::json& field, const std::string& path) const {
+        const double value = ReadNumber(field, path);
+        if (!(value > 0.0)) Fail(path, "must be above 0");
+        return value;
+    }
+
+    double ReadTime(const nlohmann::json& field, const std::string& path) const {
+        const double value = ReadNumber(field, path);
+        if (value < 0.0) Fail(path, "must not be negative");
+        return value;
+    }
+
+    double ReadNumber(const nlohmann::json& field, const std::string& path) const {
+        if (!field.is_number() || !std::isfinite(field.get<double>())) Fail(path, "must be a number");
+        return field.get<double>();
+    }
+
+    std::vector<ScenarioAction> ReadActions(const nlohmann::json& field, const Scenario& scenario) const {
+        if (!field.is_array()) Fail("actions", "must be an array");
+        const int nodeCount = scenario.IsSceneRun() ? UNKNOWN_MAP_SIZE : static_cast<int>(scenario.Layout.Nodes.size());
+        std::vector<ScenarioAction> actions;
+        actions.reserve(field.size());
+        for (size_t i = 0; i < field.size(); ++i) {
+            ScenarioAction action = ReadAction(field[i], fmt::format("actions[{0}]", i), nodeCount);
+            if (action.IsTouch() && !scenario.IsSceneRun())
+                Fail(action.Path, "touches need a scene run (\"scene\" or \"boot\")");
+            actions.push_back(std::move(action));
+        }
+        std::stable_sort(actions.begin(), actions.end(),
+                         [](const ScenarioAction& a, const ScenarioAction& b) { return a.T < b.T; });
+        return actions;
+    }
+
+    ScenarioAction ReadAction(const nlohmann::json& entry, const std::string& path, int nodeCount) const {
+        if (!entry.is_object()) Fail(path, "must be an object");
+        RefuseUnknownFields(entry, path, ACTION_FIELDS);
+        const auto* t = Find(entry, "t");
+        if (!t) Fail(path + ".t", "is missing");
+        ScenarioAction action;
+        action.Path = path;
+        action.T = ReadTime(*t, path + ".t");
+        const auto requests = std::count_if(REQUEST_FIELDS.begin(), REQUEST_FIELDS.end(),
+                                            [&](const char* name) { return entry.contains(name); });
+        if (requests != 1) Fail(path, "needs exactly one of \"send\", \"upgrade\", \"drag\", \"tap\" or \"press\"");
+        if (const auto* send = Find(entry, "send")) action.Request = ReadSend(*send, path + ".send", nodeCount);
+        if (const auto* upgrade = Find(entry, "upgrade"))
+            action.Request = ReadUpgrade(*upgrade, path + ".upgrade", nodeCount);
+        if (const auto* drag = Find(entry, "drag")) action.Request = ReadDrag(*drag, path + ".drag", nodeCount);
+        if (const auto* tap = Find(entry, "tap")) action.Request = TapAction{ReadNodeIndex(*tap, path + ".tap", nodeCount)};
+        if (const auto* press = Find(entry, "press")) action.Request = ReadPress(*press, path + ".press");
+        return action;
+    }
+
+    DragAction ReadDrag(const nlohmann::json& field, const std::string& path, int nodeCount) const {
+        if (!field.is_array() || field.size() < 2) Fail(path, "must be [FROM, ..., TO], at least two node indices");
+        DragAction drag;
+        for (size_t i = 0; i < field.size(); ++i)
+            drag.Nodes.push_back(ReadNodeIndex(field[i], fmt::format("{0}[{1}]", path, i), nodeCount));
+        return drag;
+    }
+
+    PressAction ReadPress(const nlohmann::json& field, const std::string& path) const {
+        const bool known = field.is_string() && std::any_of(PRESS_BUTTONS.begin(), PRESS_BUTTONS.end(),
+                                                            [&](const char* name) { return field == name; });
+        if (!known) Fail(path, fmt::format("must be one of \"{0}\"", fmt::join(PRESS_BUTTONS, "\", \"")));
+        return PressAction{field.get<std::string>()};
+    }
+
+    static std::optional<ScenarioPlayer> ParsePlayer(const std::string& name) {
+        if (name == "idle") return ScenarioPlayer::IDLE;
+        if (name == "auto") return ScenarioPlayer::AUTO;
+        return std::nullopt;
+    }
+
+    SendAction ReadSend(const nlohmann::json& field, const std::string& path, int nodeCount) const {
+        if (!field.is_array() || field.size() != 2) Fail(path, "must be [FROM, TO], two node indices");
+        SendAction send{ReadNodeIndex(field[0], path + "[0]", nodeCount),
+                        ReadNodeIndex(field[1], path + "[1]", nodeCount)};
+        if (send.From == send.To) Fail(path, "FROM and TO must be different nodes");
+        return send;
+    }
+
+    UpgradeAction ReadUpgrade(const nlohmann::json& field, const std::string& path, int nodeCount) const {
+        if (!field.is_array() || field.size() != 2) Fail(path, "must be [NODE, \"RACE\"]");
+        UpgradeAction upgrade;
+        upgrade.Node = ReadNodeIndex(field[0], path + "[0]", nodeCount);
+        const auto race = field[1].is_string()
+                              ? Services::Data::ParseEnumName<Gameplay::Units::RaceType>(field[1].get<std::string>())
+                              : std::nullopt;
+        if (!race)
+            Fail(path + "[1]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
+        upgrade.Race = *race;
+        return upgrade;
+    }
+
+    // Without a known map (nodeCount UNKNOWN_MAP_SIZE) any index from 0 up is taken for now.
+    int ReadNodeIndex(const nlohmann::json& field, const std::string& path, int nodeCount) const {
+        if (!field.is_number_integer()) Fail(path, "must be a node index (a whole number)");
+        if (nodeCount == UNKNOWN_MAP_SIZE) {
+            const bool fits = field.is_number_unsigned() ? field.get<uint64_t>() <= static_cast<uint64_t>(nodeCount)
+                                                         : field.get<int64_t>() >= 0 && field.get<int64_t>() <= nodeCount;
+            if (!fits) Fail(path, "must be a node index (a whole number from 0)");
+            return field.get<int>();
+        }
+        const bool inRange = !field.is_number_unsigned() ? field.get<int64_t>() >= 0 && field.get<int64_t>() < nodeCount
+                                                         : field.get<uint64_t>() < static_cast<uint64_t>(nodeCount);
+        if (!inRange) Fail(path, fmt::format("node {0} is out of range (the map has {1} nodes)", field.dump(), nodeCount));
+        return field.get<int>();
+    }
+
+    static const nlohmann::json* Find(const nlohmann::json& object, const char* name) {
+        const auto found = object.find(name);
+        return found == object.end() ? nullptr : &*found;
+    }
+
+    template <size_t N>
+    void RefuseUnknownFields(const nlohmann::json& object, const std::string& path,
+                             const std::array<const char*, N>& known) const {
+        for (const auto& item : object.items()) {
+            const bool isKnown = std::any_of(known.begin(), known.end(),
+                                             [&](const char* name) { return item.key() == name; });
+            if (!isKnown) Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& rule) const {
+        throw ScenarioError(_source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
+    }
+
+    std::string _source;
+    std::shared_ptr<const Scenes::GameContent> _content;
+};
+
+} // namespace
+
+Scenario ScenarioLoader::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ScenarioError(file.string() + ": cannot be read");
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(stream);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ScenarioError(file.string() + ": not valid JSON: " + error.what());
+    }
+    return FromJson(document, file.string());
+}
+
+Scenario ScenarioLoader::FromJson(const nlohmann::json& document, const std::string& source,
+                                  std::shared_ptr<const Scenes::GameContent> content) {
+    return ScenarioReader(source, std::move(content)).Read(document);
+}
+
+} // namespace Simulation

@@ -1,0 +1,128 @@
+// One run: a fresh World seeded from the scenario, the frame driver first, then the map or the
+// scenes with their trace, then the frames.
+#include "Simulation/Scenario/ScenarioRunner.h"
+
+#include "Simulation/Scenario/ActionPlayer.h"
+#include "Simulation/Trace/BusTrace.h"
+#include "Simulation/Trace/MapTrace.h"
+#include "Simulation/Scenario/RunSampler.h"
+#include "Simulation/Scenario/RunTally.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioFrameDriver.h"
+#include "Simulation/Scenario/ScenarioLevel.h"
+#include "Simulation/Scenario/SceneRun.h"
+#include "Util/CollectionExtension.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace Simulation {
+
+long long ScenarioRunner::FrameCount(double duration, double dt) {
+    // A duration a rounding error above a whole number of frames does not add one.
+    return static_cast<long long>(std::ceil(duration / dt - 1e-6));
+}
+
+RunSummary ScenarioRunner::Run() {
+    Engine::World world;
+    world.GetLogger().SetEcho(_logEcho);
+    Engine::Random::Seed(_scenario.Seed);
+    Util::CollectionExtension::Seed(_scenario.Seed);
+    return _scenario.IsSceneRun() ? RunScenes(world) : RunMap(world);
+}
+
+RunSummary ScenarioRunner::RunMap(Engine::World& world) {
+    ActionPlayer actions(_scenario.Actions);
+    auto& driver = world.CreateObject("ScenarioDriver").AddComponent<ScenarioFrameDriver>();
+    ScenarioLevel level(_scenario);
+    actions.SetMap(level.Map());
+    driver.SetActions(actions);
+    driver.SetMapToUpdate(level.Map());
+    RunTally tally(level.Map());
+    RunSampler sampler;
+    std::optional<MapTrace> mapTrace;
+    std::optional<BusTrace> busTrace;
+    if (_trace) {
+        mapTrace.emplace(*_trace, level.Map());
+        busTrace.emplace(*_trace);
+    }
+
+    RunSummary summary = Heading();
+    summary.Frames = RunFrames(world, actions, [&] {
+        sampler.Update(level.Map(), world.GetClock().nowSeconds);
+        return false;
+    });
+    summary.EndTime = world.GetClock().nowSeconds;
+    summary.SendRequests = actions.SendRequests();
+    summary.UpgradeRequests = actions.UpgradeRequests();
+    summary.Nodes = RunSummary::NodeStates(level.Map());
+    summary.PlayerRace = _scenario.Settings.PlayerRace;
+    tally.FillIn(summary);
+    summary.Levels.push_back({"", summary.PlayerRace, summary.Winner, summary.Winner ? summary.WinnerTime : summary.EndTime});
+    sampler.FillIn(summary);
+    if (_trace) {
+        MapTrace::WriteEnd(*_trace, summary);
+        _trace->Flush();
+    }
+    return summary;
+}
+
+RunSummary ScenarioRunner::RunScenes(Engine::World& world) {
+    UsePreferences(world);
+    ActionPlayer actions(_scenario.Actions);
+    actions.SetTrace(_trace);
+    Engine::GameObject& driverObject = world.CreateObject("ScenarioDriver");
+    driverObject.MarkSurvivesSceneLoad();
+    driverObject.AddComponent<ScenarioFrameDriver>().SetActions(actions);
+    SceneRun scenes(_scenario, actions, _trace);
+    scenes.Start();
+
+    RunSummary summary = Heading();
+    summary.Frames = RunFrames(world, actions, [&] {
+        scenes.AfterFrame();
+        return _scenario.StopWhenDecided && scenes.IsDecided();
+    });
+    summary.EndTime = world.GetClock().nowSeconds;
+    summary.SendRequests = actions.SendRequests();
+    summary.UpgradeRequests = actions.UpgradeRequests();
+    scenes.FillIn(summary);
+    if (_trace) {
+        MapTrace::WriteEnd(*_trace, summary);
+        _trace->Flush();
+    }
+    return summary;
+}
+
+template <typename AfterFrame>
+long long ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions, AfterFrame afterFrame) const {
+    const long long frames = FrameCount(_scenario.Duration, _scenario.Dt);
+    for (long long frame = 0; frame < frames; ++frame) {
+        world.Step(static_cast<float>(_scenario.Dt));
+        if (actions.Error()) throw ScenarioError(_scenario.Source + ": " + *actions.Error());
+        if (afterFrame()) return frame + 1;
+    }
+    return frames;
+}
+
+RunSummary ScenarioRunner::Heading() const {
+    RunSummary summary;
+    summary.Source = _scenario.Source;
+    summary.Seed = _scenario.Seed;
+    summary.Dt = _scenario.Dt;
+    return summary;
+}
+
+// The store is opened before the first scene, so the boot scene reads the saved progress.
+void ScenarioRunner::UsePreferences(Engine::World& world) const {
+    if (!_dataDirectory) return;
+    if (auto problem = Engine::DataDirectory::Create(*_dataDirectory)) throw std::runtime_error(*problem);
+    world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*_dataDirectory / Engine::DataDirectory::PREFS_FILE));
+}
+
+} // namespace Simulation

@@ -1,0 +1,58 @@
+#pragma once
+// Plays a scenario headless, in a World of its own, with the scenario's fixed time step until its
+// duration has passed (the run goes on after a winner unless the scenario stops when decided),
+// and returns what it came to. With a trace writer it also writes the run's trace: "init" first
+// for each map, then map, node, bus and (for scene runs) scene, screen, vibrate and press lines
+// as they happen, "end" last.
+//
+//   Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::Load("duel.json"));
+//   runner.SetTrace(&writer);
+//   Simulation::RunSummary summary = runner.Run();
+//
+// A scene run keeps its preferences in the data directory when one is given, so progress
+// carries from one run to the next; without one they live in memory and start afresh.
+#include "Simulation/Scenario/RunSummary.h"
+#include "Simulation/Scenario/Scenario.h"
+#include "Simulation/Trace/TraceWriter.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+class World;
+}
+
+namespace Simulation {
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(Scenario scenario) : _scenario(std::move(scenario)) {}
+
+    void SetTrace(TraceWriter* trace) { _trace = trace; }
+    // Whether the game's log lines also go to standard error (they do by default).
+    void SetLogEcho(bool echo) { _logEcho = echo; }
+    void SetDataDirectory(std::filesystem::path directory) { _dataDirectory = std::move(directory); }
+
+    // Throws ScenarioError when the map cannot be set up or an action names a node the map of
+    // its level does not have, std::runtime_error when the data directory cannot be used.
+    RunSummary Run();
+
+    // Frames a run of `duration` seconds takes at `dt` seconds per frame.
+    static long long FrameCount(double duration, double dt);
+
+private:
+    RunSummary RunMap(Engine::World& world);
+    RunSummary RunScenes(Engine::World& world);
+    void UsePreferences(Engine::World& world) const;
+    // Steps the World frame by frame; `afterFrame` returns true to end the run early.
+    template <typename AfterFrame>
+    long long RunFrames(Engine::World& world, const class ActionPlayer& actions, AfterFrame afterFrame) const;
+    RunSummary Heading() const;
+
+    Scenario _scenario;
+    TraceWriter* _trace = nullptr;
+    bool _logEcho = true;
+    std::optional<std::filesystem::path> _dataDirectory;
+};
+
+} // namespace Simulation
