@@ -1,10 +1,10 @@
 // Playing scenarios: the trace's shape and stamps, when actions run, what a capture, an upgrade
 // and a cool-down write, the bus lines, repeatability, and the bus observer's clean-up.
 #include "PlayedRun.h"
-#include "Simulation/Trace/BusRecordJson.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "Simulation/Trace/BusRecordJson.h"
 
 #include "Services/Events/EventBus.h"
 #include "Services/Events/EventBusRegistry.h"
