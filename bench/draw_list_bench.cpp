@@ -1,6 +1,7 @@
 // Cost of the SDL-free half of a frame's drawing (projection, culling, shading, painter's sort)
 // on a level-sized scene: a 9 x 7 hex map, a warrior on every hex, one outlined, and a burst of
 // particles, seen by a tilted perspective camera.
+#include "Models/WarriorModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -9,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/WarriorModel.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
@@ -23,7 +23,7 @@ constexpr float kSpacing = 16.0f;
 Engine::Camera& BuildLevel(Engine::World& world) {
     auto hex = Engine::MeshLibrary::HexPrism();
     Engine::Material figure(Engine::Color(0.2f, 0.4f, 0.9f, 1)), metal(Engine::Color(0.8f)), wood(Engine::Color(0.4f));
-    const auto warrior = Engine::WarriorModel::Meshes::Make();
+    const auto warrior = Models::WarriorModel::Meshes::Make();
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             glm::vec3 position{column * kSpacing * 0.866f, 0, row * kSpacing + (column % 2) * kSpacing * 0.5f};
@@ -32,7 +32,7 @@ Engine::Camera& BuildLevel(Engine::World& world) {
             node.AddComponent<Engine::MeshRenderer>(hex);
             auto& unit = world.CreateObject("Unit", &node);
             unit.GetTransform().SetLocalScale(glm::vec3(4.5f));
-            Engine::WarriorModel::Build(unit, warrior, figure, metal, wood);
+            Models::WarriorModel::Build(unit, warrior, figure, metal, wood);
             if (column == 0 && row == 0) unit.AddComponent<Engine::Outline>();
         }
     }

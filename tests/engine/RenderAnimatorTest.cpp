@@ -1,11 +1,11 @@
 // Animator: triggers start clips, one-shots hand over to their next clip, events fire once at
 // their time on the game clock, and parts return to rest when a clip stops moving them.
+#include "Models/WarriorClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/PoseTrack.h"
-#include "engine/render/WarriorClips.h"
 
 #include <gtest/gtest.h>
 
@@ -240,20 +240,20 @@ TEST(WarriorClipsTest, UnitsShareTheClipsAndAnAddedClipStaysWithItsAnimator) {
     Engine::World world;
     auto& first = world.CreateObject("First").AddComponent<Engine::Animator>();
     auto& second = world.CreateObject("Second").AddComponent<Engine::Animator>();
-    Engine::WarriorClips::Install(first);
-    Engine::WarriorClips::Install(second);
-    EXPECT_EQ(Engine::WarriorClips::Library(), Engine::WarriorClips::Library());
+    Models::WarriorClips::Install(first);
+    Models::WarriorClips::Install(second);
+    EXPECT_EQ(Models::WarriorClips::Library(), Models::WarriorClips::Library());
     first.AddClip({"WAVE", 1.0f, true, "", {}, {}});
     EXPECT_TRUE(first.HasClip("WAVE"));
     EXPECT_TRUE(first.HasClip("IDLE"));
     EXPECT_FALSE(second.HasClip("WAVE"));
-    EXPECT_FALSE(Engine::WarriorClips::Library()->Find("WAVE"));
+    EXPECT_FALSE(Models::WarriorClips::Library()->Find("WAVE"));
 }
 
 TEST(WarriorClipsTest, EveryUnitTriggerHasAClipAndOneShotsReturnToIdle) {
     Engine::World world;
     auto& animator = world.CreateObject("Unit").AddComponent<Engine::Animator>();
-    Engine::WarriorClips::Install(animator);
+    Models::WarriorClips::Install(animator);
     for (const char* trigger : {"IDLE", "JUMP", "JUMP_2", "ATTACK", "DEFEND", "DANCE", "INIT_IDLE"}) {
         SCOPED_TRACE(trigger);
         animator.SetTrigger(trigger);

@@ -1,10 +1,10 @@
 // Generated meshes, materials and renderers: faces point outwards (culling and shading depend on
 // it), the hex keeps its two material slots apart, and each renderer recolours only itself.
+#include "Models/WarriorModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/WarriorModel.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -26,8 +26,8 @@ struct NamedMesh {
 
 std::vector<NamedMesh> ConvexMeshes() {
     std::vector<NamedMesh> meshes{{"hex", MeshLibrary::HexPrism()}};
-    for (WarriorPart part : Engine::WarriorModel::Parts)
-        meshes.push_back({Engine::WarriorModel::PartName(part), MeshLibrary::Warrior(part)});
+    for (WarriorPart part : Models::WarriorModel::Parts)
+        meshes.push_back({Models::WarriorModel::PartName(part), MeshLibrary::Warrior(part)});
     return meshes;
 }
 
@@ -113,12 +113,12 @@ TEST(RenderMaterialTest, RenderersOwnTheirMaterialInstances) {
 TEST(RenderMeshTest, WarriorHasNamedPartsAndASwordInTheRightHand) {
     Engine::World world;
     auto& root = world.CreateObject("Unit");
-    auto renderers = Engine::WarriorModel::Build(root, Engine::WarriorModel::Meshes::Make(),
+    auto renderers = Models::WarriorModel::Build(root, Models::WarriorModel::Meshes::Make(),
                                                  Material(Color(0, 0, 1, 1)), Material(Color(0.8f, 0.8f, 0.8f, 1)),
                                                  Material(Color(0.4f, 0.2f, 0.1f, 1)));
     EXPECT_EQ(renderers.figure.size(), 6u);
-    for (WarriorPart part : Engine::WarriorModel::Parts)
-        EXPECT_NE(root.FindChild(Engine::WarriorModel::PartName(part)), nullptr);
+    for (WarriorPart part : Models::WarriorModel::Parts)
+        EXPECT_NE(root.FindChild(Models::WarriorModel::PartName(part)), nullptr);
     ASSERT_NE(renderers.sword, nullptr);
     EXPECT_EQ(renderers.sword->GetGameObject().Parent(), root.FindChild("ArmRight"));
     EXPECT_EQ(renderers.sword->GetMaterial(1).Albedo(), Color(0.4f, 0.2f, 0.1f, 1));

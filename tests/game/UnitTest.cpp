@@ -4,6 +4,7 @@
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Units/Unit.h"
 #include "Gameplay/Units/UnitView.h"
+#include "Models/WarriorModel.h"
 #include "UnitTestSupport.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/WarriorModel.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@ protected:
     static std::string TriggerOf(Unit& unit) { return unit.GetComponent<Engine::Animator>()->LastTrigger(); }
     static std::vector<Engine::MeshRenderer*> FigureOf(Unit& unit) {
         std::vector<Engine::MeshRenderer*> figure;
-        for (auto part : Engine::WarriorModel::Parts)
-            figure.push_back(unit.GetGameObject().FindChild(Engine::WarriorModel::PartName(part))
+        for (auto part : Models::WarriorModel::Parts)
+            figure.push_back(unit.GetGameObject().FindChild(Models::WarriorModel::PartName(part))
                                  ->GetComponent<Engine::MeshRenderer>());
         return figure;
     }
@@ -99,8 +99,8 @@ TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {
     Unit& unit = TakeRed();
     ExpectColors(unit, Testing::RED_COLORS);
     auto* sword = unit.GetGameObject()
-                      .FindChild(Engine::WarriorModel::PartName(Engine::WarriorPart::ArmRight))
-                      ->FindChild(Engine::WarriorModel::SwordName)
+                      .FindChild(Models::WarriorModel::PartName(Engine::WarriorPart::ArmRight))
+                      ->FindChild(Models::WarriorModel::SwordName)
                       ->GetComponent<Engine::MeshRenderer>();
     EXPECT_NE(sword->GetMaterial().Albedo(), Testing::RED_COLORS.Albedo);
 }

@@ -5,9 +5,9 @@
 // name tells the race, and the factory adds the level to the name of each pool's container. All
 // templates share one set of warrior meshes.
 #include "Gameplay/Units/RaceType.h"
+#include "Models/WarriorModel.h"
 #include "Services/Data/Characters/CharacterStuff.h"
 #include "engine/core/Prefab.h"
-#include "engine/render/WarriorModel.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace Scenes::Prefabs {
 
 class UnitPrefab {
 public:
-    static Engine::Prefab Create(Gameplay::Units::RaceType race, std::shared_ptr<const Engine::WarriorModel::Meshes> meshes);
+    static Engine::Prefab Create(Gameplay::Units::RaceType race, std::shared_ptr<const Models::WarriorModel::Meshes> meshes);
     // Gives every archetype that has no template yet the template of its race.
     static void AssignTemplates(Services::Data::Characters::CharacterStuff& characterStuff);
 };

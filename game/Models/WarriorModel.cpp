@@ -1,10 +1,16 @@
 // The warrior's object tree.
-#include "engine/render/WarriorModel.h"
+#include "Models/WarriorModel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace Engine {
+namespace Models {
+
+using Engine::GameObject;
+using Engine::Material;
+using Engine::MeshLibrary;
+using Engine::MeshRenderer;
+using Engine::WarriorPart;
 
 const char* WarriorModel::PartName(WarriorPart part) {
     switch (part) {
@@ -43,4 +49,4 @@ WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Meshes& mesh
     return renderers;
 }
 
-} // namespace Engine
+} // namespace Models

@@ -7,14 +7,16 @@
 #include <memory>
 
 namespace Engine {
-
 class Animator;
+}
+
+namespace Models {
 
 class WarriorClips {
 public:
-    static std::shared_ptr<const AnimationLibrary> Library();
+    static std::shared_ptr<const Engine::AnimationLibrary> Library();
     // Gives the animator the shared clips and makes "IDLE" the default.
-    static void Install(Animator& animator);
+    static void Install(Engine::Animator& animator);
 };
 
-} // namespace Engine
+} // namespace Models

@@ -1,11 +1,18 @@
 // Key poses of the warrior's clips. Arms hang along -y from the shoulder: a negative x rotation
 // raises an arm forward, a z rotation swings it out to the side (negative for the left arm).
-#include "engine/render/WarriorClips.h"
+#include "Models/WarriorClips.h"
 
 #include "engine/render/Animator.h"
 #include "engine/render/MeshLibrary.h"
 
-namespace Engine {
+namespace Models {
+
+using Engine::AnimationClip;
+using Engine::AnimationKey;
+using Engine::AnimationLibrary;
+using Engine::AnimationTrack;
+using Engine::Animator;
+using Engine::MeshLibrary;
 
 namespace {
 
@@ -90,4 +97,4 @@ void WarriorClips::Install(Animator& animator) {
     animator.SetDefaultClip("IDLE");
 }
 
-} // namespace Engine
+} // namespace Models
