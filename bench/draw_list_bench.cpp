@@ -1,12 +1,12 @@
 // Cost of the SDL-free half of a frame's drawing (projection, culling, shading, painter's sort)
 // on a level-sized scene: a 9 x 7 hex map, a warrior on every hex, one outlined, and a burst of
 // particles, seen by a tilted perspective camera.
+#include "Models/HexPrism.h"
 #include "Models/WarriorModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +21,7 @@ constexpr int kRows = 7;
 constexpr float kSpacing = 16.0f;
 
 Engine::Camera& BuildLevel(Engine::World& world) {
-    auto hex = Engine::MeshLibrary::HexPrism();
+    auto hex = Models::HexPrism::Build();
     Engine::Material figure(Engine::Color(0.2f, 0.4f, 0.9f, 1)), metal(Engine::Color(0.8f)), wood(Engine::Color(0.4f));
     const auto warrior = Models::WarriorModel::Meshes::Make();
     for (int column = 0; column < kColumns; ++column) {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays procedural clips on a model's parts, on the game clock. SetTrigger starts the clip of that
-// name (the game registers its clips; the warrior's come from WarriorClips as one set shared by
-// every unit). A one-shot clip hands over to its `next` clip when it ends; a looping clip repeats.
+// name (the game registers its clips, one set shared by every model of a kind). A one-shot clip
+// hands over to its `next` clip when it ends; a looping clip repeats.
 // Clip events call the listeners registered for their name when the clip time passes them, so a
 // component hears the moment a sword strikes. The default clip restarts whenever the object is
 // enabled.

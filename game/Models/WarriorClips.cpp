@@ -2,8 +2,8 @@
 // raises an arm forward, a z rotation swings it out to the side (negative for the left arm).
 #include "Models/WarriorClips.h"
 
+#include "Models/WarriorModel.h"
 #include "engine/render/Animator.h"
-#include "engine/render/MeshLibrary.h"
 
 namespace Models {
 
@@ -12,7 +12,6 @@ using Engine::AnimationKey;
 using Engine::AnimationLibrary;
 using Engine::AnimationTrack;
 using Engine::Animator;
-using Engine::MeshLibrary;
 
 namespace {
 
@@ -30,7 +29,7 @@ AnimationClip Loop(const char* name, float duration, std::vector<AnimationTrack>
 
 AnimationClip Idle() {
     return Loop("IDLE", 1.6f,
-                {{"Body", {Rest(0), Shift(0.8f, {0, 0.012f * MeshLibrary::WarriorHeight, 0}), Rest(1.6f)}},
+                {{"Body", {Rest(0), Shift(0.8f, {0, 0.012f * WarriorModel::Height, 0}), Rest(1.6f)}},
                  {"ArmLeft", {Rest(0), Turn(0.8f, {-6, 0, -4}), Rest(1.6f)}},
                  {"ArmRight", {Rest(0), Turn(0.8f, {-6, 0, 4}), Rest(1.6f)}}});
 }

@@ -1,4 +1,5 @@
-// The warrior's object tree.
+// The warrior's part boxes and object tree. Sizes are in model units: the figure is Height tall
+// and is scaled by the game.
 #include "Models/WarriorModel.h"
 
 #include "engine/core/GameObject.h"
@@ -8,9 +9,64 @@ namespace Models {
 
 using Engine::GameObject;
 using Engine::Material;
-using Engine::MeshLibrary;
+using Engine::Mesh;
 using Engine::MeshRenderer;
-using Engine::WarriorPart;
+
+namespace {
+
+struct PartBox {
+    glm::vec3 pivot;
+    glm::vec3 min;
+    glm::vec3 max;
+};
+
+// The part table below is drawn for a figure whose head tops out at 0.96.
+constexpr float kTableHeight = 0.96f;
+constexpr float kWarriorScale = WarriorModel::Height / kTableHeight;
+
+PartBox Scaled(const PartBox& box) {
+    return {box.pivot * kWarriorScale, box.min * kWarriorScale, box.max * kWarriorScale};
+}
+
+PartBox UnitWarriorBox(WarriorPart part) {
+    switch (part) {
+    case WarriorPart::Body: return {{0, 0.36f, 0}, {-0.17f, 0, -0.1f}, {0.17f, 0.36f, 0.1f}};
+    case WarriorPart::Head: return {{0, 0.72f, 0}, {-0.12f, 0, -0.12f}, {0.12f, 0.24f, 0.12f}};
+    case WarriorPart::ArmLeft: return {{-0.23f, 0.68f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0, 0.05f}};
+    case WarriorPart::ArmRight: return {{0.23f, 0.68f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0, 0.05f}};
+    case WarriorPart::LegLeft: return {{-0.09f, 0.36f, 0}, {-0.07f, -0.36f, -0.07f}, {0.07f, 0, 0.07f}};
+    case WarriorPart::LegRight: return {{0.09f, 0.36f, 0}, {-0.07f, -0.36f, -0.07f}, {0.07f, 0, 0.07f}};
+    }
+    return {};
+}
+
+PartBox WarriorBox(WarriorPart part) { return Scaled(UnitWarriorBox(part)); }
+
+void AddScaledBox(Mesh& mesh, glm::vec3 min, glm::vec3 max, uint32_t slot) {
+    mesh.AddBox(min * kWarriorScale, max * kWarriorScale, slot);
+}
+
+std::shared_ptr<const Mesh> PartMesh(WarriorPart part) {
+    static constexpr const char* names[] = {"WarriorBody", "WarriorHead", "WarriorArmLeft",
+                                            "WarriorArmRight", "WarriorLegLeft", "WarriorLegRight"};
+    auto mesh = std::make_shared<Mesh>(names[static_cast<int>(part)]);
+    PartBox box = WarriorBox(part);
+    mesh->AddBox(box.min, box.max);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> SwordMesh() {
+    auto mesh = std::make_shared<Mesh>("Sword");
+    AddScaledBox(*mesh, {-0.02f, -0.015f, 0.06f}, {0.02f, 0.015f, 0.5f}, 0);    // blade
+    AddScaledBox(*mesh, {-0.08f, -0.02f, 0.04f}, {0.08f, 0.02f, 0.06f}, 1);     // guard
+    AddScaledBox(*mesh, {-0.015f, -0.015f, -0.06f}, {0.015f, 0.015f, 0.04f}, 1);  // grip
+    return mesh;
+}
+
+// Where the sword's hilt sits in the right arm's space.
+glm::vec3 SwordGrip() { return glm::vec3(0, -0.3f, 0.02f) * kWarriorScale; }
+
+} // namespace
 
 const char* WarriorModel::PartName(WarriorPart part) {
     switch (part) {
@@ -26,8 +82,8 @@ const char* WarriorModel::PartName(WarriorPart part) {
 
 WarriorModel::Meshes WarriorModel::Meshes::Make() {
     Meshes meshes;
-    for (size_t i = 0; i < std::size(Parts); ++i) meshes.parts[i] = MeshLibrary::Warrior(Parts[i]);
-    meshes.sword = MeshLibrary::Sword();
+    for (size_t i = 0; i < std::size(Parts); ++i) meshes.parts[i] = PartMesh(Parts[i]);
+    meshes.sword = SwordMesh();
     return meshes;
 }
 
@@ -38,12 +94,12 @@ WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Meshes& mesh
     for (size_t i = 0; i < std::size(Parts); ++i) {
         const WarriorPart part = Parts[i];
         GameObject& object = GameObject::Create(PartName(part), &root);
-        object.GetTransform().SetLocalPosition(MeshLibrary::WarriorPivot(part));
+        object.GetTransform().SetLocalPosition(WarriorBox(part).pivot);
         renderers.figure.push_back(&object.AddComponent<MeshRenderer>(meshes.parts[i], figure));
         if (part == WarriorPart::ArmRight) rightArm = &object;
     }
     GameObject& sword = GameObject::Create(SwordName, rightArm);
-    sword.GetTransform().SetLocalPosition(MeshLibrary::SwordGrip());
+    sword.GetTransform().SetLocalPosition(SwordGrip());
     renderers.sword = &sword.AddComponent<MeshRenderer>(meshes.sword, blade);
     renderers.sword->SetMaterial(1, hilt);
     return renderers;

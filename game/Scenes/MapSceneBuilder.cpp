@@ -3,12 +3,12 @@
 
 #include "Gameplay/Map/MapNode.h"
 #include "Gameplay/Map/NodeView.h"
+#include "Models/HexPrism.h"
 #include "Scenes/Prefabs/EffectPrefab.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Scenes/Prefabs/UnitPrefab.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 
@@ -28,8 +28,8 @@ using Gameplay::Map::MapNode;
 // race on both.
 const Engine::Material HEX_INNER_MATERIAL{Engine::Color(0.74f, 0.75f, 0.78f, 1.0f)};
 const Engine::Material HEX_OUTER_MATERIAL{Engine::Color(0.56f, 0.58f, 0.62f, 1.0f)};
-constexpr float HEX_OUTER_RADIUS = 8.8f;  // keep in step with the hex prism's default shape
-constexpr float CAMERA_MARGIN = 1.15f;    // room around the map
+constexpr Models::HexPrismShape HEX_SHAPE;  // every node's hex; the camera framing reads its size
+constexpr float CAMERA_MARGIN = 1.15f;      // room around the map
 
 MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size_t index) {
     Engine::GameObject& object =
@@ -40,8 +40,8 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     object.AddComponent<Engine::SphereCollider>().SetRadius(MapSceneBuilder::NODE_COLLIDER_RADIUS);
 
     Engine::GameObject& hex = Engine::GameObject::Create("Hex", &object);
-    auto& renderer = hex.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism(), HEX_OUTER_MATERIAL);
-    renderer.SetMaterial(Engine::MeshLibrary::HexInnerSlot, HEX_INNER_MATERIAL);
+    auto& renderer = hex.AddComponent<Engine::MeshRenderer>(Models::HexPrism::Build(HEX_SHAPE), HEX_OUTER_MATERIAL);
+    renderer.SetMaterial(Models::HexPrism::InnerSlot, HEX_INNER_MATERIAL);
     auto& highlight = hex.AddComponent<Engine::Outline>();
     highlight.SetEnabled(false);
     object.AddComponent<Gameplay::Map::NodeView>().SetHexParts(renderer, highlight);
@@ -58,7 +58,7 @@ Engine::Camera& BuildCamera(const LevelLayout& layout) {
         high = glm::max(high, position);
     }
     const glm::vec3 centre = (low + high) * 0.5f;
-    const glm::vec3 halfExtent = (high - low) * 0.5f + glm::vec3(HEX_OUTER_RADIUS);
+    const glm::vec3 halfExtent = (high - low) * 0.5f + glm::vec3(HEX_SHAPE.outerRadius);
     const float halfVertical = glm::radians(MapSceneBuilder::CAMERA_FIELD_OF_VIEW) * 0.5f;
     const float halfHorizontal = std::atan(std::tan(halfVertical) * Engine::LogicalScreen::Aspect);
     const float distance =

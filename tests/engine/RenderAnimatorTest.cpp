@@ -1,6 +1,5 @@
 // Animator: triggers start clips, one-shots hand over to their next clip, events fire once at
 // their time on the game clock, and parts return to rest when a clip stops moving them.
-#include "Models/WarriorClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -233,34 +232,6 @@ TEST(PoseTrackTest, RotationBetweenKeysIsTheSlerpOfTheKeys) {
             EXPECT_EQ(pose.rotation.z, expected.z);
             EXPECT_FLOAT_EQ(pose.position.y, 2.0f * t);
         }
-    }
-}
-
-TEST(WarriorClipsTest, UnitsShareTheClipsAndAnAddedClipStaysWithItsAnimator) {
-    Engine::World world;
-    auto& first = world.CreateObject("First").AddComponent<Engine::Animator>();
-    auto& second = world.CreateObject("Second").AddComponent<Engine::Animator>();
-    Models::WarriorClips::Install(first);
-    Models::WarriorClips::Install(second);
-    EXPECT_EQ(Models::WarriorClips::Library(), Models::WarriorClips::Library());
-    first.AddClip({"WAVE", 1.0f, true, "", {}, {}});
-    EXPECT_TRUE(first.HasClip("WAVE"));
-    EXPECT_TRUE(first.HasClip("IDLE"));
-    EXPECT_FALSE(second.HasClip("WAVE"));
-    EXPECT_FALSE(Models::WarriorClips::Library()->Find("WAVE"));
-}
-
-TEST(WarriorClipsTest, EveryUnitTriggerHasAClipAndOneShotsReturnToIdle) {
-    Engine::World world;
-    auto& animator = world.CreateObject("Unit").AddComponent<Engine::Animator>();
-    Models::WarriorClips::Install(animator);
-    for (const char* trigger : {"IDLE", "JUMP", "JUMP_2", "ATTACK", "DEFEND", "DANCE", "INIT_IDLE"}) {
-        SCOPED_TRACE(trigger);
-        animator.SetTrigger(trigger);
-        EXPECT_EQ(animator.CurrentClip(), trigger);
-        world.RunFor(3.0f);
-        bool loops = std::string(trigger) == "IDLE" || std::string(trigger) == "DANCE";
-        EXPECT_EQ(animator.CurrentClip(), loops ? trigger : "IDLE");
     }
 }
 

@@ -1,11 +1,11 @@
 // The whole drawing path on SDL's software renderer: projection, shading, back-face culling,
 // painter's order, outlines, particles and the overlay hook, checked on the pixels.
+#include "Models/HexPrism.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
 #include "engine/platform/sdl/OverlayPainter.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,9 +50,9 @@ protected:
     Engine::MeshRenderer& Hex(glm::vec3 position, Color inner, Color outer, Color emission = Color(0, 0, 0, 1)) {
         auto& object = world.CreateObject("Hex");
         object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism());
-        renderer.SetMaterial(Engine::MeshLibrary::HexInnerSlot, Material(inner, emission));
-        renderer.SetMaterial(Engine::MeshLibrary::HexOuterSlot, Material(outer, emission));
+        auto& renderer = object.AddComponent<Engine::MeshRenderer>(Models::HexPrism::Build());
+        renderer.SetMaterial(Models::HexPrism::InnerSlot, Material(inner, emission));
+        renderer.SetMaterial(Models::HexPrism::OuterSlot, Material(outer, emission));
         return renderer;
     }
     // An upward face under the default light.
@@ -149,7 +149,7 @@ TEST_F(SoftwareRenderTest, OutlineCoversTheChildrenOfItsModel) {
     auto& model = world.CreateObject("Model");
     model.AddComponent<Engine::Outline>().SetColor(Color(0, 1, 1, 1));
     auto& part = world.CreateObject("Part", &model);
-    part.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism(), Material(Color(1, 0, 0, 1)));
+    part.AddComponent<Engine::MeshRenderer>(Models::HexPrism::Build(), Material(Color(1, 0, 0, 1)));
     screenshot.Capture(world);
     ExpectColor(At({965, 960}), Color(0, 1, 1, 1));
 }

@@ -8,6 +8,7 @@
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Unit.h"
+#include "Models/HexPrism.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Canvas.h"
@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
         Services::Events::EventBusRegistry::ResetAllForTests();
-        auto& hex = _hexObject.AddComponent<Engine::MeshRenderer>(Engine::MeshLibrary::HexPrism());
+        auto& hex = _hexObject.AddComponent<Engine::MeshRenderer>(Models::HexPrism::Build());
         hex.GetMaterial(NodeView::INNER_HEX_MATTERIAL).SetColor("_Color", AUTHORED_INNER);
         hex.GetMaterial(NodeView::OUTSIDE_HEX_MATTERIAL).SetColor("_Color", AUTHORED_OUTER);
         _hexObject.GetTransform().SetPosition({16.0f, 0.0f, 8.0f});

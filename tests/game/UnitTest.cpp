@@ -99,7 +99,7 @@ TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {
     Unit& unit = TakeRed();
     ExpectColors(unit, Testing::RED_COLORS);
     auto* sword = unit.GetGameObject()
-                      .FindChild(Models::WarriorModel::PartName(Engine::WarriorPart::ArmRight))
+                      .FindChild(Models::WarriorModel::PartName(Models::WarriorPart::ArmRight))
                       ->FindChild(Models::WarriorModel::SwordName)
                       ->GetComponent<Engine::MeshRenderer>();
     EXPECT_NE(sword->GetMaterial().Albedo(), Testing::RED_COLORS.Albedo);

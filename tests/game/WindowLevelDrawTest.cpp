@@ -4,6 +4,8 @@
 // button never reaches the map behind it.
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/NodeView.h"
+#include "Models/HexPrism.h"
+#include "Models/WarriorModel.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
@@ -18,7 +20,6 @@
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
@@ -83,7 +84,7 @@ protected:
     // unowned hex the colour its inner face was authored with, lit as a face looking up.
     Color OwnerColour(const MapNode& node) const {
         Color albedo = node.GetGameObject().GetComponentInChildren<Engine::MeshRenderer>()->GetMaterial(
-                           Engine::MeshLibrary::HexInnerSlot).Albedo();
+                           Models::HexPrism::InnerSlot).Albedo();
         for (const auto& race : content->GameProcessConfig->MapSettings.NodeSettings.RaceSettings)
             if (node.MyOwner() != RaceType::NONE && race.Race == node.MyOwner()) albedo = race.HexAlbedoColor;
         return Engine::Lighting{}.Shade({0.0f, 1.0f, 0.0f}, albedo, Color(0, 0, 0, 1));
@@ -151,7 +152,7 @@ TEST_F(WindowLevelDrawTest, SelectedNodesWarriorIsOutlined) {
     Gameplay::Units::Unit* unit = StandingUnit(node);
     ASSERT_NE(unit, nullptr);
     const auto* outline = unit->GetComponent<Engine::Outline>();
-    const float height = Engine::MeshLibrary::WarriorHeight * unit->MyTransform().LocalScale().y;
+    const float height = Models::WarriorModel::Height * unit->MyTransform().LocalScale().y;
     const glm::vec2 feet = OnScreen(node.MyPosition());
     const glm::vec2 head = OnScreen(node.MyPosition() + glm::vec3(0.0f, height, 0.0f));
     const float margin = 2.0f * outline->Width() + 20.0f;

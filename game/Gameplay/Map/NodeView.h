@@ -10,6 +10,7 @@
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
+#include "Models/HexPrism.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Color.h"
@@ -28,8 +29,8 @@ namespace Gameplay::Map {
 
 class NodeView : public Engine::Component {
 public:
-    static constexpr size_t INNER_HEX_MATTERIAL = 1;
-    static constexpr size_t OUTSIDE_HEX_MATTERIAL = 0;
+    static constexpr size_t INNER_HEX_MATTERIAL = Models::HexPrism::InnerSlot;
+    static constexpr size_t OUTSIDE_HEX_MATTERIAL = Models::HexPrism::OuterSlot;
     static constexpr float DEFENSE_ANIMATION_DELAY = 1.5f;
     static constexpr float NEXT_ROTATION_DELAY = 1.5f;
     static constexpr const char* COLOR_ID = Engine::Material::ColorProperty;
