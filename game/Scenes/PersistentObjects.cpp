@@ -1,5 +1,6 @@
-// The persistent objects and the loading screen's layout: a full-screen panel that takes every
-// touch, a progress bar filling from the left and the percentage under it.
+// The persistent objects, the loading screen's layout (a full-screen panel that takes every touch,
+// a progress bar filling from the left and the percentage under it) and the notice banner's (a
+// strip at the top of the screen that lets touches through).
 #include "Scenes/PersistentObjects.h"
 
 #include "Services/Data/GameSettings/GameSettings.h"
@@ -13,7 +14,9 @@ namespace {
 const Engine::Color BACKGROUND_COLOR{0.08f, 0.09f, 0.12f, 1.0f};
 const Engine::Color BAR_COLOR{0.27f, 0.56f, 0.94f, 1.0f};
 const Engine::Color TEXT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+const Engine::Color NOTICE_COLOR{0.55f, 0.12f, 0.10f, 0.92f};
 constexpr int INFO_FONT_SIZE = 56;
+constexpr int NOTICE_FONT_SIZE = 36;
 
 Engine::GameObject& CreateElement(const char* name, Engine::GameObject& parent, const Engine::RectTransform::Layout& layout) {
     Engine::GameObject& element = Engine::GameObject::Create(name, &parent);
@@ -36,6 +39,15 @@ Engine::RectTransform::Layout CentredStrip(float y, glm::vec2 size) {
     return layout;
 }
 
+Engine::RectTransform::Layout TopStrip(float height) {
+    Engine::RectTransform::Layout layout;
+    layout.anchorMin = {0.0f, 0.0f};
+    layout.anchorMax = {1.0f, 0.0f};
+    layout.pivot = {0.5f, 0.0f};
+    layout.sizeDelta = {0.0f, height};
+    return layout;
+}
+
 } // namespace
 
 void PersistentObjects::Build(const GameContent& content) {
@@ -45,6 +57,7 @@ void PersistentObjects::Build(const GameContent& content) {
     Engine::GameObject::Create("[SceneDataManager]")
         .AddComponent<Services::Scenes::SceneDataManagerUnique>(content.ScenesDataConfig);
     BuildLoadingScreen();
+    BuildNoticeBanner();
 }
 
 Services::Scenes::LoadingScreen::LoadingScreenView& PersistentObjects::BuildLoadingScreen() {
@@ -68,6 +81,22 @@ Services::Scenes::LoadingScreen::LoadingScreenView& PersistentObjects::BuildLoad
 
     canvas.SetEnabled(false);
     return root.AddComponent<Services::Scenes::LoadingScreen::LoadingScreenView>(canvas, bar, info);
+}
+
+Gameplay::UI::Notice::NoticeBanner& PersistentObjects::BuildNoticeBanner() {
+    Engine::GameObject& root = Engine::GameObject::Create("[NoticeBanner]");
+    Engine::GameObject& canvasObject = Engine::GameObject::Create("Canvas", &root);
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.SetSortOrder(NOTICE_SORT_ORDER);
+
+    Engine::GameObject& strip = CreateElement("Strip", canvasObject, TopStrip(140.0f));
+    strip.AddComponent<Engine::Image>().SetColor(NOTICE_COLOR);
+    auto& message = CreateElement("Message", strip, FullScreen()).AddComponent<Engine::Text>();
+    message.SetColor(TEXT_COLOR);
+    message.SetFontSize(NOTICE_FONT_SIZE);
+
+    canvas.SetEnabled(false);
+    return root.AddComponent<Gameplay::UI::Notice::NoticeBanner>(canvas, message);
 }
 
 } // namespace Scenes

@@ -68,4 +68,9 @@ struct PlayVibroEvent {
     VibrationType Type = VibrationType::SELECTION;
 };
 
+// A message the notice banner shows for a few seconds.
+struct ShowNoticeEvent {
+    std::string Message;
+};
+
 } // namespace Services::Events

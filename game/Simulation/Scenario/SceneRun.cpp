@@ -36,6 +36,7 @@ SceneRun::SceneRun(const Scenario& scenario, ActionPlayer& actions, TraceWriter*
         world.SetHaptics(&*_haptics);
         _screens.emplace(*_trace);
         _bus.emplace(*_trace);
+        _notices.emplace(*_trace);
     }
     Scenes::GameScenes::Register(world.Scenes(), _scenario.Content);
     world.Scenes().SceneLoaded.Add(this, &SceneRun::OnSceneLoaded);

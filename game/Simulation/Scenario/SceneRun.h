@@ -5,8 +5,8 @@
 // the autoplayer joins it when the scenario asks; the bot is kept idle before the level starts
 // when the scenario says so. With a trace it writes "scene" for every scene that becomes active,
 // "screen" for screens shown and hidden, "vibrate" for every haptic pulse, "bot" for every state
-// the bot starts (its cycle: accumulate, then an upgrade or an attack pass), and the bus and map
-// lines of the levels played.
+// the bot starts (its cycle: accumulate, then an upgrade or an attack pass), "notice" for every
+// notice the banner is asked to show, and the bus and map lines of the levels played.
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
 #include "Simulation/Scenario/ActionPlayer.h"
@@ -17,6 +17,7 @@
 #include "Simulation/Trace/BusTrace.h"
 #include "Simulation/Trace/HapticsTrace.h"
 #include "Simulation/Trace/MapTrace.h"
+#include "Simulation/Trace/NoticeTrace.h"
 #include "Simulation/Trace/ScreenTrace.h"
 #include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/Ref.h"
@@ -55,6 +56,7 @@ private:
     std::optional<HapticsTrace> _haptics;
     std::optional<ScreenTrace> _screens;
     std::optional<BusTrace> _bus;
+    std::optional<NoticeTrace> _notices;
     Engine::Ref<Gameplay::GameProcess> _process;  // of the active scene, until its level is taken up
     Engine::Ref<Gameplay::Map::MapController> _map;
     std::optional<RunTally> _tally;

@@ -63,6 +63,7 @@ public:
         });
         Add<SwordCollisionEvent>([](const auto& r, Json& j) { j["Position"] = Vector(r.Position); });
         Add<PlayVibroEvent>([](const auto& r, Json& j) { j["Type"] = Name(r.Type); });
+        Add<ShowNoticeEvent>([](const auto& r, Json& j) { j["Message"] = r.Message; });
     }
 
     const FieldWriter* Find(const std::type_info& type) const {
