@@ -74,9 +74,19 @@ void StarterGame::StartGame() {
 
 void StarterGame::OnCompletedHandler() {
     _gameProcess->StopGame();
-    _nextLevelScene = SceneDataMgr().GetNextScene();
-    SceneDataMgr().SaveScene(_nextLevelScene);
+    _nextLevelScene = NextSceneAfterWin();
     EventBus<GameCompletedEvent>::RaiseRegistrationInfo({});
+}
+
+// A won level of the list saves the level after it at once. A won scene outside the list (the
+// tutorial replayed from the menu) has no place in the sequence: the saved level stays as it is
+// and is what Continue opens, so replaying the tutorial never skips a level.
+std::string StarterGame::NextSceneAfterWin() {
+    Services::Scenes::SceneDataManagerUnique& scenes = SceneDataMgr();
+    if (!scenes.IsListedLevel(_sceneLoader->CurrentScene())) return scenes.GetLastSaveScene();
+    std::string next = scenes.GetNextScene();
+    scenes.SaveScene(next);
+    return next;
 }
 
 void StarterGame::OnGameFailureHandler() {

@@ -38,6 +38,7 @@ private:
     void InitHandler();
     void StartGame();
     void OnCompletedHandler();
+    std::string NextSceneAfterWin();
     void OnGameFailureHandler();
     void OnMainMenuHandler(const Services::Events::PressMainMenuEvent& event);
     void OnRestartHandler(const Services::Events::PressRestartEvent& event);

@@ -78,6 +78,7 @@ TEST_P(SceneFlowBootTest, BootOpensTheRightScenesBehindTheLoadingScreen) {
     EXPECT_TRUE(flow.Logged("\n================= [S T A R T   G A M E]  ================"));
     EXPECT_TRUE(flow.Logged("targetFrameRate 60 vSyncCount 0 "));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(flow.CountLogged("[ANALYTICS]: initialized"), 1) << "analytics start once, with the boot scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,9 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
                              {"MainMenu", "Level_02"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SceneFlowTest, TutorialWinMovesOnToTheFirstLevelAndTheNextStartSkipsTheTutorial) {
+// The tutorial is not a level of the list: winning it leaves the saved level as it is and
+// Continue opens that level, so a first-time player goes on to the first level and a player who
+// replays the tutorial from the menu comes back to the level they were on, skipping none.
+struct TutorialWinCase {
+    const char* name;
+    std::optional<int> saved;
+    const char* continuesTo;
+};
+
+class SceneFlowTutorialWinTest : public testing::TestWithParam<TutorialWinCase> {};
+
+TEST_P(SceneFlowTutorialWinTest, ContinueOpensTheSavedLevelAndTheNextStartSkipsTheTutorial) {
+    const TutorialWinCase& c = GetParam();
     Testing::SceneFlowWorld flow;
-    const auto content = MakeContent(Testing::MakeScenesConfig({"Level_01", "Level_02"}));
+    if (c.saved) Engine::Prefs::SetInt(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME, *c.saved);
+    const auto content = MakeContent(Testing::MakeScenesConfig({"Level_01", "Level_02", "Level_03"}));
     Scenes::GameScenes::Register(flow.World.Scenes(), content);
     flow.Open(Scenes::GameScenes::TUTORIAL);
     flow.Frames(1);
@@ -102,18 +116,27 @@ TEST(SceneFlowTest, TutorialWinMovesOnToTheFirstLevelAndTheNextStartSkipsTheTuto
     ASSERT_NE(map, nullptr);
 
     map->SetWinnerEvent().Invoke(content->ScenesDataConfig->TestLevelSettings().PlayerRace);
+    EXPECT_EQ(Engine::Prefs::HasKey(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME), c.saved.has_value())
+        << "the win saves no place of its own";
     Services::Events::EventBus<Services::Events::PressContinueEvent>::RaiseRegistrationInfo({});
     flow.Frames(LOAD_FRAMES);
 
-    EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), "Level_01");
+    EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), c.continuesTo);
     EXPECT_EQ(Engine::Prefs::GetInt(ConstPrm::PrefsKey::SHOW_GAME_TUTORIAL), 1);
     flow.Open(Scenes::GameScenes::MAIN_MENU);
     Engine::Button* play = Scenes::MainMenuScene::FindPlayButton(flow.World.Scenes());
     ASSERT_NE(play, nullptr);
     play->TryClick();
     flow.Frames(LOAD_FRAMES);
-    EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), "Level_01");
+    EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), c.continuesTo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saved, SceneFlowTutorialWinTest,
+    testing::Values(TutorialWinCase{"FirstTimeGoesOnToTheFirstLevel", std::nullopt, "Level_01"},
+                    TutorialWinCase{"ReplayedReturnsToTheSavedLevel", 1, "Level_02"},
+                    TutorialWinCase{"ReplayedOnTheLastLevelStaysThere", 2, "Level_03"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SceneFlowTest, ShippedAssetsRegisterTheFixedScenesAndEveryListedLevel) {
     Testing::SceneFlowWorld flow;

@@ -51,7 +51,18 @@ void SceneDataManagerUnique::SaveScene(const std::string& sceneName) const {
     if (TryGetSceneIndex(sceneName, index)) _position.Write(index);
 }
 
+bool SceneDataManagerUnique::IsListedLevel(const std::string& sceneName) const {
+    int index = 0;
+    return FindUniqueIndex(sceneName, index);
+}
+
 bool SceneDataManagerUnique::TryGetSceneIndex(const std::string& sceneName, int& index) const {
+    if (FindUniqueIndex(sceneName, index)) return true;
+    Engine::Debug::LogWarning("NOT SAVE SCENE: scene name not found!!!");
+    return false;
+}
+
+bool SceneDataManagerUnique::FindUniqueIndex(const std::string& sceneName, int& index) const {
     index = 0;
     int matches = 0;
     const auto& scenes = Config().Scenes();
@@ -61,7 +72,6 @@ bool SceneDataManagerUnique::TryGetSceneIndex(const std::string& sceneName, int&
         ++matches;
     }
     if (matches == 1) return true;
-    Engine::Debug::LogWarning("NOT SAVE SCENE: scene name not found!!!");
     index = 0;
     return false;
 }

@@ -30,6 +30,8 @@ public:
     std::string GetNextScene() const;
     // Stores the list position of `sceneName`; a name not listed exactly once stores nothing.
     void SaveScene(const std::string& sceneName) const;
+    // Whether `sceneName` is a level of the list (listed exactly once); nothing is logged.
+    bool IsListedLevel(const std::string& sceneName) const;
 
     const Data::Scene::ScenesDataConfig& Config() const { return *_scenesDataConfig; }
 
@@ -38,6 +40,8 @@ public:
 private:
     // Logs "NOT SAVE SCENE: scene name not found!!!" and gives 0 unless exactly one entry matches.
     bool TryGetSceneIndex(const std::string& sceneName, int& index) const;
+    // The lookup itself, silent: true and the position when exactly one entry matches, else 0.
+    bool FindUniqueIndex(const std::string& sceneName, int& index) const;
 
     static Engine::Ref<SceneDataManagerUnique> _instance;
     std::shared_ptr<const Data::Scene::ScenesDataConfig> _scenesDataConfig;
