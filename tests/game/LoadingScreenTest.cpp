@@ -99,16 +99,16 @@ TEST_F(LoadingScreenTest, SceneLoadReportsItsMilestonesInOrderWithTheirPauses) {
     EXPECT_TRUE(_flow.Logged("Load scene -Next- completed!!!"));
 }
 
-TEST_F(LoadingScreenTest, FastLoadHidesHalfASecondAfterTheLastStepWhateverTheBarShows) {
+// A fast load leaves the bar well short of full when the last step is done; it catches up in the
+// hold, so the player sees the load complete, and the screen hides no later than before.
+TEST_F(LoadingScreenTest, FastLoadShowsAFullBarBeforeItHidesHalfASecondAfterTheLastStep) {
     _view.LoadAsync(QueueOf(std::make_unique<LoadNextSceneOperation>("Next")));
     const auto milestones = RunUntilHidden();
 
     const double hiddenAt = _flow.World.GetClock().unscaledSeconds;
     EXPECT_NEAR(hiddenAt - milestones.back().time, LoadingScreenView::WAIT_COMPLETED_TIME, 2.5 * Testing::FRAME);
-    EXPECT_LT(Bar().FillAmount(), 1.0f);
-    EXPECT_GT(Bar().FillAmount(), 0.5f);
-    const int shown = static_cast<int>(std::nearbyint(Bar().FillAmount() * 100.0f));
-    EXPECT_EQ(Info().GetText(), std::to_string(shown) + " %");
+    EXPECT_FLOAT_EQ(Bar().FillAmount(), 1.0f);
+    EXPECT_EQ(Info().GetText(), "100 %");
 }
 
 TEST_F(LoadingScreenTest, RunsOnTheApplicationClockWhileTheGameIsPaused) {

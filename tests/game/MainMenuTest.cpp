@@ -33,11 +33,13 @@ constexpr int LOAD_FRAMES = 90;  // more than one loading screen run
 // The start scene over empty level and tutorial scenes: only which scene opens matters here.
 class MainMenuTest : public ::testing::Test {
 protected:
-    void OpenMenu(bool isLoadTutorScene = true) {
+    // `unregistered`: a listed scene left out of the scene table, so loading it fails.
+    void OpenMenu(bool isLoadTutorScene = true, const std::string& unregistered = "") {
         auto content = std::make_shared<Scenes::GameContent>();
         content->GameProcessConfig = std::make_shared<const Services::Data::GameSettings::GameProcessConfig>();
         content->ScenesDataConfig = Testing::MakeScenesConfig({"Level_01", "Level_02"}, true, isLoadTutorScene);
-        for (const char* scene : {"Tutorial", "Level_01", "Level_02"}) _flow.RegisterEmpty(scene);
+        for (const char* scene : {"Tutorial", "Level_01", "Level_02"})
+            if (scene != unregistered) _flow.RegisterEmpty(scene);
         _flow.World.Scenes().Register(Scenes::GameScenes::MAIN_MENU,
                                       [content](Engine::Scene&) { Scenes::MainMenuScene::Build(*content); });
         _flow.World.Scenes().SceneLoaded.Add(this, [this](const std::string& name) { _loaded.push_back(name); });
@@ -147,6 +149,26 @@ TEST_F(MainMenuTest, OnlyTheFirstPressLoads) {
 
     EXPECT_EQ(_loaded, std::vector<std::string>{"Level_01"});
     EXPECT_EQ(_flow.CountLogged("Load scene -Level_01- completed!!!"), 1);
+}
+
+// The saved level cannot be loaded: the player stays in the menu with both buttons working again,
+// and a later press, once the level can be loaded, opens it.
+TEST_F(MainMenuTest, AFailedLoadGivesBothButtonsBack) {
+    Engine::Prefs::SetInt(ConstPrm::PrefsKey::SHOW_GAME_TUTORIAL, 1);
+    Engine::Prefs::SetInt(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME, 1);
+    OpenMenu(true, "Level_02");
+    Engine::Button& play = *Button(MainMenuPrefab::PLAY_BUTTON);
+    ASSERT_TRUE(play.TryClick());
+    _flow.Frames(LOAD_FRAMES);
+    EXPECT_TRUE(_loaded.empty());
+    EXPECT_EQ(_flow.World.Scenes().ActiveSceneName(), Scenes::GameScenes::MAIN_MENU);
+    EXPECT_TRUE(play.Interactable());
+    EXPECT_TRUE(Button(MainMenuPrefab::TUTORIAL_BUTTON)->Interactable());
+
+    _flow.RegisterEmpty("Level_02");
+    EXPECT_TRUE(play.TryClick());
+    _flow.Frames(LOAD_FRAMES);
+    EXPECT_EQ(_loaded, std::vector<std::string>{"Level_02"});
 }
 
 TEST_F(MainMenuTest, ATouchOnPlayPressesIt) {

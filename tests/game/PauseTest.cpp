@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -132,5 +133,30 @@ TEST_F(PauseTest, ThePauseButtonLeavesWithTheInGameScreen) {
     EXPECT_EQ(_log.presses, 0);
     EXPECT_FALSE(Engine::Time::IsPaused());
 }
+
+// Escape raises the pause press on any screen of the level; only the in-game screen has the
+// panel that tells the player the game is paused, so elsewhere the press pauses nothing.
+struct EscapeCase {
+    const char* name;
+    void (*showScreen)();
+    bool pauses;
+};
+
+class PauseEscapeTest : public PauseTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(PauseEscapeTest, ThePausePressPausesOnlyWhereThePausePanelCanShow) {
+    GetParam().showScreen();
+    EventBus<PressPauseEvent>::RaiseRegistrationInfo({});
+    EXPECT_EQ(Engine::Time::IsPaused(), GetParam().pauses);
+    EXPECT_EQ(PanelShown(), GetParam().pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PauseEscapeTest,
+    ::testing::Values(EscapeCase{"InGame", [] {}, true},
+                      EscapeCase{"Tutorial", [] { EventBus<ShowTutorialEvent>::RaiseRegistrationInfo({}); }, false},
+                      EscapeCase{"Win", [] { EventBus<GameCompletedEvent>::RaiseRegistrationInfo({}); }, false},
+                      EscapeCase{"Lose", [] { EventBus<GameLoseEvent>::RaiseRegistrationInfo({}); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

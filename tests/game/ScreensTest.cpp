@@ -178,6 +178,19 @@ TEST_P(ScreensButtonTest, AClickRaisesItsPressOnceAndTheButtonStaysOutOfPlay) {
     EXPECT_EQ(Presses(), 1) << "a second click raises nothing";
 }
 
+// The scene the press asked for could not be loaded: the player stays on the screen, and its
+// button works again for another try.
+TEST_P(ScreensButtonTest, AFailedLoadGivesTheButtonBack) {
+    GetParam().showScreen();
+    Engine::Button& button = ButtonNamed(GetParam().button);
+    ASSERT_TRUE(button.TryClick());
+    Raise(SceneLoadFailedEvent{"Level_02"});
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_TRUE(button.TryClick());
+    EXPECT_EQ(Presses(), 2);
+    EXPECT_FALSE(button.Interactable());
+}
+
 TEST_P(ScreensButtonTest, ATouchOnTheButtonClicksIt) {
     GetParam().showScreen();
     Touch(ButtonNamed(GetParam().button));

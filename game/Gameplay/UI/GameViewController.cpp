@@ -71,7 +71,14 @@ void GameViewController::HideTutorScreen(const HideTutorialEvent&) {
     if (_menuScreen) _menuScreen->HideTutor();
 }
 
-void GameViewController::OnPressPauseHandler(const PressPauseEvent&) { _gamePause.Toggle(); }
+// Only the in-game screen has the pause block panel that tells the player the game is paused; on
+// the tutorial's, win and lose screens a pause (Escape) would freeze the game with nothing on
+// screen saying so, so it is refused there. A paused game always resumes.
+void GameViewController::OnPressPauseHandler(const PressPauseEvent&) {
+    const bool isPausePanelShowable = _inGameScreen && _inGameScreen->IsSubscribed();  // subscribed while shown
+    if (!_gamePause.IsPaused() && !isPausePanelShowable) return;
+    _gamePause.Toggle();
+}
 
 std::array<Screen::GameScreen*, 3> GameViewController::ScreensAfterMenu() const {
     return {_inGameScreen.Get(), _winScreen.Get(), _loseScreen.Get()};

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the level's four screens (menu, in-game, win, lose) and switches between them in answer to
-// the level flow's events. It also answers the in-game screen's pause button: PressPauseEvent
-// pauses or resumes the game. The level driver calls Init when the level scene starts and Clear
+// the level flow's events. It also answers the in-game screen's pause button (and Escape):
+// PressPauseEvent pauses or resumes the game, pausing only while the in-game screen, with its
+// pause panel, is shown. The level driver calls Init when the level scene starts and Clear
 // when it is destroyed.
 #include "Gameplay/UI/GamePause.h"
 #include "Gameplay/UI/Screen/GameScreen.h"

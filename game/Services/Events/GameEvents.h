@@ -27,6 +27,11 @@ struct PressRestartEvent {};
 struct PressMainMenuEvent {};
 struct PressPauseEvent {};
 
+// Scene flow: a scene asked for could not be loaded; the player stays where they are.
+struct SceneLoadFailedEvent {
+    std::string SceneName;
+};
+
 // Declared for a pause feature and a money observer; nothing raises them yet.
 struct ChangeGamePauseEvent {
     bool IsPaused = false;

@@ -4,6 +4,8 @@
 
 #include "Services/Scenes/LoadingScreen/LoadNextSceneOperation.h"
 #include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -19,6 +21,7 @@ bool NextSceneLoaderWithLoadingScreen::LoadSceneAsync(const std::string& nextSce
     if (!scenes.IsRegistered(nextSceneName)) {
         Engine::Debug::LogError("Scene '{0}' is not a scene of the game; staying in '{1}'", nextSceneName,
                                 CurrentScene());
+        Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({nextSceneName});
         return false;
     }
     auto* loadingScreen = LoadingScreen::LoadingScreenView::Instance();

@@ -42,6 +42,7 @@ class FieldTable {
 public:
     FieldTable() {
         Add<GameInitCompleteEvent>([](const auto& r, Json& j) { j["SceneName"] = r.SceneName; });
+        Add<SceneLoadFailedEvent>([](const auto& r, Json& j) { j["SceneName"] = r.SceneName; });
         Add<ChangeGamePauseEvent>([](const auto& r, Json& j) { j["IsPaused"] = r.IsPaused; });
         Add<SaveMoneyEvent>([](const auto& r, Json& j) {
             j["CurrentSum"] = r.CurrentSum;

@@ -9,10 +9,12 @@ void GameScreen::Init() { DisableAllChildElements(); }
 
 void GameScreen::Clear() {
     if (isSubscribed) Unsubscribe();
+    StopAwaitingLoad();
 }
 
 void GameScreen::Hide() {
     if (isSubscribed) Unsubscribe();
+    StopAwaitingLoad();
     EnableMainElements(false);
     isSubscribed = false;
 }
@@ -21,6 +23,17 @@ void GameScreen::Show() {
     if (!isSubscribed) Subscribe();
     EnableMainElements(true);
     isSubscribed = true;
+}
+
+void GameScreen::OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent&) {
+    StopAwaitingLoad();
+    if (_pressedButton) _pressedButton->SetInteractable(true);
+    _pressedButton = nullptr;
+}
+
+void GameScreen::StopAwaitingLoad() {
+    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
+                                                                                    &GameScreen::OnSceneLoadFailed);
 }
 
 void GameScreen::DisableAllChildElements() {

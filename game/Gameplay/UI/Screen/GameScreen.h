@@ -4,6 +4,7 @@
 // off, so showing a shown screen or hiding a hidden one attaches or detaches nothing twice.
 // Everything else under a screen stays as Init left it.
 #include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -28,15 +29,25 @@ protected:
 
     void DisableAllChildElements();
 
-    // What a press button does: raise `Press`, then take the button out of play for good (the
-    // scene change that answers the press replaces it).
+    // What a press button does: take the button out of play and raise `Press`. The scene change
+    // that answers the press replaces the screen; should that load fail, the button is given
+    // back, so the player can try again.
     template <typename Press>
-    static void RaisePressOnce(const Engine::Ref<Engine::Button>& button) {
-        Services::Events::EventBus<Press>::RaiseRegistrationInfo(Press{});
+    void RaisePressOnce(const Engine::Ref<Engine::Button>& button) {
         if (button) button->SetInteractable(false);
+        _pressedButton = button;
+        StopAwaitingLoad();
+        Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this, &GameScreen::OnSceneLoadFailed);
+        Services::Events::EventBus<Press>::RaiseRegistrationInfo(Press{});
     }
 
     bool isSubscribed = false;
+
+private:
+    void OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent& evt);
+    void StopAwaitingLoad();
+
+    Engine::Ref<Engine::Button> _pressedButton;  // the button whose press is being answered
 };
 
 } // namespace Gameplay::UI::Screen

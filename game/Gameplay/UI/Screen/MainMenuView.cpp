@@ -1,6 +1,7 @@
 // The main menu's two buttons and its hint preview.
 #include "Gameplay/UI/Screen/MainMenuView.h"
 
+#include "Services/Events/EventBus.h"
 #include "Services/Scenes/GameOrTutorSwitcher.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
@@ -32,6 +33,7 @@ void MainMenuView::Init(const Parts& parts) {
         _tutorialButton->GetGameObject().SetActive(ListHasTutorialScene());
     }
     if (_hints) _hints->HideAll();
+    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this, &MainMenuView::OnSceneLoadFailed);
 }
 
 void MainMenuView::OnClickPlay() {
@@ -49,9 +51,19 @@ void MainMenuView::OnClickTutorial() {
 bool MainMenuView::TryTakePress() {
     if (_isPressed) return false;
     _isPressed = true;
-    if (_playButton) _playButton->SetInteractable(false);
-    if (_tutorialButton) _tutorialButton->SetInteractable(false);
+    EnableButtons(false);
     return true;
+}
+
+void MainMenuView::OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent&) {
+    if (!_isPressed) return;
+    _isPressed = false;
+    EnableButtons(true);
+}
+
+void MainMenuView::EnableButtons(bool isInteractable) {
+    if (_playButton) _playButton->SetInteractable(isInteractable);
+    if (_tutorialButton) _tutorialButton->SetInteractable(isInteractable);
 }
 
 void MainMenuView::OnFirstFrame() {
@@ -70,6 +82,8 @@ Engine::Task MainMenuView::CycleHintsAsync() {
 void MainMenuView::OnDestroy() {
     if (_playButton) _playButton->Click.Remove(this, &MainMenuView::OnClickPlay);
     if (_tutorialButton) _tutorialButton->Click.Remove(this, &MainMenuView::OnClickTutorial);
+    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
+                                                                                    &MainMenuView::OnSceneLoadFailed);
 }
 
 } // namespace Gameplay::UI::Screen

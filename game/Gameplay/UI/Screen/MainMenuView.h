@@ -4,10 +4,12 @@
 // the saved level after). The tutorial button replays the tutorial level whether it is done or
 // not; it is hidden when the level list names no tutorial scene. Both load behind the loading
 // screen through the NextSceneLoaderWithLoadingScreen on the menu's object, and the first press of
-// either takes both buttons out of play, so one menu never asks for two loads.
+// either takes both buttons out of play, so one menu never asks for two loads; a load that fails
+// (SceneLoadFailedEvent) gives them back, so the player can try again.
 //
 // While the menu is up its tutorial hints play one after another, as a preview of the lessons.
 #include "Gameplay/UI/Tutorial/TutorialController.h"
+#include "Services/Events/GameEvents.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,8 @@ public:
 private:
     // Takes both buttons out of play; false when a press came first.
     bool TryTakePress();
+    void OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent& evt);
+    void EnableButtons(bool isInteractable);
     Engine::Task CycleHintsAsync();
 
     Engine::Ref<Engine::Button> _playButton;

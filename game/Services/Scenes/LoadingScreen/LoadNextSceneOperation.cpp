@@ -1,6 +1,8 @@
 // The scene load step and its milestones.
 #include "Services/Scenes/LoadingScreen/LoadNextSceneOperation.h"
 
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
@@ -18,7 +20,10 @@ Engine::Task LoadNextSceneOperation::LoadNextSceneAsync(std::string sceneName) {
     co_await Engine::DelayUnscaled(STEP_DELAY);
     Report(0.6f);
     const auto load = Engine::World::Current().Scenes().LoadSceneAsync(sceneName);
-    if (!load) throw SceneLoadError("Scene '" + sceneName + "' cannot be loaded: it is not a scene of the game");
+    if (!load) {
+        Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({sceneName});
+        throw SceneLoadError("Scene '" + sceneName + "' cannot be loaded: it is not a scene of the game");
+    }
     while (!load->IsDone()) co_await Engine::DelayUnscaled(POLL_DELAY);
     if (load->Failed())
         throw SceneLoadError("Loading scene '" + sceneName + "' was replaced by another scene load");

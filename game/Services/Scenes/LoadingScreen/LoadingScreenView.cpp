@@ -8,12 +8,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 namespace Services::Scenes::LoadingScreen {
 namespace {
 constexpr float BAR_CHECK_DELAY = 0.001f;
+// The bar reaches its target this long before the hold ends and the screen hides.
+constexpr float CATCH_UP_MARGIN = 0.1f;
 }
 
 Engine::Ref<LoadingScreenView> LoadingScreenView::_instance;
@@ -37,6 +40,7 @@ void LoadingScreenView::LoadAsync(LoadingQueue operations) {
     const int run = ++_latestRun;
     _loadingProgressSlider->SetFillAmount(0.0f);
     _loadingCanvas->SetEnabled(true);
+    _barSpeed = BAR_SPEED;
     StopRoutine(_barRoutine);
     _barRoutine = StartRoutine(BarRoutine());
     Engine::Async::Start(RunAsync(std::move(operations), run), *this);
@@ -52,14 +56,14 @@ Engine::Task LoadingScreenView::RunAsync(LoadingQueue operations, int run) {
         HideCanvas(run);
         co_return;
     }
-    co_await WaitForProgressBarFill();
+    co_await WaitForProgressBarFill(run);
     HideCanvas(run);
 }
 
 Engine::Task LoadingScreenView::BarRoutine() {
     while (IsShowing()) {
         if (Fill() < _currentLoadingProgress) {
-            _loadingProgressSlider->SetFillAmount(Fill() + Engine::Time::UnscaledDelta() * BAR_SPEED);
+            _loadingProgressSlider->SetFillAmount(Fill() + Engine::Time::UnscaledDelta() * _barSpeed);
             // nearbyint rounds halves to even in the default rounding mode.
             _loadingInfo->SetText(fmt::format("{0} %", static_cast<int>(std::nearbyint(Fill() * 100.0f))));
         }
@@ -67,8 +71,13 @@ Engine::Task LoadingScreenView::BarRoutine() {
     }
 }
 
-Engine::Task LoadingScreenView::WaitForProgressBarFill() {
+// A fast load ends with the bar well short of its target; during the hold the bar speeds up as
+// much as it needs to show the load complete before the screen hides, so the player sees 100 %
+// and the load takes no longer than before.
+Engine::Task LoadingScreenView::WaitForProgressBarFill(int run) {
     if (Fill() < _currentLoadingProgress) co_await Engine::DelayUnscaled(BAR_CHECK_DELAY);
+    if (run == _latestRun)
+        _barSpeed = std::max(BAR_SPEED, (_currentLoadingProgress - Fill()) / (WAIT_COMPLETED_TIME - CATCH_UP_MARGIN));
     co_await Engine::DelayUnscaled(WAIT_COMPLETED_TIME);
 }
 

@@ -2,7 +2,8 @@
 // The loading screen: a canvas that survives scene loads and shows a progress bar with "NN %"
 // while a queue of loading operations runs. The operations report milestones; the bar creeps
 // towards the latest one at BAR_SPEED of its length per second of application time, so it never
-// jumps and keeps moving while the game is paused. The first view created serves the whole run; a
+// jumps and keeps moving while the game is paused. In the short hold after the last operation it
+// catches up with the last milestone, so the screen never hides short of 100 %. The first view created serves the whole run; a
 // copy placed in a later scene removes itself.
 //
 // A run whose operation fails logs the error, hides the canvas and leaves the player in the scene
@@ -46,7 +47,7 @@ public:
 private:
     Engine::Task RunAsync(LoadingQueue operations, int run);
     Engine::Task BarRoutine();
-    Engine::Task WaitForProgressBarFill();
+    Engine::Task WaitForProgressBarFill(int run);
     ILoadingOperation::ProgressCallback ProgressCallbackFor(int run);
     void HideCanvas(int run);
     float Fill() const;
@@ -56,6 +57,7 @@ private:
     Engine::Ref<Engine::Image> _loadingProgressSlider;
     Engine::Ref<Engine::Text> _loadingInfo;
     float _currentLoadingProgress = 0.0f;
+    float _barSpeed = BAR_SPEED;  // fill per second; faster only to catch up in the final hold
     int _latestRun = 0;
     Engine::RoutineHandle _barRoutine;
 };
