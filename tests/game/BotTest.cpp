@@ -259,6 +259,20 @@ TEST_F(BotTest, LevelDecidedWhileAttackPassWaitsEndsThePassWithoutSwitching) {
     EXPECT_TRUE(IsIn<States::AttackState>());
 }
 
+// The pass waits a frame before looking at free neighbours; a node the player takes meanwhile
+// holds the player's units now and must not send them for the bot.
+TEST_F(BotTest, ANodeLostWhileTheAttackPassWaitsSendsNothing) {
+    FakeNode& from = AddNode(BOT, 100);
+    from.LinkWith(AddNode(RaceType::NONE));
+    Bot& bot = MakeBot();
+    bot.ChangeNextAction();
+    bot.Active();
+    RunUntilActionStarts();
+    from.Owner = PLAYER;
+    Frames(3);
+    EXPECT_TRUE(_map.Moves.empty());
+}
+
 TEST_F(BotTest, ClearedOrDestroyedBotNeverActsAgain) {
     AddNode(BOT, 100, WarriorLevel::SIMPLE);
     MakeBot().Active();

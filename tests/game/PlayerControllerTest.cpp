@@ -160,6 +160,19 @@ TEST_F(PlayerControllerTest, GroupSendPacesOneSourcePerFrameAndPulsesOncePerSour
     EXPECT_EQ(_vibrations, std::vector<VibrationType>(3, VibrationType::MEDIUM));
 }
 
+// Sources send one per frame; one taken by the enemy before its turn holds the enemy's units now.
+TEST_F(PlayerControllerTest, ASourceLostBeforeItsTurnInAGroupSendIsSkipped) {
+    TouchableNode& a = AddNode(ME, -1, 0);
+    TouchableNode& b = AddNode(ME, 0, 0);
+    TouchableNode& c = AddNode(ME, 1, 0);
+    TouchableNode& enemy = AddNode(RaceType::BLUE, 0, 1);
+    MakeController();
+    Drag({&a, &b, &c, &enemy});  // a sends in the release frame, b and c in the next two
+    b.Owner = RaceType::BLUE;
+    Frames(3);
+    EXPECT_EQ(MoveSources(), (std::vector<INode*>{&a, &c}));
+}
+
 TEST_F(PlayerControllerTest, ReleaseOverASelectedNodeSkipsItAsASource) {
     TouchableNode& a = AddNode(ME, -1, 0);
     TouchableNode& b = AddNode(ME, 0, 0);

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,6 +183,38 @@ TEST_P(ScenarioUpgradeTest, AnUpgradeRequestGoesThroughTheMapsOwnerCheck) {
 INSTANTIATE_TEST_SUITE_P(Races, ScenarioUpgradeTest,
                          ::testing::Values(UpgradeCase{"BLUE", true, 2}, UpgradeCase{"RED", false, 1},
                                            UpgradeCase{"NONE", false, 1}));
+
+// RED's node 1 starts an upgrade and BLUE takes it while the new figure still grows in: the
+// upgrade died with the node, so no race is told of a completion it never started (BLUE's taken
+// node may still develop on its own, with a start of its own).
+TEST_F(ScenarioRunnerTest, AnUpgradeCutShortByACaptureAnnouncesNoCompletion) {
+    const PlayedRun run = Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}, {"t": 1.5, "upgrade": [1, "RED"]}])"));
+    std::map<std::string, int> starts;
+    std::map<std::string, int> completions;
+    for (const Json& line : run.Lines("bus")) {
+        if (line["type"] == "NodeUpgradeStartEvent") ++starts[line["RaceType"]];
+        if (line["type"] == "NodeUpgradeCompleteEvent") ++completions[line["RaceType"]];
+    }
+    ASSERT_EQ(starts["RED"], 1) << "RED's upgrade started";
+    ASSERT_EQ(run.summary.Nodes[1].Owner, Gameplay::Units::RaceType::BLUE) << "and its node fell";
+    for (const char* race : {"RED", "BLUE"}) EXPECT_LE(completions[race], starts[race]) << race;
+}
+
+// Node 0 sends a long column to its own node 2 (one unit every half second), then takes RED's
+// node, which decides the level: from then on neither transfer launches another unit.
+TEST_F(ScenarioRunnerTest, NoTransferLaunchesOnceTheLevelIsDecided) {
+    Json scenario = DuelScenario();
+    scenario["map"].push_back(Json::parse(R"({"q": 0, "r": -1, "owner": "BLUE"})"));
+    scenario["config"]["MapSettings"]["StartUnitCount"] = 20;
+    scenario["config"]["MapSettings"]["TransferSettings"]["MoveSettings"]["ColumAmount"] = 1;
+    scenario["config"]["MapSettings"]["TransferSettings"]["MoveSettings"]["PushDelay"] = 0.5;
+    scenario["duration"] = 12;
+    const PlayedRun run = Play(WithActions(scenario, R"([{"t": 1, "send": [0, 2]}, {"t": 4.5, "send": [0, 1]}])"));
+    const Json* winner = run.First("winner");
+    ASSERT_NE(winner, nullptr);
+    ASSERT_LT((*winner)["t"].get<double>(), 8.0) << "decided while the first column still launches";
+    for (const Json& launch : run.Lines("launch")) EXPECT_LE(launch["frame"], (*winner)["frame"]) << launch.dump();
+}
 
 TEST_F(ScenarioRunnerTest, BusLinesCarryTheRecordsFieldsUnderTheirOwnNames) {
     const PlayedRun run = Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}])"));

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -71,11 +72,25 @@ int CountMap(const PlayedRun& run, const std::string& type) {
 // The shipped tutorial: BLUE's node 0 next to the free node 1, which neighbours node 4.
 TEST_F(SceneRunTest, TheTutorialAdvancesThroughItsLessonsOnThePlayersOwnGestures) {
     const PlayedRun run = Play(R"({"scene": "Tutorial", "duration": 17, "actions": [
-        {"t": 1, "drag": [0, 1]}, {"t": 8, "tap": 0}, {"t": 8.1, "tap": 0}, {"t": 15, "drag": [0, 1, 4]}]})");
+        {"t": 1, "drag": [0, 1]}, {"t": 10, "tap": 0}, {"t": 10.1, "tap": 0}, {"t": 15, "drag": [0, 1, 4]}]})");
     EXPECT_EQ(Strings(run.Values("bus", "TutorType", "type", "ChangeTutorialStageEvent")),
               (std::vector<std::string>{"DRAG", "UPGRADE", "GROUP_ATTACK", "NONE"}));
     EXPECT_EQ(Strings(run.Values("screen", "name", "shown", true)).front(), "InGameScreen");
     EXPECT_FALSE(run.Lines("vibrate").empty()) << "selecting a node gives a pulse";
+}
+
+// Node 0 holds 9 units at 8 s, one short of an upgrade, and 12 at 10 s: the first double tap is
+// refused and the upgrade lesson waits on until the second really upgrades the node.
+TEST_F(SceneRunTest, TheUpgradeLessonWaitsForAnUpgradeThatStarts) {
+    const PlayedRun run = Play(R"({"scene": "Tutorial", "duration": 11, "actions": [
+        {"t": 1, "drag": [0, 1]}, {"t": 8, "tap": 0}, {"t": 8.1, "tap": 0}, {"t": 10, "tap": 0}, {"t": 10.1, "tap": 0}]})");
+    EXPECT_EQ(CountMap(run, "UpgradeUnitEvent"), 2) << "both double taps asked the map";
+    std::vector<std::pair<double, std::string>> stages;
+    for (const Json& line : run.Lines("bus"))
+        if (line["type"] == "ChangeTutorialStageEvent") stages.emplace_back(line["t"], line["TutorType"]);
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_EQ(stages[2].second, "GROUP_ATTACK");
+    EXPECT_GE(stages[2].first, 10.0) << "not on the refused double tap";
 }
 
 struct DoubleTapCase {
@@ -97,18 +112,40 @@ INSTANTIATE_TEST_SUITE_P(Gaps, SceneRunDoubleTapTest,
                          ::testing::Values(DoubleTapCase{"Quick", 0.1, 1}, DoubleTapCase{"TooSlow", 0.4, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Node 1 is taken first; the group drag then passes over the target, gathers node 1 and comes
-// back (the node hovered last by the previous drag does not join a group when hovered first).
-TEST_F(SceneRunTest, AGroupSendLaunchesOneSourcePerFrame) {
-    const PlayedRun run = Play(R"({"scene": "Tutorial", "duration": 11, "actions": [
-        {"t": 1, "drag": [0, 1]}, {"t": 10, "drag": [0, 3, 1, 3]}]})");
-    std::vector<int> firstLaunchFrame(2, -1);
+// The frame of the first launch from each of `nodes` at or after `from` seconds; -1 for none.
+std::vector<int> FirstLaunchFrames(const PlayedRun& run, double from, int nodes) {
+    std::vector<int> frames(static_cast<size_t>(nodes), -1);
     for (const Json& launch : run.Lines("launch")) {
         const int node = launch["node"];
-        if (launch["t"] > 9.0 && node < 2 && firstLaunchFrame[node] < 0) firstLaunchFrame[node] = launch["frame"];
+        if (launch["t"] >= from && node < nodes && frames[static_cast<size_t>(node)] < 0)
+            frames[static_cast<size_t>(node)] = launch["frame"];
     }
+    return frames;
+}
+
+// Node 1 is taken first, so the first drag ends hovering it; the group drag then moves first onto
+// node 1, which joins the group all the same (a new press remembers no earlier hover), with its
+// own pulse, and the two sources launch a frame apart.
+TEST_F(SceneRunTest, AGroupSendGathersTheNodeTheLastDragEndedOnAndLaunchesOneSourcePerFrame) {
+    const PlayedRun run = Play(R"({"scene": "Tutorial", "duration": 11, "actions": [
+        {"t": 1, "drag": [0, 1]}, {"t": 10, "drag": [0, 1, 3]}]})");
+    const std::vector<int> firstLaunchFrame = FirstLaunchFrames(run, 10.0, 2);
     ASSERT_GE(firstLaunchFrame[0], 0);
     EXPECT_EQ(firstLaunchFrame[1], firstLaunchFrame[0] + 1);
+    const auto pulses = run.Values("vibrate", "t");
+    EXPECT_EQ(std::count_if(pulses.begin(), pulses.end(), [](const Json& t) { return t >= 10.0; }), 2)
+        << "the press on node 0 and node 1 joining";
+}
+
+// A touch the window cancels mid-drag ends the gesture without a send; the next drag starts from
+// nothing, so only its own sources send (before, the cancelled selection of node 0 sent too).
+TEST_F(SceneRunTest, ACancelledDragSendsNothingAndLeavesNoSelectionForTheNextDrag) {
+    const PlayedRun run = Play(R"({"scene": "Tutorial", "duration": 13, "actions": [
+        {"t": 1, "drag": [0, 1]}, {"t": 10, "drag": [0, 1], "cancelled": true}, {"t": 12, "drag": [1, 4]}]})");
+    const auto launchTimes = run.Values("launch", "t", "node", 0);
+    EXPECT_TRUE(std::none_of(launchTimes.begin(), launchTimes.end(), [](const Json& t) { return t >= 10.0; }))
+        << "node 0 was only in the cancelled gesture";
+    EXPECT_GE(FirstLaunchFrames(run, 12.0, 2)[1], 0) << "node 1 sends its own drag";
 }
 
 TEST_F(SceneRunTest, TheBotsCycleShowsInTheTrace) {

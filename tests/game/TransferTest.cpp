@@ -212,16 +212,23 @@ TEST_F(TransferTest, CancellingStopsBeforeTheNextWaveAndUnsentUnitsAreLost) {
     EXPECT_EQ(map.Node(0).UnitCount(), 7);
 }
 
-TEST_F(TransferTest, ASecondSendLeavesTheEarlierTransferRunning) {
+// A second send runs beside the first; a stop (the level decided, the win pose) reaches both,
+// and a send after the stop launches as usual.
+TEST_F(TransferTest, AStopReachesEveryTransferStillLaunching) {
     Build(FRONT);
     map.SetUnits(0, 20);
     map.SetUnits(1, 20);
     Send(0, 1);           // 10 units in four waves
     map.Node(0).ManualRestore();
     Send(0, 1);           // 5 more, while the first is still launching
-    map.Node(0).StopAllMovingProcess();  // cancels only the latest
+    map.Node(0).StopAllMovingProcess();
     map.Run(3.0f);
-    EXPECT_EQ(launches.size(), 10u + 3u);
+    EXPECT_EQ(launches.size(), 3u + 3u) << "only the first wave of each";
+
+    map.Node(0).ManualRestore();
+    Send(0, 1);  // 2 of the 5 left
+    map.Run(3.0f);
+    EXPECT_EQ(launches.size(), 3u + 3u + 2u);
 }
 
 TEST_F(TransferTest, DestroyingTheSceneWithUnitsInTheAirIsSafe) {

@@ -26,12 +26,16 @@ class FakeMapInfo final : public IMapControllerInfo {
 public:
     Engine::Signal<>& MoveUnitsEvent() override { return _moveUnits; }
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnit; }
+    Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStarted; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnits; }
-    size_t ListenerCount() const { return _moveUnits.Count() + _upgradeUnit.Count() + _moveGroupUnits.Count(); }
+    size_t ListenerCount() const {
+        return _moveUnits.Count() + _upgradeUnit.Count() + _upgradeStarted.Count() + _moveGroupUnits.Count();
+    }
 
 private:
     Engine::Signal<> _moveUnits;
     Engine::Signal<> _upgradeUnit;
+    Engine::Signal<> _upgradeStarted;
     Engine::Signal<> _moveGroupUnits;
 };
 
@@ -74,7 +78,12 @@ protected:
     }
     // Every map event of the fake, in turn, as a move, an upgrade or a path move.
     void Move() { _map.MoveUnitsEvent().Invoke(); }
-    void Upgrade() { _map.UpgradeUnitEvent().Invoke(); }
+    // An upgrade request that raised the node's level, and one refused (too few units).
+    void Upgrade() {
+        _map.UpgradeUnitEvent().Invoke();
+        _map.UpgradeStartedEvent().Invoke();
+    }
+    void RefusedUpgrade() { _map.UpgradeUnitEvent().Invoke(); }
     void GroupMove() { _map.MoveGroupUnitsEvent().Invoke(); }
     Lines LogAfterStart() const { return Lines(_log.lines.begin() + 3, _log.lines.end()); }
 
@@ -100,6 +109,7 @@ TEST_F(TutorialFlowTest, LessonsAdvanceOnTheirOwnEventOnlyAndEachOnItsFirst) {
     Move();
     Move();  // already in the upgrade lesson
     GroupMove();
+    RefusedUpgrade();  // a double tap without enough units teaches nothing
     Upgrade();
     Upgrade();
     Move();

@@ -126,11 +126,13 @@ class FakeMapInfo final : public IMapControllerInfo {
 public:
     Engine::Signal<>& MoveUnitsEvent() override { return _moveUnits; }
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnit; }
+    Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStarted; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnits; }
 
 private:
     Engine::Signal<> _moveUnits;
     Engine::Signal<> _upgradeUnit;
+    Engine::Signal<> _upgradeStarted;
     Engine::Signal<> _moveGroupUnits;
 };
 
@@ -160,12 +162,12 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
 
     map.MoveUnitsEvent().Invoke();
     EXPECT_EQ(visibleHints(), Hints{"UpgradeHint"});
-    map.UpgradeUnitEvent().Invoke();
+    map.UpgradeStartedEvent().Invoke();
     EXPECT_EQ(visibleHints(), Hints{"GroupAttackHint"});
     map.MoveGroupUnitsEvent().Invoke();
     EXPECT_EQ(visibleHints(), Hints{});
 
-    map.UpgradeUnitEvent().Invoke();
+    map.UpgradeStartedEvent().Invoke();
     tutorial.Disable();
     EXPECT_EQ(visibleHints(), Hints{});
     EXPECT_EQ(EventBus<ChangeTutorialStageEvent>::ListenerCount(), 0u);

@@ -12,7 +12,7 @@ public:
     virtual ~IMapController() = default;
 
     // When `node` is present and owned by `initiatorRace`: asks it to TryUpgrade, then raises
-    // UpgradeUnitEvent whether or not the level rose.
+    // UpgradeUnitEvent whether or not the level rose, and UpgradeStartedEvent when it did.
     virtual void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) = 0;
     // Sends units from `from` (above BASE, holding the configured minimum, restored) straight to
     // an adjacent `to`, or along a path of `from`'s owner's nodes; otherwise does nothing.

@@ -9,8 +9,10 @@ public:
 
     // After units were sent straight to an adjacent node.
     virtual Engine::Signal<>& MoveUnitsEvent() = 0;
-    // After every upgrade request that passed its owner check.
+    // After every upgrade request that passed its owner check, whether or not the level rose.
     virtual Engine::Signal<>& UpgradeUnitEvent() = 0;
+    // After an upgrade request that raised the node's level (raised after UpgradeUnitEvent).
+    virtual Engine::Signal<>& UpgradeStartedEvent() = 0;
     // After units were sent along a path.
     virtual Engine::Signal<>& MoveGroupUnitsEvent() = 0;
 

@@ -101,6 +101,8 @@ void MapController::CalculateUnitsAmount(size_t changedIndex) {
     }
     if (_isWinnerExist || races != 1) return;
     _isWinnerExist = true;
+    // The level is decided: no transfer launches another wave (units in the air still land).
+    for (MapNode* node : _nodes) node->StopAllMovingProcess();
     _setWinnerEvent.Invoke(totals[0].Race);
     _cts = std::make_unique<Engine::CancellationTokenSource>();
     Engine::Async::Start(ShowWinnerAsync(_cts->Token()), *this);
@@ -124,8 +126,10 @@ void MapController::Clear() {
 
 void MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
     if (!node || node->MyOwner() != initiatorRace) return;
+    const WarriorLevel levelBefore = node->MyLevel();
     node->TryUpgrade();
     _upgradeUnitEvent.Invoke();
+    if (node->MyLevel() != levelBefore) _upgradeStartedEvent.Invoke();
 }
 
 bool MapController::IsNeighbour(INode& from, const INode& to) {

@@ -6,8 +6,9 @@
 // to SetWinnerEvent and clears it when the level ends.
 //
 // The winner is the only race that still owns nodes, NEUTRAL counted as a race and NONE not: a
-// level is won only once the winning race also holds every neutral node. It is declared once;
-// DELAY_BEFORE_SHOW_WINNER seconds later every node shows its win pose, unless Clear came first.
+// level is won only once the winning race also holds every neutral node. It is declared once, and
+// then every transfer in progress stops launching; DELAY_BEFORE_SHOW_WINNER seconds later every
+// node shows its win pose, unless Clear came first.
 //
 // Trace hooks for tools (the scenario runner), free when nobody subscribes:
 //   UnitLaunched(fromIndex, toIndex, race, level) - a travelling unit put on its way, per hop;
@@ -74,6 +75,7 @@ public:
     // --- IMapControllerInfo ---
     Engine::Signal<>& MoveUnitsEvent() override { return _moveUnitsEvent; }
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnitEvent; }
+    Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStartedEvent; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnitsEvent; }
 
     // Raised once, with the single race left owning nodes.
@@ -113,6 +115,7 @@ private:
     Engine::Signal<Units::RaceType> _setWinnerEvent;
     Engine::Signal<> _moveUnitsEvent;
     Engine::Signal<> _upgradeUnitEvent;
+    Engine::Signal<> _upgradeStartedEvent;
     Engine::Signal<> _moveGroupUnitsEvent;
     std::shared_ptr<TransferSignals> _transferSignals = std::make_shared<TransferSignals>();
 };

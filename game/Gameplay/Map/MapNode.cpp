@@ -152,13 +152,16 @@ void MapNode::LevelUpHandler(INodeInfo& info) {
 
 // Replaces the standing unit after a change of owner or level. A node at BASE was just taken
 // (or starts the level there): it is restored at once, gets its gift of units and develops.
+// The grow-in's end speaks for the figure only while it still stands on the node: a figure
+// replaced mid-way (the node was taken while it grew) finishes its grow-in as it goes back to its
+// pool, and that must not announce an upgrade in the captor's colour.
 void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
     const RaceType race = info.RaceOwner();
     const Units::Unit::Config config{race, Units::Unit::UnitType::STATIC,
                                      WarriorLevelExtension::ConvertIntToLevel(info.Level()), GetUnitRaceColor(race)};
     Units::Unit& unit = _unitFactory->GetUnit(config);
-    unit.ShowCreateFX([self = Engine::Ref<MapNode>(this), isShowUpgradeFX] {
-        if (!self) return;
+    unit.ShowCreateFX([self = Engine::Ref<MapNode>(this), figure = Engine::Ref<Units::Unit>(&unit), isShowUpgradeFX] {
+        if (!self || !figure || self->_view->Model() != figure.Get()) return;
         if (isShowUpgradeFX) self->SendUpgradeCompleted();
         if (self->_isWinHex) self->ShowWin();
     });

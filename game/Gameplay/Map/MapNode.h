@@ -99,7 +99,7 @@ public:
     const NodeStats& Stats() const { return *_stats; }
 
     void ResetColorToDefault(float duration);
-    // Cancels the current transfer and the pending development step.
+    // Cancels every transfer still launching and the pending development step.
     void StopAllMovingProcess();
     // Ends the cool-down at once.
     void ManualRestore();
@@ -140,7 +140,7 @@ private:
 
     // --- transfers (MapNodeTransfer.cpp) ---
     std::pair<int, Units::Unit::Config> GetMoveUnitConfiguration() const;
-    Engine::CancellationToken RenewMoveCancellation();
+    Engine::CancellationToken MoveCancellation();
     Engine::Task StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
                                       Engine::CancellationToken token);
     Engine::Task UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,
@@ -168,7 +168,7 @@ private:
     bool _isWinHex = false;
     bool _isRestored = true;
     Engine::RoutineHandle _restoreRoutine;
-    std::optional<Engine::CancellationTokenSource> _moveCts;
+    std::optional<Engine::CancellationTokenSource> _moveCts;  // shared by all transfers in progress
     std::optional<Engine::CancellationTokenSource> _developmentCts;
     std::shared_ptr<TransferSignals> _transferSignals;
 };

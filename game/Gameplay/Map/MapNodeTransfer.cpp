@@ -3,9 +3,10 @@
 //
 // The units leave the sender's count in full when a transfer starts. Waves of up to ColumAmount
 // units abreast are launched PushDelay apart; cancelling the transfer stops it before its next
-// wave (units in the air still land, the rest are lost). Every node a wave needs is held by Ref:
-// a destroyed destination stops the launching, and a unit whose sender or destination is gone
-// when it lands simply goes back to its pool.
+// wave (units in the air still land, the rest are lost); a stop reaches every transfer of the
+// node at once. Every node a wave needs is held by Ref: a destroyed destination stops the
+// launching, and a unit whose sender or destination is gone when it lands simply goes back to
+// its pool.
 #include "Gameplay/Map/MapNode.h"
 
 #include "Gameplay/Map/NodeView.h"
@@ -33,16 +34,18 @@ std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
     return {amount, config};
 }
 
-// Only the latest transfer is held: an earlier one still launching keeps running uncancelled.
-Engine::CancellationToken MapNode::RenewMoveCancellation() {
-    _moveCts.emplace();
+// Every transfer of the node takes its token from one source, so a stop (the win pose, the
+// level's end, the node's destruction) reaches each transfer still launching, not only the
+// latest; the next transfer after a stop gets a fresh source.
+Engine::CancellationToken MapNode::MoveCancellation() {
+    if (!_moveCts) _moveCts.emplace();
     return _moveCts->Token();
 }
 
 void MapNode::MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) {
     _view->ShowAttack();
     _view->RotateToPoint(to.MyPosition(), ATTACK_ROTATION_TIME);
-    const Engine::CancellationToken token = RenewMoveCancellation();
+    const Engine::CancellationToken token = MoveCancellation();
     Engine::Async::Start(StartMovingTaskAsync(Engine::Ref<INode>(&to), movingSetting, token), *this);
     StartRestoredTimer();
 }
@@ -77,7 +80,7 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnit
     _view->RotateToPoint(path[1]->MyPosition(), ATTACK_ROTATION_TIME);
     const auto [amount, config] = GetMoveUnitConfiguration();
     _stats->TakeUnits(amount);
-    const Engine::CancellationToken token = RenewMoveCancellation();
+    const Engine::CancellationToken token = MoveCancellation();
     auto heldPath = Engine::MakeTaskVector<Engine::Ref<INode>>(path.begin(), path.end());
     Engine::Async::Start(UnitsPathFollowAsync(std::move(heldPath), config, amount, transferSettingsMoveSettings, token),
                          *this);

@@ -11,6 +11,8 @@ void ControlledNodesCollection::Reset() { _selectedNodes.clear(); }
 
 void ControlledNodesCollection::SetDestinationNode(INode& node) { _previousDestinationNode = node; }
 
+void ControlledNodesCollection::ForgetDestinationNode() { _previousDestinationNode = nullptr; }
+
 bool ControlledNodesCollection::IsSelectedNodeExist() const { return !_selectedNodes.empty(); }
 
 bool ControlledNodesCollection::IsDestinationNodeExist() const {

@@ -1,8 +1,10 @@
 #pragma once
 // The player controller's memory of the current gesture: the source nodes gathered so far, the
-// node last under the finger and the node last pressed. The last two outlive the gesture: a
-// double tap is measured against the node last pressed, and the release step only needs some
-// remembered destination. Nodes are scene objects, so they are held by Ref.
+// node last under the finger and the node last pressed. The node last pressed outlives the
+// gesture, since a double tap is measured against it. The node last under the finger is forgotten
+// when a new press begins: remembered into the next gesture, it would be taken for "already
+// hovered" and a drag moving first onto it would neither gather nor outline it. Nodes are scene
+// objects, so they are held by Ref.
 #include "Gameplay/Map/INode.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +27,8 @@ public:
     // Empties the selection only; the remembered destination and pressed node stay.
     void Reset();
     void SetDestinationNode(INode& node);
+    // A new press: no node has been under the finger yet.
+    void ForgetDestinationNode();
     bool IsSelectedNodeExist() const;
     bool IsDestinationNodeExist() const;
     bool IsNodeOnList(const INode* node) const;

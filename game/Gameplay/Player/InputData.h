@@ -33,6 +33,12 @@ struct InputData {
     // not compared. Approximate, so deliberately not operator==.
     bool Equals(const InputData& other) const;
 
+    // The End record that closes a press without a release point (the touch was cancelled or
+    // control switched off): both points are zero.
+    bool IsEndWithoutRelease() const {
+        return State == EInputState::End && StartPoint == glm::vec3(0.0f) && EndPoint == glm::vec3(0.0f);
+    }
+
     // The last published record of the run; none before the first.
     static const std::optional<InputData>& LastInput();
     static void SetLastInput(std::optional<InputData> record);

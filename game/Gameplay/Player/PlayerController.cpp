@@ -56,13 +56,14 @@ void PlayerController::Unsubscribe() {
 void PlayerController::OnInputHandler(const InputData& data) {
     switch (data.State) {
     case EInputState::Start:
+        _controlledNodes.ForgetDestinationNode();
         SelectFirstNode(data.StartPoint);
         break;
     case EInputState::Continue:
         SelectDestinationNode(data.EndPoint);
         break;
     case EInputState::End:
-        TryMoveUnits(data.EndPoint);
+        if (!data.IsEndWithoutRelease()) TryMoveUnits(data.EndPoint);
         ResetSelection();
         break;
     case EInputState::None:
@@ -114,7 +115,8 @@ Engine::Task PlayerController::MoveUnitsAsync(Engine::Ref<INode> node, Engine::C
     const std::vector<Engine::Ref<INode>>& selected = _controlledNodes.SelectedNodes();
     const auto sources = Engine::MakeTaskVector<Engine::Ref<INode>>(selected.begin(), selected.end());
     for (const Engine::Ref<INode>& source : sources) {
-        if (!source || !node || source == node) continue;
+        // A source taken by another race since the press sends nothing: its units are no longer ours.
+        if (!source || !node || source == node || !IsMyRaceNode(source->MyOwner())) continue;
         _map.TryMoveUnitsToNode(*source, *node);
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;

@@ -6,6 +6,11 @@
 // the node under the finger, outlines the selection and asks for a MEDIUM haptic pulse whenever a
 // node joins the selection. It sees the map only through IMapController and INode.
 //
+// Each press starts afresh: the node hovered last in an earlier gesture is forgotten, so a drag
+// gathers every own node it moves onto. A press closed without a release (a cancelled touch)
+// clears the selection and sends nothing, and a source taken by another race before its paced
+// turn is skipped.
+//
 // A plain object owned by the level driver: Active() when play starts, Disable() when it stops,
 // Clear() at clean-up. Its paced group moves are bound to its own lifetime, so none resumes after
 // Clear() or after the controller is gone.

@@ -18,8 +18,14 @@ void TouchInputHandler::SetReceiveUserControl(bool value) {
     if (value == _receiveUserControl) return;
     _receiveUserControl = value;
     if (value) return;
+    if (_sendZeroOnDisable)
+        EndPressWithoutRelease();
+    else
+        Reset();
+}
+
+void TouchInputHandler::EndPressWithoutRelease() {
     Reset();
-    if (!_sendZeroOnDisable) return;
     _state = EInputState::End;
     InputData::ProcessInput(*this);
     _state = EInputState::None;
@@ -39,6 +45,10 @@ void TouchInputHandler::OnFrame() {
     if (!_receiveUserControl || Engine::Input::TouchCount() == 0) return;
     const Engine::Touch& touch = Engine::Input::GetTouch(0);
     if (touch.overUi) return;
+    if (touch.phase == Engine::TouchPhase::Canceled) {
+        if (_state != EInputState::None) EndPressWithoutRelease();
+        return;
+    }
     ReadTouch(touch);
     if (_state == EInputState::None) return;
     InputData::ProcessInput(*this);
@@ -60,7 +70,7 @@ void TouchInputHandler::ReadTouch(const Engine::Touch& touch) {
         _endPoint = ScreenPoint(touch);
         break;
     case Engine::TouchPhase::Stationary:
-    case Engine::TouchPhase::Canceled:
+    case Engine::TouchPhase::Canceled:  // handled before the read
         break;
     }
 }

@@ -3,6 +3,10 @@
 // press (Start), moves while the finger is down (Continue) and a release (End), published through
 // TouchInputEvent. The player controller listens while play is active. A touch that began over a
 // user-interface element is never read, so a press on a button cannot select a node behind it.
+//
+// A press that ends without a release (the touch cancelled, as the window does when it loses
+// focus mid-drag, or control switched off) is closed by an End record with all-zero points:
+// listeners end the gesture there and send nothing, so no stale selection lives on.
 #include "Gameplay/Player/EInputState.h"
 #include "Gameplay/Player/InputData.h"
 #include "engine/core/Component.h"
@@ -40,6 +44,8 @@ public:
 
 private:
     void ReadTouch(const Engine::Touch& touch);
+    // Publishes the all-zero End record that closes a press without a release point.
+    void EndPressWithoutRelease();
 
     bool _receiveUserControl;
     bool _sendZeroOnDisable;

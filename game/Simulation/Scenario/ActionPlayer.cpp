@@ -93,7 +93,7 @@ bool ActionPlayer::Run(const DragAction& drag) {
         if (!node) return true;
         points.push_back(node->MyPosition());
     }
-    _gestures.Drag(points, _now);
+    _gestures.Drag(points, _now, drag.Cancelled ? Engine::TouchPhase::Canceled : Engine::TouchPhase::Ended);
     return true;
 }
 

@@ -33,9 +33,11 @@ struct UpgradeAction {
 };
 
 // A finger pressed on the first node's screen point, moved over each following node one frame
-// apart and released on the last one frame after the last move.
+// apart and released on the last one frame after the last move; or, when cancelled, the touch is
+// cancelled there instead of released, as the window does when it loses focus mid-drag.
 struct DragAction {
     std::vector<int> Nodes;
+    bool Cancelled = false;
 };
 
 // A press on the node's screen point, released the next frame.

@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 namespace Simulation {
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array TOP_LEVEL_FIELDS{"map",   "level",  "scene",  "boot",    "b
                                      "settings", "config", "seed", "dt", "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
-constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "tap", "press"};
+constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "tap", "press"};
 constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
 constexpr std::array PRESS_BUTTONS{"continue", "restart", "mainmenu", "pause", "play"};
 
@@ -203,6 +204,12 @@ private:
         if (const auto* upgrade = Find(entry, "upgrade"))
             action.Request = ReadUpgrade(*upgrade, path + ".upgrade", nodeCount);
         if (const auto* drag = Find(entry, "drag")) action.Request = ReadDrag(*drag, path + ".drag", nodeCount);
+        if (const auto* cancelled = Find(entry, "cancelled")) {
+            auto* drag = std::get_if<DragAction>(&action.Request);
+            if (!drag) Fail(path + ".cancelled", "applies only to a \"drag\"");
+            if (!cancelled->is_boolean()) Fail(path + ".cancelled", "must be true or false");
+            drag->Cancelled = cancelled->get<bool>();
+        }
         if (const auto* tap = Find(entry, "tap")) action.Request = TapAction{ReadNodeIndex(*tap, path + ".tap", nodeCount)};
         if (const auto* press = Find(entry, "press")) action.Request = ReadPress(*press, path + ".press");
         return action;

@@ -24,8 +24,10 @@ class TouchGesturePlayer {
 public:
     static constexpr int FINGER = 0;
 
-    // A drag over at least one point (a drag of one point is a press and release in place).
-    void Drag(const std::vector<glm::vec3>& worldPoints, double notBefore = 0.0);
+    // A drag over at least one point (a drag of one point is a press and release in place). It
+    // ends in `ending`: Ended for a release, Canceled for a touch the window cancels.
+    void Drag(const std::vector<glm::vec3>& worldPoints, double notBefore = 0.0,
+              Engine::TouchPhase ending = Engine::TouchPhase::Ended);
     void Tap(const glm::vec3& worldPoint, double notBefore = 0.0);
     // Two taps in four consecutive frames, well inside a double tap's time limit.
     void DoubleTap(const glm::vec3& worldPoint, double notBefore = 0.0);

@@ -1,4 +1,4 @@
-// The upgrade lesson: waits for an upgrade request.
+// The upgrade lesson: waits for an upgrade that starts.
 #include "Gameplay/Tutorial/FSM/ShowUnitUpgradeState.h"
 
 #include "Gameplay/Tutorial/FSM/ShowGroupAttackState.h"
@@ -6,12 +6,12 @@
 namespace Gameplay::Tutorial::FSM {
 
 void ShowUnitUpgradeState::OnStart() {
-    _tutorial.MapInfo().UpgradeUnitEvent().Add(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
+    _tutorial.MapInfo().UpgradeStartedEvent().Add(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
     AnnounceStage(UI::Tutorial::TutorialType::UPGRADE);
 }
 
 void ShowUnitUpgradeState::OnStop() {
-    _tutorial.MapInfo().UpgradeUnitEvent().Remove(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
+    _tutorial.MapInfo().UpgradeStartedEvent().Remove(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
 }
 
 void ShowUnitUpgradeState::OnUnitUpgradeHandler() { _context.SwitchState<ShowGroupAttackState>(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The second lesson: upgrade a node. It ends at the first upgrade request and hands over to the
-// group attack lesson.
+// The second lesson: upgrade a node. It ends at the first upgrade that actually starts and hands
+// over to the group attack lesson; a double tap refused for want of units teaches nothing, so the
+// lesson waits on.
 #include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 
 namespace Gameplay::Tutorial::FSM {

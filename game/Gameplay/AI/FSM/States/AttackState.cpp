@@ -36,11 +36,13 @@ Engine::Task AttackState::TryAttackNeighborNodesAsync(Engine::CancellationToken 
 
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
+        if (from.MyOwner() != myRace) continue;  // lost while waiting: its units are the captor's
         auto isFree = [](RaceType owner) { return owner == RaceType::NONE; };
         if (TryMoveToRandom(from, NeighboursWhere(from, _targets, isFree))) continue;
 
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
+        if (from.MyOwner() != myRace) continue;
         if (_agent.IsCanThrowToMyNodes())
             TryMoveToRandom(from, NeighboursWhere(from, _targets, [](RaceType) { return true; }));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The bot's attack pass: every own node sends units to one neighbour, preferring an enemy (the
 // player or NEUTRAL), then a free node one frame later, then, when allowed, any neighbour another
-// frame later. Then the bot goes back to accumulating troops.
+// frame later. A node lost to another race during those waits sends nothing more. Then the bot
+// goes back to accumulating troops.
 #include "Gameplay/AI/FSM/BaseState.h"
 #include "Gameplay/Map/INode.h"
 
