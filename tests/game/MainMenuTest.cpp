@@ -11,6 +11,8 @@
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
 #include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
 #include "Util/ConstPrm.h"
 #include "engine/input/InputSystem.h"
@@ -151,15 +153,22 @@ TEST_F(MainMenuTest, OnlyTheFirstPressLoads) {
     EXPECT_EQ(_flow.CountLogged("Load scene -Level_01- completed!!!"), 1);
 }
 
-// The saved level cannot be loaded: the player stays in the menu with both buttons working again,
-// and a later press, once the level can be loaded, opens it.
-TEST_F(MainMenuTest, AFailedLoadGivesBothButtonsBack) {
+// The saved level cannot be loaded: the player stays in the menu, is told so, and has both buttons
+// working again; a later press, once the level can be loaded, opens it.
+TEST_F(MainMenuTest, AFailedLoadSaysSoAndGivesBothButtonsBack) {
     Engine::Prefs::SetInt(ConstPrm::PrefsKey::SHOW_GAME_TUTORIAL, 1);
     Engine::Prefs::SetInt(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME, 1);
     OpenMenu(true, "Level_02");
+    struct NoticeLog {
+        std::vector<std::string> messages;
+        void OnNotice(const Services::Events::ShowNoticeEvent& notice) { messages.push_back(notice.Message); }
+    } notices;
+    Services::Events::EventBus<Services::Events::ShowNoticeEvent>::AddListener(&notices, &NoticeLog::OnNotice);
     Engine::Button& play = *Button(MainMenuPrefab::PLAY_BUTTON);
     ASSERT_TRUE(play.TryClick());
     _flow.Frames(LOAD_FRAMES);
+    Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RemoveListener(&notices, &NoticeLog::OnNotice);
+    EXPECT_EQ(notices.messages, std::vector<std::string>{"Level_02 could not be loaded"});
     EXPECT_TRUE(_loaded.empty());
     EXPECT_EQ(_flow.World.Scenes().ActiveSceneName(), Scenes::GameScenes::MAIN_MENU);
     EXPECT_TRUE(play.Interactable());

@@ -2,13 +2,15 @@
 // its own, without the boot scene) the load still happens, only without the screen.
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 
-#include "Services/Scenes/LoadingScreen/LoadNextSceneOperation.h"
-#include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "Services/Scenes/LoadingScreen/LoadNextSceneOperation.h"
+#include "Services/Scenes/LoadingScreen/LoadingScreenView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+
+#include <fmt/format.h>
 
 namespace Services::Scenes {
 
@@ -21,7 +23,7 @@ bool NextSceneLoaderWithLoadingScreen::LoadSceneAsync(const std::string& nextSce
     if (!scenes.IsRegistered(nextSceneName)) {
         Engine::Debug::LogError("Scene '{0}' is not a scene of the game; staying in '{1}'", nextSceneName,
                                 CurrentScene());
-        Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({nextSceneName});
+        AnnounceLoadFailed(nextSceneName);
         return false;
     }
     auto* loadingScreen = LoadingScreen::LoadingScreenView::Instance();
@@ -34,6 +36,11 @@ bool NextSceneLoaderWithLoadingScreen::LoadSceneAsync(const std::string& nextSce
     operations.push_back(std::make_unique<LoadingScreen::LoadNextSceneOperation>(nextSceneName));
     loadingScreen->LoadAsync(std::move(operations));
     return true;
+}
+
+void NextSceneLoaderWithLoadingScreen::AnnounceLoadFailed(const std::string& sceneName) {
+    Events::EventBus<Events::ShowNoticeEvent>::RaiseRegistrationInfo({fmt::format("{0} could not be loaded", sceneName)});
+    Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({sceneName});
 }
 
 } // namespace Services::Scenes

@@ -1,8 +1,7 @@
 // The scene load step and its milestones.
 #include "Services/Scenes/LoadingScreen/LoadNextSceneOperation.h"
 
-#include "Services/Events/EventBus.h"
-#include "Services/Events/GameEvents.h"
+#include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
@@ -21,7 +20,7 @@ Engine::Task LoadNextSceneOperation::LoadNextSceneAsync(std::string sceneName) {
     Report(0.6f);
     const auto load = Engine::World::Current().Scenes().LoadSceneAsync(sceneName);
     if (!load) {
-        Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({sceneName});
+        NextSceneLoaderWithLoadingScreen::AnnounceLoadFailed(sceneName);
         throw SceneLoadError("Scene '" + sceneName + "' cannot be loaded: it is not a scene of the game");
     }
     while (!load->IsDone()) co_await Engine::DelayUnscaled(POLL_DELAY);

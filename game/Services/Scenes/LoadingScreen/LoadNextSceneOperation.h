@@ -3,8 +3,8 @@
 // before the scene manager's load, 0.9 once the new scene is active and 1.0 a moment later. Its
 // waits run on the application clock, so a paused game does not hold the load up. A name the
 // scene manager refuses, or a load replaced by another request, ends the task with a SceneLoadError;
-// a refused name is also announced with SceneLoadFailedEvent, so whoever asked can let the player
-// try again (a replaced load needs no word: the other request goes on).
+// a refused name is also announced to the player and the asking screen, which lets them try again
+// (a replaced load needs no word: the other request goes on).
 #include "Services/Scenes/LoadingScreen/ILoadingOperation.h"
 
 #include <stdexcept>
