@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -101,11 +102,12 @@ Simulation::Scenario SimCommand::ReadScenario() const {
 }
 
 void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
+    auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn);
     if (_player) {
-        if (!scenario.IsSceneRun()) throw Simulation::ScenarioError("--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
-        scenario.Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
+        if (!scenes) throw Simulation::ScenarioError("--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
-    if (_dataDirectory && !scenario.IsSceneRun())
+    if (_dataDirectory && !scenes)
         throw Simulation::ScenarioError("--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
     if (_seed) scenario.Seed = *_seed;
     if (_dt) scenario.Dt = *_dt;

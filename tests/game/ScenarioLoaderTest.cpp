@@ -41,64 +41,69 @@ std::string RefusalOf(const std::string& text) {
 
 TEST(ScenarioLoaderTest, AMinimalScenarioTakesTheDefaultsAndTheGameAssets) {
     const Scenario scenario = Read(TWO_NODES);
+    const auto& map = std::get<Simulation::MapScenario>(scenario.PlayedOn);
     const auto assets =
         Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
     EXPECT_EQ(scenario.Source, "s.json");
-    EXPECT_EQ(scenario.Layout.Nodes.size(), 2u);
+    EXPECT_EQ(map.Layout.Nodes.size(), 2u);
     EXPECT_EQ(scenario.Seed, Scenario::DEFAULT_SEED);
     EXPECT_DOUBLE_EQ(scenario.Dt, 1.0 / 60.0);
     EXPECT_DOUBLE_EQ(scenario.Duration, Scenario::DEFAULT_DURATION);
     EXPECT_TRUE(scenario.Actions.empty());
-    EXPECT_EQ(scenario.Settings.PlayerRace, RaceType::BLUE);
-    EXPECT_EQ(scenario.Config.MapSettings.StartUnitCount, assets.MapSettings.StartUnitCount);
+    EXPECT_EQ(map.Settings.PlayerRace, RaceType::BLUE);
+    EXPECT_EQ(map.Config.MapSettings.StartUnitCount, assets.MapSettings.StartUnitCount);
 }
 
 TEST(ScenarioLoaderTest, SettingsAndConfigAreMergedFieldByField) {
     const Scenario scenario = Read(std::string(TWO_NODES) + R"(,
         "settings": {"PlayerRace": "RED", "LevelNodeStatsSettings": {"RaceStartLevels": [{"Type": "BLUE", "StartLevel": "TOP"}]}},
         "config": {"MapSettings": {"StartUnitCount": 7}})");
+    const auto& map = std::get<Simulation::MapScenario>(scenario.PlayedOn);
     const auto assets =
         Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
-    EXPECT_EQ(scenario.Settings.PlayerRace, RaceType::RED);
-    EXPECT_EQ(scenario.Settings.AIRace, RaceType::RED);  // untouched default
-    ASSERT_EQ(scenario.Settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
-    EXPECT_EQ(scenario.Settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::TOP);
-    EXPECT_EQ(scenario.Config.MapSettings.StartUnitCount, 7);
-    EXPECT_EQ(scenario.Config.MapSettings.TransferSettings.MinAmountInNode,
+    EXPECT_EQ(map.Settings.PlayerRace, RaceType::RED);
+    EXPECT_EQ(map.Settings.AIRace, RaceType::RED);  // untouched default
+    ASSERT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
+    EXPECT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::TOP);
+    EXPECT_EQ(map.Config.MapSettings.StartUnitCount, 7);
+    EXPECT_EQ(map.Config.MapSettings.TransferSettings.MinAmountInNode,
               assets.MapSettings.TransferSettings.MinAmountInNode);
 }
 
 TEST(ScenarioLoaderTest, ALevelNameLoadsItsLayout) {
     const Scenario scenario = Read(R"("level": "test_duel", "seed": 4294967295, "dt": 0.1, "duration": 0)");
-    EXPECT_EQ(scenario.Layout.Nodes.size(), Scenes::LevelLayout::Load("test_duel").Nodes.size());
+    EXPECT_EQ(std::get<Simulation::MapScenario>(scenario.PlayedOn).Layout.Nodes.size(),
+              Scenes::LevelLayout::Load("test_duel").Nodes.size());
     EXPECT_EQ(scenario.Seed, 4294967295u);
     EXPECT_DOUBLE_EQ(scenario.Dt, 0.1);
     EXPECT_DOUBLE_EQ(scenario.Duration, 0.0);
 }
 
 TEST(ScenarioLoaderTest, ASceneRunTakesTheGamesScenesAndItsOwnOptions) {
-    const Scenario boot = ScenarioLoader::FromJson(nlohmann::json::parse(R"({"boot": true})"), "s.json");
+    const Scenario bootRun = ScenarioLoader::FromJson(nlohmann::json::parse(R"({"boot": true})"), "s.json");
+    const auto& boot = std::get<Simulation::SceneScenario>(bootRun.PlayedOn);
     EXPECT_EQ(boot.SceneName, "Boot");
     EXPECT_TRUE(boot.Bot);
     EXPECT_EQ(boot.Player, Simulation::ScenarioPlayer::IDLE);
     ASSERT_NE(boot.Content, nullptr);
 
-    const Scenario level = ScenarioLoader::FromJson(nlohmann::json::parse(R"({
+    const Scenario levelRun = ScenarioLoader::FromJson(nlohmann::json::parse(R"({
         "scene": "Level_02", "bot": false, "player": "auto", "stop_when_decided": true,
         "actions": [{"t": 2, "drag": [0, 3, 4]}, {"t": 1, "press": "pause"}, {"t": 3, "tap": 250}]})"), "s.json");
+    const auto& level = std::get<Simulation::SceneScenario>(levelRun.PlayedOn);
     EXPECT_EQ(level.SceneName, "Level_02");
     EXPECT_FALSE(level.Bot);
     EXPECT_EQ(level.Player, Simulation::ScenarioPlayer::AUTO);
     EXPECT_TRUE(level.StopWhenDecided);
-    ASSERT_EQ(level.Actions.size(), 3u);
-    EXPECT_EQ(std::get<Simulation::PressAction>(level.Actions[0].Request).Button, "pause");
-    EXPECT_EQ(std::get<Simulation::DragAction>(level.Actions[1].Request).Nodes, (std::vector<int>{0, 3, 4}));
-    EXPECT_EQ(level.Actions[1].Path, "actions[0]");
-    EXPECT_EQ(std::get<Simulation::TapAction>(level.Actions[2].Request).Node, 250);  // checked against the map when due
+    ASSERT_EQ(levelRun.Actions.size(), 3u);
+    EXPECT_EQ(std::get<Simulation::PressAction>(levelRun.Actions[0].Request).Button, "pause");
+    EXPECT_EQ(std::get<Simulation::DragAction>(levelRun.Actions[1].Request).Nodes, (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(levelRun.Actions[1].Path, "actions[0]");
+    EXPECT_EQ(std::get<Simulation::TapAction>(levelRun.Actions[2].Request).Node, 250);  // checked against the map when due
 }
 
 TEST(ScenarioLoaderTest, ABootFlagOfFalseIsABareMapRun) {
-    EXPECT_FALSE(Read(std::string(TWO_NODES) + R"(, "boot": false)").IsSceneRun());
+    EXPECT_TRUE(std::holds_alternative<Simulation::MapScenario>(Read(std::string(TWO_NODES) + R"(, "boot": false)").PlayedOn));
 }
 
 TEST(ScenarioLoaderTest, ActionsAreOrderedByTimeKeepingTheFileOrderOfEqualTimes) {

@@ -29,10 +29,8 @@ AutoLevelResult AutoVerification::VerifyLevel(const std::string& level) const {
     for (int run = 0; run < _runs; ++run) {
         Scenario scenario;
         scenario.Source = level;
-        scenario.SceneName = level;
-        scenario.Content = _content;
-        scenario.Player = ScenarioPlayer::AUTO;
-        scenario.StopWhenDecided = true;
+        scenario.PlayedOn =
+            SceneScenario{.SceneName = level, .Content = _content, .Player = ScenarioPlayer::AUTO, .StopWhenDecided = true};
         scenario.Seed = _firstSeed + static_cast<uint32_t>(run);
         scenario.Duration = _duration;
         ScenarioRunner runner(std::move(scenario));

@@ -3,9 +3,8 @@
 // touches made at set times. It is what `hexclash sim` plays headless; ScenarioLoader reads it
 // from JSON and checks every field.
 //
-// It plays either a bare map (a layout with the settings and configuration given, the map updated
-// by the run itself) or the game's own scenes: one level scene through its real level entry, or
-// the whole application from its first scene, with the preference store of a data directory.
+// It plays either a bare map (MapScenario) or the game's own scenes (SceneScenario); what the two
+// share is the clock and the actions. The runner plays each kind its own way.
 #include "Gameplay/Units/RaceType.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelLayout.h"
@@ -68,33 +67,36 @@ struct ScenarioAction {
 // autoplayer as well.
 enum class ScenarioPlayer { IDLE, AUTO };
 
+// A bare map: a layout with the settings and configuration given, the map updated by the run itself.
+struct MapScenario {
+    Scenes::LevelLayout Layout;
+    Services::Data::GameSettings::LevelSettings Settings;
+    Services::Data::GameSettings::GameProcessConfig Config;
+};
+
+// The game's own scenes: one level scene through its real level entry, or the whole application
+// from its first scene, with the preference store of a data directory.
+struct SceneScenario {
+    std::string SceneName;  // the scene opened first ("Boot" for the whole application)
+    std::shared_ptr<const Scenes::GameContent> Content;  // what the game's scenes are built from
+    bool Bot = true;  // whether the levels' bot plays
+    ScenarioPlayer Player = ScenarioPlayer::IDLE;
+    // Ends the run at the end of the frame in which the first level is decided.
+    bool StopWhenDecided = false;
+};
+
 struct Scenario {
     static constexpr uint32_t DEFAULT_SEED = 1;
     static constexpr double DEFAULT_DT = 1.0 / 60.0;
     static constexpr double DEFAULT_DURATION = 60.0;
 
     std::string Source;  // the file it came from, for messages and the summary
-
-    // A bare map run: the layout, settings and configuration it plays with.
-    Scenes::LevelLayout Layout;
-    Services::Data::GameSettings::LevelSettings Settings;
-    Services::Data::GameSettings::GameProcessConfig Config;
-
-    // A scene run: the scene opened first ("Boot" for the whole application; empty for a map run)
-    // and the game's content its scenes are built from.
-    std::string SceneName;
-    std::shared_ptr<const Scenes::GameContent> Content;
-    bool Bot = true;  // whether the levels' bot plays
-    ScenarioPlayer Player = ScenarioPlayer::IDLE;
-    // Ends the run at the end of the frame in which the first level is decided.
-    bool StopWhenDecided = false;
+    std::variant<MapScenario, SceneScenario> PlayedOn;
 
     uint32_t Seed = DEFAULT_SEED;
     double Dt = DEFAULT_DT;              // game seconds per frame
     double Duration = DEFAULT_DURATION;  // seconds; the run goes on after a winner
     std::vector<ScenarioAction> Actions;  // by T; actions with equal T keep the file's order
-
-    bool IsSceneRun() const { return !SceneName.empty(); }
 };
 
 } // namespace Simulation

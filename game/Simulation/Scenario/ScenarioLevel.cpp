@@ -8,7 +8,7 @@
 
 namespace Simulation {
 
-ScenarioLevel::ScenarioLevel(const Scenario& scenario) : _config(scenario.Config) {
+ScenarioLevel::ScenarioLevel(const MapScenario& scenario, const std::string& source) : _config(scenario.Config) {
     try {
         Scenes::MapSceneBuilder::AssignTemplates(_config);
         _unitFactory = std::make_unique<Gameplay::Factories::UnitFactory>(_config.FactorySettings);
@@ -16,7 +16,7 @@ ScenarioLevel::ScenarioLevel(const Scenario& scenario) : _config(scenario.Config
         _scene.Map->Init(_config.MapSettings, scenario.Settings.LevelNodeStatsSettings, *_unitFactory,
                          _scene.NodeOverlayParent->GetTransform(), scenario.Settings.PlayerRace);
     } catch (const std::logic_error& error) {
-        throw ScenarioError(scenario.Source + ": the map cannot be set up: " + error.what());
+        throw ScenarioError(source + ": the map cannot be set up: " + error.what());
     }
 }
 

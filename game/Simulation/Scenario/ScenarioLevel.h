@@ -8,14 +8,15 @@
 #include "Simulation/Scenario/Scenario.h"
 
 #include <memory>
+#include <string>
 
 namespace Simulation {
 
 class ScenarioLevel {
 public:
     // Throws ScenarioError when the configuration or settings cannot set the map up (a race with
-    // no start level, a unit archetype listed twice, ...).
-    explicit ScenarioLevel(const Scenario& scenario);
+    // no start level, a unit archetype listed twice, ...), naming `source`.
+    ScenarioLevel(const MapScenario& scenario, const std::string& source);
 
     Gameplay::Map::MapController& Map() { return *_scene.Map; }
 

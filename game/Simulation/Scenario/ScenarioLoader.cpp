@@ -49,14 +49,16 @@ public:
         RefuseUnknownFields(document, "", TOP_LEVEL_FIELDS);
         Scenario scenario;
         scenario.Source = _source;
-        ReadScene(document, scenario);
-        if (scenario.IsSceneRun()) {
+        if (auto scenes = ReadScene(document)) {
             RefuseFieldsOf(document, MAP_RUN_FIELDS, "a scene run plays the game's own levels and settings");
-            ReadSceneOptions(document, scenario);
+            ReadSceneOptions(document, *scenes);
+            scenario.PlayedOn = std::move(*scenes);
         } else {
             RefuseFieldsOf(document, SCENE_RUN_FIELDS, "needs a scene run (\"scene\" or \"boot\")");
-            scenario.Layout = ReadLayout(document);
-            ReadRecords(document, scenario);
+            MapScenario map;
+            map.Layout = ReadLayout(document);
+            ReadRecords(document, map);
+            scenario.PlayedOn = std::move(map);
         }
         if (const auto* seed = Find(document, "seed")) scenario.Seed = ReadSeed(*seed);
         if (const auto* dt = Find(document, "dt")) scenario.Dt = ReadPositive(*dt, "dt");
@@ -67,21 +69,23 @@ public:
 
 private:
     // "scene": NAME or "boot": true make a scene run, with the game's content from its assets.
-    void ReadScene(const nlohmann::json& document, Scenario& scenario) const {
+    std::optional<SceneScenario> ReadScene(const nlohmann::json& document) const {
         const auto* scene = Find(document, "scene");
         const auto* boot = Find(document, "boot");
         if (scene && boot) Fail("", "names both \"scene\" and \"boot\"; give one");
-        if (boot && !ReadFlag(*boot, "boot")) return;
-        if (!scene && !boot) return;
+        if (boot && !ReadFlag(*boot, "boot")) return std::nullopt;
+        if (!scene && !boot) return std::nullopt;
         if (scene && !scene->is_string()) Fail("scene", "must be the name of a scene of the game");
+        SceneScenario scenario;
         scenario.Content = _content ? _content : LoadGameContent();
         scenario.SceneName = scene ? scene->get<std::string>() : Scenes::GameScenes::BOOT;
         if (!Scenes::GameScenes::IsGameScene(*scenario.Content, scenario.SceneName))
             Fail("scene", "no scene '" + scenario.SceneName + "'; the scenes are " +
                               fmt::format("{0}", fmt::join(Scenes::GameScenes::SceneNames(*scenario.Content), ", ")));
+        return scenario;
     }
 
-    void ReadSceneOptions(const nlohmann::json& document, Scenario& scenario) const {
+    void ReadSceneOptions(const nlohmann::json& document, SceneScenario& scenario) const {
         if (const auto* bot = Find(document, "bot")) scenario.Bot = ReadFlag(*bot, "bot");
         if (const auto* stop = Find(document, "stop_when_decided"))
             scenario.StopWhenDecided = ReadFlag(*stop, "stop_when_decided");
@@ -124,7 +128,7 @@ private:
     }
 
     // "settings" over the record's defaults, "config" over the game's assets, warnings refused.
-    void ReadRecords(const nlohmann::json& document, Scenario& scenario) const {
+    void ReadRecords(const nlohmann::json& document, MapScenario& scenario) const {
         scenario.Config = ConfigLoader::LoadGameProcessConfig(ConfigLoader::DefaultConfigDirectory());
         if (const auto* settings = Find(document, "settings"))
             MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, _source + ": settings"); });
@@ -175,12 +179,13 @@ private:
 
     std::vector<ScenarioAction> ReadActions(const nlohmann::json& field, const Scenario& scenario) const {
         if (!field.is_array()) Fail("actions", "must be an array");
-        const int nodeCount = scenario.IsSceneRun() ? UNKNOWN_MAP_SIZE : static_cast<int>(scenario.Layout.Nodes.size());
+        const auto* map = std::get_if<MapScenario>(&scenario.PlayedOn);
+        const int nodeCount = map ? static_cast<int>(map->Layout.Nodes.size()) : UNKNOWN_MAP_SIZE;
         std::vector<ScenarioAction> actions;
         actions.reserve(field.size());
         for (size_t i = 0; i < field.size(); ++i) {
             ScenarioAction action = ReadAction(field[i], fmt::format("actions[{0}]", i), nodeCount);
-            if (action.IsTouch() && !scenario.IsSceneRun())
+            if (action.IsTouch() && map)
                 Fail(action.Path, "touches need a scene run (\"scene\" or \"boot\")");
             actions.push_back(std::move(action));
         }

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 
 namespace Simulation {
 
@@ -34,13 +35,14 @@ RunSummary ScenarioRunner::Run() {
     world.GetLogger().SetEcho(_logEcho);
     Engine::Random::Seed(_scenario.Seed);
     Util::CollectionExtension::Seed(_scenario.Seed);
-    return _scenario.IsSceneRun() ? RunScenes(world) : RunMap(world);
+    if (const auto* map = std::get_if<MapScenario>(&_scenario.PlayedOn)) return RunMap(world, *map);
+    return RunScenes(world, std::get<SceneScenario>(_scenario.PlayedOn));
 }
 
-RunSummary ScenarioRunner::RunMap(Engine::World& world) {
+RunSummary ScenarioRunner::RunMap(Engine::World& world, const MapScenario& map) {
     ActionPlayer actions(_scenario.Actions);
     auto& driver = world.CreateObject("ScenarioDriver").AddComponent<ScenarioFrameDriver>();
-    ScenarioLevel level(_scenario);
+    ScenarioLevel level(map, _scenario.Source);
     actions.SetMap(level.Map());
     driver.SetActions(actions);
     driver.SetMapToUpdate(level.Map());
@@ -62,7 +64,7 @@ RunSummary ScenarioRunner::RunMap(Engine::World& world) {
     summary.SendRequests = actions.SendRequests();
     summary.UpgradeRequests = actions.UpgradeRequests();
     summary.Nodes = RunSummary::NodeStates(level.Map());
-    summary.PlayerRace = _scenario.Settings.PlayerRace;
+    summary.PlayerRace = map.Settings.PlayerRace;
     tally.FillIn(summary);
     summary.Levels.push_back({"", summary.PlayerRace, summary.Winner, summary.Winner ? summary.WinnerTime : summary.EndTime});
     sampler.FillIn(summary);
@@ -73,20 +75,20 @@ RunSummary ScenarioRunner::RunMap(Engine::World& world) {
     return summary;
 }
 
-RunSummary ScenarioRunner::RunScenes(Engine::World& world) {
+RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& scenario) {
     UsePreferences(world);
     ActionPlayer actions(_scenario.Actions);
     actions.SetTrace(_trace);
     Engine::GameObject& driverObject = world.CreateObject("ScenarioDriver");
     driverObject.MarkSurvivesSceneLoad();
     driverObject.AddComponent<ScenarioFrameDriver>().SetActions(actions);
-    SceneRun scenes(_scenario, actions, _trace);
+    SceneRun scenes(scenario, actions, _trace);
     scenes.Start();
 
     RunSummary summary = Heading();
     summary.Frames = RunFrames(world, actions, [&] {
         scenes.AfterFrame();
-        return _scenario.StopWhenDecided && scenes.IsDecided();
+        return scenario.StopWhenDecided && scenes.IsDecided();
     });
     summary.EndTime = world.GetClock().nowSeconds;
     summary.SendRequests = actions.SendRequests();

@@ -41,8 +41,8 @@ public:
     static long long FrameCount(double duration, double dt);
 
 private:
-    RunSummary RunMap(Engine::World& world);
-    RunSummary RunScenes(Engine::World& world);
+    RunSummary RunMap(Engine::World& world, const MapScenario& map);
+    RunSummary RunScenes(Engine::World& world, const SceneScenario& scenes);
     void UsePreferences(Engine::World& world) const;
     // Steps the World frame by frame; `afterFrame` returns true to end the run early.
     template <typename AfterFrame>

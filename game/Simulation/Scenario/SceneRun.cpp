@@ -28,7 +28,7 @@ double Now() { return Engine::World::Current().GetClock().nowSeconds; }
 
 } // namespace
 
-SceneRun::SceneRun(const Scenario& scenario, ActionPlayer& actions, TraceWriter* trace)
+SceneRun::SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWriter* trace)
     : _scenario(scenario), _actions(actions), _trace(trace) {
     Engine::World& world = Engine::World::Current();
     if (_trace) {

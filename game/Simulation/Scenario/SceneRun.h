@@ -31,7 +31,7 @@ namespace Simulation {
 class SceneRun {
 public:
     // In the current World, whose preference store is already the one to play with.
-    SceneRun(const Scenario& scenario, ActionPlayer& actions, TraceWriter* trace);
+    SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWriter* trace);
     ~SceneRun();
     SceneRun(const SceneRun&) = delete;
     SceneRun& operator=(const SceneRun&) = delete;
@@ -50,7 +50,7 @@ private:
     void TraceBot(Gameplay::AI::Bot& bot);
     void CloseLevel();
 
-    const Scenario& _scenario;
+    const SceneScenario& _scenario;
     ActionPlayer& _actions;
     TraceWriter* _trace;
     std::optional<HapticsTrace> _haptics;
