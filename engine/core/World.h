@@ -85,6 +85,11 @@ public:
     FrameRenderer* Renderer() const { return _renderer; }
     void SetHaptics(HapticsDevice* device) { _haptics = device; }
     HapticsDevice* Haptics() const { return _haptics; }
+    // Animators pose their models' parts only when something reads them (drawing, mostly); set,
+    // they pose them as playback goes, every frame, to show that skipping the poses changes
+    // nothing of the game.
+    void SetPosesEveryFrame(bool everyFrame) { _posesEveryFrame = everyFrame; }
+    bool PosesEveryFrame() const { return _posesEveryFrame; }
 
     // Bookkeeping used by GameObject and Component.
     void QueueDestroy(GameObject& object);
@@ -116,6 +121,7 @@ private:
     SceneManager _scenes;  // after the systems: scenes are torn down first
     FrameRenderer* _renderer = nullptr;
     HapticsDevice* _haptics = nullptr;
+    bool _posesEveryFrame = false;
     // The frame walks, each in the order components were added: the enabled components
     // waiting for their first frame, and for each per-frame hook the enabled, started
     // components whose class implements it. Inactive and disabled components are in none.

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,7 +72,7 @@ void Animator::Play(const std::string& name) {
     _atClipStart = true;
     ++_playCount;
     BindTracks();
-    ApplyPose();
+    PoseChanged();
 }
 
 void Animator::Advance(float dt) {
@@ -94,7 +95,7 @@ void Animator::Advance(float dt) {
         if (!FireEvents(0.0f, to, true, true)) return;
         _time = to;
     }
-    ApplyPose();
+    PoseChanged();
 }
 
 bool Animator::FireEvents(float from, float to, bool includeFrom, bool includeTo) {
@@ -162,6 +163,16 @@ bool Animator::Bind(BoundPart& part) {
     part.restRotation = t.LocalRotation();
     part.restScale = t.LocalScale();
     return true;
+}
+
+void Animator::PoseChanged() {
+    _poseStale = true;
+    if (World::Current().PosesEveryFrame()) SamplePose();
+}
+
+void Animator::SamplePose() {
+    if (!_current || !std::exchange(_poseStale, false)) return;
+    ApplyPose();
 }
 
 void Animator::ApplyPose() {

@@ -11,6 +11,11 @@
 // and a frame walks that flat binding. A part stays bound after its clip ends and is put back to
 // its rest pose when a clip that doesn't move it starts; as nothing else moves the parts, it is
 // then left alone until another clip starts.
+//
+// The parts' poses are only looked at when they are drawn, so a frame of playback keeps the clip
+// time and fires the events, and the parts are moved to the pose of that time when a reader asks
+// (SamplePose: the renderers call it for what they draw). A headless run then spends nothing on
+// poses nobody sees; a World set to pose every frame applies them as playback goes instead.
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
@@ -44,6 +49,9 @@ public:
     // Name of the clip playing (or holding its last pose); empty before the first clip.
     const std::string& CurrentClip() const;
     float ClipTime() const { return _time; }
+    // Moves the parts to the current clip's pose at its current time, when playback has gone on
+    // since they last were; whatever reads the parts' transforms calls it first.
+    void SamplePose();
 
     // `callback` runs at every `eventName` event while `owner` is alive.
     void AddEventListener(const std::string& eventName, const Object& owner, EventCallback callback);
@@ -79,6 +87,8 @@ private:
     BoundPart& PartNamed(const std::string& name);
     // Finds the part's object and takes its pose as the rest pose; false if there is none.
     bool Bind(BoundPart& part);
+    // Playback moved on: the parts are to be posed anew, now or when next read.
+    void PoseChanged();
     void ApplyPose();
 
     std::shared_ptr<const AnimationLibrary> _clips;
@@ -92,6 +102,7 @@ private:
     const AnimationLibrary::Entry* _current = nullptr;
     float _time = 0.0f;
     bool _atClipStart = false;  // events at the very start are still due
+    bool _poseStale = false;  // the parts are not yet in the pose of the clip time
     unsigned _playCount = 0;  // tells whether an event callback started another clip
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -56,9 +57,11 @@ void DrawListBuilder::Build(World& world, const Camera& camera, DrawList& out) {
     Sort(out);
 }
 
-void DrawListBuilder::Visit(const GameObject& object, int outlineIndex) {
+void DrawListBuilder::Visit(GameObject& object, int outlineIndex) {
     if (!object.ActiveSelf()) return;
     for (const auto& component : object.Components()) {
+        // An animated model is posed before its parts are read, and only when it is drawn.
+        if (auto* animator = dynamic_cast<Animator*>(component.get())) animator->SamplePose();
         if (const Outline* outline = EnabledComponent<Outline>(*component)) {
             _outlines.push_back({outline, -std::numeric_limits<float>::infinity()});
             outlineIndex = static_cast<int>(_outlines.size() - 1);

@@ -3,6 +3,9 @@
 // a camera, drops back faces and triangles crossing the near plane, shades each face, adds outline
 // silhouettes and particle quads, and sorts the lot far to near into a DrawList.
 //
+// Animated models are posed (Animator::SamplePose) as they are reached, so only what is drawn
+// spends time on poses.
+//
 // Painter's order is by renderer first (the depth of its bounds centre), then by triangle within
 // it. A figure standing on a hex is then painted whole after the hex, instead of being cut by the
 // near half of the hex's faces. An outline is painted just before the farthest renderer of its
@@ -47,7 +50,7 @@ private:
         float farthest;
     };
 
-    void Visit(const GameObject& object, int outlineIndex);
+    void Visit(GameObject& object, int outlineIndex);
     bool FacesCamera(const glm::vec3& normal, const glm::vec3& onFace) const;
     void AddMesh(const MeshRenderer& renderer, int outlineIndex);
     void AddOutlineCopies(const std::array<glm::vec2, 3>& points, int outlineIndex);

@@ -1,5 +1,6 @@
 // Animator: triggers start clips, one-shots hand over to their next clip, events fire once at
-// their time on the game clock, and parts return to rest when a clip stops moving them.
+// their time on the game clock, parts return to rest when a clip stops moving them, and parts are
+// posed when read (or every frame when the World asks).
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,6 +30,11 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
+    // A part as a renderer reads it: posed first.
+    const Engine::Transform& Posed(Engine::GameObject& part) {
+        animator.SamplePose();
+        return part.GetTransform();
+    }
 
     Engine::World world;
     Engine::GameObject& model = world.CreateObject("Model");
@@ -45,7 +51,18 @@ TEST_F(AnimatorTest, TriggerStartsClipAndMovesPartFromRest) {
     EXPECT_EQ(animator.CurrentClip(), "WAVE");
     Frames(4);
     EXPECT_NEAR(animator.ClipTime(), 0.5f, 1e-4f);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, PartsArePosedWhenReadOrEveryFrameWhenTheWorldAsks) {
+    animator.SetTrigger("WAVE");
+    Frames(4);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f) << "nothing read the pose yet";
+    ASSERT_EQ(strikes.size(), 1u) << "events fire all the same";
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.5f, 1e-4f);
+    world.SetPosesEveryFrame(true);
+    Frames(2);
+    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.75f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, EventFiresOnceAtItsTime) {
@@ -64,7 +81,7 @@ TEST_F(AnimatorTest, OneShotHandsOverToNextClipAndPartsReturnToRest) {
     Frames(9);
     EXPECT_EQ(animator.CurrentClip(), "REST");
     EXPECT_EQ(animator.LastTrigger(), "WAVE");
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryCycle) {
@@ -115,7 +132,7 @@ TEST_F(AnimatorTest, EventCallbackMayStartAnotherClip) {
     Frames(4);
     EXPECT_EQ(animator.CurrentClip(), "REST");
     EXPECT_FLOAT_EQ(animator.ClipTime(), 0.0f);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, EventCallbackMayAddAClipWhileItsClipPlays) {
@@ -125,7 +142,7 @@ TEST_F(AnimatorTest, EventCallbackMayAddAClipWhileItsClipPlays) {
     EXPECT_TRUE(animator.HasClip("NEW"));
     EXPECT_EQ(animator.CurrentClip(), "WAVE");
     EXPECT_NEAR(animator.ClipTime(), 0.75f, 1e-4f);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.75f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.75f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, ClipWithoutDurationIsRefused) {
@@ -140,10 +157,10 @@ TEST_F(AnimatorTest, TrackOfAMissingPartIsSkippedUntilThePartExists) {
     animator.AddClip(reach);
     animator.SetTrigger("REACH");
     Frames(1);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 3.0f, 1e-4f);
     auto& hand = world.CreateObject("Hand", &arm);
     Frames(1);
-    EXPECT_NEAR(hand.GetTransform().LocalPosition().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(Posed(hand).LocalPosition().x, 1.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, SwitchingClipsRestsThePartsTheNewClipLeavesAlone) {
@@ -155,12 +172,12 @@ TEST_F(AnimatorTest, SwitchingClipsRestsThePartsTheNewClipLeavesAlone) {
     animator.SetTrigger("WAVE");
     Frames(4);
     animator.SetTrigger("NOD");
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
-    EXPECT_NEAR(head.GetTransform().LocalPosition().y, 6.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(Posed(head).LocalPosition().y, 6.0f, 1e-4f);
     animator.SetTrigger("WAVE");  // the rest poses are the ones found first, not the posed ones
     Frames(4);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.5f, 1e-4f);
-    EXPECT_NEAR(head.GetTransform().LocalPosition().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(Posed(head).LocalPosition().y, 5.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, ReplacingThePlayingClipMovesThePartsItNames) {
@@ -171,8 +188,8 @@ TEST_F(AnimatorTest, ReplacingThePlayingClipMovesThePartsItNames) {
     animator.AddClip(wave);
     Frames(1);
     EXPECT_NEAR(animator.ClipTime(), 0.375f, 1e-4f);
-    EXPECT_NEAR(model.GetTransform().LocalPosition().z, 7.0f, 1e-4f);
-    EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(Posed(model).LocalPosition().z, 7.0f, 1e-4f);
+    EXPECT_NEAR(Posed(arm).LocalPosition().y, 2.0f, 1e-4f);
 }
 
 // A looping clip with an event in the middle, stepped in frames of various lengths, some of them

@@ -148,6 +148,26 @@ TEST_F(SceneRunTest, ACancelledDragSendsNothingAndLeavesNoSelectionForTheNextDra
     EXPECT_GE(FirstLaunchFrames(run, 12.0, 2)[1], 0) << "node 1 sends its own drag";
 }
 
+// Nothing the game does reads the models' poses: a level posing every unit, sword and hint hand
+// each frame writes the very trace of one that poses only what is drawn (nothing, headless).
+class SceneRunPosesTest : public SceneRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneRunPosesTest, PosingEveryFrameLeavesTheTraceAsItIs) {
+    const std::string scenario =
+        std::string(R"({"scene": ")") + GetParam() + R"(", "player": "auto", "stop_when_decided": true, "duration": 60})";
+    auto play = [&](bool posesEveryFrame) {
+        Services::Events::EventBusRegistry::ResetAllForTests();
+        ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test"));
+        runner.SetPosesEveryFrame(posesEveryFrame);
+        return PlayedRun::Of(runner);
+    };
+    const PlayedRun posed = play(true);
+    ASSERT_EQ(posed.summary.Result(), "win");
+    EXPECT_EQ(play(false).text, posed.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SceneRunPosesTest, ::testing::Values("Tutorial", "Level_01"));
+
 TEST_F(SceneRunTest, TheBotsCycleShowsInTheTrace) {
     const PlayedRun run = Play(R"({"scene": "Level_01", "duration": 40})");
     const std::vector<std::string> states = Strings(run.Values("bot", "state", "race", "RED"));

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/TriangleSubmitter.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +56,9 @@ void SdlUiPainter::Paint(World&, SDL_Renderer* renderer) {
     _renderer = renderer;
     if (UiSystem* ui = UiSystem::Find()) {
         for (GameObject* element : ui->ElementsInDrawOrder()) {
+            // Parents come before their children, so an animated element's parts are posed
+            // before they are drawn.
+            if (auto* animator = element->GetComponent<Animator>()) animator->SamplePose();
             if (const auto* image = element->GetComponent<Image>(); image && image->IsActiveAndEnabled())
                 AddImage(*image);
             if (const auto* text = element->GetComponent<Text>(); text && text->IsActiveAndEnabled()) DrawText(*text);

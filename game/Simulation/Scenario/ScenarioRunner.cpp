@@ -33,6 +33,7 @@ long long ScenarioRunner::FrameCount(double duration, double dt) {
 RunSummary ScenarioRunner::Run() {
     Engine::World world;
     world.GetLogger().SetEcho(_logEcho);
+    world.SetPosesEveryFrame(_posesEveryFrame);
     Engine::Random::Seed(_scenario.Seed);
     Util::CollectionExtension::Seed(_scenario.Seed);
     if (const auto* map = std::get_if<MapScenario>(&_scenario.PlayedOn)) return RunMap(world, *map);

@@ -32,6 +32,9 @@ public:
     // Whether the game's log lines also go to standard error (they do by default).
     void SetLogEcho(bool echo) { _logEcho = echo; }
     void SetDataDirectory(std::filesystem::path directory) { _dataDirectory = std::move(directory); }
+    // Whether the models are posed every frame, as if drawn (they are not by default: nothing
+    // draws them).
+    void SetPosesEveryFrame(bool everyFrame) { _posesEveryFrame = everyFrame; }
 
     // Throws ScenarioError when the map cannot be set up or an action names a node the map of
     // its level does not have, std::runtime_error when the data directory cannot be used.
@@ -52,6 +55,7 @@ private:
     Scenario _scenario;
     TraceWriter* _trace = nullptr;
     bool _logEcho = true;
+    bool _posesEveryFrame = false;
     std::optional<std::filesystem::path> _dataDirectory;
 };
 
