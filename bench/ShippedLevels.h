@@ -1,7 +1,7 @@
 #pragma once
 // The levels a benchmark plays one by one: the tutorial, then every level of the shipped list in
-// play order; the fresh start of one run of a level, the same for every run; and the main of a
-// program that runs one benchmark once per level.
+// play order; the largest of them; the fresh start of one run of a level, the same for every
+// run; and the main of a program that runs one benchmark once per level.
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Events/EventBusRegistry.h"
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,15 @@ inline std::vector<std::string> ShippedLevels(const Scenes::GameContent& content
     std::vector<std::string> levels{Scenes::GameScenes::TUTORIAL};
     for (const auto& scene : content.ScenesDataConfig->Scenes()) levels.push_back(scene.SceneName());
     return levels;
+}
+
+// The listed level whose layout has the most nodes.
+inline std::string LargestShippedLevel(const Scenes::GameContent& content) {
+    const auto& scenes = content.ScenesDataConfig->Scenes();
+    const auto largest = std::max_element(scenes.begin(), scenes.end(), [&](const auto& a, const auto& b) {
+        return content.Layout(a.LayoutName()).Nodes.size() < content.Layout(b.LayoutName()).Nodes.size();
+    });
+    return largest->SceneName();
 }
 
 // An empty event bus, a quiet log and the game's and the engine's random picks seeded.

@@ -5,6 +5,7 @@
 // sort), rasterising the triangles, and painting the user interface. Each part is timed on its
 // own every iteration (the draw list alone, the frame without the UI, the whole frame) and the
 // shares come from the medians.
+#include "ShippedLevels.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -31,15 +32,6 @@ using Gameplay::Units::WarriorLevel;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kUnitsInTheAir = 20;          // the battle is under way once this many travel at once
 constexpr float kLongestWaitSeconds = 120;  // a level whose bot never sends is reported, not waited on
-
-// The listed level whose layout has the most nodes.
-std::string LargestLevel(const Scenes::GameContent& content) {
-    const auto& scenes = content.ScenesDataConfig->Scenes();
-    const auto largest = std::max_element(scenes.begin(), scenes.end(), [&](const auto& a, const auto& b) {
-        return content.Layout(a.LayoutName()).Nodes.size() < content.Layout(b.LayoutName()).Nodes.size();
-    });
-    return largest->SceneName();
-}
 
 Gameplay::Map::MapController& MapOf(Engine::World& world) {
     for (const auto& root : world.Scenes().ActiveScene()->Roots())
@@ -76,7 +68,7 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     Engine::World world;
     world.GetLogger().SetEcho(false);
     auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    const std::string level = LargestLevel(*content);
+    const std::string level = LargestShippedLevel(*content);
     Scenes::GameScenes::Register(world.Scenes(), content);
     world.Scenes().LoadScene(level);
     if (!PlayUntilTheBattle(world)) {

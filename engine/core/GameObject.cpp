@@ -70,6 +70,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
     std::unique_ptr<GameObject> self = DetachFromOwner();
     _parent = parent;
+    _transform.NoteChange();
     if (parent) {
         MoveToScene(parent->_scene);
         parent->_children.push_back(std::move(self));

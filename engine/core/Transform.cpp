@@ -44,7 +44,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = PosedParent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -55,11 +55,11 @@ glm::quat Transform::Rotation() const {
 // Under any parent the local rotation is normalised, even when every parent is an identity link.
 void Transform::SetRotation(const glm::quat& world) {
     if (!Parent()) {
-        _localRotation = world;
+        SetLocalRotation(world);
         return;
     }
     const Transform* parent = PosedParent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+    SetLocalRotation(glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world));
 }
 
 glm::vec3 Transform::LossyScale() const {

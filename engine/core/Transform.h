@@ -1,8 +1,14 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, with the world-space
 // views the game asks for. Forward is +z, up is +y; the map lies in the x-z plane.
+//
+// Every change of the local pose (and of the parent, which GameObject notes) is counted, so a
+// cache of something worked out from a chain of transforms, such as the rectangles touches are
+// tested against, can tell that it still holds without working it out again.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -16,11 +22,25 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        NoteChange();
+    }
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        _localRotation = q;
+        NoteChange();
+    }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        NoteChange();
+    }
+
+    // How many times the pose or the parent has changed; it only grows.
+    uint32_t Changes() const { return _changes; }
+    // For a change the transform cannot see: a new parent, a layout component added or removed.
+    void NoteChange() { ++_changes; }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -48,6 +68,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    uint32_t _changes = 0;
 };
 
 } // namespace Engine

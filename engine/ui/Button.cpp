@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -15,6 +16,13 @@ bool Button::AcceptsTouches() const { return _interactable && IsActiveAndEnabled
 std::optional<Rect> Button::ScreenRect() const {
     if (const auto* rect = GetComponent<RectTransform>()) return rect->ScreenRect();
     return std::nullopt;
+}
+
+void Button::OnEnable() { UiSystem::Get().AddTouchReceiver(*this); }
+
+void Button::OnDisable() {
+    _pressed = false;
+    if (UiSystem* ui = UiSystem::Find()) ui->RemoveTouchReceiver(*this);
 }
 
 void Button::Press() {

@@ -32,7 +32,9 @@ public:
     // Runs the Click listeners as a release over the button would; false when not accepted.
     bool TryClick();
 
-    void OnDisable() override { _pressed = false; }
+    // A button takes part in touch routing while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _interactable = true;

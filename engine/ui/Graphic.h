@@ -16,10 +16,14 @@ public:
     void SetColor(const Color& color) { _color = color; }
 
     bool IsTouchTarget() const { return _touchTarget; }
-    void SetTouchTarget(bool takesTouches) { _touchTarget = takesTouches; }
+    void SetTouchTarget(bool takesTouches);
 
     // The rectangle to draw in; nullopt when the object has no RectTransform.
     std::optional<Rect> ScreenRect() const;
+
+    // A touch target takes part in touch routing while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color _color{1.0f};

@@ -53,6 +53,10 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     transform.SetPosition(glm::vec3(pivotOnScreen, depth));
 }
 
+void RectTransform::OnCreate() { GetTransform().NoteChange(); }
+
+void RectTransform::OnDestroy() { GetTransform().NoteChange(); }
+
 Rect RectTransform::ScreenRect() const {
     const glm::vec2 size = Size() * glm::vec2(GetTransform().LossyScale());
     const glm::vec2 pivotOnScreen(GetTransform().Position());

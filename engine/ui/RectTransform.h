@@ -42,6 +42,10 @@ public:
     // Where the element is drawn and hit, scaled by its Transform around the pivot.
     Rect ScreenRect() const;
 
+    // Every change of the layout moves the Transform, which counts it; so do these.
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     Rect ParentRect() const;
     glm::vec2 ParentSize() const;

@@ -30,21 +30,6 @@ void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
         if (child->ActiveSelf() && !child->GetComponent<Canvas>()) CollectActive(*child, out);
 }
 
-bool TakesTouchAt(const GameObject& object, glm::vec2 point) {
-    for (const auto& component : object.Components()) {
-        if (auto* button = dynamic_cast<const Button*>(component.get())) {
-            auto rect = button->ScreenRect();
-            if (button->AcceptsTouches() && rect && rect->Contains(point)) return true;
-        } else if (auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-            auto rect = graphic->ScreenRect();
-            if (graphic->IsTouchTarget() && graphic->IsActiveAndEnabled() && rect &&
-                rect->Contains(point))
-                return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Get() {
@@ -88,11 +73,87 @@ const std::vector<GameObject*>& UiSystem::ElementsInDrawOrder() const {
     return _elementBuffer;
 }
 
+const Component* UiSystem::TouchReceiver::Receiver() const {
+    if (button) return button.Get();
+    return graphic.Get();
+}
+
+bool UiSystem::TouchReceiver::TakesTouches() const {
+    if (button) return button->AcceptsTouches();
+    return graphic && graphic->IsTouchTarget() && graphic->IsActiveAndEnabled();
+}
+
+// Only compares the kept transforms with the live chain, never reads through them: a transform
+// on the chain that went away took the element along or was reparented, which counts as a change.
+bool UiSystem::TouchReceiver::LayoutHolds() const {
+    if (chain.empty()) return false;
+    const GameObject* object = &Receiver()->GetGameObject();
+    for (const auto& [transform, changes] : chain) {
+        if (!object || &object->GetTransform() != transform || transform->Changes() != changes) return false;
+        object = object->Parent();
+    }
+    return object == nullptr;
+}
+
+void UiSystem::TouchReceiver::WorkOutLayout() {
+    chain.clear();
+    canvas = nullptr;
+    for (const GameObject* object = &Receiver()->GetGameObject(); object; object = object->Parent()) {
+        chain.emplace_back(&object->GetTransform(), object->GetTransform().Changes());
+        if (!canvas) canvas = object->GetComponent<Canvas>();
+    }
+    rect = button ? button->ScreenRect() : graphic->ScreenRect();
+}
+
+void UiSystem::AddTouchReceiver(Button& button) { AddTouchReceiver(TouchReceiver{button, nullptr, {}, {}, {}}); }
+
+void UiSystem::AddTouchReceiver(Graphic& graphic) { AddTouchReceiver(TouchReceiver{nullptr, graphic, {}, {}, {}}); }
+
+void UiSystem::AddTouchReceiver(TouchReceiver receiver) {
+    RemoveTouchReceiver(*receiver.Receiver());
+    _receivers.push_back(std::move(receiver));
+}
+
+void UiSystem::RemoveTouchReceiver(const Component& receiver) {
+    std::erase_if(_receivers, [&](const TouchReceiver& r) {
+        const Component* component = r.Receiver();
+        return !component || component == &receiver;
+    });
+}
+
 GameObject* UiSystem::TouchTargetAt(glm::vec2 point) const {
-    const std::vector<GameObject*>& elements = ElementsInDrawOrder();
-    auto topmost = std::find_if(elements.rbegin(), elements.rend(),
-                                [&](const GameObject* e) { return TakesTouchAt(*e, point); });
-    return topmost == elements.rend() ? nullptr : *topmost;
+    const TouchReceiver* topmost = nullptr;
+    for (TouchReceiver& receiver : _receivers) {
+        if (!receiver.TakesTouches()) continue;
+        if (!receiver.LayoutHolds()) receiver.WorkOutLayout();
+        if (!receiver.rect || !receiver.rect->Contains(point)) continue;
+        if (!receiver.canvas || !receiver.canvas->IsActiveAndEnabled()) continue;
+        if (!topmost || DrawnAfter(receiver, *topmost)) topmost = &receiver;
+    }
+    return topmost ? &topmost->Receiver()->GetGameObject() : nullptr;
+}
+
+bool UiSystem::DrawnAfter(const TouchReceiver& upper, const TouchReceiver& lower) const {
+    if (upper.canvas.Get() != lower.canvas.Get()) {
+        const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
+        return std::find(canvases.begin(), canvases.end(), upper.canvas.Get()) >
+               std::find(canvases.begin(), canvases.end(), lower.canvas.Get());
+    }
+    // In one canvas the draw order is the pre-order of its tree: that of the child-index paths.
+    const GameObject& root = upper.canvas->GetGameObject();
+    PathFrom(root, upper.Receiver()->GetGameObject(), _upperPath);
+    PathFrom(root, lower.Receiver()->GetGameObject(), _lowerPath);
+    return std::lexicographical_compare(_lowerPath.begin(), _lowerPath.end(), _upperPath.begin(), _upperPath.end());
+}
+
+void UiSystem::PathFrom(const GameObject& root, const GameObject& object, std::vector<size_t>& path) {
+    path.clear();
+    for (const GameObject* o = &object; o != &root; o = o->Parent()) {
+        const auto& siblings = o->Parent()->Children();
+        const auto at = std::find_if(siblings.begin(), siblings.end(), [o](const auto& c) { return c.get() == o; });
+        path.push_back(static_cast<size_t>(at - siblings.begin()));
+    }
+    std::reverse(path.begin(), path.end());
 }
 
 Button* UiSystem::ButtonTakingTouchAt(glm::vec2 point) const {

@@ -12,12 +12,22 @@
 // new touch, so a touch taken here is marked over the UI and the world does not act on it. A
 // press goes to that button, or to the nearest button above a touch-target graphic; the release
 // of the same finger clicks when the button is still the one under it.
+//
+// A level's interface has hundreds of elements and only a handful that take touches, so those
+// register themselves while they are active and enabled, and a touch is tested against them
+// alone. Each keeps its rectangle and canvas, worked out again only when a transform on its chain
+// up to the root has changed; the draw order is worked out only between elements that are both
+// under the touch.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +35,8 @@ namespace Engine {
 class Button;
 class Canvas;
 class GameObject;
+class Graphic;
+class Transform;
 
 class UiSystem : public Component {
 public:
@@ -44,6 +56,11 @@ public:
     // object itself first).
     const std::vector<GameObject*>& ElementsInDrawOrder() const;
 
+    // Buttons, and graphics marked as touch targets, while active and enabled.
+    void AddTouchReceiver(Button& button);
+    void AddTouchReceiver(Graphic& graphic);
+    void RemoveTouchReceiver(const Component& receiver);
+
     // The topmost object under `point` that takes touches, or nullptr.
     GameObject* TouchTargetAt(glm::vec2 point) const;
     bool IsOverUi(glm::vec2 point) const { return TouchTargetAt(point) != nullptr; }
@@ -59,9 +76,30 @@ public:
     void OnFrame() override;
 
 private:
+    struct TouchReceiver {
+        Ref<Button> button;  // one of the two is set
+        Ref<Graphic> graphic;
+        // Worked out from the transforms from the element up to the root, as they were counted.
+        std::vector<std::pair<const Transform*, uint32_t>> chain;
+        std::optional<Rect> rect;
+        Ref<Canvas> canvas;  // the nearest one at or above the element
+
+        const Component* Receiver() const;
+        bool TakesTouches() const;
+        bool LayoutHolds() const;
+        void WorkOutLayout();
+    };
+
+    void AddTouchReceiver(TouchReceiver receiver);
     Button* ButtonTakingTouchAt(glm::vec2 point) const;
+    // Whether `upper` is drawn after `lower`; both are under canvases that are drawn.
+    bool DrawnAfter(const TouchReceiver& upper, const TouchReceiver& lower) const;
+    // Child indices from `root` down to `object`, into `path`.
+    static void PathFrom(const GameObject& root, const GameObject& object, std::vector<size_t>& path);
 
     std::vector<Ref<Canvas>> _canvases;
+    mutable std::vector<TouchReceiver> _receivers;
+    mutable std::vector<size_t> _upperPath, _lowerPath;
     std::map<int, Ref<Button>> _pressedByFinger;
     mutable std::vector<Canvas*> _canvasBuffer;
     mutable std::vector<GameObject*> _elementBuffer;

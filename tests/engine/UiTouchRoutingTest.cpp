@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr glm::vec2 kInside{540, 960};   // centre of the button below
@@ -190,3 +192,57 @@ TEST_F(UiTouchRoutingTest, DrawOrderFollowsSortOrderThenTheHierarchy) {
     Tap(kInside, kInside);
     EXPECT_EQ(clicks, 0);  // the higher canvas is on top
 }
+
+// Touches are tested against the rectangles kept from the last touch while nothing on the
+// element's chain of transforms changes; each change below is made after a first touch and must
+// be seen by the next one.
+struct LayoutChangeCase {
+    const char* name;
+    void (*change)(Engine::GameObject& panel, Engine::GameObject& button);
+    std::optional<glm::vec2> nowAt;  // where the button is after the change, if anywhere
+};
+
+class UiLayoutChangeTest : public UiTouchRoutingTest, public ::testing::WithParamInterface<LayoutChangeCase> {};
+
+TEST_P(UiLayoutChangeTest, ATouchAfterALayoutChangeHitsTheElementWhereItIsNow) {
+    Engine::GameObject& panel = AddElement("Panel", kInside, {600, 400});
+    Engine::GameObject& button = AddElement("Button", {300, 200}, {300, 120}, &panel);
+    button.AddComponent<Engine::Button>();
+    Press(kInside);
+    ASSERT_TRUE(OverUi());
+    Release(kInside);
+
+    GetParam().change(panel, button);
+    Press(kInside + glm::vec2(20, 10), 1);  // off the centre, which a button scaled to nothing keeps
+    EXPECT_FALSE(OverUi(1));
+    if (const auto at = GetParam().nowAt) {
+        Press(*at, 2);
+        EXPECT_TRUE(OverUi(2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiLayoutChangeTest,
+    ::testing::Values(
+        LayoutChangeCase{"ElementMoved",
+                         [](Engine::GameObject&, Engine::GameObject& b) {
+                             b.GetComponent<Engine::RectTransform>()->SetAnchoredPosition({300, 500});
+                         },
+                         kInside + glm::vec2(0, 300)},
+        LayoutChangeCase{"ParentMoved",
+                         [](Engine::GameObject& p, Engine::GameObject&) {
+                             p.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(kInside + glm::vec2(0, 300));
+                         },
+                         kInside + glm::vec2(0, 300)},
+        LayoutChangeCase{"ParentScaledToNothing",
+                         [](Engine::GameObject& p, Engine::GameObject&) { p.GetTransform().SetLocalScale(glm::vec3(0)); },
+                         std::nullopt},
+        LayoutChangeCase{"Reparented",
+                         [](Engine::GameObject& p, Engine::GameObject& b) { b.SetParent(p.Parent()); },
+                         glm::vec2(10, 10)},
+        LayoutChangeCase{"UnderANewCanvasThatIsOff",
+                         [](Engine::GameObject& p, Engine::GameObject&) {
+                             p.AddComponent<Engine::Canvas>().SetEnabled(false);
+                         },
+                         std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
