@@ -4,7 +4,6 @@
 // run; and the main of a program that runs one benchmark once per level.
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Util/CollectionExtension.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -32,9 +31,8 @@ inline std::string LargestShippedLevel(const Scenes::GameContent& content) {
     return largest->SceneName();
 }
 
-// An empty event bus, a quiet log and the game's and the engine's random picks seeded.
+// A quiet log and the game's and the engine's random picks seeded.
 inline void StartSeededRun(Engine::World& world, uint32_t seed) {
-    Services::Events::EventBusRegistry::ResetAllForTests();
     world.GetLogger().SetEcho(false);
     Engine::Random::Seed(seed);
     Util::CollectionExtension::Seed(seed);

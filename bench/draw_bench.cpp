@@ -9,7 +9,6 @@
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -64,7 +63,6 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_DrawLevelMidBattle(benchmark::State& state) {
-    Services::Events::EventBusRegistry::ResetAllForTests();
     Engine::World world;
     world.GetLogger().SetEcho(false);
     auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
@@ -105,7 +103,6 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     state.counters["ui_share"] = (frame - scene) / frame;
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     state.counters["game_seconds"] = world.GetClock().now;
-    Services::Events::EventBusRegistry::ResetAllForTests();
 }
 
 } // namespace

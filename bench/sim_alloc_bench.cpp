@@ -22,7 +22,6 @@
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -150,7 +149,6 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
         untracked += g_trackedUntracked;
         recount += recounts.Allocations;
     }
-    Services::Events::EventBusRegistry::ResetAllForTests();
     const long long perFramePath = frameWalks + schedulerAndTweenSteps;
     state.counters["per_frame_path_per_s"] = static_cast<double>(perFramePath) / seconds;
     state.counters["frame_walk_per_s"] = static_cast<double>(frameWalks) / seconds;

@@ -6,7 +6,6 @@
 
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "engine/core/World.h"
 
@@ -39,7 +38,6 @@ void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::G
         wallSeconds += took.count();
         won = match.IsWon();
     }
-    Services::Events::EventBusRegistry::ResetAllForTests();
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["won"] = won ? 1.0 : 0.0;

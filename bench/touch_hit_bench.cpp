@@ -47,7 +47,6 @@ void BM_TouchDownHitTest(benchmark::State& state) {
     state.SetLabel(level);
     state.counters["elements"] = static_cast<double>(ui.ElementsInDrawOrder().size());
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(tests);
-    Services::Events::EventBusRegistry::ResetAllForTests();
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // Instance ids and the lifetime flag shared by game objects and components.
 #include "engine/core/Object.h"
 
+#include <atomic>
+
 namespace Engine {
 
 namespace {
+// Unique for the whole process, across Worlds and their threads; within one World ids rise in
+// the order objects are made, which is all that orders by them relies on.
 int32_t NextInstanceId() {
-    static int32_t next = 0;  // unique for the whole run, across Worlds
-    return ++next;
+    static std::atomic<int32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 } // namespace
 

@@ -1,5 +1,5 @@
-// The World: owner of all engine state, the stack of current Worlds the facades read, and the
-// frame loop in its documented order.
+// The World: owner of all engine state, the per-thread stack of current Worlds the facades read,
+// and the frame loop in its documented order.
 #include "engine/core/World.h"
 
 #include "engine/async/Scheduler.h"
@@ -18,40 +18,45 @@
 namespace Engine {
 
 namespace {
-World* g_current = nullptr;  // the newest live World; each one remembers the one before it
+// The newest live World of this thread; each one remembers the one before it.
+thread_local World* t_current = nullptr;
 } // namespace
 
 World::World()
-    : _previous(g_current),
+    : _previous(t_current),
       _scheduler(std::make_unique<Scheduler>(_clock)),
       _tweens(std::make_unique<TweenEngine>()),
       _physics(std::make_unique<PhysicsWorld>()),
       _input(std::make_unique<InputSystem>()),
       _cameras(std::make_unique<CameraSystem>()),
       _prefs(std::make_unique<MemoryPrefsStore>()) {
-    g_current = this;
+    t_current = this;
 }
 
 World::~World() {
-    // Scene objects get their destroy hooks while every system is still there; then the tasks
-    // go, before anything they could point at.
+    // Scene objects get their destroy hooks while every system is still there, and while this
+    // World is the current one even when a newer one exists, so the facades they call reach this
+    // World; then the tasks go, before anything they could point at.
+    World* const newest = t_current;
+    t_current = this;
     _scenes.UnloadAll();
     _scheduler->Clear();
-    if (g_current == this) {
-        g_current = _previous;
+    t_current = newest;
+    if (t_current == this) {
+        t_current = _previous;
         return;
     }
     // Destroyed out of order: unlink from the newer World that remembers this one.
-    for (World* w = g_current; w; w = w->_previous)
+    for (World* w = t_current; w; w = w->_previous)
         if (w->_previous == this) w->_previous = _previous;
 }
 
 World& World::Current() {
-    if (!g_current) throw std::logic_error("No Engine::World exists; create one first");
-    return *g_current;
+    if (!t_current) throw std::logic_error("No Engine::World exists; create one first");
+    return *t_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() { return t_current != nullptr; }
 
 void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
     _prefs = prefs ? std::move(prefs) : std::make_unique<MemoryPrefsStore>();

@@ -1,8 +1,10 @@
 #pragma once
 // All engine state of one run: scenes and objects, clocks, the task scheduler, tweens, physics,
-// input, cameras, the preference backend, the log and the random generator. Static facades (Time,
-// Physics, Tweens, Input, Prefs, Debug, Random) forward to the current World. Every test builds
-// its own World, so nothing leaks from one test to the next.
+// input, cameras, the preference backend, the log, the random generator, and slots for the
+// game's own run-wide state. Static facades (Time, Physics, Tweens, Input, Prefs, Debug, Random)
+// forward to the current World, which is per thread: every test builds its own World, so nothing
+// leaks from one test to the next, and Worlds on different threads run side by side. A World is
+// made, stepped and destroyed on one thread.
 //
 // One Step is one frame, in this order:
 //   1. fixed physics steps: OnPhysicsStep, then 2D trigger contacts;
@@ -21,6 +23,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WorldSlots.h"
 
 #include <array>
 #include <cstdint>
@@ -56,7 +59,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The World the facades use: the most recently constructed one still alive.
+    // The World the facades use: the most recently constructed one still alive on this thread.
     static World& Current();
     static bool HasCurrent();
 
@@ -78,6 +81,7 @@ public:
     PrefsStore& GetPrefs() { return *_prefs; }
     Logger& GetLogger() { return _logger; }
     std::mt19937& GetRandom() { return _random; }
+    WorldSlots& Slots() { return _slots; }
 
     // Replaces the preference backend (the default is in memory).
     void SetPrefs(std::unique_ptr<PrefsStore> prefs);
@@ -112,6 +116,7 @@ private:
     Clock _clock;
     Logger _logger;
     std::mt19937 _random;
+    WorldSlots _slots;  // before the systems and scenes: what they hold may still use it
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<TweenEngine> _tweens;
     std::unique_ptr<PhysicsWorld> _physics;

@@ -1,7 +1,7 @@
 #pragma once
 // A uniformly random pick from a collection, drawn from one pseudo-random stream shared by the
-// whole game. The stream starts from a time-dependent seed; Seed fixes it, so that a simulation
-// run with --seed, or a test, repeats the same picks.
+// whole game in the current World. The stream starts from a time-dependent seed; Seed fixes it,
+// so that a simulation run with --seed, or a test, repeats the same picks.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The World's log, random generator and clock facades.
+// The World's log, random generator and clock facades, and its slots of run-wide state.
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace Engine;
 
@@ -86,6 +89,50 @@ TEST(CoreTime, SettingsAreKeptOnTheWorldClock) {
     EXPECT_TRUE(Time::VSync());
     World other;
     EXPECT_EQ(Time::TargetFrameRate(), 60) << "a new World starts from the defaults";
+}
+
+} // namespace
+
+namespace {
+
+// Slot values that note in `order` when they go.
+struct Later {
+    std::vector<std::string>* order = nullptr;
+    ~Later() { if (order) order->push_back("later"); }
+};
+struct Earlier {
+    std::vector<std::string>* order = nullptr;
+    ~Earlier() { if (order) order->push_back("earlier"); }
+};
+
+TEST(CoreWorldSlots, EachWorldHoldsOneValueOfATypeUntilItEnds) {
+    std::vector<std::string> order;
+    {
+        World world;
+        world.Slots().Get<int>() = 7;
+        EXPECT_EQ(&world.Slots().Get<int>(), &world.Slots().Get<int>());
+        {
+            World other;
+            EXPECT_EQ(other.Slots().Get<int>(), 0);  // value-initialised, not the first World's
+        }
+        EXPECT_EQ(world.Slots().Get<int>(), 7);
+        world.Slots().Get<Earlier>().order = &order;
+        world.Slots().Get<Later>().order = &order;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"later", "earlier"}));
+}
+
+TEST(CoreWorldSlots, TheCurrentWorldIsPerThread) {
+    World world;
+    bool otherThreadHadOne = true;
+    std::thread([&] {
+        otherThreadHadOne = World::HasCurrent();
+        World own;
+        own.Slots().Get<int>() = 3;
+    }).join();
+    EXPECT_FALSE(otherThreadHadOne);
+    EXPECT_EQ(&World::Current(), &world);
+    EXPECT_EQ(world.Slots().Get<int>(), 0);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Scenes/GameContent.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "Simulation/AutoPlayer/AutoPlayer.h"
 #include "Simulation/AutoPlayer/AutoRules.h"
@@ -67,7 +66,6 @@ TEST_F(AutoPlayerOnMapTest, WithoutTouchesReachingTheGameNothingHappens) {
 TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
     constexpr uint32_t SEED = 7;
     constexpr float FRAME = 1.0f / 60.0f;
-    Services::Events::EventBusRegistry::ResetAllForTests();
     {
         Engine::World world;
         world.GetLogger().SetEcho(false);
@@ -80,7 +78,6 @@ TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
         EXPECT_GT(match.Player()->SendsPlayed(), 0);
         EXPECT_GT(match.PlayerUnits(), 0);
     }
-    Services::Events::EventBusRegistry::ResetAllForTests();
 }
 
 } // namespace

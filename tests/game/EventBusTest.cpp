@@ -1,5 +1,6 @@
 // The event bus: delivery order, what a delivery does when listeners come and go during it,
-// instant notification, duplicates, independent channels and listeners of destroyed objects.
+// instant notification, duplicates, independent channels, listeners of destroyed objects, and
+// channels that belong to one World.
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 
@@ -26,11 +27,7 @@ struct Recorder {
 
 class EventBusTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _world.GetLogger().SetEcho(false);
-        EventBusRegistry::ResetAllForTests();
-    }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
+    void SetUp() override { _world.GetLogger().SetEcho(false); }
 
     Recorder Make(const std::string& name) { return Recorder{name, &_calls}; }
     static void Raise() { EventBus<StartGameEvent>::RaiseRegistrationInfo(StartGameEvent{}); }
@@ -213,16 +210,24 @@ TEST_F(EventBusTest, ListenerOfADestroyedSceneObjectIsNoLongerCalled) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(EventBusTest, ResetForgetsListenersAndTheLastRecord) {
+TEST_F(EventBusTest, EachWorldHasItsOwnChannelsAndObserver) {
     Recorder a = Make("a");
     Add(a);
     Raise();
-    EventBusRegistry::ResetAllForTests();
-
-    Recorder b = Make("b");
-    Add(b, true);
-    EXPECT_EQ(EventBus<StartGameEvent>::ListenerCount(), 1u);
-    EXPECT_EQ(_calls, (Calls{"a"}));
+    int observed = 0;
+    EventBusObserver::Set([&observed](const std::type_info&, const void*) { ++observed; });
+    {
+        Engine::World second;  // current on this thread while it lives
+        Recorder b = Make("b");
+        Add(b, true);  // no last record here to notify with
+        EXPECT_EQ(EventBus<StartGameEvent>::ListenerCount(), 1u);
+        Raise();
+        EXPECT_EQ(observed, 0);
+        Remove(b);
+    }
+    Raise();
+    EXPECT_EQ(_calls, (Calls{"a", "b", "a"}));
+    EXPECT_EQ(observed, 1);
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "Scenes/MapSceneBuilder.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -53,11 +52,9 @@ public:
 
     MapFixture() {
         World.GetLogger().SetEcho(false);
-        Services::Events::EventBusRegistry::ResetAllForTests();
         Config = TestConfig();
         Level = TestLevelSettings();
     }
-    ~MapFixture() { Services::Events::EventBusRegistry::ResetAllForTests(); }
     MapFixture(const MapFixture&) = delete;
     MapFixture& operator=(const MapFixture&) = delete;
 

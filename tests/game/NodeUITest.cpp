@@ -5,7 +5,6 @@
 #include "Gameplay/Level/UI/CanvasRotatedToCamera.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "UnitTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -48,12 +47,10 @@ class NodeUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        Services::Events::EventBusRegistry::ResetAllForTests();
         _camera.GetTransform().SetPosition({0.0f, 60.0f, -30.0f});
         _camera.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
         _ui.Init(_configs, &_camera);
     }
-    void TearDown() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
 
     Engine::GameObject& Element(const char* name) const {
         Engine::GameObject* info = _ui.GetGameObject().FindChild("Info");

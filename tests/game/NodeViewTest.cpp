@@ -10,7 +10,6 @@
 #include "Gameplay/Units/Unit.h"
 #include "Models/HexPrism.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "UnitTestSupport.h"
 #include "Util/ConstPrm.h"
@@ -74,7 +73,6 @@ class NodeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        Services::Events::EventBusRegistry::ResetAllForTests();
         auto& hex = _hexObject.AddComponent<Engine::MeshRenderer>(Models::HexPrism::Build());
         hex.GetMaterial(NodeView::INNER_HEX_MATTERIAL).SetColor("_Color", AUTHORED_INNER);
         hex.GetMaterial(NodeView::OUTSIDE_HEX_MATTERIAL).SetColor("_Color", AUTHORED_OUTER);
@@ -82,7 +80,6 @@ protected:
         _view.SetHexParts(hex, _hexObject.AddComponent<Engine::Outline>());
         _view.Init(_node, _info, _ui, RaceType::BLUE);
     }
-    void TearDown() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
 
     Engine::Color Inner() const { return Hex().GetMaterial(NodeView::INNER_HEX_MATTERIAL).Albedo(); }
     Engine::Color Outer() const { return Hex().GetMaterial(NodeView::OUTSIDE_HEX_MATTERIAL).Albedo(); }

@@ -5,7 +5,6 @@
 #include "Gameplay/UI/GameViewController.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
@@ -47,13 +46,11 @@ class PauseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        EventBusRegistry::ResetAllForTests();
         EventBus<ChangeGamePauseEvent>::AddListener(&_log, &PauseLog::OnChange);
         EventBus<PressPauseEvent>::AddListener(&_log, &PauseLog::OnPress);
         _controller.Init();
         EventBus<StartGameEvent>::RaiseRegistrationInfo({});
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     // A press and a release on the pause button, one frame each.
     void TouchPause() {

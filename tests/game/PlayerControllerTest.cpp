@@ -8,7 +8,6 @@
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -73,13 +72,11 @@ protected:
     using Settings = PlayerController::PlayerControllerSettings;
 
     void SetUp() override {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         Gameplay::Player::InputData::SetLastInput(std::nullopt);
         _camera = &_world.CreateObject("camera").AddComponent<Engine::Camera>();  // at the origin, looking along +z
         _input = &_world.CreateObject("input").AddComponent<TouchInputHandler>();
         Services::Events::EventBus<PlayVibroEvent>::AddListener(this, &PlayerControllerTest::OnVibro);
     }
-    void TearDown() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
 
     void OnVibro(const PlayVibroEvent& event) { _vibrations.push_back(event.Type); }
 

@@ -7,7 +7,6 @@
 #include "Simulation/Trace/BusRecordJson.h"
 
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +54,6 @@ using Testing::PlayedRun;
 
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
-    void TearDown() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
 
     static PlayedRun Play(const Json& scenario) {
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario.dump()), "test"));
@@ -238,7 +235,6 @@ TEST_F(ScenarioRunnerTest, BusLinesCarryTheRecordsFieldsUnderTheirOwnNames) {
 TEST_F(ScenarioRunnerTest, TheSameScenarioAndSeedWriteTheSameTrace) {
     const Json scenario = WithActions(DuelScenario(), R"([{"t": 0.5, "send": [0, 1]}, {"t": 2, "send": [1, 0]}])");
     const PlayedRun first = Play(scenario);
-    Services::Events::EventBusRegistry::ResetAllForTests();
     EXPECT_EQ(Play(scenario).text, first.text);
 }
 

@@ -4,7 +4,6 @@
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/Scene/ScenesDataConfig.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,11 +49,9 @@ inline std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> MakeScenes
 class SceneFlowWorld {
 public:
     SceneFlowWorld() {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         World.GetLogger().SetEcho(false);
         World.GetLogger().StartCapture();
     }
-    ~SceneFlowWorld() { Services::Events::EventBusRegistry::ResetAllForTests(); }
     SceneFlowWorld(const SceneFlowWorld&) = delete;
     SceneFlowWorld& operator=(const SceneFlowWorld&) = delete;
 

@@ -1,12 +1,12 @@
 // Whole-game runs through touches only: the scenario runner opens the game's own scenes, plays
-// drags, taps and button presses as a finger would, and traces what the player would see and feel.
+// drags, taps and button presses as a finger would, and traces what the player would see and feel;
+// runs on two threads at once trace what they trace one after the other.
 #include "PlayedRun.h"
 #include "TinyGameContent.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
 
-#include "Services/Events/EventBusRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,13 +33,11 @@ using Testing::PlayedRun;
 class SceneRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         _dataDirectory = std::filesystem::temp_directory_path() /
                          ("hexclash-scene-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataDirectory);
     }
     void TearDown() override {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         std::filesystem::remove_all(_dataDirectory);
     }
 
@@ -156,7 +155,6 @@ TEST_P(SceneRunPosesTest, PosingEveryFrameLeavesTheTraceAsItIs) {
     const std::string scenario =
         std::string(R"({"scene": ")") + GetParam() + R"(", "player": "auto", "stop_when_decided": true, "duration": 60})";
     auto play = [&](bool posesEveryFrame) {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test"));
         runner.SetPosesEveryFrame(posesEveryFrame);
         return PlayedRun::Of(runner);
@@ -286,6 +284,28 @@ TEST_F(SceneRunTest, TheStatisticsSampleEachRaceOnceASecond) {
     EXPECT_EQ(stats["samples"]["nodes"]["BLUE"], Json::parse("[1, 1, 1, 1]"));
     EXPECT_EQ(stats["samples"]["nodes"]["RED"], Json::parse("[1, 1, 1, 1]"));
     EXPECT_EQ(stats["levels"][0]["scene"], "Level_01");
+}
+
+// Each run lives in its own World, so two runs at once share nothing but the loaded content: the
+// bus, the run-wide services and the random streams of one never reach the other.
+TEST_F(SceneRunTest, TwoRunsOnTwoThreadsTraceWhatTheyTraceOneAfterTheOther) {
+    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    const std::vector<std::string> scenarios{
+        R"({"scene": "Level_01", "player": "auto", "seed": 3, "duration": 40})",
+        R"({"scene": "Level_02", "player": "auto", "seed": 4, "duration": 40})"};
+    std::vector<PlayedRun> serial;
+    for (const std::string& scenario : scenarios) serial.push_back(Play(scenario, content));
+
+    std::vector<PlayedRun> parallel(scenarios.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < scenarios.size(); ++i)
+        threads.emplace_back([&, i] { parallel[i] = Play(scenarios[i], content); });
+    for (std::thread& thread : threads) thread.join();
+
+    for (size_t i = 0; i < scenarios.size(); ++i) {
+        EXPECT_FALSE(serial[i].Lines("launch").empty()) << scenarios[i];
+        EXPECT_EQ(parallel[i].text, serial[i].text) << scenarios[i];
+    }
 }
 
 } // namespace

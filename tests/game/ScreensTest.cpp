@@ -10,7 +10,6 @@
 #include "Gameplay/UI/TransferItems/MoneyCounter.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/GameObject.h"
@@ -61,10 +60,8 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        EventBusRegistry::ResetAllForTests();
         _controller.Init();
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     Engine::GameObject& Element(const std::string& name) const {
         Engine::GameObject* element = Prefab::FindElement(_root, name);

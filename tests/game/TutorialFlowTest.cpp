@@ -4,7 +4,6 @@
 #include "Gameplay/Map/IMapControllerInfo.h"
 #include "Gameplay/Tutorial/GameTutorial.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/World.h"
 
@@ -62,13 +61,11 @@ class TutorialFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        EventBusRegistry::ResetAllForTests();
         EventBus<StartGameEvent>::AddListener(&_log, &EventLog::OnStartGame);
         EventBus<ShowTutorialEvent>::AddListener(&_log, &EventLog::OnShow);
         EventBus<HideTutorialEvent>::AddListener(&_log, &EventLog::OnHide);
         EventBus<ChangeTutorialStageEvent>::AddListener(&_log, &EventLog::OnStage);
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     // What the tutorial level's driver does at game start.
     void StartTutorial() {

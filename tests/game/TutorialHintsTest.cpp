@@ -8,7 +8,6 @@
 #include "Gameplay/UI/Tutorial/TutorialView.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -39,14 +38,12 @@ protected:
     // Views in this order: DRAG, UPGRADE, a second DRAG, NONE; no GROUP_ATTACK view.
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
-        EventBusRegistry::ResetAllForTests();
         std::vector<Engine::Ref<TutorialView>> views;
         for (TutorialType type : {TutorialType::DRAG, TutorialType::UPGRADE, TutorialType::DRAG, TutorialType::NONE})
             views.emplace_back(AddView(type));
         _controller.SetViews(views);
         _controller.Init();
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     TutorialView& AddView(TutorialType type) {
         Engine::GameObject& object = _world.CreateObject("Hint", &_controller.GetGameObject());
@@ -140,7 +137,6 @@ private:
 TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     Engine::World world;
     world.GetLogger().SetEcho(false);
-    EventBusRegistry::ResetAllForTests();
     Engine::GameObject& root = Engine::Instantiate(Prefab::Create());
     root.GetComponent<Gameplay::UI::GameViewController>()->Init();
     FakeMapInfo map;
@@ -171,7 +167,6 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     tutorial.Disable();
     EXPECT_EQ(visibleHints(), Hints{});
     EXPECT_EQ(EventBus<ChangeTutorialStageEvent>::ListenerCount(), 0u);
-    EventBusRegistry::ResetAllForTests();
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "Scenes/Prefabs/EffectPrefab.h"
 #include "Services/Data/ConfigEnumNames.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -51,9 +50,7 @@ protected:
     void SetUp() override {
         _world.GetLogger().SetEcho(false);
         _world.GetLogger().StartCapture();
-        EventBusRegistry::ResetAllForTests();
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     Engine::GameObject* FindRoot(const std::string& name) {
         for (const auto& root : _world.Scenes().ActiveScene()->Roots())

@@ -3,7 +3,6 @@
 // gives nothing, and after Clear nothing is heard at all.
 #include "Gameplay/FX/VibrationFXController.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "engine/core/HapticsDevice.h"
 #include "engine/core/World.h"
 
@@ -17,7 +16,6 @@ namespace {
 using Engine::HapticPulse;
 using Gameplay::FX::VibrationFXController;
 using Services::Events::EventBus;
-using Services::Events::EventBusRegistry;
 using Services::Events::PlayVibroEvent;
 using Services::Events::VibrationType;
 
@@ -32,12 +30,10 @@ void RaiseVibro(VibrationType type) { EventBus<PlayVibroEvent>::RaiseRegistratio
 class VibrationFXControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventBusRegistry::ResetAllForTests();
         _world.SetHaptics(&_device);
         _controller.emplace();
         _controller->PulsePlayedEvent().Add(this, [this](VibrationType type) { _announced.push_back(type); });
     }
-    void TearDown() override { EventBusRegistry::ResetAllForTests(); }
 
     Engine::World _world;
     RecordingHaptics _device;

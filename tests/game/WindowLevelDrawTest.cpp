@@ -10,7 +10,6 @@
 #include "Scenes/GameScenes.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,7 +49,6 @@ bool Near(Color actual, Color expected) {
 class WindowLevelDrawTest : public ::testing::Test {
 protected:
     WindowLevelDrawTest() {
-        Services::Events::EventBusRegistry::ResetAllForTests();
         world.GetLogger().SetEcho(false);
         screenshot.Renderer().SetOverlayPainter(&painter);
         content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
@@ -60,7 +58,6 @@ protected:
     }
     ~WindowLevelDrawTest() override {
         screenshot.Renderer().SetOverlayPainter(nullptr);
-        Services::Events::EventBusRegistry::ResetAllForTests();
     }
 
     void Frames(int count) {

@@ -3,6 +3,7 @@
 
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Util/Vector3Math.h"
+#include "engine/core/World.h"
 
 #include <glm/geometric.hpp>
 
@@ -10,10 +11,12 @@ namespace Gameplay::Player {
 
 namespace {
 
-std::optional<InputData>& LastInputSlot() {
-    static std::optional<InputData> lastInput;
-    return lastInput;
-}
+// The last touch record of the current World's run.
+struct LastInput {
+    std::optional<InputData> record;
+};
+
+std::optional<InputData>& LastInputSlot() { return Engine::World::Current().Slots().Get<LastInput>().record; }
 
 InputData RecordOf(const TouchInputHandler& handler) {
     InputData record;

@@ -1,16 +1,19 @@
 #pragma once
 // The typed publish/subscribe bus between subsystems that do not hold each other. Every record type
-// T has its own static channel: the ordered list of its listeners and the last record raised on it.
-// Channels come into being on first use and live for the whole run, across scene loads; every
-// subscriber removes what it added when it is torn down.
+// T has its own channel in each World: the ordered list of its listeners and the last record raised
+// on it. A channel comes into being on first use and lives as long as its World, across scene
+// loads; every subscriber removes what it added when it is torn down. Each run (a test, a verify
+// run, a second game in one process) starts with empty channels, and Worlds on two threads never
+// share one. Finding the channel is an index into the World's slots: raising allocates nothing.
 //
 // Delivery walks the list by position and reads its length before each step. So listeners run in
 // the order they were added, one added during a delivery is called in that same delivery, one
 // added twice is called twice, and removing a listener during a delivery shifts the later ones
 // down, so the entry right after the removed one is skipped for that delivery. The bus catches
 // nothing: a listener that throws ends the delivery and the error goes to the raiser.
-#include "Services/Events/EventBusRegistry.h"
+#include "Services/Events/EventBusObserver.h"
 #include "Services/Events/EventListener.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -48,12 +51,12 @@ public:
         RemoveListener(EventListener<T>(owner, handler));
     }
 
-    // Stores `state` as the channel's last record, shows it to the bus observer (if one is set),
-    // then delivers it to the listeners.
+    // Stores `state` as the channel's last record, shows it to the World's bus observer (if one is
+    // set), then delivers it to the listeners.
     static void RaiseRegistrationInfo(T state) {
         Channel& channel = GetChannel();
         channel._currentInfoState = state;
-        EventBusRegistry::NotifyObserver(state);
+        EventBusObserver::Notify(state);
         for (std::size_t i = 0; i < channel._listeners.size(); ++i) {
             const EventListener<T>& listener = channel._listeners[i];
             if (listener) listener(state);
@@ -68,13 +71,8 @@ private:
         std::optional<T> _currentInfoState;
     };
 
-    static Channel& GetChannel() {
-        static Channel channel;
-        static const bool registered =
-            (EventBusRegistry::Register([] { GetChannel() = Channel{}; }), true);
-        (void)registered;
-        return channel;
-    }
+    // The current World's channel.
+    static Channel& GetChannel() { return Engine::World::Current().Slots().Get<Channel>(); }
 };
 
 } // namespace Services::Events

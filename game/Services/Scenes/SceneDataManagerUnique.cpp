@@ -8,22 +8,9 @@
 
 namespace Services::Scenes {
 
-Engine::Ref<SceneDataManagerUnique> SceneDataManagerUnique::_instance;
-
 SceneDataManagerUnique::SceneDataManagerUnique(std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig)
     : _scenesDataConfig(std::move(scenesDataConfig)),
       _position(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME, *_scenesDataConfig) {}
-
-SceneDataManagerUnique* SceneDataManagerUnique::Instance() { return _instance.Get(); }
-
-void SceneDataManagerUnique::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetGameObject().MarkSurvivesSceneLoad();
-}
 
 const Data::GameSettings::LevelSettings& SceneDataManagerUnique::GetCurrentSceneLevelSettings() const {
     int index = 0;

@@ -6,7 +6,7 @@
 // manager created serves the whole run; a copy placed in a later scene removes itself.
 #include "Services/Data/Scene/ScenesDataConfig.h"
 #include "Services/Scenes/SavedScenePosition.h"
-#include "engine/core/Component.h"
+#include "Services/WorldSingleton.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -14,12 +14,9 @@
 
 namespace Services::Scenes {
 
-class SceneDataManagerUnique : public Engine::Component {
+class SceneDataManagerUnique : public Services::WorldSingleton<SceneDataManagerUnique> {
 public:
     explicit SceneDataManagerUnique(std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig);
-
-    // The live manager, or nullptr before the boot scene made one.
-    static SceneDataManagerUnique* Instance();
 
     // The running scene's settings, or the list's test settings when it is not a listed level.
     const Data::GameSettings::LevelSettings& GetCurrentSceneLevelSettings() const;
@@ -35,15 +32,12 @@ public:
 
     const Data::Scene::ScenesDataConfig& Config() const { return *_scenesDataConfig; }
 
-    void OnCreate() override;
-
 private:
     // Logs "NOT SAVE SCENE: scene name not found!!!" and gives 0 unless exactly one entry matches.
     bool TryGetSceneIndex(const std::string& sceneName, int& index) const;
     // The lookup itself, silent: true and the position when exactly one entry matches, else 0.
     bool FindUniqueIndex(const std::string& sceneName, int& index) const;
 
-    static Engine::Ref<SceneDataManagerUnique> _instance;
     std::shared_ptr<const Data::Scene::ScenesDataConfig> _scenesDataConfig;
     SavedScenePosition _position;
 };

@@ -6,23 +6,10 @@
 
 namespace Services::Scenes {
 
-Engine::Ref<SceneDataManagerWithDuplicate> SceneDataManagerWithDuplicate::_instance;
-
 SceneDataManagerWithDuplicate::SceneDataManagerWithDuplicate(
     std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig)
     : _scenesDataConfig(std::move(scenesDataConfig)),
       _position(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_INDEX, *_scenesDataConfig) {}
-
-SceneDataManagerWithDuplicate* SceneDataManagerWithDuplicate::Instance() { return _instance.Get(); }
-
-void SceneDataManagerWithDuplicate::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetGameObject().MarkSurvivesSceneLoad();
-}
 
 const Data::GameSettings::LevelSettings& SceneDataManagerWithDuplicate::GetCurrentSceneLevelSettings() const {
     if (IsLevelIndexInRange(_currentLevelIndex))

@@ -4,7 +4,7 @@
 // place under "NextSceneIndex" in the preference store. Scene singleton like the other manager.
 #include "Services/Data/Scene/ScenesDataConfig.h"
 #include "Services/Scenes/SavedScenePosition.h"
-#include "engine/core/Component.h"
+#include "Services/WorldSingleton.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -13,11 +13,10 @@
 
 namespace Services::Scenes {
 
-class SceneDataManagerWithDuplicate : public Engine::Component {
+class SceneDataManagerWithDuplicate : public Services::WorldSingleton<SceneDataManagerWithDuplicate> {
 public:
     explicit SceneDataManagerWithDuplicate(std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig);
 
-    static SceneDataManagerWithDuplicate* Instance();
     int32_t CurrentLevelIndex() const { return _currentLevelIndex; }
 
     // The settings at the current position, or the test settings when it is outside the list.
@@ -34,13 +33,10 @@ public:
     void SaveSceneByIndex(int index) const;
     std::string GetCurrentScene() const;
 
-    void OnCreate() override;
-
 private:
     const Data::Scene::ScenesDataConfig& Config() const { return *_scenesDataConfig; }
 
     std::shared_ptr<const Data::Scene::ScenesDataConfig> _scenesDataConfig;
-    static Engine::Ref<SceneDataManagerWithDuplicate> _instance;
     int32_t _currentLevelIndex = 0;
     SavedScenePosition _position;
 };

@@ -4,27 +4,29 @@
 namespace Gameplay::Level::GameEntity {
 
 void GameEntityManager::RemoveEntity(int32_t id) {
-    _tickEntity.Remove(id);
-    _fixedTickEntity.Remove(id);
-    _tickLateEntity.Remove(id);
+    Registries& registries = Current();
+    registries.tick.Remove(id);
+    registries.fixedTick.Remove(id);
+    registries.tickLate.Remove(id);
 }
 
 void GameEntityManager::OnUpdate() {
-    _tickEntity.ForEach([](ITick& entity) { entity.OnUpdate(); });
+    Current().tick.ForEach([](ITick& entity) { entity.OnUpdate(); });
 }
 
 void GameEntityManager::OnFixedUpdate() {
-    _fixedTickEntity.ForEach([](IFixedTick& entity) { entity.OnFixedUpdate(); });
+    Current().fixedTick.ForEach([](IFixedTick& entity) { entity.OnFixedUpdate(); });
 }
 
 void GameEntityManager::OnLateUpdate() {
-    _tickLateEntity.ForEach([](ITickLate& entity) { entity.OnLateUpdate(); });
+    Current().tickLate.ForEach([](ITickLate& entity) { entity.OnLateUpdate(); });
 }
 
 void GameEntityManager::Clear() {
-    _tickEntity.Clear();
-    _fixedTickEntity.Clear();
-    _tickLateEntity.Clear();
+    Registries& registries = Current();
+    registries.tick.Clear();
+    registries.fixedTick.Clear();
+    registries.tickLate.Clear();
 }
 
 } // namespace Gameplay::Level::GameEntity

@@ -2,18 +2,14 @@
 // The persistent holder of the root configuration: the first GameSettings created serves the whole
 // run and survives scene loads; a copy placed in a later scene removes itself.
 #include "Services/Data/GameSettings/GameProcessConfig.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "Services/WorldSingleton.h"
 
 #include <utility>
 
 namespace Services::Data::GameSettings {
 
-class GameSettings : public Engine::Component {
+class GameSettings : public Services::WorldSingleton<GameSettings> {
 public:
-    // The live instance, or nullptr before the first one exists or after it is gone.
-    static GameSettings* Instance();
-
     const Services::Data::GameSettings::GameProcessConfig& GameProcessConfig() const {
         return _gameProcessConfig;
     }
@@ -22,10 +18,7 @@ public:
         _gameProcessConfig = std::move(config);
     }
 
-    void OnCreate() override;
-
 private:
-    static Engine::Ref<GameSettings> _instance;
     Services::Data::GameSettings::GameProcessConfig _gameProcessConfig;
 };
 

@@ -19,22 +19,9 @@ constexpr float BAR_CHECK_DELAY = 0.001f;
 constexpr float CATCH_UP_MARGIN = 0.1f;
 }
 
-Engine::Ref<LoadingScreenView> LoadingScreenView::_instance;
-
 LoadingScreenView::LoadingScreenView(Engine::Canvas& loadingCanvas, Engine::Image& loadingProgressSlider,
                                      Engine::Text& loadingInfo)
     : _loadingCanvas(loadingCanvas), _loadingProgressSlider(loadingProgressSlider), _loadingInfo(loadingInfo) {}
-
-LoadingScreenView* LoadingScreenView::Instance() { return _instance.Get(); }
-
-void LoadingScreenView::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetGameObject().MarkSurvivesSceneLoad();
-}
 
 void LoadingScreenView::LoadAsync(LoadingQueue operations) {
     const int run = ++_latestRun;

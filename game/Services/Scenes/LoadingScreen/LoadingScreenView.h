@@ -10,8 +10,8 @@
 // they were in. A run started while another is still showing takes the screen over: the older run
 // no longer moves the bar or hides the canvas.
 #include "Services/Scenes/LoadingScreen/ILoadingOperation.h"
+#include "Services/WorldSingleton.h"
 #include "engine/async/Routine.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,7 +22,7 @@
 
 namespace Services::Scenes::LoadingScreen {
 
-class LoadingScreenView : public Engine::Component {
+class LoadingScreenView : public Services::WorldSingleton<LoadingScreenView> {
 public:
     using LoadingQueue = std::deque<std::unique_ptr<ILoadingOperation>>;
 
@@ -30,9 +30,6 @@ public:
     static constexpr float WAIT_COMPLETED_TIME = 0.5f;
 
     LoadingScreenView(Engine::Canvas& loadingCanvas, Engine::Image& loadingProgressSlider, Engine::Text& loadingInfo);
-
-    // The live view, or nullptr before the boot scene made one.
-    static LoadingScreenView* Instance();
 
     // Shows the screen and runs the operations in order on later frames; returns at once.
     void LoadAsync(LoadingQueue operations);
@@ -42,8 +39,6 @@ public:
     bool IsShowing() const { return _loadingCanvas && _loadingCanvas->Enabled(); }
     float CurrentLoadingProgress() const { return _currentLoadingProgress; }
 
-    void OnCreate() override;
-
 private:
     Engine::Task RunAsync(LoadingQueue operations, int run);
     Engine::Task BarRoutine();
@@ -52,7 +47,6 @@ private:
     void HideCanvas(int run);
     float Fill() const;
 
-    static Engine::Ref<LoadingScreenView> _instance;
     Engine::Ref<Engine::Canvas> _loadingCanvas;
     Engine::Ref<Engine::Image> _loadingProgressSlider;
     Engine::Ref<Engine::Text> _loadingInfo;
