@@ -1,5 +1,5 @@
 // Playing scenarios: the trace's shape and stamps, when actions run, what a capture, an upgrade
-// and a cool-down write, the bus lines, repeatability, and the bus observer's clean-up.
+// and a cool-down write, the bus lines, repeatability, and that the bus observer stays with its run.
 #include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -8,6 +8,7 @@
 
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,11 @@ TEST_F(ScenarioRunnerTest, AMapTheSettingsCannotStartIsABadScenario) {
     }
 }
 
-TEST_F(ScenarioRunnerTest, TheBusObserverIsGoneAfterTheRun) {
+// The trace observes the bus of the run's own World only: a World around the run, here the
+// test's, raises past it during and after the run.
+TEST_F(ScenarioRunnerTest, TheBusObserverStaysWithItsRun) {
+    Engine::World outer;
+    outer.GetLogger().SetEcho(false);
     std::ostringstream out;
     Simulation::TraceWriter trace(out);
     ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(DuelScenario().dump()), "test"));
