@@ -5,7 +5,6 @@
 #include "MapFixture.h"
 
 #include "Simulation/AutoPlayer/AutoMapView.h"
-#include "Simulation/AutoPlayer/AutoRules.h"
 #include "Simulation/AutoPlayer/AutoStrategy.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ protected:
         _map.AutoUpdate = false;  // the units stay as set
         _map.Build(LineLayout(owners));
         for (size_t i = 0; i < units.size(); ++i) _map.SetUnits(static_cast<int>(i), units[i]);
-        _view.emplace(_map.Map(), RaceType::BLUE, Simulation::AutoRules::From(_map.Config));
+        _view.emplace(_map.Map(), RaceType::BLUE);
         _strategy.emplace(*_view);
     }
     std::optional<AutoMove> Decide() {

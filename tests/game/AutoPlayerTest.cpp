@@ -9,7 +9,6 @@
 #include "Scenes/GameContent.h"
 #include "Simulation/AutoPlayer/AutoLevelMatch.h"
 #include "Simulation/AutoPlayer/AutoPlayer.h"
-#include "Simulation/AutoPlayer/AutoRules.h"
 #include "Util/CollectionExtension.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -35,7 +34,7 @@ protected:
         _controller.emplace(input, _map.Map(), RaceType::BLUE, _map.Config.PlayerSettings);
         _controller->Active();
         _map.World.CreateObject("auto").AddComponent<Simulation::AutoPlayer>(_map.Map(), RaceType::BLUE,
-                                                                           Simulation::AutoRules::From(_map.Config));
+                                                                           _map.Config.PlayerSettings);
     }
 
     Testing::MapFixture _map;  // the player is BLUE

@@ -18,6 +18,7 @@
 namespace {
 
 using Gameplay::Map::NodeView;
+using Gameplay::Map::SendRefusal;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 using Services::Events::ChangeUnitsNumberEvent;
@@ -172,7 +173,7 @@ struct RefusalCase {
     WarriorLevel senderStartLevel;
     int units;        // MinAmountInNode is 2
     bool coolingDown;
-    bool sends;
+    SendRefusal refusal;
 };
 
 class MapControllerSendTest : public MapControllerTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -185,18 +186,21 @@ TEST_P(MapControllerSendTest, ASendNeedsALevelAboveBaseTheMinimumUnitsAndARestor
     map.SetUnits(0, c.units);
     map.SetUnits(1, 10);
     if (c.coolingDown) map.Node(0).StartRestoredTimer();
+    EXPECT_EQ(map.Map().CheckSend(map.Node(0), map.Node(1), RaceType::BLUE), c.refusal);
+    EXPECT_EQ(map.Map().CheckSender(map.Node(0), RaceType::BLUE), c.refusal);
     map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(1));
-    EXPECT_EQ(moves, c.sends ? 1 : 0);
-    EXPECT_EQ(map.Node(0).UnitCount(), c.sends ? c.units - c.units / 2 : c.units);
+    const bool sends = c.refusal == SendRefusal::NONE;
+    EXPECT_EQ(moves, sends ? 1 : 0);
+    EXPECT_EQ(map.Node(0).UnitCount(), sends ? c.units - c.units / 2 : c.units);
     EXPECT_EQ(groupMoves, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapControllerSendTest,
-    ::testing::Values(RefusalCase{"ExactlyTheMinimumSends", WarriorLevel::SIMPLE, 2, false, true},
-                      RefusalCase{"OneBelowTheMinimum", WarriorLevel::SIMPLE, 1, false, false},
-                      RefusalCase{"StillAtBase", WarriorLevel::BASE, 8, false, false},
-                      RefusalCase{"CoolingDown", WarriorLevel::SIMPLE, 8, true, false}),
+    ::testing::Values(RefusalCase{"ExactlyTheMinimumSends", WarriorLevel::SIMPLE, 2, false, SendRefusal::NONE},
+                      RefusalCase{"OneBelowTheMinimum", WarriorLevel::SIMPLE, 1, false, SendRefusal::TOO_FEW_UNITS},
+                      RefusalCase{"StillAtBase", WarriorLevel::BASE, 8, false, SendRefusal::BASE_LEVEL},
+                      RefusalCase{"CoolingDown", WarriorLevel::SIMPLE, 8, true, SendRefusal::COOLING_DOWN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapControllerTest, ADistantTargetIsReachedAlongAPathOfOwnNodes) {
@@ -211,7 +215,22 @@ TEST_F(MapControllerTest, ADistantTargetIsReachedAlongAPathOfOwnNodes) {
 TEST_F(MapControllerTest, NoPathThroughOwnNodesSendsNothing) {
     Build(Layout({{0, "BLUE"}, {1, "RED"}, {2, "NEUTRAL"}}));
     map.SetUnits(0, 8);
+    EXPECT_EQ(map.Map().CheckSend(map.Node(0), map.Node(2), RaceType::BLUE), SendRefusal::NO_PATH);
     map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(2));
+    EXPECT_EQ(groupMoves + moves, 0);
+    EXPECT_EQ(map.Node(0).UnitCount(), 8);
+    EXPECT_TRUE(map.Node(0).IsRestored());
+}
+
+// A send to the sender itself used to reach the path transfer, which throws for a path of one.
+TEST_F(MapControllerTest, ASendToItselfOrFromAnotherRacesNodeIsRefused) {
+    Build(Layout({{0, "BLUE"}, {1, "RED"}, {2, "NEUTRAL"}}));
+    map.SetUnits(0, 8);
+    map.SetUnits(1, 8);
+    EXPECT_EQ(map.Map().CheckSend(map.Node(0), map.Node(0), RaceType::BLUE), SendRefusal::TARGET_IS_SOURCE);
+    EXPECT_EQ(map.Map().CheckSend(map.Node(1), map.Node(0), RaceType::BLUE), SendRefusal::NOT_OWN_NODE);
+    EXPECT_EQ(map.Map().CheckSend(map.Node(1), map.Node(0), RaceType::RED), SendRefusal::NONE);
+    map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(0));
     EXPECT_EQ(groupMoves + moves, 0);
     EXPECT_EQ(map.Node(0).UnitCount(), 8);
     EXPECT_TRUE(map.Node(0).IsRestored());

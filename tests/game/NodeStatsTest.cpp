@@ -101,23 +101,28 @@ struct HitsCase {
     WarriorLevel Defender;
     WarriorLevel Attacker;
     std::vector<int> UnitsAfterEachHit;
+    float RemovalPerUnit;  // what the node tells of those hits beforehand
 };
 
 // Damage accumulates in 32-bit floats; whole units are taken once the sum reaches 1 and the
 // fractional rest is dropped.
 TEST_F(NodeStatsTest, EnemyHitsAccumulateInFloatsAndDropTheRest) {
     const HitsCase cases[] = {
-        {"three thirds make exactly one unit", WarriorLevel::ADVANCED, WarriorLevel::SIMPLE, {10, 10, 10, 9, 9, 9, 8}},
-        {"two thirds take one unit every second hit", WarriorLevel::ADVANCED, WarriorLevel::STRONG, {10, 10, 9, 9, 8, 8, 7}},
-        {"a halving defender loses one per two hits", WarriorLevel::STRONG, WarriorLevel::SIMPLE, {10, 10, 9, 9, 8}},
-        {"an ADVANCED unit takes three at once", WarriorLevel::BASE, WarriorLevel::ADVANCED, {5, 2}},
-        {"a BASE attacker does nothing to a held node", WarriorLevel::SIMPLE, WarriorLevel::BASE, {10, 10, 10}},
+        {"three thirds make exactly one unit", WarriorLevel::ADVANCED, WarriorLevel::SIMPLE, {10, 10, 10, 9, 9, 9, 8},
+         1.0f / 3.0f},
+        {"two thirds take one unit every second hit", WarriorLevel::ADVANCED, WarriorLevel::STRONG,
+         {10, 10, 9, 9, 8, 8, 7}, 0.5f},
+        {"a halving defender loses one per two hits", WarriorLevel::STRONG, WarriorLevel::SIMPLE, {10, 10, 9, 9, 8},
+         0.5f},
+        {"an ADVANCED unit takes three at once", WarriorLevel::BASE, WarriorLevel::ADVANCED, {5, 2}, 3.0f},
+        {"a BASE attacker does nothing to a held node", WarriorLevel::SIMPLE, WarriorLevel::BASE, {10, 10, 10}, 0.0f},
     };
     for (const HitsCase& c : cases) {
         SCOPED_TRACE(c.Name);
         auto node = MakeNode(RaceType::BLUE, c.Defender, c.UnitsAfterEachHit.front());
         NodeStats& stats = *node;
         ASSERT_EQ(stats.UnitCount(), c.UnitsAfterEachHit.front());
+        EXPECT_FLOAT_EQ(stats.RemovalPerUnit(RaceType::RED, c.Attacker), c.RemovalPerUnit);
         for (size_t hit = 1; hit < c.UnitsAfterEachHit.size(); ++hit) {
             stats.AddUnit(RaceType::RED, c.Attacker);
             EXPECT_EQ(stats.UnitCount(), c.UnitsAfterEachHit[hit]) << "after hit " << hit;

@@ -123,6 +123,32 @@ TEST_F(PathManagerTest, FewerHopsLoseToTheNodeThatSeesTheTargetLast) {
     std::vector<INode*> path;
     ASSERT_TRUE(Manager().TryGetPath(s, t, path));
     EXPECT_EQ(path, (std::vector<INode*>{&e, &e2, &t}));
+
+    // The fewest hops go through D; the target itself counts as unreachable.
+    std::vector<int> hops;
+    Manager().FewestHopsTo(t, RaceType::RED, hops);
+    EXPECT_EQ(hops, (std::vector<int>{2, 2, 1, PathManager::UNREACHABLE, 1}));
+}
+
+// Hops pass only nodes of the race asked for, as paths do; a node walled off has none.
+TEST_F(PathManagerTest, FewestHopsCountOnlyNodesOfTheRaceAsked) {
+    FakeNode& t = Add(0, 0, RaceType::NEUTRAL);
+    FakeNode& a = Add(0, 1, RaceType::BLUE);
+    FakeNode& b = Add(0, 2, RaceType::BLUE);
+    FakeNode& wall = Add(0, 3, RaceType::RED);
+    FakeNode& c = Add(0, 4, RaceType::BLUE);
+    t.LinkWith(a);
+    a.LinkWith(b);
+    b.LinkWith(wall);
+    wall.LinkWith(c);
+    std::vector<int> hops;
+    Manager().FewestHopsTo(t, RaceType::BLUE, hops);
+    EXPECT_EQ(hops, (std::vector<int>{PathManager::UNREACHABLE, 1, 2, PathManager::UNREACHABLE, PathManager::UNREACHABLE}));
+    Manager().FewestHopsTo(t, RaceType::RED, hops);
+    EXPECT_EQ(hops, std::vector<int>(5, PathManager::UNREACHABLE));
+    std::vector<INode*> path;
+    EXPECT_FALSE(Manager().TryGetPath(c, t, path));
+    EXPECT_TRUE(Manager().TryGetPath(b, t, path));
 }
 
 TEST_F(PathManagerTest, SearchesInARowSeeOnlyTheirOwnRaceAsWalkable) {

@@ -30,6 +30,7 @@ struct Landing {
     int node;
     RaceType race;
     WarriorLevel level;
+    float time;
 };
 
 // A map whose nodes never produce (TRANSIT), so counts change only by transfers: a BLUE sender
@@ -49,7 +50,7 @@ protected:
             launches.push_back({from, to, race, level, Engine::Time::Now()});
         });
         map.Map().UnitLanding().Add(this, [this](int node, RaceType race, WarriorLevel level) {
-            landings.push_back({node, race, level});
+            landings.push_back({node, race, level, Engine::Time::Now()});
         });
     }
 
@@ -87,6 +88,7 @@ TEST_P(TransferAmountTest, TheShareRoundsHalvesToEvenAndLeavesAtOnce) {
     Build(FRONT);
     map.SetUnits(0, c.units);
     map.SetUnits(1, 20);
+    EXPECT_EQ(map.Node(0).SendAmount(), c.sent);
     Send(0, 1);
     EXPECT_EQ(map.Node(0).UnitCount(), c.units - c.sent);
     EXPECT_FALSE(map.Node(0).IsRestored()) << "the cool-down starts even when nothing leaves";
@@ -126,6 +128,36 @@ TEST_F(TransferTest, UnitsLeaveInWavesOfColumAmountPushDelayApart) {
         EXPECT_EQ(launch.to, 1);
     }
 }
+
+struct DurationCase {
+    int sender;  // on a line of BLUE nodes 0, 1, 2 leading to RED's node 3
+    int units;
+};
+
+class TransferDurationTest : public TransferTest, public ::testing::WithParamInterface<DurationCase> {};
+
+// What the map tells of a transfer's length is when its last unit lands, straight or hop by hop.
+TEST_P(TransferDurationTest, TheLastUnitLandsWhenTheMapSaysItWould) {
+    const DurationCase& c = GetParam();
+    Build(R"({"nodes": [{"q": 0, "r": 0, "type": "TRANSIT", "owner": "BLUE"},
+                        {"q": 0, "r": 1, "type": "TRANSIT", "owner": "BLUE"},
+                        {"q": 0, "r": 2, "type": "TRANSIT", "owner": "BLUE"},
+                        {"q": 0, "r": 3, "type": "TRANSIT", "owner": "RED"},
+                        {"q": 5, "r": 0, "type": "TRANSIT", "owner": "NEUTRAL"}]})");
+    map.SetUnits(c.sender, c.units);
+    map.SetUnits(3, 30);
+    const int amount = map.Node(c.sender).SendAmount();
+    const float expected = map.Map().TransferSeconds(amount, 3 - c.sender);
+    const float sentAt = Engine::Time::Now();
+    map.Map().TryMoveUnitsToNode(map.Node(c.sender), map.Node(3));
+    map.Run(expected + 1.0f);
+    ASSERT_EQ(static_cast<int>(landings.size()), amount);
+    EXPECT_NEAR(landings.back().time - sentAt, expected, 2 * MapFixture::FRAME);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransferDurationTest,
+                         ::testing::Values(DurationCase{2, 14}, DurationCase{2, 2}, DurationCase{0, 14},
+                                           DurationCase{1, 6}));
 
 TEST_F(TransferTest, AWaveIsALineAcrossTheTravelDirectionCentredOnIt) {
     Build(FRONT);

@@ -15,8 +15,8 @@ public:
     // UpgradeUnitEvent whether or not the level rose, and UpgradeStartedEvent when it did.
     virtual void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) = 0;
     // Sends units from `from` (above BASE, holding the configured minimum, restored) straight to
-    // an adjacent `to`, or along a path of `from`'s owner's nodes; otherwise does nothing.
-    // Callers never pass `from` equal to `to`.
+    // an adjacent `to`, or along a path of `from`'s owner's nodes; otherwise, and for `to` equal
+    // to `from`, does nothing.
     virtual void TryMoveUnitsToNode(INode& from, INode& to) = 0;
     // Tints every neighbour of `selectedNode` when it is owned by `initiatorRace`.
     virtual void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) = 0;

@@ -132,23 +132,57 @@ void MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
     if (node->MyLevel() != levelBefore) _upgradeStartedEvent.Invoke();
 }
 
-bool MapController::IsNeighbour(INode& from, const INode& to) {
+bool MapController::IsNeighbour(const INode& from, const INode& to) {
     const NodeRange neighbours = from.Neighbours();
     return std::any_of(neighbours.begin(), neighbours.end(), [&to](const INode& n) { return &n == &to; });
 }
 
+SendRefusal MapController::CheckSenderState(const INode& from) const {
+    if (from.MyLevel() == WarriorLevel::BASE) return SendRefusal::BASE_LEVEL;
+    if (from.UnitCount() < _settings.TransferSettings.MinAmountInNode) return SendRefusal::TOO_FEW_UNITS;
+    if (!from.IsRestored()) return SendRefusal::COOLING_DOWN;
+    return SendRefusal::NONE;
+}
+
+SendRefusal MapController::CheckSender(const INode& from, RaceType initiatorRace) const {
+    return from.MyOwner() == initiatorRace ? CheckSenderState(from) : SendRefusal::NOT_OWN_NODE;
+}
+
+SendRefusal MapController::PlanSend(const INode& from, const INode& to) {
+    if (const SendRefusal refusal = CheckSenderState(from); refusal != SendRefusal::NONE) return refusal;
+    if (&from == &to) return SendRefusal::TARGET_IS_SOURCE;
+    if (IsNeighbour(from, to)) return SendRefusal::NONE;
+    return TryGetPath(from, to, _path) ? SendRefusal::NONE : SendRefusal::NO_PATH;
+}
+
+SendRefusal MapController::CheckSend(const INode& from, const INode& to, RaceType initiatorRace) {
+    return from.MyOwner() == initiatorRace ? PlanSend(from, to) : SendRefusal::NOT_OWN_NODE;
+}
+
 void MapController::TryMoveUnitsToNode(INode& from, INode& to) {
-    if (from.MyLevel() == WarriorLevel::BASE) return;
-    if (from.UnitCount() < _settings.TransferSettings.MinAmountInNode || !from.IsRestored()) return;
+    if (PlanSend(from, to) != SendRefusal::NONE) return;
     const auto& moveSettings = _settings.TransferSettings.MoveSettings;
     if (IsNeighbour(from, to)) {
         from.MoveUnitsToNode(to, moveSettings);
         _moveUnitsEvent.Invoke();
         return;
     }
-    if (!_pathManager || !_pathManager->TryGetPath(from, to, _path)) return;
     from.MoveUnitsAlongPath(_path, moveSettings);
     _moveGroupUnitsEvent.Invoke();
+}
+
+float MapController::TransferSeconds(int amount, int hops) const {
+    return MapNode::TransferSeconds(amount, hops, _settings.TransferSettings.MoveSettings);
+}
+
+bool MapController::TryGetPath(const INode& from, const INode& to, std::vector<INode*>& path) {
+    path.clear();
+    return _pathManager && _pathManager->TryGetPath(from, to, path);
+}
+
+void MapController::FewestHopsTo(const INode& target, RaceType race, std::vector<int>& hops) {
+    if (_pathManager) return _pathManager->FewestHopsTo(target, race, hops);
+    hops.assign(_nodes.size(), Pathfinding::PathManager::UNREACHABLE);
 }
 
 void MapController::TryShowNode(INode& selectedNode, RaceType targetRace) {

@@ -24,6 +24,7 @@
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
 #include "Gameplay/Map/RaceUnitTotals.h"
+#include "Gameplay/Map/SendRefusal.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
@@ -78,6 +79,20 @@ public:
     Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStartedEvent; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnitsEvent; }
 
+    // --- what a send would do, asked beforehand ---
+    // Why a send from `from` to `to` that `initiatorRace` asks for would be refused, or NONE: the
+    // decision TryMoveUnitsToNode makes, with the sender's owner checked as its callers check it.
+    SendRefusal CheckSend(const INode& from, const INode& to, Units::RaceType initiatorRace);
+    // The part of that decision that depends on the sender alone.
+    SendRefusal CheckSender(const INode& from, Units::RaceType initiatorRace) const;
+    // Seconds from a send of `amount` units leaving to its last unit landing `hops` nodes away.
+    float TransferSeconds(int amount, int hops) const;
+    // The route a send to the distant `to` takes, as PathManager::TryGetPath; false before Init.
+    bool TryGetPath(const INode& from, const INode& to, std::vector<INode*>& path);
+    // For every node, the fewest hops from it to `target` through nodes of `race`, as
+    // PathManager::FewestHopsTo; every node UNREACHABLE before Init.
+    void FewestHopsTo(const INode& target, Units::RaceType race, std::vector<int>& hops);
+
     // Raised once, with the single race left owning nodes.
     Engine::Signal<Units::RaceType>& SetWinnerEvent() { return _setWinnerEvent; }
     bool IsWinnerExist() const { return _isWinnerExist; }
@@ -99,7 +114,11 @@ private:
     void CalculateUnitsAmount(size_t changedIndex);
     Engine::Task ShowWinnerAsync(Engine::CancellationToken token);
     ColorPair GetHighlightColors() const;
-    static bool IsNeighbour(INode& from, const INode& to);
+    // The sender's own state: level, units and cool-down.
+    SendRefusal CheckSenderState(const INode& from) const;
+    // CheckSend without the owner; a distant target's route is left in _path.
+    SendRefusal PlanSend(const INode& from, const INode& to);
+    static bool IsNeighbour(const INode& from, const INode& to);
 
     std::vector<MapNode*> _nodes;  // objects under this one: they live exactly as long as the map
     MapSettings _settings;

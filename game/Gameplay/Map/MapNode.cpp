@@ -100,9 +100,17 @@ void MapNode::FindNeighbours() {
 
 // --- production and arrivals ---
 
-bool MapNode::IsCanSpawnUnit() const {
-    return _type == NodeType::BUILD && MyOwner() != RaceType::NONE && MyLevel() != WarriorLevel::BASE &&
-           Engine::Time::Now() > _lastSpawnUnitTime;
+bool MapNode::Produces() const {
+    return _type == NodeType::BUILD && MyOwner() != RaceType::NONE && MyLevel() != WarriorLevel::BASE;
+}
+
+bool MapNode::IsCanSpawnUnit() const { return Produces() && Engine::Time::Now() > _lastSpawnUnitTime; }
+
+// Counted from now, whatever part of the current SpawnUnitDelay has already passed.
+int MapNode::UnitsAfter(float seconds) const {
+    if (!Produces() || _settings.SpawnUnitDelay <= 0.0f) return UnitCount();
+    const int produced = static_cast<int>(seconds / _settings.SpawnUnitDelay);
+    return std::min(_stats->MaxUnitAmount(), UnitCount() + produced);
 }
 
 // One unit per SpawnUnitDelay at most; a full node keeps its timer running and the unit is lost.

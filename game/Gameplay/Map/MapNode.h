@@ -69,6 +69,18 @@ public:
               Factories::UnitFactory& factory, NodeUI& nodeUI, Units::RaceType playerRaceType, int index);
     // Unit production; called once per frame by the map controller while no winner exists.
     void OnUpdate();
+    // A BUILD node with an owner, above BASE: it makes a unit every SpawnUnitDelay seconds.
+    bool Produces() const;
+    // The fewest units the node holds `seconds` from now by its own production alone: one per
+    // SpawnUnitDelay while it produces, up to its capacity.
+    int UnitsAfter(float seconds) const;
+    // Units a send from this node takes now: its share of the units, rounded to the nearest whole
+    // unit, halves to the even one.
+    int SendAmount() const;
+    // Seconds from a send of `amount` units leaving to its last unit landing `hops` nodes away:
+    // waves of ColumAmount leave PushDelay apart, every hop but the last waits for all its waves
+    // to leave before the next hop starts, and a jump takes JumpDuration.
+    static float TransferSeconds(int amount, int hops, const MoveUnitSettings& settings);
 
     // --- INode ---
     bool IsRestored() const override { return _isRestored; }

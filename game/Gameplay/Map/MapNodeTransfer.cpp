@@ -27,11 +27,24 @@ const glm::vec3 UP{0.0f, 1.0f, 0.0f};
 } // namespace
 
 // The share rounds to the nearest whole unit, halves to the even one (5 x 0.5 -> 2, 7 x 0.5 -> 4).
+int MapNode::SendAmount() const {
+    return static_cast<int>(std::nearbyint(_settings.NumberUnitsMovedMultiplier * static_cast<float>(UnitCount())));
+}
+
 std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
-    const float share = _settings.NumberUnitsMovedMultiplier * static_cast<float>(UnitCount());
-    const int amount = static_cast<int>(std::nearbyint(share));
     const Unit::Config config{MyOwner(), Unit::UnitType::MOVED, MyLevel(), GetUnitRaceColor(MyOwner())};
-    return {amount, config};
+    return {SendAmount(), config};
+}
+
+// The timing of MoveUnitToPositionSmoothAsync below: a hop lasts its waves' launches, each
+// followed by PushDelay; the last wave of the last hop leaves PushDelay before that hop would
+// end and lands one jump later. A send of no units is counted as one wave.
+float MapNode::TransferSeconds(int amount, int hops, const MoveUnitSettings& settings) {
+    const int perWave = std::max(1, settings.ColumAmount);
+    const int waves = (std::max(amount, 1) + perWave - 1) / perWave;
+    const float wavesLeaving = static_cast<float>(waves) * settings.PushDelay;
+    return static_cast<float>(std::max(hops, 1) - 1) * wavesLeaving + wavesLeaving - settings.PushDelay +
+           settings.JumpDuration;
 }
 
 // Every transfer of the node takes its token from one source, so a stop (the win pose, the

@@ -108,16 +108,28 @@ void NodeStats::AddUnit(RaceType unitRace, Units::WarriorLevel warriorLevel) {
         if (_unitCount < MaxUnitAmount()) SetUnitCount(_unitCount + 1);
         return;
     }
-    const float total = _accumulatedDamage + CalculateDamage(_raceOwner, unitRace, warriorLevel);
-    _accumulatedDamage = total;
-    if (total >= 1.0f) {
-        // More damage than units held takes them all; never turn a huge float into an int.
-        const int lost = total >= static_cast<float>(_unitCount) ? _unitCount
-                                                                 : static_cast<int>(std::floor(total));
-        SetUnitCount(_unitCount - lost);
-        _accumulatedDamage = 0.0f;
-    }
+    const float lost = TakeWholeUnits(_accumulatedDamage, CalculateDamage(_raceOwner, unitRace, warriorLevel));
+    // More damage than units held takes them all; never turn a huge float into an int.
+    if (lost >= 1.0f) SetUnitCount(lost >= static_cast<float>(_unitCount) ? 0 : _unitCount - static_cast<int>(lost));
     if (_unitCount <= 0) ChangeOwner(unitRace);
+}
+
+float NodeStats::TakeWholeUnits(float& accumulated, float damage) {
+    accumulated += damage;
+    if (!(accumulated >= 1.0f)) return 0.0f;
+    const float whole = std::floor(accumulated);
+    accumulated = 0.0f;
+    return whole;
+}
+
+float NodeStats::RemovalPerUnit(RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
+    const float damage = CalculateDamage(_raceOwner, attackingRace, warriorLevel);
+    if (!(damage > 0.0f)) return 0.0f;
+    float accumulated = 0.0f;
+    int hits = 1;
+    float removed = 0.0f;
+    while ((removed = TakeWholeUnits(accumulated, damage)) < 1.0f) ++hits;
+    return removed / static_cast<float>(hits);
 }
 
 void NodeStats::ChangeOwner(RaceType unitRace) {

@@ -58,6 +58,10 @@ public:
     // (attacker power x attacker level) / (defender power x max(1, defender level)).
     float CalculateDamage(Units::RaceType myRace, Units::RaceType attackingRace,
                           Units::WarriorLevel warriorLevel) const;
+    // Defender units that one unit of `attackingRace` at `warriorLevel` takes off this node on
+    // average, counted as AddUnit counts them: damage gathers until it reaches one unit, then the
+    // whole units go and the rest is dropped. 0 for an attacker that does no damage.
+    float RemovalPerUnit(Units::RaceType attackingRace, Units::WarriorLevel warriorLevel) const;
     // The first configured power of `raceOwner`; 1 when the level sets none.
     float GetRacePower(Units::RaceType raceOwner) const;
     int GetUpgradeThreshold() const;
@@ -71,6 +75,9 @@ public:
     Engine::Signal<INodeInfo&>& LevelUpEvent() { return _levelUpEvent; }
 
 private:
+    // One hit of `damage` on the gathered `accumulated`: once that reaches one unit, its whole
+    // units are returned and it starts again from nothing; before, 0.
+    static float TakeWholeUnits(float& accumulated, float damage);
     // Each setter stores first and then raises UpdateStatsEvent, even when the value is unchanged.
     void SetUnitCount(int value);
     void SetWarriorLevel(Units::WarriorLevel value);

@@ -2,15 +2,13 @@
 #include "Simulation/AutoPlayer/AutoMapView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Simulation {
 
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 
-AutoMapView::AutoMapView(Gameplay::Map::MapController& map, RaceType me, AutoRules rules)
-    : _map(map), _me(me), _rules(rules) {
+AutoMapView::AutoMapView(Gameplay::Map::MapController& map, RaceType me) : _map(map), _me(me) {
     const auto& nodes = map.Nodes();
     _nodes.resize(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -18,7 +16,6 @@ AutoMapView::AutoMapView(Gameplay::Map::MapController& map, RaceType me, AutoRul
             _nodes[i].Neighbours.push_back(neighbour.Index());
         _nodes[i].Produces = nodes[i]->Type() == Gameplay::Map::NodeType::BUILD;
     }
-    _queue.reserve(nodes.size());
 }
 
 bool AutoMapView::Refresh() {
@@ -33,9 +30,10 @@ bool AutoMapView::Refresh() {
         node.Capacity = source.Stats().MaxUnitAmount();
         node.UpgradeCost = source.Stats().GetUpgradeThreshold();
         node.CanUpgrade = source.IsCanUpgrade();
-        node.Restored = source.IsRestored();
         node.AtTopLevel = source.Stats().Level() >= source.Stats().MaxLevels();
         node.Position = source.MyPosition();
+        node.SendAmount = source.SendAmount();
+        node.Refusal = _map->CheckSender(source, _me);
     }
     return true;
 }
@@ -57,22 +55,11 @@ bool AutoMapView::IsInterior(int index) const {
 
 bool AutoMapView::CanSend(int index) const {
     const AutoNode& node = Node(index);
-    return node.Owner == _me && node.Level != WarriorLevel::BASE && node.Restored &&
-           node.Units >= std::max(1, _rules.MinAmountInNode) && SendAmount(index) > 0;
+    return node.Refusal == Gameplay::Map::SendRefusal::NONE && node.SendAmount > 0;
 }
 
 float AutoMapView::RemovalPerUnit(int defender, RaceType attacker, WarriorLevel level) const {
-    if (!_map) return 0.0f;
-    const float damage =
-        _map->Nodes()[static_cast<size_t>(defender)]->Stats().CalculateDamage(Node(defender).Owner, attacker, level);
-    if (!(damage > 0.0f)) return 0.0f;
-    float accumulated = 0.0f;
-    int hits = 0;
-    while (accumulated < 1.0f) {
-        accumulated += damage;
-        ++hits;
-    }
-    return std::floor(accumulated) / static_cast<float>(hits);
+    return _map ? _map->Nodes()[static_cast<size_t>(defender)]->Stats().RemovalPerUnit(attacker, level) : 0.0f;
 }
 
 float AutoMapView::EnemyPressure(int index) const {
@@ -87,29 +74,11 @@ float AutoMapView::EnemyPressure(int index) const {
 }
 
 int AutoMapView::UnitsAfter(int index, float seconds) const {
-    const AutoNode& node = Node(index);
-    const bool producing = node.Produces && node.Owner != RaceType::NONE && node.Level != WarriorLevel::BASE;
-    if (!producing || _rules.SpawnUnitDelay <= 0.0f) return node.Units;
-    const int produced = static_cast<int>(seconds / _rules.SpawnUnitDelay);
-    return std::min(node.Capacity, node.Units + produced);
+    return _map->Nodes()[static_cast<size_t>(index)]->UnitsAfter(seconds);
 }
 
 void AutoMapView::HopsTo(int target, std::vector<int>& hops) const {
-    hops.assign(_nodes.size(), UNREACHABLE);
-    _queue.clear();
-    for (int neighbour : Node(target).Neighbours) {
-        if (!IsMine(neighbour) || neighbour == target) continue;
-        hops[static_cast<size_t>(neighbour)] = 1;
-        _queue.push_back(neighbour);
-    }
-    for (size_t head = 0; head < _queue.size(); ++head) {
-        const int current = _queue[head];
-        for (int next : Node(current).Neighbours) {
-            if (next == target || !IsMine(next) || hops[static_cast<size_t>(next)] != UNREACHABLE) continue;
-            hops[static_cast<size_t>(next)] = hops[static_cast<size_t>(current)] + 1;
-            _queue.push_back(next);
-        }
-    }
+    _map->FewestHopsTo(*_map->Nodes()[static_cast<size_t>(target)], _me, hops);
 }
 
 } // namespace Simulation

@@ -9,17 +9,18 @@
 
 namespace Simulation {
 
-AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race, std::optional<AutoRules> rules)
-    : _map(map), _race(race), _rules(rules) {}
+AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
+                       std::optional<TouchSettings> touchSettings)
+    : _map(map), _race(race), _touchSettings(touchSettings) {}
 
 void AutoPlayer::OnFirstFrame() {
     if (!_map) return;
-    if (!_rules) {
+    if (!_touchSettings) {
         const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
-        _rules = settings ? AutoRules::From(settings->GameProcessConfig()) : AutoRules{};
+        _touchSettings = settings ? settings->GameProcessConfig().PlayerSettings : TouchSettings{};
     }
-    _pause = std::max(THINK_TIME, _rules->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
-    _view.emplace(*_map, _race, *_rules);
+    _pause = std::max(THINK_TIME, _touchSettings->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
+    _view.emplace(*_map, _race);
     _strategy.emplace(*_view);
     _nextDecision = Engine::Time::Now() + _pause;
 }

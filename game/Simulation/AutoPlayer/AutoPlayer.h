@@ -9,9 +9,9 @@
 //   levelObject.AddComponent<Simulation::AutoPlayer>(mapController, playerRace);
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/PlayerControllerSettings.h"
 #include "Simulation/AutoPlayer/AutoMapView.h"
 #include "Simulation/AutoPlayer/AutoMove.h"
-#include "Simulation/AutoPlayer/AutoRules.h"
 #include "Simulation/AutoPlayer/AutoStrategy.h"
 #include "Simulation/Scenario/TouchGesturePlayer.h"
 #include "engine/core/Component.h"
@@ -29,11 +29,13 @@ public:
     static constexpr float THINK_TIME = 0.5f;
     static constexpr float DOUBLE_TAP_CLEARANCE = 0.1f;
 
-    // `map` must be initialised; the player's race is the one whose nodes it plays. Without
-    // `rules` it reads them from the live GameSettings on its first frame (the records' defaults
-    // when there is none).
+    // `map` must be initialised; the player's race is the one whose nodes it plays. The rules of
+    // sending are the map's; `touchSettings` are those of the player controller that reads its
+    // touches (for the double tap's time limit). Without them it reads them from the live
+    // GameSettings on its first frame (the record's defaults when there is none).
+    using TouchSettings = Services::Data::GameSettings::PlayerControllerSettings;
     AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
-               std::optional<AutoRules> rules = std::nullopt);
+               std::optional<TouchSettings> touchSettings = std::nullopt);
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -46,9 +48,9 @@ private:
 
     Engine::Ref<Gameplay::Map::MapController> _map;
     Gameplay::Units::RaceType _race;
-    std::optional<AutoRules> _rules;
+    std::optional<TouchSettings> _touchSettings;
     TouchGesturePlayer _gestures;
-    std::optional<AutoMapView> _view;  // built on the first frame, with the configured rules
+    std::optional<AutoMapView> _view;  // built on the first frame, on the initialised map
     std::optional<AutoStrategy> _strategy;
     float _pause = THINK_TIME;
     float _nextDecision = 0.0f;

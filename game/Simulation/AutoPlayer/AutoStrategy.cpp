@@ -214,7 +214,7 @@ void AutoStrategy::AddToGroup(Group& group, int source) const {
     group.Units += amount;
     group.Cost += static_cast<float>(amount) * (IsFull(source) ? FULL_SOURCE_COST : 1.0f);
     group.MaxHops = std::max(group.MaxHops, hops);
-    group.Travel = std::max(group.Travel, _view.Rules().TravelSeconds(amount, hops));
+    group.Travel = std::max(group.Travel, _view.TransferSeconds(amount, hops));
 }
 
 float AutoStrategy::TargetValue(int target) const {

@@ -94,6 +94,27 @@ bool PathManager::TryGetPath(const INode& start, const INode& end, std::vector<I
     return false;
 }
 
+// Breadth first, outward from `end`, over the walkable nodes; the queue holds each node once.
+void PathManager::FewestHopsTo(const INode& end, Units::RaceType race, std::vector<int>& hops) {
+    const int endIndex = CheckedIndex(end);
+    ResetNodeInfo(race);
+    hops.assign(_nodes.size(), UNREACHABLE);
+    const auto reachFrom = [&](int index) {
+        const int count = index == endIndex ? 1 : hops[static_cast<size_t>(index)] + 1;
+        const NodeInfo& info = _nodeInfos[static_cast<size_t>(index)];
+        const NeighbourStep* step = _steps.data() + info.FirstStep;
+        for (const NeighbourStep* last = step + info.StepCount; step != last; ++step) {
+            if (step->Index == endIndex || !_nodeInfos[step->Index].IsWalkable ||
+                hops[static_cast<size_t>(step->Index)] != UNREACHABLE)
+                continue;
+            hops[static_cast<size_t>(step->Index)] = count;
+            Enqueue(step->Index);
+        }
+    };
+    reachFrom(endIndex);
+    while (_queueHead < _queueTail) reachFrom(_openQueue[_queueHead++]);
+}
+
 void PathManager::Expand(int currentIndex, int endIndex) {
     const NodeInfo& current = _nodeInfos[currentIndex];
     const NeighbourStep* step = _steps.data() + current.FirstStep;

@@ -23,6 +23,7 @@ class PathManager {
 public:
     static constexpr int MOVE_STREIGHT_COST = 10;
     static constexpr int MOVE_DIAGONAL_COST = 14;
+    static constexpr int UNREACHABLE = -1;
 
     // `nodes`: every node of the map, each at the position given by its Index, with final
     // neighbour lists. Throws std::invalid_argument when a node's Index is not its position or a
@@ -33,6 +34,13 @@ public:
     // returns true; leaves `path` empty and returns false when no route through nodes of
     // `start`'s owner exists. Throws std::invalid_argument for a node that is not on this map.
     bool TryGetPath(const INode& start, const INode& end, std::vector<INode*>& path);
+
+    // For every node, the fewest hops from it to `end` through nodes of `race`, the nodes a path
+    // of `race` may pass (1 for such a neighbour of `end`), or UNREACHABLE; `end` itself is
+    // UNREACHABLE. Fills `hops`, sized to the node count. A node reaches `end` here exactly when
+    // TryGetPath finds it a route, which may take more hops: that search stops at the first route
+    // it takes out of its queue. Throws std::invalid_argument for a node that is not on this map.
+    void FewestHopsTo(const INode& end, Units::RaceType race, std::vector<int>& hops);
 
     // Octile distance on the map plane (x-z), unrounded.
     static float CalculateDistance(const glm::vec3& start, const glm::vec3& end);
