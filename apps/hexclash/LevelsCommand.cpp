@@ -9,8 +9,11 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -31,7 +34,9 @@ std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::
 } // namespace
 
 LevelsCommand::LevelsCommand(CLI::App& app)
-    : _runs(Simulation::AutoVerification::DEFAULT_RUNS), _duration(Simulation::AutoVerification::DEFAULT_DURATION) {
+    : _runs(Simulation::AutoVerification::DEFAULT_RUNS),
+      _duration(Simulation::AutoVerification::DEFAULT_DURATION),
+      _jobs(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {
     _command = app.add_subcommand("levels", "List the levels, or check with --verify that each can be won");
     auto* verify = _command->add_flag("--verify", _verify,
                                       "Play every level with the autoplayer against the bot and tabulate the results");
@@ -41,6 +46,10 @@ LevelsCommand::LevelsCommand(CLI::App& app)
         ->check(CLI::Range(1.0, 86400.0))
         ->needs(verify);
     _command->add_option("--level", _levels, "Verify only this level (may be repeated)")->needs(verify);
+    _command->add_option("-j,--jobs", _jobs, "Runs played at once, each on a thread of its own")
+        ->check(CLI::Range(1, 1024))
+        ->needs(verify)
+        ->capture_default_str();
     _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
         ->check(CLI::ExistingDirectory);
 }
@@ -65,14 +74,19 @@ int LevelsCommand::Verify() const {
     verification.SetRuns(_runs);
     verification.SetFirstSeed(_seed);
     verification.SetDuration(_duration);
+    verification.SetThreads(_jobs);
     const std::vector<std::string> levels = _levels.empty() ? verification.LevelNames() : _levels;
     for (const std::string& level : levels)
         if (!verification.IsLevel(level)) {
             std::cerr << "hexclash: --level " << level << ": not a level of the game\n";
             return ExitStatus::BAD_INPUT;
         }
-    const auto results = verification.Verify(levels, [](const Simulation::AutoLevelResult& result) {
-        fmt::print(std::cerr, "{0}: won {1} of {2}\n", result.Level, result.Wins, result.Runs);
+    const auto start = std::chrono::steady_clock::now();
+    const auto results = verification.Verify(levels, [start](const Simulation::AutoVerification::Progress& progress) {
+        if (const auto* level = progress.Finished)
+            fmt::print(std::cerr, "{0}: won {1} of {2}\n", level->Level, level->Wins, level->Runs);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        fmt::print(std::cerr, "{0}/{1} runs done, {2:.1f} s\n", progress.RunsDone, progress.Runs, elapsed.count());
     });
     Simulation::AutoVerification::PrintTable(std::cout, results);
     if (Simulation::AutoVerification::EveryLevelWon(results)) return ExitStatus::OK;

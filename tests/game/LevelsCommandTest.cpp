@@ -1,11 +1,13 @@
 // `hexclash levels` end to end through the built program, on small assets folders made from the
 // shipped configuration and the layouts of tests/data/levels_verify: the level list, a verify run
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
-// and one clear line with status 2 for a broken folder, an unknown level or a verify option
-// without --verify.
+// one clear line with status 2 for a broken folder, an unknown level or a verify option without
+// --verify, and the same table from runs on four threads as from runs one after the other.
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -76,6 +78,23 @@ TEST_F(LevelsCommandTest, VerifyFailsWhenALevelIsNeverWon) {
     EXPECT_NE(outcome.out.find("| Tutorial | 2/2 |"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("| Level_01 | 0/2 | - | - |"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.err.find("hexclash: Level_01 was never won\n"), std::string::npos) << outcome.err;
+}
+
+// The shipped first level beside the tutorial's duel: a run's result counted for the other level
+// changes the table.
+TEST_F(LevelsCommandTest, VerifyOnFourThreadsTabulatesWhatOneThreadDoes) {
+    const fs::path shipped(HEXCLASH_ASSETS_DIR);
+    fs::copy(shipped / "levels" / "Level1.json", _dir / "assets" / "levels" / "Level1.json");
+    nlohmann::json list = nlohmann::json::parse(LevelList("Duel"));
+    list["Scenes"] = nlohmann::json::array({nlohmann::json::parse(ReadFile(shipped / "scenes.json"))["Scenes"].at(0)});
+    WriteLevelList(list.dump());
+    const Outcome serial = Levels("--verify --runs 4 -j 1");
+    const Outcome parallel = Levels("--verify --runs 4 -j 4");
+    EXPECT_EQ(serial.status, 0) << serial.err;
+    EXPECT_EQ(parallel.status, 0) << parallel.err;
+    EXPECT_NE(serial.out.find("| Level_01 | 4/4 |"), std::string::npos) << serial.out;
+    EXPECT_EQ(parallel.out, serial.out);
+    EXPECT_NE(parallel.err.find("8/8 runs done"), std::string::npos) << parallel.err;
 }
 
 TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {

@@ -9,6 +9,10 @@
 #include <fmt/ostream.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Simulation {
@@ -21,26 +25,31 @@ std::vector<std::string> AutoVerification::LevelNames() const {
     return names;
 }
 
-AutoLevelResult AutoVerification::VerifyLevel(const std::string& level) const {
+AutoVerification::RunOutcome AutoVerification::PlayRun(const std::string& level, int run) const {
+    Scenario scenario;
+    scenario.Source = level;
+    scenario.PlayedOn =
+        SceneScenario{.SceneName = level, .Content = _content, .Player = ScenarioPlayer::AUTO, .StopWhenDecided = true};
+    scenario.Seed = _firstSeed + static_cast<uint32_t>(run);
+    scenario.Duration = _duration;
+    ScenarioRunner runner(std::move(scenario));
+    runner.SetLogEcho(false);
+    const RunSummary summary = runner.Run();
+    if (summary.Result() != "win") return {};
+    return {true, summary.Levels.front().Time, summary.PlayerUnitsLeft()};
+}
+
+AutoLevelResult AutoVerification::Tally(const std::string& level, const RunOutcome* outcomes, int runs) {
     AutoLevelResult result;
     result.Level = level;
+    result.Runs = runs;
     std::vector<double> winTimes;
     std::vector<double> unitsLeft;
-    for (int run = 0; run < _runs; ++run) {
-        Scenario scenario;
-        scenario.Source = level;
-        scenario.PlayedOn =
-            SceneScenario{.SceneName = level, .Content = _content, .Player = ScenarioPlayer::AUTO, .StopWhenDecided = true};
-        scenario.Seed = _firstSeed + static_cast<uint32_t>(run);
-        scenario.Duration = _duration;
-        ScenarioRunner runner(std::move(scenario));
-        runner.SetLogEcho(false);
-        const RunSummary summary = runner.Run();
-        ++result.Runs;
-        if (summary.Result() != "win") continue;
+    for (const RunOutcome* outcome = outcomes; outcome != outcomes + runs; ++outcome) {
+        if (!outcome->Won) continue;
         ++result.Wins;
-        winTimes.push_back(summary.Levels.front().Time);
-        unitsLeft.push_back(summary.PlayerUnitsLeft());
+        winTimes.push_back(outcome->Time);
+        unitsLeft.push_back(outcome->UnitsLeft);
     }
     result.MedianWinTime = Median(std::move(winTimes));
     result.MedianUnitsLeft = Median(std::move(unitsLeft));
@@ -52,13 +61,44 @@ bool AutoVerification::IsLevel(const std::string& name) const {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Run r of level l is slot l * runs + r; the slots are handed out from the last level's down.
 std::vector<AutoLevelResult> AutoVerification::Verify(const std::vector<std::string>& levels,
-                                                      const std::function<void(const AutoLevelResult&)>& done) const {
-    std::vector<AutoLevelResult> results;
-    for (const std::string& level : levels) {
-        results.push_back(VerifyLevel(level));
-        if (done) done(results.back());
-    }
+                                                      const ProgressListener& progress) const {
+    const int total = static_cast<int>(levels.size()) * _runs;
+    std::vector<RunOutcome> outcomes(static_cast<size_t>(total));
+    std::vector<AutoLevelResult> results(levels.size());
+    std::vector<int> runsLeft(levels.size(), _runs);
+    std::atomic<int> handedOut{0};
+    std::mutex finishing;
+    int runsDone = 0;
+    std::exception_ptr failure;
+
+    const auto playRuns = [&] {
+        for (int taken = handedOut++; taken < total; taken = handedOut++) {
+            const int slot = total - 1 - taken;
+            const size_t level = static_cast<size_t>(slot / _runs);
+            try {
+                outcomes[static_cast<size_t>(slot)] = PlayRun(levels[level], slot % _runs);
+            } catch (...) {
+                const std::lock_guard lock(finishing);
+                if (!failure) failure = std::current_exception();
+                handedOut = total;
+                return;
+            }
+            const std::lock_guard lock(finishing);
+            Progress done{nullptr, ++runsDone, total};
+            if (--runsLeft[level] == 0) {
+                results[level] = Tally(levels[level], &outcomes[level * static_cast<size_t>(_runs)], _runs);
+                done.Finished = &results[level];
+            }
+            if (progress) progress(done);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < std::min(_threads, total); ++i) helpers.emplace_back(playRuns);
+    playRuns();
+    for (std::thread& helper : helpers) helper.join();
+    if (failure) std::rethrow_exception(failure);
     return results;
 }
 

@@ -5,8 +5,14 @@
 // player won, in how much game time and with how many units left on its nodes. The runs go
 // through the scenario runner's scene runs, so a level plays exactly as `hexclash sim --scene
 // NAME --player auto` plays it.
+//
+// Runs may play on several threads at once: each run has a World of its own and shares only the
+// loaded content, which nothing changes, so a run plays the same on any thread and the table does
+// not depend on how many there are. The runs of the later levels, the largest, start first, so
+// the longest runs do not come last.
 #include "Scenes/GameContent.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,14 +42,25 @@ public:
     // Runs use the seeds firstSeed, firstSeed + 1, ...
     void SetFirstSeed(uint32_t firstSeed) { _firstSeed = firstSeed; }
     void SetDuration(double seconds) { _duration = seconds; }
+    // Runs played at once; 1 (the default) plays them one after the other on the calling thread.
+    void SetThreads(int threads) { _threads = std::max(1, threads); }
 
     // The tutorial, then every listed level in play order.
     std::vector<std::string> LevelNames() const;
     bool IsLevel(const std::string& name) const;
-    AutoLevelResult VerifyLevel(const std::string& level) const;
-    // The levels in the order given; `done` hears of each level as soon as it is verified.
+    // What a run's end tells: the level's result so far, and how many of all runs are done.
+    struct Progress {
+        const AutoLevelResult* Finished = nullptr;  // the level whose last run this was, if it was
+        int RunsDone = 0;
+        int Runs = 0;
+    };
+    using ProgressListener = std::function<void(const Progress&)>;
+
+    // The results of `levels`, in the order given. `progress` hears of every run as it ends, one
+    // call at a time, on the thread that played it. A run that throws stops the others before
+    // their next run and its error reaches the caller.
     std::vector<AutoLevelResult> Verify(const std::vector<std::string>& levels,
-                                        const std::function<void(const AutoLevelResult&)>& done = {}) const;
+                                        const ProgressListener& progress = {}) const;
 
     // A Markdown table: level, wins/runs, median time to win, median units left.
     static void PrintTable(std::ostream& out, const std::vector<AutoLevelResult>& results);
@@ -52,10 +69,20 @@ public:
     static std::optional<double> Median(std::vector<double> values);
 
 private:
+    struct RunOutcome {
+        bool Won = false;
+        double Time = 0.0;
+        double UnitsLeft = 0.0;
+    };
+
+    RunOutcome PlayRun(const std::string& level, int run) const;
+    static AutoLevelResult Tally(const std::string& level, const RunOutcome* outcomes, int runs);
+
     std::shared_ptr<const Scenes::GameContent> _content;
     int _runs = DEFAULT_RUNS;
     uint32_t _firstSeed = 1;
     double _duration = DEFAULT_DURATION;
+    int _threads = 1;
 };
 
 } // namespace Simulation
