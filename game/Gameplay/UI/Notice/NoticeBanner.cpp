@@ -9,19 +9,11 @@ namespace Gameplay::UI::Notice {
 using Services::Events::EventBus;
 using Services::Events::ShowNoticeEvent;
 
-Engine::Ref<NoticeBanner> NoticeBanner::_instance;
-
 NoticeBanner::NoticeBanner(Engine::Canvas& canvas, Engine::Text& message) : _canvas(canvas), _message(message) {}
 
-NoticeBanner* NoticeBanner::Instance() { return _instance.Get(); }
-
 void NoticeBanner::OnCreate() {
-    if (_instance && _instance.Get() != this) {
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetGameObject().MarkSurvivesSceneLoad();
+    WorldSingleton::OnCreate();
+    if (Instance() != this) return;  // a copy, on its way out
     EventBus<ShowNoticeEvent>::AddListener(this, &NoticeBanner::OnShowNotice, true);
 }
 

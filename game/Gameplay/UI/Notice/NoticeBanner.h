@@ -7,8 +7,8 @@
 // soon as the banner is made. A newer notice replaces the one showing and starts its time again.
 // The timer runs on the application clock, so a paused game still sees the notice go.
 #include "Services/Events/GameEvents.h"
+#include "Services/WorldSingleton.h"
 #include "engine/async/Routine.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -17,14 +17,11 @@
 
 namespace Gameplay::UI::Notice {
 
-class NoticeBanner : public Engine::Component {
+class NoticeBanner : public Services::WorldSingleton<NoticeBanner> {
 public:
     static constexpr float SHOW_SECONDS = 4.0f;
 
     NoticeBanner(Engine::Canvas& canvas, Engine::Text& message);
-
-    // The live banner, or nullptr before the boot scene made one.
-    static NoticeBanner* Instance();
 
     bool IsShowing() const { return _canvas && _canvas->Enabled(); }
     const std::string& Message() const { return _message->GetText(); }
@@ -36,7 +33,6 @@ private:
     void OnShowNotice(const Services::Events::ShowNoticeEvent& notice);
     Engine::Task HideLater();
 
-    static Engine::Ref<NoticeBanner> _instance;
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> _message;
     Engine::RoutineHandle _hideRoutine;
