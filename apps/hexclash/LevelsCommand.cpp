@@ -2,6 +2,7 @@
 #include "LevelsCommand.h"
 
 #include "ExitStatus.h"
+#include "NumberCheck.h"
 #include "Scenes/GameContent.h"
 #include "Services/Data/ConfigError.h"
 #include "Simulation/AutoPlayer/AutoVerification.h"
@@ -43,7 +44,7 @@ LevelsCommand::LevelsCommand(CLI::App& app)
     _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000))->needs(verify);
     _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it")->needs(verify);
     _command->add_option("--duration", _duration, "Game seconds a run may last before it counts as not won")
-        ->check(CLI::Range(1.0, 86400.0))
+        ->check(NumberCheck::Between(1.0, 86400.0))
         ->needs(verify);
     _command->add_option("--level", _levels, "Verify only this level (may be repeated)")->needs(verify);
     _command->add_option("-j,--jobs", _jobs, "Runs played at once, each on a thread of its own")
@@ -54,9 +55,9 @@ LevelsCommand::LevelsCommand(CLI::App& app)
         ->check(CLI::ExistingDirectory);
 }
 
-int LevelsCommand::Run() const {
+int LevelsCommand::Run(bool verbose) const {
     try {
-        return _verify ? Verify() : List();
+        return _verify ? Verify(verbose) : List();
     } catch (const ContentError& error) {
         std::cerr << "hexclash: " << error.Message << '\n';
         return ExitStatus::BAD_INPUT;
@@ -69,8 +70,9 @@ int LevelsCommand::List() const {
     return ExitStatus::OK;
 }
 
-int LevelsCommand::Verify() const {
+int LevelsCommand::Verify(bool verbose) const {
     Simulation::AutoVerification verification(LoadContent(_assets));
+    verification.SetLogEcho(verbose);
     verification.SetRuns(_runs);
     verification.SetFirstSeed(_seed);
     verification.SetDuration(_duration);

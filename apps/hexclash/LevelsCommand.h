@@ -30,10 +30,11 @@ public:
     explicit LevelsCommand(CLI::App& app);
 
     bool IsChosen() const { return _command->parsed(); }
-    int Run() const;
+    // `verbose`: the game's log lines also go to standard error.
+    int Run(bool verbose) const;
 
 private:
-    int Verify() const;
+    int Verify(bool verbose) const;
     int List() const;
 
     CLI::App* _command;

@@ -3,12 +3,14 @@
 #include "PlayCommand.h"
 
 #include "ExitStatus.h"
+#include "NumberCheck.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -23,8 +25,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr const char* LOG_FILE = "hexclash.log";
 
 // A problem the player fixes on the command line or in the environment; exits with `status`.
 struct PlayError : std::runtime_error {
@@ -42,6 +42,25 @@ std::filesystem::path FontFileOr(const std::optional<std::string>& fontFile) {
     return fontFile ? std::filesystem::path(*fontFile) : Engine::FontCache::DefaultFontPath();
 }
 
+// Without its font the interface is a menu of blank buttons, so it is checked before anything shows.
+void CheckFont(const std::optional<std::string>& fontFile) {
+    const std::filesystem::path font = FontFileOr(fontFile);
+    const auto problem = Engine::FontCache::OpenProblem(font);
+    if (!problem) return;
+    if (fontFile) throw PlayError(ExitStatus::BAD_INPUT, "--font " + *fontFile + ": cannot be opened as a font: " + *problem);
+    throw PlayError(ExitStatus::FAILURE, "the interface font " + font.string() + " cannot be opened (" + *problem +
+                                             "); install fonts-dejavu-core or pass --font FILE");
+}
+
+std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::string>& assets) {
+    if (!assets) return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    try {
+        return Scenes::GameContent::Load(*assets);
+    } catch (const Services::Data::ConfigError& error) {
+        throw PlayError(ExitStatus::BAD_INPUT, "--assets " + *assets + ": " + error.what());
+    }
+}
+
 } // namespace
 
 PlayCommand::PlayCommand(CLI::App& app) {
@@ -49,19 +68,23 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--scene", _sceneName, "Scene to start from (default: Boot, the game's first scene)");
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log");
     _command->add_option("--font", _fontFile, "TrueType font for the interface (default: DejaVu Sans)");
+    _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
+        ->check(CLI::ExistingDirectory);
     _command->add_option("--frames", _frames,
                          "Frames to run: headless before the --screenshot, or in the window, which then closes "
                          "and reports its frame rate")
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberCheck::AtLeast(0));
     auto* screenshot = _command->add_option("--screenshot", _screenshotFile, "PNG file to write after --frames");
     screenshot->needs("--frames");
 }
 
-int PlayCommand::Run() const {
+int PlayCommand::Run(bool verbose) const {
     try {
+        CheckFont(_fontFile);
         Engine::World world;
+        world.GetLogger().SetEcho(verbose);
         UsePreferences(world);
-        Scenes::GameScenes::Register(world.Scenes(), Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()));
+        Scenes::GameScenes::Register(world.Scenes(), LoadContent(_assets));
         if (!world.Scenes().IsRegistered(_sceneName))
             throw PlayError(ExitStatus::BAD_INPUT, "--scene " + _sceneName + ": no such scene; the scenes are " +
                                                        SceneList(world.Scenes()));
@@ -85,7 +108,7 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
     if (!directory)
         throw PlayError(ExitStatus::BAD_INPUT, "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
     if (auto problem = Engine::DataDirectory::Create(*directory)) throw PlayError(ExitStatus::FAILURE, *problem);
-    world.GetLogger().OpenFile((*directory / LOG_FILE).string());
+    world.GetLogger().OpenFile((*directory / Engine::DataDirectory::LOG_FILE).string());
     try {
         world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*directory / Engine::DataDirectory::PREFS_FILE));
     } catch (const std::runtime_error& error) {

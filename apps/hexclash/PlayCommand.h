@@ -1,17 +1,19 @@
 #pragma once
 // `hexclash play`: the game in a window, or one picture of it without a display.
 //
-//   hexclash play [--scene NAME] [--data-dir DIR] [--font FILE] [--frames N]
-//   hexclash play --frames N --screenshot FILE.png [--scene NAME] [--data-dir DIR] [--font FILE]
+//   hexclash play [--scene NAME] [--data-dir DIR] [--font FILE] [--assets DIR] [--frames N]
+//   hexclash play --frames N --screenshot FILE.png [--scene NAME] [--data-dir DIR] [--font FILE] [--assets DIR]
 //
 // The window is a resizable portrait 540 x 960; the game boots from its first scene ("Boot")
 // unless --scene names another registered scene. Escape pauses, F11 toggles full screen. With
 // --frames and --screenshot it runs N frames headless on the software renderer and writes what
 // the player would see as a PNG. With --frames alone the window closes after N frames and the
 // command prints the frame rate it held and the work each frame took. A screenshot run keeps its preferences in memory, so it never
-// moves the player's saved place, unless --data-dir names a directory to use. Exit status: 0 after
-// a run, 2 for a wrong command line or an unknown scene, 1 when the game cannot start (no display,
-// unreadable assets, an unusable data directory, a screenshot that cannot be written).
+// moves the player's saved place, unless --data-dir names a directory to use. --assets plays the
+// content of another assets folder laid out like the game's own. Exit status: 0 after a run, 2 for
+// a wrong command line, an unknown scene, a --font that is no font or a broken --assets folder, 1
+// when the game cannot start (no display, unreadable assets, no interface font, an unusable data
+// directory, a screenshot that cannot be written).
 #include <CLI/CLI.hpp>
 
 #include <optional>
@@ -29,7 +31,8 @@ public:
     explicit PlayCommand(CLI::App& app);
 
     bool IsChosen() const { return _command->parsed(); }
-    int Run() const;
+    // `verbose`: the game's log lines also go to standard error.
+    int Run(bool verbose) const;
 
 private:
     bool IsScreenshotRun() const { return _screenshotFile.has_value(); }
@@ -41,6 +44,7 @@ private:
     std::string _sceneName = "Boot";
     std::optional<std::string> _dataDirectory;
     std::optional<std::string> _fontFile;
+    std::optional<std::string> _assets;
     std::optional<int> _frames;
     std::optional<std::string> _screenshotFile;
 };

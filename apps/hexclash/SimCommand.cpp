@@ -1,9 +1,12 @@
 // The scenario runner's command: read the scenario, apply the command line over it, open the
 // outputs only once the scenario is known to be good (so a bad run never truncates an earlier
-// trace), run, report.
+// trace), run, report. Every output is checked once it is flushed, so a full disk or a closed
+// pipe is a failed run, not a quiet success with a cut-off trace.
 #include "SimCommand.h"
 
 #include "ExitStatus.h"
+#include "NumberCheck.h"
+#include "OutputError.h"
 #include "Services/Data/ConfigError.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -20,26 +23,28 @@
 
 namespace {
 
-// A file that can't be opened or written: not the scenario's fault, so exit status 1.
-struct OutputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr const char* STANDARD_OUTPUT = "-";
 
 // Standard output for "-", else a file that must not be the scenario itself.
 class Output {
 public:
-    Output(const std::string& option, const std::string& target, const std::optional<std::string>& scenarioFile) {
-        if (target == "-") return;
+    Output(const std::string& option, const std::string& target, const std::optional<std::string>& scenarioFile)
+        : _name(option + " " + target) {
+        if (target == STANDARD_OUTPUT) return;
         std::error_code error;
         if (scenarioFile && std::filesystem::equivalent(target, *scenarioFile, error))
-            throw Simulation::ScenarioError(option + " " + target + ": is the scenario file itself");
+            throw Simulation::ScenarioError(_name + ": is the scenario file itself");
         _file = std::make_unique<std::ofstream>(target, std::ios::binary | std::ios::trunc);
-        if (!*_file) throw OutputError(option + " " + target + ": cannot be opened for writing");
+        if (!*_file) throw OutputError(_name + ": cannot be opened for writing");
     }
 
     std::ostream& Stream() { return _file ? *_file : std::cout; }
 
+    // Flushes what is written; throws OutputError when any of it could not be.
+    void Finish() { OutputError::CheckFlushed(Stream(), _name); }
+
 private:
+    std::string _name;
     std::unique_ptr<std::ofstream> _file;
 };
 
@@ -52,20 +57,24 @@ SimCommand::SimCommand(CLI::App& app) {
     scenario->excludes(scene);
     _command->add_option("--player", _player, "Who plays the player's race: idle or auto")
         ->check(CLI::IsMember({"idle", "auto"}));
-    _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences of a scene run");
+    _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
     _command->add_option("--stats", _statsFile, "Write the run's statistics as JSON to FILE, or to standard output with -");
     _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
-    _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")->check(CLI::PositiveNumber);
+    _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")
+        ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(NumberCheck::Between(0.0, Simulation::Scenario::MAX_DURATION));
 }
 
-int SimCommand::Run() const {
+int SimCommand::Run(bool verbose) const {
     try {
+        if (_traceFile == STANDARD_OUTPUT && _statsFile == STANDARD_OUTPUT)
+            throw Simulation::ScenarioError("--trace - and --stats -: only one of them can go to standard output");
         Simulation::Scenario scenario = ReadScenario();
         ApplyOverrides(scenario);
         Simulation::ScenarioRunner runner(std::move(scenario));
+        runner.SetLogEcho(verbose);
         if (_dataDirectory) runner.SetDataDirectory(*_dataDirectory);
         std::optional<Output> traceOutput;
         std::optional<Simulation::TraceWriter> trace;
@@ -77,8 +86,14 @@ int SimCommand::Run() const {
         std::optional<Output> statsOutput;
         if (_statsFile) statsOutput.emplace("--stats", *_statsFile, _scenarioFile);
         const Simulation::RunSummary summary = runner.Run();
-        if (!_traceFile) summary.Print(std::cout);
-        if (statsOutput) statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
+        // Standard output carries JSON alone when a trace or the statistics go there.
+        const bool jsonOnStandardOutput = _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT;
+        summary.Print(jsonOnStandardOutput ? std::cerr : std::cout);
+        if (traceOutput) traceOutput->Finish();
+        if (statsOutput) {
+            statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
+            statsOutput->Finish();
+        }
         return ExitStatus::OK;
     } catch (const Simulation::ScenarioError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';

@@ -7,12 +7,14 @@
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
-// player's race besides the scenario's own touches. --data-dir keeps the preferences of a scene
-// run there, so progress carries over to the next run. --stats writes the statistics of the run
-// as JSON (result, game time, frames, units and nodes per race once a second). --seed, --dt and
-// --duration override the scenario's own values. Exit status: 0 after a run, 2 for a bad scenario
-// or command line (one line on standard error naming the problem), 1 when the game's own assets,
-// the data directory or an output file cannot be used.
+// player's race besides the scenario's own touches. --data-dir keeps the preferences and the log
+// file of a scene run there, so progress carries over to the next run. --stats writes the
+// statistics of the run as JSON (result, game time, frames, units and nodes per race once a
+// second). --seed, --dt and --duration override the scenario's own values. The summary goes to
+// standard output, or to standard error when the trace or the statistics go there, so that what
+// is piped on is JSON alone. Exit status: 0 after a run, 2 for a bad scenario or command line
+// (one line on standard error naming the problem), 1 when the game's own assets, the data
+// directory or an output cannot be used or written.
 #include "Simulation/Scenario/Scenario.h"
 
 #include <CLI/CLI.hpp>
@@ -29,7 +31,8 @@ public:
     explicit SimCommand(CLI::App& app);
 
     bool IsChosen() const { return _command->parsed(); }
-    int Run() const;
+    // `verbose`: the game's log lines also go to standard error.
+    int Run(bool verbose) const;
 
 private:
     Simulation::Scenario ReadScenario() const;

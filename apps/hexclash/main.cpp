@@ -1,7 +1,10 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
 // prints the help. A wrong command line exits with status 2 and one line naming the problem.
+// Standard output carries only what the command is for; the game's log lines go to the log file
+// in the data directory and, with --verbose, to standard error as well.
 #include "ExitStatus.h"
 #include "LevelsCommand.h"
+#include "OutputError.h"
 #include "PlayCommand.h"
 #include "SimCommand.h"
 
@@ -10,9 +13,26 @@
 #include <exception>
 #include <iostream>
 
+namespace {
+
+int RunChosen(const CLI::App& app, const PlayCommand& play, const SimCommand& sim, const LevelsCommand& levels,
+              bool verbose) {
+    if (play.IsChosen()) return play.Run(verbose);
+    if (sim.IsChosen()) return sim.Run(verbose);
+    if (levels.IsChosen()) return levels.Run(verbose);
+    std::cout << app.help();
+    return ExitStatus::OK;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"hexclash: a hex-conquest strategy game"};
     app.require_subcommand(0, 1);
+    app.fallthrough();  // --verbose may come after the subcommand too
+    app.set_version_flag("--version", std::string("hexclash ") + HEXCLASH_VERSION);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also write the game's log lines to standard error");
     PlayCommand play(app);
     SimCommand sim(app);
     LevelsCommand levels(app);
@@ -24,13 +44,11 @@ int main(int argc, char** argv) {
         return ExitStatus::BAD_INPUT;
     }
     try {
-        if (play.IsChosen()) return play.Run();
-        if (sim.IsChosen()) return sim.Run();
-        if (levels.IsChosen()) return levels.Run();
+        const int status = RunChosen(app, play, sim, levels, verbose);
+        OutputError::CheckFlushed(std::cout, "standard output");
+        return status;
     } catch (const std::exception& error) {
         std::cerr << "hexclash: " << error.what() << '\n';
         return ExitStatus::FAILURE;
     }
-    std::cout << app.help();
-    return ExitStatus::OK;
 }

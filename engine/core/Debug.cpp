@@ -13,6 +13,7 @@ void Debug::Write(LogLevel level, std::string text) {
         return;
     }
     Logger fallback;
+    fallback.SetEcho(true);
     fallback.Write(level, text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's log: information, warning and error lines in the composite format ("{0}", "{1}"),
-// written to standard error and to the log file when one is set. Tests capture the lines to assert
-// the game's fixed messages.
+// written to the current World's logger (its log file, and standard error when echoed), or to
+// standard error when no World exists. Tests capture the lines to assert the game's fixed messages.
 #include <fmt/format.h>
 
 #include <string>

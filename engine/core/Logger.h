@@ -1,6 +1,7 @@
 #pragma once
-// Where the World's log lines go: standard error (unless muted), an optional log file, and an
-// optional in-memory capture that tests read.
+// Where the World's log lines go: an optional log file, standard error when asked for (the
+// program's --verbose; standard output and error belong to the command's own results otherwise),
+// and an optional in-memory capture that tests read.
 #include "engine/core/Debug.h"
 
 #include <fstream>
@@ -22,7 +23,7 @@ public:
     bool HasLineContaining(const std::string& fragment) const;
 
 private:
-    bool _echo = true;
+    bool _echo = false;
     bool _capturing = false;
     std::vector<LogLine> _captured;
     std::ofstream _file;

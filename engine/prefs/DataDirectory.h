@@ -11,6 +11,8 @@ class DataDirectory {
 public:
     // The preference store's file inside the directory.
     static constexpr const char* PREFS_FILE = "prefs.sqlite3";
+    // The game's log file inside the directory.
+    static constexpr const char* LOG_FILE = "hexclash.log";
 
     // The default directory from the environment; nullopt when neither XDG_DATA_HOME (absolute)
     // nor HOME gives one.

@@ -3,6 +3,7 @@
 
 #include "Scenes/MapSceneBuilder.h"
 #include "Gameplay/Units/UnitEnumNames.h"
+#include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
@@ -49,15 +50,20 @@ const LevelLayout& GameContent::Layout(const std::string& name) const {
 }
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path& assetsDirectory) {
+    return Assemble(Services::Data::ConfigLoader::LoadGameProcessConfig(assetsDirectory / "config"),
+                    Services::Data::Scene::ScenesDataConfigLoader::Load(
+                        assetsDirectory / Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE),
+                    assetsDirectory / "levels");
+}
+
+std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSettings::GameProcessConfig config,
+                                                         Services::Data::Scene::ScenesDataConfig scenes,
+                                                         const std::filesystem::path& levelsDirectory) {
     auto content = std::make_shared<GameContent>();
-    auto config = std::make_shared<Services::Data::GameSettings::GameProcessConfig>(
-        Services::Data::ConfigLoader::LoadGameProcessConfig(assetsDirectory / "config"));
-    MapSceneBuilder::AssignTemplates(*config);
-    content->GameProcessConfig = std::move(config);
-    content->ScenesDataConfig = std::make_shared<const Services::Data::Scene::ScenesDataConfig>(
-        Services::Data::Scene::ScenesDataConfigLoader::Load(assetsDirectory /
-                                                            Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE));
-    const auto levelsDirectory = assetsDirectory / "levels";
+    MapSceneBuilder::AssignTemplates(config);
+    content->GameProcessConfig =
+        std::make_shared<const Services::Data::GameSettings::GameProcessConfig>(std::move(config));
+    content->ScenesDataConfig = std::make_shared<const Services::Data::Scene::ScenesDataConfig>(std::move(scenes));
     content->Layouts.emplace(TUTORIAL_LAYOUT, LevelLayout::Load(TUTORIAL_LAYOUT, levelsDirectory));
     for (const auto& scene : content->ScenesDataConfig->Scenes())
         if (!content->Layouts.contains(scene.LayoutName()))
@@ -66,6 +72,6 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path
     return content;
 }
 
-std::filesystem::path GameContent::DefaultAssetsDirectory() { return HEXCLASH_ASSETS_DIR; }
+std::filesystem::path GameContent::DefaultAssetsDirectory() { return Services::Data::AssetsDirectory::Default(); }
 
 } // namespace Scenes

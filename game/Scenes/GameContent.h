@@ -29,6 +29,11 @@ struct GameContent {
     // no start level for an owner its layout starts with (the tutorial plays with the test
     // settings).
     static std::shared_ptr<const GameContent> Load(const std::filesystem::path& assetsDirectory);
+    // The same from a loaded configuration and level list, with the layouts from `levelsDirectory`.
+    static std::shared_ptr<const GameContent> Assemble(Services::Data::GameSettings::GameProcessConfig config,
+                                                       Services::Data::Scene::ScenesDataConfig scenes,
+                                                       const std::filesystem::path& levelsDirectory);
+    // The game's own assets (Services::Data::AssetsDirectory says where they are looked for).
     static std::filesystem::path DefaultAssetsDirectory();
 };
 

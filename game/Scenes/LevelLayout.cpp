@@ -3,6 +3,7 @@
 #include "Scenes/LevelLayout.h"
 
 #include "Gameplay/Units/UnitEnumNames.h"
+#include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 
@@ -132,7 +133,7 @@ bool LevelLayout::IsValidLevelName(std::string_view levelName) {
 }
 
 std::filesystem::path LevelLayout::DefaultLevelsDirectory() {
-    return std::filesystem::path(HEXCLASH_ASSETS_DIR) / "levels";
+    return Services::Data::AssetsDirectory::Default() / "levels";
 }
 
 LevelLayout LevelLayout::Load(std::string_view levelName, const std::filesystem::path& levelsDirectory) {

@@ -1,5 +1,6 @@
 // Cameras: projection between world and the logical screen both ways, and the main camera
 // following the virtual camera of highest priority.
+#include "CaseName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownPoint{Projection::Perspective, {0, 0, -15}, {540, 960, -5}},
                       KnownPoint{Projection::Orthographic, {0, 5, 0}, {540, 0, 10}},
                       KnownPoint{Projection::Orthographic, {2.8125f, 0, 30}, {1080, 960, 40}},
-                      KnownPoint{Projection::Orthographic, {-2.8125f, -5, 0}, {0, 1920, 10}}));
+                      KnownPoint{Projection::Orthographic, {-2.8125f, -5, 0}, {0, 1920, 10}}),
+    [](const auto& info) { return Testing::CaseName(info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic", "At", info.param.world.x, "_", info.param.world.y, "_", info.param.world.z); });
 
 // A camera high above the map looking straight down with north (+z) up the screen: east (+x) is
 // to the right, north is towards the top.
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{Projection::Perspective, {123, 1700}, 75},
                       RoundTrip{Projection::Orthographic, {540, 960}, 50},
                       RoundTrip{Projection::Orthographic, {10, 1900}, 120},
-                      RoundTrip{Projection::Orthographic, {1000, 40}, 5}));
+                      RoundTrip{Projection::Orthographic, {1000, 40}, 5}),
+    [](const auto& info) { return Testing::CaseName(info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic", "At", info.param.screen.x, "_", info.param.screen.y, "Depth", info.param.depth); });
 
 TEST(CameraTest, MainIsTheFirstActiveCamera) {
     Engine::World world;

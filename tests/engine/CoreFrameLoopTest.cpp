@@ -1,5 +1,6 @@
 // The World's frame loop: the order of the steps inside one frame, the fixed physics steps, and
 // hooks that create or destroy things while the World walks its components.
+#include "CaseName.h"
 #include "CoreTestSupport.h"
 
 #include "engine/async/Task.h"
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, CoreFixedSteps,
                          testing::Values(PhysicsCase{1.0f / 60.0f, 60, 50},  // slower than the frames
                                          PhysicsCase{1.0f / 50.0f, 10, 10},  // one per frame
                                          PhysicsCase{0.1f, 3, 15},           // several per frame
-                                         PhysicsCase{0.0f, 5, 0}));
+                                         PhysicsCase{0.0f, 5, 0}),
+    [](const auto& info) { return Testing::CaseName("Frame", info.param.frameTime, "Times", info.param.frames); });
 
 TEST(CoreFrameLoop, PauseStopsTheGameClockAndPhysicsButNotTheApplicationClock) {
     World world;

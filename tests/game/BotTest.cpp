@@ -1,6 +1,7 @@
 // The bot's cycle on a stand-in map: the once-a-second strength check, the alternation of upgrade
 // and attack passes, the rising target level, the attack's choice of neighbour with its frame
 // costs, and stopping it at any point.
+#include "CaseName.h"
 #include "FakeNode.h"
 #include "RecordingMapController.h"
 
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotThresholdTest,
                          ::testing::Values(ThresholdCase{2, 39, 20, false},  // 39 / 2 = 19
                                            ThresholdCase{2, 40, 20, true},
                                            ThresholdCase{0, 0, 0, true},  // no nodes: 0 / 1 = 0
-                                           ThresholdCase{0, 0, 1, false}));
+                                           ThresholdCase{0, 0, 1, false}),
+    [](const auto& info) { return Testing::CaseName("Nodes", info.param.botNodes, "Units", info.param.totalUnits, "Threshold", info.param.threshold); });
 
 TEST_F(BotTest, CycleRunsUpgradeThenAttackThenUpgradeEachAfterASecondOfAccumulation) {
     FakeNode& mine = AddNode(BOT, 100, WarriorLevel::SIMPLE);

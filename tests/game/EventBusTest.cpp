@@ -1,6 +1,7 @@
 // The event bus: delivery order, what a delivery does when listeners come and go during it,
 // instant notification, duplicates, independent channels, listeners of destroyed objects, and
 // channels that belong to one World.
+#include "CaseName.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 
@@ -136,7 +137,8 @@ TEST_P(EventBusInstantNotifyTest, CallsAtOnceOnlyWhenAskedAndARecordExists) {
 INSTANTIATE_TEST_SUITE_P(Cases, EventBusInstantNotifyTest,
                          ::testing::Values(InstantNotifyCase{true, true, 1},
                                            InstantNotifyCase{true, false, 0},
-                                           InstantNotifyCase{false, true, 0}));
+                                           InstantNotifyCase{false, true, 0}),
+    [](const auto& info) { return Testing::CaseName("RaisedBefore", info.param.raisedBefore, "Instant", info.param.instantNotify); });
 
 // Records every record of the channels it listens to.
 struct ChannelProbe {

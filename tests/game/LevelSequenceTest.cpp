@@ -1,6 +1,7 @@
 // The level sequence by scene name: the endless list, the saved position under "NextSceneName",
 // names that are missing or listed twice, the start and tutorial scenes, and progress that outlives
 // the process. Also the position-keyed manager that allows a scene to be listed twice.
+#include "CaseName.h"
 #include "SceneFlowTestSupport.h"
 
 #include "Services/Scenes/SceneDataManagerWithDuplicate.h"
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NextSceneCase{std::nullopt, "Level_01", "Scene not found!!! Return is default index:0 name: Level_01"},
                     NextSceneCase{0, "Level_02", "Return next Level Level_02 - index 1"},
                     NextSceneCase{1, "Level_03", "Return next Level Level_03 - index 2"},
-                    NextSceneCase{2, "Level_01", "Return next Level Level_01 - index 0"}));
+                    NextSceneCase{2, "Level_01", "Return next Level Level_01 - index 0"}),
+    [](const auto& info) { return info.param.saved ? Testing::CaseName("Saved", *info.param.saved) : std::string("NothingSaved"); });
 
 TEST_F(LevelSequenceTest, LastSavedSceneIsTheFirstLevelUntilSomethingIsSavedAndReadingWritesNothing) {
     EXPECT_EQ(Manager().GetLastSaveScene(), "Level_01");
@@ -151,7 +153,8 @@ TEST_P(LevelSequenceStartSceneTest, FlagsChooseBetweenTheConfiguredSceneAndTheSa
 INSTANTIATE_TEST_SUITE_P(Flags, LevelSequenceStartSceneTest,
                          testing::Values(StartSceneCase{true, true, "MainMenu", "Tutorial"},
                                          StartSceneCase{false, false, "Level_02", "Level_02"},
-                                         StartSceneCase{true, false, "MainMenu", "Level_02"}));
+                                         StartSceneCase{true, false, "MainMenu", "Level_02"}),
+    [](const auto& info) { return Testing::CaseName("AppStart", info.param.isLoadAppStartScene, "Tutor", info.param.isLoadTutorScene); });
 
 TEST(LevelSequenceProcessTest, SecondProcessWithTheSameDataDirectoryStartsWhereTheFirstStopped) {
     const auto directory = std::filesystem::temp_directory_path() / "hexclash-level-sequence-test";

@@ -1,5 +1,6 @@
 // The map node: neighbours found by ray casts on every shipped layout, production, arrivals,
 // capture with its starting gift and development, cool-down events, upgrades and start-up.
+#include "CaseName.h"
 #include "MapFixture.h"
 #include "UnitTestSupport.h"
 
@@ -61,7 +62,8 @@ TEST_P(MapNodeNeighboursTest, RaysFindExactlyTheAxialNeighboursInDirectionOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLayouts, MapNodeNeighboursTest, ::testing::ValuesIn(ShippedLayouts()));
+INSTANTIATE_TEST_SUITE_P(ShippedLayouts, MapNodeNeighboursTest, ::testing::ValuesIn(ShippedLayouts()),
+    [](const auto& info) { return Testing::CaseName(info.param); });
 
 TEST(MapNodeNeighbours, AGapNeverLinksDistantNodes) {
     MapFixture map;
@@ -238,7 +240,8 @@ TEST_P(MapNodeCoolDownTest, CountsDownOnceASecondThenRestores) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MapNodeCoolDownTest,
                          ::testing::Values(CoolDownCase{3, {3, 2, 1, 0}}, CoolDownCase{1, {1, 0}},
-                                           CoolDownCase{0, {0, -1}}));
+                                           CoolDownCase{0, {0, -1}}),
+    [](const auto& info) { return Testing::CaseName("Restore", info.param.restoreAfterAttackTime); });
 
 TEST_F(MapNodeTest, AnUpgradeRaisesStartAtOnceAndCompleteWhenTheNewModelHasGrown) {
     map.Build(DUEL);

@@ -1,6 +1,7 @@
 // The node overlay built from its template: counter fill, level and timer texts, owner colours of
 // the counter, the upgrade indicator and its outline, the rate-limited swords animation and its
 // strike turned into SwordCollisionEvent, a repeated Init; and the canvas that faces the camera.
+#include "CaseName.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
 #include "Gameplay/Level/UI/CanvasRotatedToCamera.h"
 #include "Gameplay/Map/NodeUI.h"
@@ -96,7 +97,8 @@ TEST_P(NodeUIFillTest, BarShowsUnitsOverCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, NodeUIFillTest,
                          ::testing::Values(FillCase{0, 10, 0.0f}, FillCase{3, 10, 0.3f}, FillCase{7, 20, 0.35f},
-                                           FillCase{10, 10, 1.0f}));
+                                           FillCase{10, 10, 1.0f}),
+    [](const auto& info) { return Testing::CaseName(info.param.amount, "Of", info.param.maxValue); });
 
 TEST_F(NodeUITest, LevelAndTimerTexts) {
     _ui.UpdateLevel(0);

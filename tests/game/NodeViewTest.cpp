@@ -2,6 +2,8 @@
 // main, default and highlight colours, the rate-limited defence with its NodeAttackedEvent, the
 // rate-limited turn and its cancelled return, the model swap, and the overlay kept in step with the
 // node's statistics and cool-down.
+#include "CaseName.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/INodeInfo.h"
@@ -289,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Owners, NodeViewStatsTest,
                                            StatsCase{RaceType::NEUTRAL, false, true, false},
                                            StatsCase{RaceType::RED, true, true, false},
                                            StatsCase{RaceType::BLUE, false, true, false},
-                                           StatsCase{RaceType::BLUE, true, true, true}));
+                                           StatsCase{RaceType::BLUE, true, true, true}),
+    [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param.owner), info.param.canUpgrade ? "CanUpgrade" : "CannotUpgrade"); });
 
 TEST_F(NodeViewTest, CoolDownGreysTheModelAndShowsTheSecondsLeft) {
     Unit& model = NewModel();

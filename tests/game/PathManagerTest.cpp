@@ -1,6 +1,8 @@
 // Path choice on small hand-made maps: the order in which the search meets the target decides
 // its last hop, only own nodes lie on the way, a target walled off by other races gives no path,
 // and a manager refuses nodes that are not its map's.
+#include "CaseName.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
 
@@ -63,7 +65,8 @@ TEST_P(LastHopTest, TheLastNodeToMeetTheTargetBeforeItLeavesTheQueueIsItsLastHop
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyTargetOwner, LastHopTest,
-                         ::testing::Values(RaceType::BLUE, RaceType::NEUTRAL, RaceType::NONE, RaceType::RED));
+                         ::testing::Values(RaceType::BLUE, RaceType::NEUTRAL, RaceType::NONE, RaceType::RED),
+    [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param)); });
 
 TEST_F(PathManagerTest, ATargetWalledOffByOtherRacesHasNoPath) {
     FakeNode& s = Add(0, 0, RaceType::RED);

@@ -2,6 +2,7 @@
 // onto sphere colliders, against a map that records the requests: selection and its pulse, group
 // sends paced one source per frame, the target skipped as a source, double-tap upgrades on both
 // sides of the configured window, hovering, presses over the interface and stopping mid-send.
+#include "CaseName.h"
 #include "RecordingMapController.h"
 
 #include "Gameplay/Player/InputData.h"
@@ -271,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerDoubleTapTest,
                          ::testing::Values(DoubleTapCase{0.2f, 9, true},     // 0.15 s
                                            DoubleTapCase{0.2f, 15, false},   // 0.25 s
                                            DoubleTapCase{0.5f, 24, true},    // 0.40 s
-                                           DoubleTapCase{0.5f, 36, false})); // 0.60 s
+                                           DoubleTapCase{0.5f, 36, false}),  // 0.60 s
+    [](const auto& info) { return Testing::CaseName("Delay", info.param.doubleClickDelay, "Frames", info.param.framesBetweenPresses); });
 
 TEST_F(PlayerControllerTest, QuickPressOnADifferentNodeDoesNotUpgrade) {
     TouchableNode& a = AddNode(ME, 0, 0);

@@ -1,5 +1,6 @@
 // The object pool: growth by a batch when empty, shrinking by the oldest idle batch, the order
 // copies are handed out in, activation and parenting, and the logged misuse.
+#include "CaseName.h"
 #include "Services/Pooling/Pool.h"
 
 #include "engine/core/Component.h"
@@ -79,7 +80,8 @@ TEST_P(PoolStartSizeTest, StartsWithItsBatchOfIdleCopiesUnderTheContainer) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PoolStartSizeTest,
                          ::testing::Values(StartSizeCase{5, 5}, StartSizeCase{1, 1},
-                                           StartSizeCase{0, 1}, StartSizeCase{-3, 1}));
+                                           StartSizeCase{0, 1}, StartSizeCase{-3, 1}),
+    [](const auto& info) { return Testing::CaseName("Start", info.param.startSize); });
 
 TEST_F(PoolTest, EmptyPoolGrowsByOneBatchAndLogsOnce) {
     Pool<PooledThing> pool = MakePool(5);
@@ -125,7 +127,8 @@ TEST_P(PoolShrinkTest, ReturnThatLeavesMoreThanABatchIdleDestroysTheOldestIdleBa
 
 INSTANTIATE_TEST_SUITE_P(Cases, PoolShrinkTest,
                          ::testing::Values(ShrinkCase{5, 5, 4},     // 6 idle: 5 oldest go
-                                           ShrinkCase{6, 10, 5}));  // 5 idle: nothing goes
+                                           ShrinkCase{6, 10, 5}),  // 5 idle: nothing goes
+    [](const auto& info) { return Testing::CaseName("Used", info.param.usedBeforeReturn); });
 
 TEST_F(PoolTest, ShrinkingDestroysTheOldestIdleCopiesOnly) {
     Pool<PooledThing> pool = MakePool(5);

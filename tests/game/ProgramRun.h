@@ -26,13 +26,23 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// `hexclash ARGUMENTS` (arguments already quoted where needed), its output kept in `scratch`.
-inline ProgramOutcome RunHexclash(const std::string& arguments, const std::filesystem::path& scratch) {
+// `PROGRAM ARGUMENTS` (arguments already quoted where needed), its output kept in `scratch`;
+// standard output goes to `standardOutput` instead when one is named (and then reads as empty).
+inline ProgramOutcome RunProgram(const std::string& program, const std::string& arguments,
+                                 const std::filesystem::path& scratch, const std::string& standardOutput = "") {
     const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
-    const std::string command = Quoted(HEXCLASH_BINARY) + " " + arguments + " >" + Quoted(out.string()) + " 2>" +
+    std::filesystem::remove(out);
+    const std::string command = Quoted(program) + " " + arguments + " >" +
+                                Quoted(standardOutput.empty() ? out.string() : standardOutput) + " 2>" +
                                 Quoted(err.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+// `hexclash ARGUMENTS`, the program built with the tests.
+inline ProgramOutcome RunHexclash(const std::string& arguments, const std::filesystem::path& scratch,
+                                  const std::string& standardOutput = "") {
+    return RunProgram(HEXCLASH_BINARY, arguments, scratch, standardOutput);
 }
 
 } // namespace Testing

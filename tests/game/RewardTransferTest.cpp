@@ -2,6 +2,7 @@
 // by trigger contacts, the coin counter and the points bar, the callback 1.5 s after the tenth
 // arrival (never with fewer), contacts of other colliders, a destroyed emitter, and a second
 // transfer on the same objects.
+#include "CaseName.h"
 #include "Gameplay/UI/TransferItems/ItemEmitter.h"
 #include "Gameplay/UI/TransferItems/ItemTransferController.h"
 #include "Gameplay/UI/TransferItems/MoneyCounter.h"
@@ -150,7 +151,8 @@ TEST_P(RewardShareTest, TheSumIsSplitIntoEqualSharesDroppingTheRemainder) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, RewardShareTest,
                          ::testing::Values(ShareCase{25, 10, 10, 2}, ShareCase{7, 10, 10, 1}, ShareCase{0, 10, 10, 1},
-                                           ShareCase{5, 0, 1, 5}, ShareCase{9, -3, 1, 9}, ShareCase{30, 3, 3, 10}));
+                                           ShareCase{5, 0, 1, 5}, ShareCase{9, -3, 1, 9}, ShareCase{30, 3, 3, 10}),
+    [](const auto& info) { return Testing::CaseName("Sum", info.param.addedSum, "Parts", info.param.partCount); });
 
 // Sums whose difference is not ten equal shares: the counter never passes the end sum, runs
 // down for a loss, and settles on the end sum once the tenth arrival has been counted.
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     EndSums, RewardEndSumTest,
     ::testing::Values(EndSumCase{100, 107, {"101", "102", "103", "104", "105", "106", "107", "107", "107", "107"}},
                       EndSumCase{100, 125, {"102", "104", "106", "108", "110", "112", "114", "116", "118", "120"}},
-                      EndSumCase{120, 100, {"118", "116", "114", "112", "110", "108", "106", "104", "102", "100"}}));
+                      EndSumCase{120, 100, {"118", "116", "114", "112", "110", "108", "106", "104", "102", "100"}}),
+    [](const auto& info) { return Testing::CaseName("From", info.param.startSum, "To", info.param.endSum); });
 
 TEST_F(RewardTransferTest, ThePointsBarFillsToItsScaleAndStaysFull) {
     auto& points = MakeReceiver<PointsCounter>();

@@ -1,5 +1,6 @@
 // Playing scenarios: the trace's shape and stamps, when actions run, what a capture, an upgrade
 // and a cool-down write, the bus lines, repeatability, and that the bus observer stays with its run.
+#include "CaseName.h"
 #include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -107,7 +108,8 @@ TEST_P(ScenarioActionTimingTest, AnActionRunsInTheFirstFrameWhoseClockReachesIts
 
 INSTANTIATE_TEST_SUITE_P(Times, ScenarioActionTimingTest,
                          ::testing::Values(ActionTiming{0.0, 1}, ActionTiming{1.0, 20}, ActionTiming{1.01, 21},
-                                           ActionTiming{2.5, 50}));
+                                           ActionTiming{2.5, 50}),
+    [](const auto& info) { return Testing::CaseName("At", info.param.t); });
 
 TEST_F(ScenarioRunnerTest, ACaptureDecidesTheWinnerAndTheRunGoesOnToItsDuration) {
     const PlayedRun run = Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}])"));
@@ -180,7 +182,8 @@ TEST_P(ScenarioUpgradeTest, AnUpgradeRequestGoesThroughTheMapsOwnerCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Races, ScenarioUpgradeTest,
                          ::testing::Values(UpgradeCase{"BLUE", true, 2}, UpgradeCase{"RED", false, 1},
-                                           UpgradeCase{"NONE", false, 1}));
+                                           UpgradeCase{"NONE", false, 1}),
+    [](const auto& info) { return Testing::CaseName(info.param.race); });
 
 // RED's node 1 starts an upgrade and BLUE takes it while the new figure still grows in: the
 // upgrade died with the node, so no race is told of a completion it never started (BLUE's taken

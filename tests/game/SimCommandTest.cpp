@@ -56,7 +56,7 @@ TEST_F(SimCommandTest, WritesTheTraceToAFile) {
     const fs::path trace = _dir / "trace.jsonl";
     const Outcome run = Hexclash("sim --scenario " + Quoted(DUEL) + " --trace " + Quoted(trace));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.out.find("winner: "), std::string::npos) << run.out;
     const auto lines = JsonLines(ReadFile(trace));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front()["ev"], "init");
@@ -74,6 +74,14 @@ TEST_F(SimCommandTest, TheCommandLineOverridesTheScenario) {
     EXPECT_EQ(lines.back()["ev"], "end");
     EXPECT_EQ(lines.back()["frame"], 20);
     EXPECT_DOUBLE_EQ(lines.back()["t"].get<double>(), 2.0);
+}
+
+// What is piped on from standard output parses as JSON; the summary goes to standard error.
+TEST_F(SimCommandTest, StatisticsOnStandardOutputAreJsonAlone) {
+    const Outcome run = Hexclash("sim --scenario " + Quoted(DUEL) + " --duration 3 --stats -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 180) << run.out;
+    EXPECT_NE(run.err.find("winner: none"), std::string::npos) << run.err;
 }
 
 TEST_F(SimCommandTest, WithoutATraceItPrintsASummary) {
@@ -124,7 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownPlayer", "", "--scene Level_01 --player robot", "--player"},
         BadInput{"PlayerOnABareMap", "", "--scenario BAD --player auto", "--player needs a scene run"},
         BadInput{"DataDirectoryOnABareMap", "", "--scenario BAD --data-dir /tmp", "--data-dir needs a scene run"},
-        BadInput{"UnknownFlag", "", "--scenario BAD --speed 3", "--speed"}),
+        BadInput{"UnknownFlag", "", "--scenario BAD --speed 3", "--speed"},
+        BadInput{"DirectoryAsScenario", "", "--scenario " + std::string(HEXCLASH_TEST_DATA),
+                 std::string(HEXCLASH_TEST_DATA) + ": is a directory, not a file"},
+        // Deep enough to overflow the stack when the document is copied, were it taken in.
+        BadInput{"DeepNesting", R"({"map": )" + std::string(300000, '[') + std::string(300000, ']') + "}",
+                 "--scenario BAD", "bad.json: nests deeper than 64 levels"},
+        BadInput{"ConfigWithoutRaceColours",
+                 R"({"level": "test_duel", "config": {"MapSettings": {"NodeSettings": {"RaceSettings": []}}}})",
+                 "--scenario BAD", "bad.json: config: MapSettings.NodeSettings.RaceSettings: has no entry for NONE"},
+        BadInput{"PlayerAndBotOfOneRace", R"({"level": "test_duel", "settings": {"PlayerRace": "RED"}})",
+                 "--scenario BAD", "bad.json: settings: AIRace: must differ from PlayerRace (both are RED)"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST_F(SimCommandTest, ASceneRunWithTheAutoplayerWritesItsStatisticsAndKeepsItsPreferences) {

@@ -1,5 +1,6 @@
 // The touch handler's records: what a press, moves and a release publish, what is suppressed as a
 // repeat, and what switching control off, a second finger or a press on the interface do.
+#include "CaseName.h"
 #include "Gameplay/Player/InputData.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 
@@ -173,6 +174,7 @@ TEST_P(TouchInputSwitchOffTest, SwitchingControlOffMidPressEndsItOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TouchInputSwitchOffTest,
-                         ::testing::Values(SwitchOffCase{true, 1}, SwitchOffCase{false, 0}));
+                         ::testing::Values(SwitchOffCase{true, 1}, SwitchOffCase{false, 0}),
+    [](const auto& info) { return Testing::CaseName("SendZeroOnDisable", info.param.sendZeroOnDisable); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Sending units: the share that leaves, the waves and their line across the travel direction,
 // path transfers hop by hop, what travelling units carry, cancellation, and a scene destroyed
 // while units are in the air.
+#include "CaseName.h"
 #include "MapFixture.h"
 
 #include "Gameplay/Units/Unit.h"
@@ -102,7 +103,8 @@ TEST_P(TransferAmountTest, TheShareRoundsHalvesToEvenAndLeavesAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, TransferAmountTest,
                          ::testing::Values(AmountCase{5, 0.5f, 2}, AmountCase{7, 0.5f, 4}, AmountCase{4, 0.5f, 2},
                                            AmountCase{1, 0.5f, 0}, AmountCase{6, 0.33f, 2},
-                                           AmountCase{10, 1.0f, 10}, AmountCase{10, 0.0f, 0}));
+                                           AmountCase{10, 1.0f, 10}, AmountCase{10, 0.0f, 0}),
+    [](const auto& info) { return Testing::CaseName("Units", info.param.units, "Share", info.param.multiplier); });
 
 TEST_F(TransferTest, UnitsLeaveInWavesOfColumAmountPushDelayApart) {
     Build(FRONT);

@@ -1,6 +1,8 @@
 // The unit and its view on the real unit template: size, colours and rotation by type and level,
 // the grow-in and shrink-out effects and the way back to the factory, the jump, and what a unit
 // keeps when it is taken from its pool again.
+#include "CaseName.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Units/Unit.h"
 #include "Gameplay/Units/UnitView.h"
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(ByTypeAndLevel, UnitSizeTest,
                                            SizeCase{Type::STATIC, WarriorLevel::ADVANCED, 4.75f},
                                            SizeCase{Type::STATIC, WarriorLevel::TOP, 5.0f},
                                            SizeCase{Type::MOVED, WarriorLevel::BASE, 2.0f},
-                                           SizeCase{Type::MOVED, WarriorLevel::TOP, 2.0f}));
+                                           SizeCase{Type::MOVED, WarriorLevel::TOP, 2.0f}),
+    [](const auto& info) { return Testing::CaseName(info.param.type == Type::STATIC ? "Static" : "Moved", Services::Data::NameOf(info.param.level)); });
 
 TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {
     Unit& unit = TakeRed();

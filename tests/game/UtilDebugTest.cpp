@@ -1,4 +1,5 @@
 // The debug helpers: log wrappers and the debug panel's visibility and restart.
+#include "CaseName.h"
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "Util/DebugUI.h"
 #include "Util/DebugUtility.h"
@@ -57,7 +58,8 @@ TEST_P(DebugUIVisibilityTest, FollowsTheConfigurationFlagOnItsFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DebugUIVisibilityTest,
                          ::testing::Values(VisibilityCase{true, true}, VisibilityCase{false, false},
-                                           VisibilityCase{std::nullopt, false}));
+                                           VisibilityCase{std::nullopt, false}),
+    [](const auto& info) { return info.param.isShowDebugUI ? Testing::CaseName("Show", *info.param.isShowDebugUI) : std::string("NoConfiguration"); });
 
 TEST_F(UtilDebugTest, RestartCurrentSceneBuildsTheActiveSceneAgain) {
     int builds = 0;

@@ -1,4 +1,5 @@
 // The vector, circle-placement and random-pick helpers, checked against worked numbers.
+#include "CaseName.h"
 #include "Util/CollectionExtension.h"
 #include "Util/MathUtility.h"
 #include "Util/Vector3Math.h"
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{{0, 0, 0}, {0, 0, 0.1f}, 0.01f, false},   // 0.01 is not below
                       CompareCase{{0, 0, 0}, {0, 0.5f, 0}, 0.25f, false},   // equal counts as different
                       CompareCase{{1, 1, 1}, {1, 1, 1}, 0.0f, false},       // nothing is below 0
-                      CompareCase{{1, 2, 3}, {1, 2, 3.05f}, 0.01f, true}));
+                      CompareCase{{1, 2, 3}, {1, 2, 3.05f}, 0.01f, true}),
+    [](const auto& info) { return Testing::CaseName("To", info.param.b.x, "_", info.param.b.y, "_", info.param.b.z, "Gap", info.param.gap); });
 
 TEST(Vector3MathTest, DirectionIsUnitLengthOrZeroForCoincidentPoints) {
     EXPECT_EQ(Vector3Math::Direction({1, 2, 3}, {1, 2, 3}), vec3(0.0f));
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"YZ", &Vector3Math::GetDistanceYZ, std::sqrt(160.0f), {1, 0, 0}},
                       AxisCase{"X", &Vector3Math::GetDistanceX, 3, {0, 1, 1}},
                       AxisCase{"Y", &Vector3Math::GetDistanceY, 4, {1, 0, 1}},
-                      AxisCase{"Z", &Vector3Math::GetDistanceZ, 12, {1, 1, 0}}));
+                      AxisCase{"Z", &Vector3Math::GetDistanceZ, 12, {1, 1, 0}}),
+    [](const auto& info) { return Testing::CaseName(info.param.name); });
 
 struct CircleCase {
     float maxAngle;
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CircleCase{TWO_PI, 4, 0, {0, 0, 2}}, CircleCase{TWO_PI, 4, 1, {2, 0, 0}},
                       CircleCase{TWO_PI, 4, 2, {0, 0, -2}}, CircleCase{TWO_PI, 4, 3, {-2, 0, 0}},
                       CircleCase{std::numbers::pi_v<float>, 2, 1, {2, 0, 0}},
-                      CircleCase{1.0f, 3, 0, {0, 0, 2}}));
+                      CircleCase{1.0f, 3, 0, {0, 0, 2}}),
+    [](const auto& info) { return Testing::CaseName("Angle", info.param.maxAngle, "Count", info.param.maxCount, "Index", info.param.currentIndex); });
 
 class RandomElementTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The helpers that read the physics world: the ballistic launch speed under the world's gravity
 // and the ray cast that finds a component (or interface) on the object hit or its ancestors.
+#include "CaseName.h"
 #include "Util/MathUtility.h"
 #include "Util/RaycastUtil.h"
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Upward gravity gives the same speed: the absolute value is taken before the root.
         BallisticsCase{{0, 0, 0}, {6, 0, 8}, 45, 0, 9.81f, std::sqrt(98.1f)},
         // 30 degrees over level ground: v^2 = |g| d / sin(60).
-        BallisticsCase{{0, 0, 0}, {0, 0, 10}, 30, 0, -20.0f, std::sqrt(200.0f / 0.8660254f)}));
+        BallisticsCase{{0, 0, 0}, {0, 0, 10}, 30, 0, -20.0f, std::sqrt(200.0f / 0.8660254f)}),
+    [](const auto& info) { return Testing::CaseName("To", info.param.target.x, "_", info.param.target.y, "_", info.param.target.z, "Angle", info.param.angleDegrees, "Gravity", info.param.gravityY); });
 
 class NodeMarker : public Engine::Component {};
 class IPickable {
@@ -114,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastUtilMissTest,
     ::testing::Values(MissCase{"beside the ray", {5, 0, 10}, true, 30.0f},
                       MissCase{"beyond the distance", {0, 0, 40}, true, 30.0f},
-                      MissCase{"hit without the component", {0, 0, 10}, false, 30.0f}));
+                      MissCase{"hit without the component", {0, 0, 10}, false, 30.0f}),
+    [](const auto& info) { return Testing::CaseName(info.param.name); });
 
 } // namespace

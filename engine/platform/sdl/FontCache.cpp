@@ -24,6 +24,19 @@ std::filesystem::path FontCache::DefaultFontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+std::optional<std::string> FontCache::OpenProblem(const std::filesystem::path& fontFile) {
+    constexpr int ANY_SIZE = 12;
+    if (TTF_Init() != 0) return std::string("the text renderer does not start: ") + TTF_GetError();
+    TTF_Font* font = TTF_OpenFont(fontFile.string().c_str(), ANY_SIZE);
+    std::optional<std::string> problem;
+    if (font)
+        TTF_CloseFont(font);
+    else
+        problem = TTF_GetError();
+    TTF_Quit();
+    return problem;
+}
+
 FontCache::FontCache(std::filesystem::path fontFile) : _fontFile(std::move(fontFile)) {
     _ttfStarted = TTF_Init() == 0;
     if (!_ttfStarted) {

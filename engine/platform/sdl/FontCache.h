@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -30,6 +31,9 @@ public:
     static constexpr int FramesKept = 120;
 
     static std::filesystem::path DefaultFontPath();
+    // Why `fontFile` cannot be used for text, or nullopt when it opens as a font. A program checks
+    // this before it shows anything, since a missing font only shows as buttons without labels.
+    static std::optional<std::string> OpenProblem(const std::filesystem::path& fontFile);
 
     explicit FontCache(std::filesystem::path fontFile = DefaultFontPath());
     ~FontCache();

@@ -33,7 +33,7 @@ AutoVerification::RunOutcome AutoVerification::PlayRun(const std::string& level,
     scenario.Seed = _firstSeed + static_cast<uint32_t>(run);
     scenario.Duration = _duration;
     ScenarioRunner runner(std::move(scenario));
-    runner.SetLogEcho(false);
+    runner.SetLogEcho(_logEcho);
     const RunSummary summary = runner.Run();
     if (summary.Result() != "win") return {};
     return {true, summary.Levels.front().Time, summary.PlayerUnitsLeft()};

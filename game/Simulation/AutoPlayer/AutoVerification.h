@@ -44,6 +44,8 @@ public:
     void SetDuration(double seconds) { _duration = seconds; }
     // Runs played at once; 1 (the default) plays them one after the other on the calling thread.
     void SetThreads(int threads) { _threads = std::max(1, threads); }
+    // Whether the runs' log lines go to standard error (by default they go nowhere).
+    void SetLogEcho(bool echo) { _logEcho = echo; }
 
     // The tutorial, then every listed level in play order.
     std::vector<std::string> LevelNames() const;
@@ -83,6 +85,7 @@ private:
     uint32_t _firstSeed = 1;
     double _duration = DEFAULT_DURATION;
     int _threads = 1;
+    bool _logEcho = false;
 };
 
 } // namespace Simulation

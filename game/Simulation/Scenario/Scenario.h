@@ -89,6 +89,13 @@ struct Scenario {
     static constexpr uint32_t DEFAULT_SEED = 1;
     static constexpr double DEFAULT_DT = 1.0 / 60.0;
     static constexpr double DEFAULT_DURATION = 60.0;
+    // The time step and run length a run accepts: below a tenth of a millisecond a frame's time
+    // is lost in the clocks' rounding, above a second the game no longer moves in steps it was
+    // made for (a float clock stops advancing at a step of days), and a day of game time is
+    // longer than any level lasts. Together they keep the frame count far inside its type.
+    static constexpr double MIN_DT = 1e-4;
+    static constexpr double MAX_DT = 1.0;
+    static constexpr double MAX_DURATION = 86400.0;
 
     std::string Source;  // the file it came from, for messages and the summary
     std::variant<MapScenario, SceneScenario> PlayedOn;

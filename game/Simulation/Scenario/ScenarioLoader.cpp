@@ -6,6 +6,7 @@
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "Services/Data/ConfigRules.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "engine/core/World.h"
 
@@ -16,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -61,8 +61,9 @@ public:
             scenario.PlayedOn = std::move(map);
         }
         if (const auto* seed = Find(document, "seed")) scenario.Seed = ReadSeed(*seed);
-        if (const auto* dt = Find(document, "dt")) scenario.Dt = ReadPositive(*dt, "dt");
-        if (const auto* duration = Find(document, "duration")) scenario.Duration = ReadTime(*duration, "duration");
+        if (const auto* dt = Find(document, "dt")) scenario.Dt = ReadBetween(*dt, "dt", Scenario::MIN_DT, Scenario::MAX_DT);
+        if (const auto* duration = Find(document, "duration"))
+            scenario.Duration = ReadBetween(*duration, "duration", 0.0, Scenario::MAX_DURATION);
         if (const auto* actions = Find(document, "actions")) scenario.Actions = ReadActions(*actions, scenario);
         return scenario;
     }
@@ -134,6 +135,12 @@ private:
             MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, _source + ": settings"); });
         if (const auto* config = Find(document, "config"))
             MergeStrictly([&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, _source + ": config"); });
+        try {
+            Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, _source + ": settings", "");
+            Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, _source + ": config", _source + ": config");
+        } catch (const ConfigError& error) {
+            throw ScenarioError(error.what());
+        }
     }
 
     // The configuration reader only warns about a field it does not know; here that is an error.
@@ -160,9 +167,9 @@ private:
         return field.get<uint32_t>();
     }
 
-    double ReadPositive(const nlohmann::json& field, const std::string& path) const {
+    double ReadBetween(const nlohmann::json& field, const std::string& path, double minimum, double maximum) const {
         const double value = ReadNumber(field, path);
-        if (!(value > 0.0)) Fail(path, "must be above 0");
+        if (value < minimum || value > maximum) Fail(path, fmt::format("must be from {0} to {1}", minimum, maximum));
         return value;
     }
 
@@ -303,13 +310,11 @@ private:
 } // namespace
 
 Scenario ScenarioLoader::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ScenarioError(file.string() + ": cannot be read");
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(stream);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ScenarioError(file.string() + ": not valid JSON: " + error.what());
+        document = ConfigLoader::ReadJsonFile(file);
+    } catch (const ConfigError& error) {
+        throw ScenarioError(error.what());
     }
     return FromJson(document, file.string());
 }

@@ -125,6 +125,7 @@ RunSummary ScenarioRunner::Heading() const {
 void ScenarioRunner::UsePreferences(Engine::World& world) const {
     if (!_dataDirectory) return;
     if (auto problem = Engine::DataDirectory::Create(*_dataDirectory)) throw std::runtime_error(*problem);
+    world.GetLogger().OpenFile((*_dataDirectory / Engine::DataDirectory::LOG_FILE).string());
     world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*_dataDirectory / Engine::DataDirectory::PREFS_FILE));
 }
 

@@ -9,8 +9,8 @@
 //   runner.SetTrace(&writer);
 //   Simulation::RunSummary summary = runner.Run();
 //
-// A scene run keeps its preferences in the data directory when one is given, so progress
-// carries from one run to the next; without one they live in memory and start afresh.
+// A scene run keeps its preferences and its log file in the data directory when one is given, so
+// progress carries from one run to the next; without one they live in memory and start afresh.
 #include "Simulation/Scenario/RunSummary.h"
 #include "Simulation/Scenario/Scenario.h"
 #include "Simulation/Trace/TraceWriter.h"
@@ -29,7 +29,7 @@ public:
     explicit ScenarioRunner(Scenario scenario) : _scenario(std::move(scenario)) {}
 
     void SetTrace(TraceWriter* trace) { _trace = trace; }
-    // Whether the game's log lines also go to standard error (they do by default).
+    // Whether the game's log lines also go to standard error (they do not by default).
     void SetLogEcho(bool echo) { _logEcho = echo; }
     void SetDataDirectory(std::filesystem::path directory) { _dataDirectory = std::move(directory); }
     // Whether the models are posed every frame, as if drawn (they are not by default: nothing
@@ -54,7 +54,7 @@ private:
 
     Scenario _scenario;
     TraceWriter* _trace = nullptr;
-    bool _logEcho = true;
+    bool _logEcho = false;
     bool _posesEveryFrame = false;
     std::optional<std::filesystem::path> _dataDirectory;
 };

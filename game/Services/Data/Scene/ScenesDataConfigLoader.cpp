@@ -3,8 +3,10 @@
 // rules as every other configuration record.
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
 
+#include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "Services/Data/ConfigRules.h"
 #include "Services/Data/ConfigSchema.h"
 #include "engine/core/Debug.h"
 
@@ -43,6 +45,7 @@ public:
     void Settings(const char* name, GameSettings::LevelSettings& settings) {
         if (const nlohmann::json* field = Find(name))
             ConfigReader::ReadRecord(*field, _source, PathOf(name), settings, Describe);
+        ConfigRules::CheckLevelSettings(settings, _source, PathOf(name));
     }
 
     const nlohmann::json* Array(const char* name) {
@@ -108,7 +111,7 @@ void RequireNameWhenFlagged(const ObjectReader& reader, bool flag, const std::st
 } // namespace
 
 std::filesystem::path ScenesDataConfigLoader::DefaultFile() {
-    return std::filesystem::path(HEXCLASH_ASSETS_DIR) / SCENES_FILE;
+    return AssetsDirectory::Default() / SCENES_FILE;
 }
 
 ScenesDataConfig ScenesDataConfigLoader::Load(const std::filesystem::path& file) {

@@ -4,8 +4,6 @@
 #include "Gameplay/AI/FSM/States/TroopAccumulationState.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
 
-#include <algorithm>
-
 namespace Gameplay::AI::FSM::States {
 
 namespace {
@@ -35,9 +33,11 @@ Engine::Task HexUpgradeState::TryUpgradeHexToTargetLevelAsync(Engine::Cancellati
     completedCallback();
 }
 
+// A plain loop: the node range is not a std::ranges range for every standard library.
 bool HexUpgradeState::IsEveryNodeAtTargetLevel() const {
-    return std::ranges::all_of(_agent.Map().GetNodes(_agent.MyRace()),
-                               [this](const Map::INode& node) { return LevelOf(node) == _agent.TargetLevel(); });
+    for (const Map::INode& node : _agent.Map().GetNodes(_agent.MyRace()))
+        if (LevelOf(node) != _agent.TargetLevel()) return false;
+    return true;
 }
 
 void HexUpgradeState::SwitchToAccumulationTroops() { _context.SwitchState<TroopAccumulationState>(); }

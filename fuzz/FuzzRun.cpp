@@ -1,0 +1,46 @@
+// The shared parts of the fuzzers. The content is loaded once per process: a fuzzer runs
+// millions of inputs and the assets never change between them.
+#include "FuzzRun.h"
+
+#include "Services/Data/ConfigError.h"
+#include "Services/Data/ConfigLoader.h"
+#include "Simulation/ScenarioError.h"
+#include "Simulation/ScenarioRunner.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace Fuzz {
+
+std::optional<nlohmann::json> FuzzRun::ParsedJson(const uint8_t* data, size_t size) {
+    try {
+        return Services::Data::ConfigLoader::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                       "input");
+    } catch (const Services::Data::ConfigError&) {
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<const Scenes::GameContent> FuzzRun::ShippedContent() {
+    static const std::shared_ptr<const Scenes::GameContent> content =
+        Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    return content;
+}
+
+void FuzzRun::PlayBriefly(Simulation::Scenario scenario) {
+    scenario.Dt = PLAY_DT;
+    scenario.Duration = std::min(scenario.Duration, PLAY_SECONDS);
+    try {
+        Simulation::ScenarioRunner(std::move(scenario)).Run();
+    } catch (const Simulation::ScenarioError&) {
+    }
+}
+
+void FuzzRun::QuietLog() {
+    // A World of the fuzzer's own, alive for the whole process, takes the lines logged outside a
+    // run; it neither echoes nor writes a file.
+    static Engine::World quiet;
+}
+
+} // namespace Fuzz

@@ -1,0 +1,31 @@
+// The root configuration file (game_process.json): an input that loads, with the game's unit
+// templates, is played on the first level's layout and settings.
+#include "FuzzRun.h"
+
+#include "Services/Data/ConfigError.h"
+#include "Services/Data/ConfigLoader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using Services::Data::ConfigLoader;
+    Fuzz::FuzzRun::QuietLog();
+    static const nlohmann::json characterStuff =
+        ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE);
+    const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
+    if (!document) return 0;
+    const auto content = Fuzz::FuzzRun::ShippedContent();
+    const auto& firstLevel = content->ScenesDataConfig->Scenes().front();
+    Simulation::Scenario scenario;
+    scenario.Source = "input";
+    try {
+        scenario.Config = ConfigLoader::GameProcessConfigFrom(*document, "input", characterStuff, "character stuff");
+    } catch (const Services::Data::ConfigError&) {
+        return 0;
+    }
+    scenario.Layout = content->Layout(firstLevel.LayoutName());
+    scenario.Settings = firstLevel.LevelSettings();
+    Fuzz::FuzzRun::PlayBriefly(std::move(scenario));
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Level layout files: an input that loads as a layout is played on the game's configuration,
+// every owner starting at SIMPLE, the bot playing RED against an idle BLUE.
+#include "FuzzRun.h"
+
+#include "Scenes/LevelLayout.h"
+#include "Services/Data/ConfigError.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+Services::Data::GameSettings::LevelSettings EveryOwnerAtSimple() {
+    using Gameplay::Units::RaceType;
+    Services::Data::GameSettings::LevelSettings settings;
+    for (RaceType race : {RaceType::NONE, RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE})
+        settings.LevelNodeStatsSettings.RaceStartLevels.push_back({race, Gameplay::Units::WarriorLevel::SIMPLE});
+    return settings;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz::FuzzRun::QuietLog();
+    const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
+    if (!document) return 0;
+    Simulation::Scenario scenario;
+    scenario.Source = "input";
+    try {
+        scenario.Layout = Scenes::LevelLayout::FromJson(*document, "input");
+    } catch (const Services::Data::ConfigError&) {
+        return 0;
+    }
+    scenario.Settings = EveryOwnerAtSimple();
+    scenario.Config = *Fuzz::FuzzRun::ShippedContent()->GameProcessConfig;
+    Fuzz::FuzzRun::PlayBriefly(std::move(scenario));
+    return 0;
+}

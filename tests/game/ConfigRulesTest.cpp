@@ -1,0 +1,155 @@
+// The rules between configuration records, checked when the files load: the game's own assets
+// with one list broken at a time are refused naming the file, the list and what is missing or
+// repeated, and a level list whose settings give the player and the bot the same race, or a race
+// that does not play, is refused naming the level's field.
+#include "Services/Data/ConfigError.h"
+#include "Services/Data/ConfigLoader.h"
+#include "Services/Data/Scene/ScenesDataConfigLoader.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Services::Data::ConfigError;
+using Services::Data::ConfigLoader;
+
+// Drops the entries of the list at `pointer` whose `key` field is `value`.
+void Drop(json& document, const std::string& pointer, const std::string& key, const std::string& value) {
+    json& list = document[json::json_pointer(pointer)];
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const json& entry) { return entry[key] == value; }),
+               list.end());
+}
+
+struct BrokenConfig {
+    const char* name;
+    std::function<void(json& gameProcess, json& characterStuff)> breakIt;
+    std::string file;      // the file named first in the message
+    std::string expected;  // what follows the file's name
+};
+
+class ConfigRulesTest : public testing::TestWithParam<BrokenConfig> {
+protected:
+    void SetUp() override {
+        _world.GetLogger().StartCapture();
+        _dir = fs::path(testing::TempDir()) / ("hexclash_rules_" + std::string(GetParam().name));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    static json Shipped(const char* file) {
+        return ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / file);
+    }
+
+    Engine::World _world;
+    fs::path _dir;
+};
+
+TEST_P(ConfigRulesTest, TheBrokenRuleIsRefusedAtLoadNamingFileAndList) {
+    json gameProcess = Shipped(ConfigLoader::GAME_PROCESS_FILE);
+    json characterStuff = Shipped(ConfigLoader::CHARACTER_STUFF_FILE);
+    GetParam().breakIt(gameProcess, characterStuff);
+    std::ofstream(_dir / ConfigLoader::GAME_PROCESS_FILE) << gameProcess.dump();
+    std::ofstream(_dir / ConfigLoader::CHARACTER_STUFF_FILE) << characterStuff.dump();
+    try {
+        ConfigLoader::LoadGameProcessConfig(_dir);
+        ADD_FAILURE() << "the broken configuration loaded";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), (_dir / GetParam().file).string() + ": " + GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigRulesTest,
+    testing::Values(
+        BrokenConfig{"RaceColoursWithoutRed",
+                     [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/RaceSettings", "Race", "RED"); },
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for RED"},
+        BrokenConfig{"NoRaceColours", [](json& g, json&) { g["MapSettings"]["NodeSettings"]["RaceSettings"] = json::array(); },
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NONE"},
+        BrokenConfig{"RaceColoursTwice",
+                     [](json& g, json&) {
+                         auto& list = g["MapSettings"]["NodeSettings"]["RaceSettings"];
+                         list.push_back(list[1]);
+                     },
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: lists NEUTRAL twice"},
+        BrokenConfig{"OverlayWithoutBlue", [](json& g, json&) { Drop(g, "/MapSettings/NodeUISettings", "Type", "BLUE"); },
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeUISettings: has no entry for BLUE"},
+        BrokenConfig{"NoThresholds",
+                     [](json& g, json&) { g["MapSettings"]["NodeSettings"]["StatsConfig"]["Thresholds"] = json::array(); },
+                     ConfigLoader::GAME_PROCESS_FILE,
+                     "MapSettings.NodeSettings.StatsConfig.Thresholds: is empty; it needs an entry for BASE at least"},
+        BrokenConfig{"ThresholdsWithAGap",
+                     [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/StatsConfig/Thresholds", "Level", "STRONG"); },
+                     ConfigLoader::GAME_PROCESS_FILE,
+                     "MapSettings.NodeSettings.StatsConfig.Thresholds: lists TOP but not every level below it"},
+        BrokenConfig{"PlayedEffectWithoutPool",
+                     [](json& g, json&) { Drop(g, "/VfxSettings/VfxCollection", "Type", "DEFENCE"); },
+                     ConfigLoader::GAME_PROCESS_FILE, "VfxSettings.VfxCollection: has no entry for DEFENCE"},
+        BrokenConfig{"NoUnitsForBlue", [](json&, json& c) { Drop(c, "/RaceCollection", "Type", "BLUE"); },
+                     ConfigLoader::CHARACTER_STUFF_FILE, "RaceCollection: has no entry for BLUE"},
+        BrokenConfig{"NoUnitForALevelNodesReach",
+                     [](json&, json& c) { Drop(c, "/RaceCollection/1/UnitArchetypeCollection", "Level", "TOP"); },
+                     ConfigLoader::CHARACTER_STUFF_FILE,
+                     "RaceCollection[1].UnitArchetypeCollection: has no unit for TOP, which nodes reach by the unit "
+                     "thresholds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nodes that never rise above STRONG need no units beyond it.
+TEST(ConfigRulesLevelsTest, UnitsAreNeededOnlyUpToTheLevelsNodesReach) {
+    Engine::World world;
+    const fs::path dir = fs::path(testing::TempDir()) / "hexclash_rules_reach";
+    fs::create_directories(dir);
+    json gameProcess = ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
+    json characterStuff =
+        ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE);
+    for (const char* level : {"ADVANCED", "TOP"}) {
+        Drop(gameProcess, "/MapSettings/NodeSettings/StatsConfig/Thresholds", "Level", level);
+        for (json& race : characterStuff["RaceCollection"]) Drop(race, "/UnitArchetypeCollection", "Level", level);
+    }
+    std::ofstream(dir / ConfigLoader::GAME_PROCESS_FILE) << gameProcess.dump();
+    std::ofstream(dir / ConfigLoader::CHARACTER_STUFF_FILE) << characterStuff.dump();
+    EXPECT_NO_THROW(ConfigLoader::LoadGameProcessConfig(dir));
+    fs::remove_all(dir);
+}
+
+struct BadRaces {
+    const char* name;
+    std::string settings;  // a LevelSettings record
+    std::string expected;
+};
+
+class LevelRacesTest : public testing::TestWithParam<BadRaces> {};
+
+TEST_P(LevelRacesTest, TheLevelListRefusesSettingsWithoutTwoPlayingRaces) {
+    Engine::World world;
+    const json list = json::parse(R"({"Scenes": [{"SceneName": "Level_01", "Layout": "Duel", "LevelSettings": )" +
+                                  GetParam().settings + "}]}");
+    try {
+        Services::Data::Scene::ScenesDataConfigLoader::FromJson(list, "scenes.json");
+        ADD_FAILURE() << "the level list loaded";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), "scenes.json: Scenes[0].LevelSettings." + GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelRacesTest,
+    testing::Values(BadRaces{"SameRace", R"({"PlayerRace": "RED", "AIRace": "RED"})",
+                             "AIRace: must differ from PlayerRace (both are RED)"},
+                    BadRaces{"NeutralPlayer", R"({"PlayerRace": "NEUTRAL"})", "PlayerRace: must be RED or BLUE, not NEUTRAL"},
+                    BadRaces{"UnownedBot", R"({"AIRace": "NONE"})", "AIRace: must be RED or BLUE, not NONE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
