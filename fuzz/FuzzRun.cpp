@@ -4,8 +4,8 @@
 
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
-#include "Simulation/ScenarioError.h"
-#include "Simulation/ScenarioRunner.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioRunner.h"
 #include "engine/core/World.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // a bare map or the game's own scenes with its touches.
 #include "FuzzRun.h"
 
-#include "Simulation/ScenarioError.h"
-#include "Simulation/ScenarioLoader.h"
+#include "Simulation/Scenario/ScenarioError.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
 
 #include <cstddef>
 #include <cstdint>
