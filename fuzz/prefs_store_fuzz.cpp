@@ -21,13 +21,16 @@ const std::filesystem::path& Folder() {
     return folder;
 }
 
+// Keys the game's progress uses (the seed store holds them), read as both kinds of value.
 void UseTheStore(Engine::PrefsStore& store) {
-    (void)store.GetInt("ScenePosition");
-    (void)store.GetString("AnalyticsData");
-    (void)store.HasKey("TutorialCompleted");
-    store.SetInt("ScenePosition", 3);
+    for (const char* key : {"NextSceneName", "PlayerBank"}) {
+        (void)store.HasKey(key);
+        (void)store.GetInt(key);
+        (void)store.GetString(key);
+    }
+    store.SetInt("NextSceneName", 3);
     store.SetString("AnalyticsData", "{}");
-    (void)store.GetInt("ScenePosition");
+    (void)store.GetInt("NextSceneName");
     store.DeleteKey("AnalyticsData");
     store.Save();
 }

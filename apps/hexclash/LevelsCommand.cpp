@@ -1,10 +1,9 @@
 // The level list and its verification on the command line.
 #include "LevelsCommand.h"
 
+#include "AssetsOption.h"
 #include "ExitStatus.h"
 #include "NumberCheck.h"
-#include "Scenes/GameContent.h"
-#include "Services/Data/ConfigError.h"
 #include "Simulation/AutoPlayer/AutoVerification.h"
 
 #include <fmt/format.h>
@@ -15,24 +14,6 @@
 #include <iostream>
 #include <memory>
 #include <thread>
-
-namespace {
-
-// A broken folder named on the command line is bad input; the game's own assets failing is not.
-struct ContentError {
-    std::string Message;
-};
-
-std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::string>& assets) {
-    if (!assets) return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    try {
-        return Scenes::GameContent::Load(*assets);
-    } catch (const Services::Data::ConfigError& error) {
-        throw ContentError{fmt::format("--assets {0}: {1}", *assets, error.what())};
-    }
-}
-
-} // namespace
 
 LevelsCommand::LevelsCommand(CLI::App& app)
     : _runs(Simulation::AutoVerification::DEFAULT_RUNS),
@@ -58,20 +39,20 @@ LevelsCommand::LevelsCommand(CLI::App& app)
 int LevelsCommand::Run(bool verbose) const {
     try {
         return _verify ? Verify(verbose) : List();
-    } catch (const ContentError& error) {
-        std::cerr << "hexclash: " << error.Message << '\n';
+    } catch (const AssetsOption::Error& error) {
+        std::cerr << "hexclash: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
     }
 }
 
 int LevelsCommand::List() const {
-    const Simulation::AutoVerification verification(LoadContent(_assets));
+    const Simulation::AutoVerification verification(AssetsOption::Load(_assets));
     for (const std::string& level : verification.LevelNames()) std::cout << level << '\n';
     return ExitStatus::OK;
 }
 
 int LevelsCommand::Verify(bool verbose) const {
-    Simulation::AutoVerification verification(LoadContent(_assets));
+    Simulation::AutoVerification verification(AssetsOption::Load(_assets));
     verification.SetLogEcho(verbose);
     verification.SetRuns(_runs);
     verification.SetFirstSeed(_seed);

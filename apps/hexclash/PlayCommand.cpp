@@ -2,6 +2,7 @@
 // the World to the window's frame loop or step it headless and write the picture.
 #include "PlayCommand.h"
 
+#include "AssetsOption.h"
 #include "ExitStatus.h"
 #include "NumberCheck.h"
 #include "Scenes/GameContent.h"
@@ -47,18 +48,13 @@ void CheckFont(const std::optional<std::string>& fontFile) {
     const std::filesystem::path font = FontFileOr(fontFile);
     const auto problem = Engine::FontCache::OpenProblem(font);
     if (!problem) return;
-    if (fontFile) throw PlayError(ExitStatus::BAD_INPUT, "--font " + *fontFile + ": cannot be opened as a font: " + *problem);
+    std::error_code error;
+    if (fontFile)
+        throw PlayError(ExitStatus::BAD_INPUT, "--font " + *fontFile +
+                                                   (std::filesystem::exists(font, error) ? ": cannot be opened as a font"
+                                                                                         : ": no such file"));
     throw PlayError(ExitStatus::FAILURE, "the interface font " + font.string() + " cannot be opened (" + *problem +
                                              "); install fonts-dejavu-core or pass --font FILE");
-}
-
-std::shared_ptr<const Scenes::GameContent> LoadContent(const std::optional<std::string>& assets) {
-    if (!assets) return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    try {
-        return Scenes::GameContent::Load(*assets);
-    } catch (const Services::Data::ConfigError& error) {
-        throw PlayError(ExitStatus::BAD_INPUT, "--assets " + *assets + ": " + error.what());
-    }
 }
 
 } // namespace
@@ -84,7 +80,7 @@ int PlayCommand::Run(bool verbose) const {
         Engine::World world;
         world.GetLogger().SetEcho(verbose);
         UsePreferences(world);
-        Scenes::GameScenes::Register(world.Scenes(), LoadContent(_assets));
+        Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
         if (!world.Scenes().IsRegistered(_sceneName))
             throw PlayError(ExitStatus::BAD_INPUT, "--scene " + _sceneName + ": no such scene; the scenes are " +
                                                        SceneList(world.Scenes()));
@@ -93,6 +89,9 @@ int PlayCommand::Run(bool verbose) const {
     } catch (const PlayError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return error.status;
+    } catch (const AssetsOption::Error& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
     } catch (const Services::Data::ConfigError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::FAILURE;

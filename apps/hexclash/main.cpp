@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     }
     try {
         const int status = RunChosen(app, play, sim, levels, verbose);
-        OutputError::CheckFlushed(std::cout, "standard output");
+        // A command that failed has said why; one that succeeded has not succeeded unless its
+        // output reached standard output.
+        if (status == ExitStatus::OK) OutputError::CheckFlushed(std::cout, "standard output");
         return status;
     } catch (const std::exception& error) {
         std::cerr << "hexclash: " << error.what() << '\n';

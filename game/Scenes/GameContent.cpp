@@ -50,10 +50,10 @@ const LevelLayout& GameContent::Layout(const std::string& name) const {
 }
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path& assetsDirectory) {
-    return Assemble(Services::Data::ConfigLoader::LoadGameProcessConfig(assetsDirectory / "config"),
-                    Services::Data::Scene::ScenesDataConfigLoader::Load(
-                        assetsDirectory / Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE),
-                    assetsDirectory / "levels");
+    auto config = Services::Data::ConfigLoader::LoadGameProcessConfig(assetsDirectory / "config");
+    auto scenes = Services::Data::Scene::ScenesDataConfigLoader::Load(
+        assetsDirectory / Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE);
+    return Assemble(std::move(config), std::move(scenes), assetsDirectory / "levels");
 }
 
 std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSettings::GameProcessConfig config,

@@ -107,7 +107,9 @@ TEST_P(CommandLineRefusalTest, ExitsWithStatusTwoAndOneShortLine) {
     const Outcome run = Hexclash(GetParam().arguments);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(LineCount(run.err), 1) << run.err;
-    EXPECT_LT(run.err.size(), 200u) << run.err;
+    std::string line = run.err;
+    Replace(line, _dir.string(), "SCRATCH");
+    EXPECT_LT(line.size(), 160u) << run.err;
     EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BothJsonOutputsOnStandardOutput", "sim --scenario DUEL --trace - --stats -",
                 "only one of them can go to standard output"},
         Refusal{"MissingFont", "play --font SCRATCH/none.ttf --frames 1 --screenshot SCRATCH/s.png",
-                "none.ttf: cannot be opened as a font"},
+                "none.ttf: no such file"},
         Refusal{"FontThatIsNoFont", "play --font DUEL --frames 1 --screenshot SCRATCH/s.png",
                 "duel.json: cannot be opened as a font"},
         Refusal{"PlayAssetsWithoutContent", "play --assets SCRATCH/empty --frames 1 --screenshot SCRATCH/s.png",
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableOutput{"Statistics", "sim --scenario DUEL --duration 1 --stats /dev/full", "",
                          "--stats /dev/full: cannot be written: No space left on device"},
         UnwritableOutput{"Trace", "sim --scenario DUEL --duration 1 --trace /dev/full", "",
-                         "--trace /dev/full: cannot be written: No space left on device"},
+                         "--trace /dev/full: cannot be written"},
         UnwritableOutput{"TraceOnStandardOutput", "sim --scenario DUEL --duration 1 --trace -", "/dev/full",
                          "--trace -: cannot be written"},
         UnwritableOutput{"Summary", "sim --scenario DUEL --duration 1", "/dev/full",

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/RaceSettings", "Race", "RED"); },
                      ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for RED"},
         BrokenConfig{"NoRaceColours", [](json& g, json&) { g["MapSettings"]["NodeSettings"]["RaceSettings"] = json::array(); },
-                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NONE"},
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
         BrokenConfig{"RaceColoursTwice",
                      [](json& g, json&) {
                          auto& list = g["MapSettings"]["NodeSettings"]["RaceSettings"];

@@ -18,7 +18,7 @@ const char* const VALID = R"({
     {"SceneName": "Level_01", "Layout": "Level1", "LevelSettings": {"PlayerRace": "RED", "AIRace": "BLUE"}},
     {"SceneName": "Level_02"}
   ],
-  "TestLevelSettings": {"PlayerRace": "NEUTRAL"}
+  "TestLevelSettings": {"PlayerRace": "RED", "AIRace": "BLUE"}
 })";
 
 class LevelSequenceConfigTest : public testing::Test {
@@ -42,7 +42,7 @@ TEST_F(LevelSequenceConfigTest, ReadsTheListInOrderWithLayoutsDefaultingToTheSce
     EXPECT_EQ(config.Scenes()[0].LevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
     EXPECT_EQ(config.Scenes()[1].LayoutName(), "Level_02");
     EXPECT_EQ(config.Scenes()[1].LevelSettings().PlayerRace, Gameplay::Units::RaceType::BLUE) << "the record default";
-    EXPECT_EQ(config.TestLevelSettings().PlayerRace, Gameplay::Units::RaceType::NEUTRAL);
+    EXPECT_EQ(config.TestLevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
 }
 
 TEST_F(LevelSequenceConfigTest, UnknownFieldIsAWarningNamingIt) {

@@ -56,13 +56,14 @@ TEST(ScenarioLoaderTest, AMinimalScenarioTakesTheDefaultsAndTheGameAssets) {
 
 TEST(ScenarioLoaderTest, SettingsAndConfigAreMergedFieldByField) {
     const Scenario scenario = Read(std::string(TWO_NODES) + R"(,
-        "settings": {"PlayerRace": "RED", "LevelNodeStatsSettings": {"RaceStartLevels": [{"Type": "BLUE", "StartLevel": "TOP"}]}},
+        "settings": {"PlayerRace": "RED", "AIRace": "BLUE", "LevelNodeStatsSettings": {"RaceStartLevels": [{"Type": "BLUE", "StartLevel": "TOP"}]}},
         "config": {"MapSettings": {"StartUnitCount": 7}})");
     const auto& map = std::get<Simulation::MapScenario>(scenario.PlayedOn);
     const auto assets =
         Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
     EXPECT_EQ(map.Settings.PlayerRace, RaceType::RED);
-    EXPECT_EQ(map.Settings.AIRace, RaceType::RED);  // untouched default
+    EXPECT_EQ(map.Settings.AIRace, RaceType::BLUE);
+    EXPECT_TRUE(map.Settings.LevelNodeStatsSettings.RacePowers.empty());  // untouched default
     ASSERT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
     EXPECT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::TOP);
     EXPECT_EQ(map.Config.MapSettings.StartUnitCount, 7);

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--scenario BAD", "bad.json: nests deeper than 64 levels"},
         BadInput{"ConfigWithoutRaceColours",
                  R"({"level": "test_duel", "config": {"MapSettings": {"NodeSettings": {"RaceSettings": []}}}})",
-                 "--scenario BAD", "bad.json: config: MapSettings.NodeSettings.RaceSettings: has no entry for NONE"},
+                 "--scenario BAD", "bad.json: config: MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
         BadInput{"PlayerAndBotOfOneRace", R"({"level": "test_duel", "settings": {"PlayerRace": "RED"}})",
                  "--scenario BAD", "bad.json: settings: AIRace: must differ from PlayerRace (both are RED)"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });

@@ -29,8 +29,9 @@ std::filesystem::path ConfigLoader::DefaultConfigDirectory() {
 GameSettings::GameProcessConfig ConfigLoader::LoadGameProcessConfig(const std::filesystem::path& configDirectory) {
     const std::filesystem::path gameProcessFile = configDirectory / GAME_PROCESS_FILE;
     const std::filesystem::path characterStuffFile = configDirectory / CHARACTER_STUFF_FILE;
-    return GameProcessConfigFrom(ReadJsonFile(gameProcessFile), gameProcessFile.string(),
-                                 ReadJsonFile(characterStuffFile), characterStuffFile.string());
+    const nlohmann::json gameProcess = ReadJsonFile(gameProcessFile);
+    const nlohmann::json characterStuff = ReadJsonFile(characterStuffFile);
+    return GameProcessConfigFrom(gameProcess, gameProcessFile.string(), characterStuff, characterStuffFile.string());
 }
 
 GameSettings::GameProcessConfig ConfigLoader::GameProcessConfigFrom(const nlohmann::json& gameProcess,

@@ -19,9 +19,9 @@ using Gameplay::FX::VfxType;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 
-// A node is unowned, neutral or held by one of the two playing races; each has units standing on it.
-constexpr std::array NODE_RACES{RaceType::NONE, RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
-constexpr std::array UNIT_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
+// The races that own nodes and units; an unowned node (NONE) has no unit and keeps the hex's own
+// colours, so it needs no entry.
+constexpr std::array OWNING_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
 constexpr std::array PLAYING_RACES{RaceType::RED, RaceType::BLUE};
 // The win effect has a template of its own; these are the pooled effects the game plays.
 constexpr std::array POOLED_EFFECTS{VfxType::START_UPGRADE_BLUE, VfxType::START_UPGRADE_RED,
@@ -67,15 +67,15 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
     const auto& node = config.MapSettings.NodeSettings;
     const WarriorLevel highest =
         CheckThresholds(node.StatsConfig, gameProcessSource, "MapSettings.NodeSettings.StatsConfig.Thresholds");
-    CheckKeys(node.RaceSettings, NODE_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
+    CheckKeys(node.RaceSettings, OWNING_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
               "MapSettings.NodeSettings.RaceSettings");
-    CheckKeys(config.MapSettings.NodeUISettings, NODE_RACES, [](const auto& entry) { return entry.Type; },
+    CheckKeys(config.MapSettings.NodeUISettings, OWNING_RACES, [](const auto& entry) { return entry.Type; },
               gameProcessSource, "MapSettings.NodeUISettings");
     CheckKeys(config.VfxSettings.VfxCollection, POOLED_EFFECTS, [](const auto& entry) { return entry.Type; },
               gameProcessSource, "VfxSettings.VfxCollection");
 
     const auto& races = config.FactorySettings.CharacterStuff.RaceCollection;
-    CheckKeys(races, UNIT_RACES, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
+    CheckKeys(races, OWNING_RACES, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
     for (size_t i = 0; i < races.size(); ++i) {
         const std::string path = fmt::format("RaceCollection[{0}].UnitArchetypeCollection", i);
         std::set<WarriorLevel> seen;

@@ -1,6 +1,6 @@
 #pragma once
 // The rules that tie configuration records together, which no single field can check: every race
-// a node can hold has its colours and its overlay colours, the unit thresholds run from BASE up
+// that owns nodes has its colours and its overlay colours, the unit thresholds run from BASE up
 // without a gap or a repeat, every race with units has one template per level a node reaches,
 // every effect the game plays has one pool, and a level's player and bot are the two playing
 // races, one each. The game finds these entries by lookups that would otherwise stop a level at
