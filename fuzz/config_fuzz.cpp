@@ -17,15 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!document) return 0;
     const auto content = Fuzz::FuzzRun::ShippedContent();
     const auto& firstLevel = content->ScenesDataConfig->Scenes().front();
-    Simulation::Scenario scenario;
-    scenario.Source = "input";
+    Simulation::MapScenario map;
     try {
-        scenario.Config = ConfigLoader::GameProcessConfigFrom(*document, "input", characterStuff, "character stuff");
+        map.Config = ConfigLoader::GameProcessConfigFrom(*document, "input", characterStuff, "character stuff");
     } catch (const Services::Data::ConfigError&) {
         return 0;
     }
-    scenario.Layout = content->Layout(firstLevel.LayoutName());
-    scenario.Settings = firstLevel.LevelSettings();
+    map.Layout = content->Layout(firstLevel.LayoutName());
+    map.Settings = firstLevel.LevelSettings();
+    Simulation::Scenario scenario;
+    scenario.Source = "input";
+    scenario.PlayedOn = std::move(map);
     Fuzz::FuzzRun::PlayBriefly(std::move(scenario));
     return 0;
 }

@@ -24,15 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::FuzzRun::QuietLog();
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
     if (!document) return 0;
-    Simulation::Scenario scenario;
-    scenario.Source = "input";
+    Simulation::MapScenario map;
     try {
-        scenario.Layout = Scenes::LevelLayout::FromJson(*document, "input");
+        map.Layout = Scenes::LevelLayout::FromJson(*document, "input");
     } catch (const Services::Data::ConfigError&) {
         return 0;
     }
-    scenario.Settings = EveryOwnerAtSimple();
-    scenario.Config = *Fuzz::FuzzRun::ShippedContent()->GameProcessConfig;
+    map.Settings = EveryOwnerAtSimple();
+    map.Config = *Fuzz::FuzzRun::ShippedContent()->GameProcessConfig;
+    Simulation::Scenario scenario;
+    scenario.Source = "input";
+    scenario.PlayedOn = std::move(map);
     Fuzz::FuzzRun::PlayBriefly(std::move(scenario));
     return 0;
 }

@@ -14,17 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
     if (!document) return 0;
     const auto shipped = Fuzz::FuzzRun::ShippedContent();
-    Simulation::Scenario scenario;
-    scenario.Source = "input";
+    Simulation::SceneScenario scenes;
     try {
-        scenario.Content = Scenes::GameContent::Assemble(
+        scenes.Content = Scenes::GameContent::Assemble(
             *shipped->GameProcessConfig, Services::Data::Scene::ScenesDataConfigLoader::FromJson(*document, "input"),
             Scenes::GameContent::DefaultAssetsDirectory() / "levels");
     } catch (const Services::Data::ConfigError&) {
         return 0;
     }
-    scenario.SceneName = Scenes::GameScenes::BOOT;
-    scenario.Player = Simulation::ScenarioPlayer::AUTO;
+    scenes.SceneName = Scenes::GameScenes::BOOT;
+    scenes.Player = Simulation::ScenarioPlayer::AUTO;
+    Simulation::Scenario scenario;
+    scenario.Source = "input";
+    scenario.PlayedOn = std::move(scenes);
     Fuzz::FuzzRun::PlayBriefly(std::move(scenario));
     return 0;
 }
