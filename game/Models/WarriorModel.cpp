@@ -14,6 +14,9 @@ using Engine::MeshRenderer;
 
 namespace {
 
+// A part's joint is given in figure space; the box is in the part's own space around its joint.
+// Head and arms hang on the body, so a body that turns, bends or bobs carries them with it; the
+// legs hang on the root, so the feet stay on the ground.
 struct PartBox {
     glm::vec3 pivot;
     glm::vec3 min;
@@ -28,16 +31,22 @@ PartBox Scaled(const PartBox& box) {
     return {box.pivot * kWarriorScale, box.min * kWarriorScale, box.max * kWarriorScale};
 }
 
+// The shoulders sit just inside the body's sides and the arm boxes reach a little above them, so
+// an arm swung to any angle still covers its shoulder joint and never floats free of the body.
 PartBox UnitWarriorBox(WarriorPart part) {
     switch (part) {
     case WarriorPart::Body: return {{0, 0.36f, 0}, {-0.17f, 0, -0.1f}, {0.17f, 0.36f, 0.1f}};
     case WarriorPart::Head: return {{0, 0.72f, 0}, {-0.12f, 0, -0.12f}, {0.12f, 0.24f, 0.12f}};
-    case WarriorPart::ArmLeft: return {{-0.23f, 0.68f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0, 0.05f}};
-    case WarriorPart::ArmRight: return {{0.23f, 0.68f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0, 0.05f}};
+    case WarriorPart::ArmLeft: return {{-0.21f, 0.66f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0.06f, 0.05f}};
+    case WarriorPart::ArmRight: return {{0.21f, 0.66f, 0}, {-0.05f, -0.32f, -0.05f}, {0.05f, 0.06f, 0.05f}};
     case WarriorPart::LegLeft: return {{-0.09f, 0.36f, 0}, {-0.07f, -0.36f, -0.07f}, {0.07f, 0, 0.07f}};
     case WarriorPart::LegRight: return {{0.09f, 0.36f, 0}, {-0.07f, -0.36f, -0.07f}, {0.07f, 0, 0.07f}};
     }
     return {};
+}
+
+bool HangsOnBody(WarriorPart part) {
+    return part == WarriorPart::Head || part == WarriorPart::ArmLeft || part == WarriorPart::ArmRight;
 }
 
 PartBox WarriorBox(WarriorPart part) { return Scaled(UnitWarriorBox(part)); }
@@ -90,12 +99,16 @@ WarriorModel::Meshes WarriorModel::Meshes::Make() {
 WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Meshes& meshes, const Material& figure,
                                             const Material& blade, const Material& hilt) {
     Renderers renderers;
+    GameObject* body = nullptr;
     GameObject* rightArm = nullptr;
+    const glm::vec3 bodyJoint = WarriorBox(WarriorPart::Body).pivot;
     for (size_t i = 0; i < std::size(Parts); ++i) {
         const WarriorPart part = Parts[i];
-        GameObject& object = GameObject::Create(PartName(part), &root);
-        object.GetTransform().SetLocalPosition(WarriorBox(part).pivot);
+        const bool onBody = HangsOnBody(part);
+        GameObject& object = GameObject::Create(PartName(part), onBody ? body : &root);
+        object.GetTransform().SetLocalPosition(WarriorBox(part).pivot - (onBody ? bodyJoint : glm::vec3(0.0f)));
         renderers.figure.push_back(&object.AddComponent<MeshRenderer>(meshes.parts[i], figure));
+        if (part == WarriorPart::Body) body = &object;
         if (part == WarriorPart::ArmRight) rightArm = &object;
     }
     GameObject& sword = GameObject::Create(SwordName, rightArm);

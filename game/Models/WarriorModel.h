@@ -1,7 +1,8 @@
 #pragma once
-// Builds the low-poly warrior figure under a root object: one child per part, named so that the
+// Builds the low-poly warrior figure under a root object: one object per part, named so that the
 // animator's clips find them ("Body", "Head", "ArmLeft", "ArmRight", "LegLeft", "LegRight"), each
-// at its joint with its own renderer, and the "Sword" held in the right hand. The part meshes are
+// at its joint with its own renderer, and the "Sword" held in the right hand. Legs and body hang
+// on the root; head and arms hang on the body, so they stay attached in every pose. The part meshes are
 // boxes generated here (there are no model files); every figure built from one set of Meshes
 // shares them, so a pool of a thousand warriors holds seven meshes.
 #include "engine/render/Material.h"

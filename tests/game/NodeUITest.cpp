@@ -1,4 +1,5 @@
-// The node overlay built from its template: counter fill, level and timer texts, owner colours of
+// The node overlay built from its template: counter fill, level and timer texts, the cool-down
+// ring in the owner's colour emptying on the game clock, owner colours of
 // the counter, the upgrade indicator and its outline, the rate-limited swords animation and its
 // strike turned into SwordCollisionEvent, a repeated Init; and the canvas that faces the camera.
 #include "CaseName.h"
@@ -111,6 +112,36 @@ TEST_F(NodeUITest, LevelAndTimerTexts) {
     EXPECT_TRUE(Element("RestoreTimer").ActiveSelf());
     _ui.EnabledRestoreTimer(false);
     EXPECT_FALSE(Element("RestoreTimer").ActiveSelf());
+}
+
+// The node ticks the whole seconds left once a second; the first tick of a cool-down is its
+// length. Shown again mid-cool-down (the node's model was replaced) the ring keeps that length.
+TEST_F(NodeUITest, CoolDownRingTakesTheOwnersColourAndEmptiesOnTheGameClock) {
+    auto& ring = *Element("RestoreClock").FindChild("RestoreRing")->GetComponent<Engine::Image>();
+    _ui.SetOwnerColor(RaceType::BLUE);
+    _ui.EnabledRestoreTimer(true);
+    _ui.UpdateRestoredTimer(4);
+    EXPECT_TRUE(Element("RestoreClock").ActiveSelf());
+    EXPECT_EQ(ring.GetColor(), BLUE_HIGH);
+    EXPECT_FLOAT_EQ(ring.FillAmount(), 1.0f);
+
+    _world.RunFor(1.0f, FRAME);
+    _ui.UpdateRestoredTimer(3);
+    _world.RunFor(0.5f, FRAME);
+    EXPECT_NEAR(ring.FillAmount(), 2.5f / 4.0f, 0.02f);
+
+    _world.RunFor(0.5f, FRAME);
+    _ui.EnabledRestoreTimer(true);
+    _ui.UpdateRestoredTimer(2);
+    EXPECT_NEAR(ring.FillAmount(), 0.5f, 1e-3f);
+
+    _ui.EnabledRestoreTimer(false);
+    EXPECT_FALSE(Element("RestoreClock").ActiveSelf());
+    _ui.SetOwnerColor(RaceType::RED);
+    _ui.EnabledRestoreTimer(true);
+    _ui.UpdateRestoredTimer(3);
+    EXPECT_EQ(ring.GetColor(), RED_HIGH);
+    EXPECT_FLOAT_EQ(ring.FillAmount(), 1.0f);
 }
 
 TEST_F(NodeUITest, ViewInfoShowsAndHidesTheInfoRoot) {

@@ -294,21 +294,24 @@ INSTANTIATE_TEST_SUITE_P(Owners, NodeViewStatsTest,
                                            StatsCase{RaceType::BLUE, true, true, true}),
     [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param.owner), info.param.canUpgrade ? "CanUpgrade" : "CannotUpgrade"); });
 
-TEST_F(NodeViewTest, CoolDownGreysTheModelAndShowsTheSecondsLeft) {
+// A cooling node's warrior keeps its race colour (grey reads as neutral); the ring and the
+// seconds left show the cool-down.
+TEST_F(NodeViewTest, CoolDownShowsTheRingAndTheSecondsLeftAndKeepsTheModelsColour) {
     Unit& model = NewModel();
     _node.Restored = false;
     _node.ChangeRestoreStateEvent().Invoke(_node);
     _node.ChangeRestoreTimeEvent().Invoke(3);
 
-    const auto& restoreColor = Services::Data::GameSettings::UnitViewSettings{}.BigUnit.AlbedoRestoreColor;
     auto* body = model.GetGameObject().FindChild("Body")->GetComponent<Engine::MeshRenderer>();
-    EXPECT_EQ(body->GetMaterial().Albedo(), restoreColor);
+    EXPECT_EQ(body->GetMaterial().Albedo(), Testing::BLUE_COLORS.Albedo);
+    EXPECT_TRUE(Overlay("RestoreClock").ActiveSelf());
     EXPECT_TRUE(Overlay("RestoreTimer").ActiveSelf());
     EXPECT_EQ(Overlay("RestoreTimer").GetComponent<Engine::Text>()->GetText(), "3s");
 
     _node.Restored = true;
     _node.ChangeRestoreStateEvent().Invoke(_node);
     EXPECT_EQ(body->GetMaterial().Albedo(), Testing::BLUE_COLORS.Albedo);
+    EXPECT_FALSE(Overlay("RestoreClock").ActiveSelf());
     EXPECT_FALSE(Overlay("RestoreTimer").ActiveSelf());
 }
 

@@ -53,11 +53,15 @@ protected:
     static UnitView& ViewOf(Unit& unit) { return *unit.GetComponent<UnitView>(); }
     static float ScaleOf(Unit& unit) { return unit.MyTransform().LocalScale().x; }
     static std::string TriggerOf(Unit& unit) { return unit.GetComponent<Engine::Animator>()->LastTrigger(); }
+    // Legs and body hang on the unit, head and arms on the body.
+    static Engine::GameObject* PartOf(Unit& unit, const char* name) {
+        if (Engine::GameObject* part = unit.GetGameObject().FindChild(name)) return part;
+        return unit.GetGameObject().FindChild("Body")->FindChild(name);
+    }
     static std::vector<Engine::MeshRenderer*> FigureOf(Unit& unit) {
         std::vector<Engine::MeshRenderer*> figure;
         for (auto part : Models::WarriorModel::Parts)
-            figure.push_back(unit.GetGameObject().FindChild(Models::WarriorModel::PartName(part))
-                                 ->GetComponent<Engine::MeshRenderer>());
+            figure.push_back(PartOf(unit, Models::WarriorModel::PartName(part))->GetComponent<Engine::MeshRenderer>());
         return figure;
     }
     static void ExpectColors(Unit& unit, const Gameplay::ColorPair& colors) {
@@ -101,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(ByTypeAndLevel, UnitSizeTest,
 TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {
     Unit& unit = TakeRed();
     ExpectColors(unit, Testing::RED_COLORS);
-    auto* sword = unit.GetGameObject()
-                      .FindChild(Models::WarriorModel::PartName(Models::WarriorPart::ArmRight))
+    auto* sword = PartOf(unit, Models::WarriorModel::PartName(Models::WarriorPart::ArmRight))
                       ->FindChild(Models::WarriorModel::SwordName)
                       ->GetComponent<Engine::MeshRenderer>();
     EXPECT_NE(sword->GetMaterial().Albedo(), Testing::RED_COLORS.Albedo);
@@ -115,14 +118,6 @@ TEST_F(UnitTest, InitTurnsToTheRestingYawAndPlaysIdle) {
     EXPECT_NEAR(Testing::YawOf(moving.MyTransform().Rotation()), 0.0f, 1e-3f);
     EXPECT_EQ(TriggerOf(standing), Animation::UNIT_IDLE);
     EXPECT_FALSE(ViewOf(standing).IsHighlighted());
-}
-
-TEST_F(UnitTest, NotActiveColourThenRestoreReturnsToTheRaceColours) {
-    Unit& unit = TakeRed();
-    unit.SetNotActiveColor();
-    ExpectColors(unit, {View().BigUnit.AlbedoRestoreColor, View().BigUnit.EmissionRestoreColor});
-    unit.RestoreToDefaultColor();
-    ExpectColors(unit, Testing::RED_COLORS);
 }
 
 TEST_F(UnitTest, HighlightSwitchesTheOutline) {
@@ -226,7 +221,6 @@ TEST_F(UnitTest, ReturnDuringGrowInFinishesItAtOnce) {
 
 TEST_F(UnitTest, TakenAgainItTakesTheNewConfigurationButKeepsItsStorage) {
     Unit& first = TakeRed(Type::STATIC, WarriorLevel::SIMPLE);
-    first.SetNotActiveColor();
     first.ShowAttack();
     first.Reclaim(false);
 
@@ -320,13 +314,14 @@ TEST_F(UnitTest, ResetAfterFinishedEffectsOnlyResetsScaleAndHighlight) {
     Unit& unit = TakeRed();
     unit.ShowCreateFX({});
     _world.RunFor(View().BigUnit.CreateScaleFXDuration + 0.1f, FRAME);
-    unit.SetNotActiveColor();
+    const Gameplay::ColorPair tint{{0.2f, 0.9f, 0.2f, 1.0f}, {0.0f, 0.4f, 0.0f, 1.0f}};
+    ViewOf(unit).SetColor(tint);
     unit.EnableHighLight(true);
 
     ViewOf(unit).Reset();
     EXPECT_EQ(unit.MyTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(ViewOf(unit).IsHighlighted());
-    ExpectColors(unit, {View().BigUnit.AlbedoRestoreColor, View().BigUnit.EmissionRestoreColor});
+    ExpectColors(unit, tint);
     EXPECT_EQ(TriggerOf(unit), Animation::UNIT_INIT_IDLE);
 }
 

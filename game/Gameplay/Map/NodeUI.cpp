@@ -74,9 +74,12 @@ const NodeUI::NodeUIConfig* NodeUI::FindSettings(Units::RaceType owner) const {
 
 void NodeUI::SetOwnerColor(Units::RaceType owner) {
     const NodeUIConfig* settings = FindSettings(owner);
-    if (!settings || owner == _previousOwner || !_counterGradient) return;
-    _counterGradient->SetColor1(settings->RaceColorUI.Evaluate(0.0f));
-    _counterGradient->SetColor2(settings->RaceColorUI.Evaluate(1.0f));
+    if (!settings || owner == _previousOwner) return;
+    if (_counterGradient) {
+        _counterGradient->SetColor1(settings->RaceColorUI.Evaluate(0.0f));
+        _counterGradient->SetColor2(settings->RaceColorUI.Evaluate(1.0f));
+    }
+    if (_parts.RestoreRing) _parts.RestoreRing->SetColor(settings->RaceColorUI.Evaluate(1.0f));
     _previousOwner = owner;
 }
 
@@ -91,10 +94,29 @@ void NodeUI::EnableUpgradeIndicator(bool isActive, Units::RaceType owner) {
     if (_parts.ProgressBarOutline) _parts.ProgressBarOutline->SetColor(settings->UpgradeProgressBarColorOutline);
 }
 
-void NodeUI::EnabledRestoreTimer(bool isActive) { SetShown(_parts.RestoreTimer.Get(), isActive); }
+void NodeUI::EnabledRestoreTimer(bool isActive) {
+    SetShown(_parts.RestoreTimer.Get(), isActive);
+    if (_parts.RestoreClock) _parts.RestoreClock->SetActive(isActive);
+    // Shown again while still cooling (the node's model was replaced), the ring keeps its length.
+    if (isActive && !_isCooling) _coolDownLength = 0.0f;
+    _isCooling = isActive;
+    if (_parts.RestoreRing) _parts.RestoreRing->SetFillAmount(RestoreRingFill());
+}
 
 void NodeUI::UpdateRestoredTimer(int time) {
     if (_parts.RestoreTimer) _parts.RestoreTimer->SetText(fmt::format("{0}s", time));
+    if (_coolDownLength <= 0.0f) _coolDownLength = static_cast<float>(time);
+    _coolDownEnd = Engine::Time::Now() + static_cast<float>(time);
+    if (_parts.RestoreRing) _parts.RestoreRing->SetFillAmount(RestoreRingFill());
+}
+
+float NodeUI::RestoreRingFill() const {
+    if (_coolDownLength <= 0.0f) return 1.0f;
+    return std::clamp((_coolDownEnd - Engine::Time::Now()) / _coolDownLength, 0.0f, 1.0f);
+}
+
+void NodeUI::OnFrame() {
+    if (_isCooling && _parts.RestoreRing) _parts.RestoreRing->SetFillAmount(RestoreRingFill());
 }
 
 void NodeUI::PlayCombatAnimation(const glm::vec3& drawPosition) {

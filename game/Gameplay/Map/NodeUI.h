@@ -1,8 +1,8 @@
 #pragma once
 // The small screen-space overlay floating over a hex node: a bar filled with the node's units and
 // tinted with the owner's colours with the unit count written on it, the level number, an upgrade indicator with a coloured outline
-// around the bar, the cool-down seconds, and a crossed-swords animation played where combat
-// happens. The map controller makes one per node and calls Init; the node view drives it. When
+// around the bar, the cool-down as a ring in the owner's colour that empties as it runs (the
+// seconds left written in it), and a crossed-swords animation played where combat happens. The map controller makes one per node and calls Init; the node view drives it. When
 // the swords strike, the overlay raises SwordCollisionEvent for the visual effects.
 #include "Gameplay/Animations/AnimationProvider.h"
 #include "Gameplay/Units/RaceType.h"
@@ -33,7 +33,9 @@ public:
         Engine::Ref<Engine::Image> UnitCounterProgressBar;
         Engine::Ref<Engine::Text> UnitCount;  // the count as a number, on the bar
         Engine::Ref<Engine::Text> Level;
-        Engine::Ref<Engine::Text> RestoreTimer;
+        Engine::Ref<Engine::Text> RestoreTimer;   // the seconds left, in the ring
+        Engine::Ref<Engine::GameObject> RestoreClock;  // the ring's track and face, shown with the seconds
+        Engine::Ref<Engine::Image> RestoreRing;   // radial fill, the share of the cool-down left
         Engine::Ref<Engine::Image> UpgradeIndicator;
         Engine::Ref<Engine::Image> ProgressBarOutline;
         Engine::Ref<Animations::AnimationProvider> SwordsAnimationProvider;
@@ -62,8 +64,11 @@ public:
     // Shows the indicator and the bar outline, coloured for `owner`. Throws std::invalid_argument
     // when shown for an owner the colours do not list.
     void EnableUpgradeIndicator(bool isActive, Units::RaceType owner);
+    // Shows or hides the cool-down ring. A cool-down that starts fills it; the first seconds it is
+    // told are the whole cool-down, and the ring empties smoothly on the game clock from there.
     void EnabledRestoreTimer(bool isActive);
     void UpdateRestoredTimer(int time);
+    float RestoreRingFill() const;
 
     // At most one swords animation per _swordAnimationDelay, shown that long at `drawPosition`.
     void PlayCombatAnimation(const glm::vec3& drawPosition);
@@ -71,6 +76,7 @@ public:
     void EnableSwordsAnimation(bool isActive);
     void OnSwordCollisionHandler();
 
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
@@ -84,6 +90,9 @@ private:
     Engine::Ref<Engine::UiGradient> _counterGradient;
     std::vector<NodeUIConfig> _settings;
     Units::RaceType _previousOwner = Units::RaceType::NONE;
+    bool _isCooling = false;
+    float _coolDownLength = 0.0f;  // seconds; zero until the cool-down tells its length
+    float _coolDownEnd = 0.0f;     // game-clock time the cool-down ends
     bool _isInit = false;
     float _lastCombatAnimationTime = 0.0f;
     glm::vec3 _swordCollisionPoint{0.0f};

@@ -61,13 +61,10 @@ void NodeView::OnUpdateStatsHandler(INodeInfo& info) {
     if (_nodeUI) _nodeUI->SetOwnerColor(info.RaceOwner());
 }
 
+// The warrior keeps its race colour while the node cools down (grey is the neutral side's
+// colour); the overlay's ring in the owner's colour shows the cool-down instead.
 void NodeView::OnChangeRestoreStateHandler(INode& myNode) {
     if (_nodeUI) _nodeUI->EnabledRestoreTimer(!myNode.IsRestored());
-    if (!IsModelExist()) return;
-    if (myNode.IsRestored())
-        _model->RestoreToDefaultColor();
-    else
-        _model->SetNotActiveColor();
 }
 
 void NodeView::OnChangeRestoreTimeHandler(int time) {

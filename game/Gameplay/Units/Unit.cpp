@@ -12,7 +12,7 @@ void Unit::Init(Storage& storage, const ViewSettings& viewSettings, const Config
         _view->Init(viewSettings);
     }
     _unitConfig = unitConfig;
-    _view->SetDefaultColor(unitConfig.UnitColorTuple);
+    _view->SetColor(unitConfig.UnitColorTuple);
     _view->SetSize(unitConfig.Level, unitConfig.UnitType);
     _view->ResetRotation(unitConfig.UnitType, false);
     _view->PlayIdle();
@@ -54,8 +54,6 @@ void Unit::ShowAttack() { _view->PlayAttack(); }
 void Unit::ShowDefense() { _view->PlayDefense(); }
 void Unit::ShowWin() { _view->PlayWin(); }
 void Unit::RotateToPoint(const glm::vec3& point) { _view->RotateToPoint(point); }
-void Unit::SetNotActiveColor() { _view->SetNotActiveColor(); }
-void Unit::RestoreToDefaultColor() { _view->RestoreToDefaultColor(); }
 void Unit::RotateToDefault() { _view->ResetRotation(_unitConfig.UnitType, true); }
 
 } // namespace Gameplay::Units

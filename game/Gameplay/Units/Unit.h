@@ -63,8 +63,6 @@ public:
     void ShowDefense();
     void ShowWin();
     void RotateToPoint(const glm::vec3& point);
-    void SetNotActiveColor();
-    void RestoreToDefaultColor();
     void RotateToDefault();
 
 private:

@@ -43,11 +43,6 @@ void UnitView::EnableHighLight(bool isActive) {
     if (_highlight) _highlight->SetEnabled(isActive);
 }
 
-void UnitView::SetDefaultColor(const ColorPair& colorTuple) {
-    _defaultColor = colorTuple;
-    SetColor(colorTuple);
-}
-
 void UnitView::SetColor(const ColorPair& colorTuple) {
     for (const auto& renderer : _renderers) {
         if (!renderer) continue;
@@ -55,12 +50,6 @@ void UnitView::SetColor(const ColorPair& colorTuple) {
         material.SetColor(COLOR_ID, colorTuple.Albedo);
         material.SetColor(EMISSION_ID, colorTuple.Emission);
     }
-}
-
-void UnitView::RestoreToDefaultColor() { SetColor(_defaultColor); }
-
-void UnitView::SetNotActiveColor() {
-    SetColor({_viewSettings.BigUnit.AlbedoRestoreColor, _viewSettings.BigUnit.EmissionRestoreColor});
 }
 
 void UnitView::SetSize(WarriorLevel unitLevel, Unit::UnitType unitUnitType) {

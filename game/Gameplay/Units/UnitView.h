@@ -46,11 +46,7 @@ public:
     void Reset();
     void EnableHighLight(bool isActive);
 
-    void SetDefaultColor(const ColorPair& colorTuple);
     void SetColor(const ColorPair& colorTuple);
-    void RestoreToDefaultColor();
-    // The restore colours of the settings; the default colours stay as they were.
-    void SetNotActiveColor();
 
     void SetSize(WarriorLevel unitLevel, Unit::UnitType unitUnitType);
     void ResetRotation(Unit::UnitType unitType, bool isSmoothing);
@@ -78,7 +74,6 @@ private:
     Engine::Ref<Engine::Outline> _highlight;
     Engine::Transform* _myTransform = nullptr;  // own transform: lives exactly as long as this
     ViewSettings _viewSettings;
-    ColorPair _defaultColor;
     Engine::Sequence _createSequence;
     Unit::CreatedCallback _created;  // runs when _createSequence's grow-in ends
     Engine::Sequence _destroySequence;

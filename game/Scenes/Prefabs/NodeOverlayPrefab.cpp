@@ -25,10 +25,12 @@ constexpr glm::vec2 BAR_SIZE{140.0f, 34.0f};
 constexpr glm::vec2 OUTLINE_SIZE{154.0f, 48.0f};
 constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
 constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
-// The cool-down seconds stand above the bar's right end, beside the (greyed) warrior's feet, clear
-// of the overlay of the node in the row below.
+// The cool-down ring stands above the bar's right end, beside the warrior's feet, clear of the
+// overlay of the node in the row below; its seconds are written inside it.
 constexpr glm::vec2 RESTORE_TIMER_SIZE{80.0f, 40.0f};
-constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -42.0f};
+constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -46.0f};
+constexpr float RESTORE_RING_DIAMETER = 64.0f;
+constexpr float RESTORE_RING_WIDTH = 8.0f;
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
 constexpr glm::vec2 BLADE_SIZE{12.0f, 84.0f};
 constexpr float BLADE_REST_OFFSET = 30.0f;  // each blade's rest distance from the swords' centre
@@ -76,6 +78,20 @@ Engine::Image& AddCounterBar(Engine::GameObject& info) {
     bar.SetFillAmount(0.0f);
     bar.GetGameObject().AddComponent<Engine::UiGradient>();
     return bar;
+}
+
+// A dark track, the owner-coloured ring sweeping from the top (NodeUI empties it as the cool-down
+// runs) and a dark face inside it for the seconds to read on.
+void AddRestoreClock(Engine::GameObject& info, NodeUI::Parts& parts) {
+    Engine::GameObject& clock = AddElement(info, "RestoreClock", glm::vec2(RESTORE_RING_DIAMETER), RESTORE_TIMER_POSITION);
+    const glm::vec2 ring(RESTORE_RING_DIAMETER);
+    const glm::vec2 face(RESTORE_RING_DIAMETER - 2.0f * RESTORE_RING_WIDTH);
+    AddImage(clock, "RestoreTrack", ring, Engine::ImageShape::Circle).SetColor(BAR_TRACK_COLOR);
+    Engine::Image& sweep = AddImage(clock, "RestoreRing", ring, Engine::ImageShape::Circle);
+    sweep.SetFillMethod(Engine::FillMethod::Radial);
+    AddImage(clock, "RestoreFace", face, Engine::ImageShape::Circle).SetColor(LEVEL_BADGE_COLOR);
+    parts.RestoreClock = clock;
+    parts.RestoreRing = sweep;
 }
 
 // A ringed dark disc left of the bar, so the level reads apart from the count.
@@ -136,7 +152,8 @@ void BuildOverlay(Engine::GameObject& root) {
         AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 18.0f, 0.0f});
     parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
     parts.UpgradeIndicator->SetEnabled(false);
-    parts.RestoreTimer = AddText(info, "RestoreTimer", RESTORE_TIMER_SIZE, RESTORE_TIMER_POSITION, 30);
+    AddRestoreClock(info, parts);
+    parts.RestoreTimer = AddText(info, "RestoreTimer", RESTORE_TIMER_SIZE, RESTORE_TIMER_POSITION, 26);
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
 }
