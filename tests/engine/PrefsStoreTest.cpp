@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,19 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh directory per test, removed afterwards.
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "hexclash-prefs-XXXXXX").string();
-        _path = mkdtemp(pattern.data());
-    }
-    ~TempDirectory() { fs::remove_all(_path); }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+using Testing::TempDirectory;
 
 std::vector<fs::path> FilesIn(const fs::path& directory) {
     std::vector<fs::path> files;

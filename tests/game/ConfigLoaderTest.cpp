@@ -1,6 +1,7 @@
 // Loading configuration JSON: absent fields keep their values, unknown fields warn, wrong types and
 // values out of range are refused with the source and field path, a failed merge changes nothing,
 // and the game's own assets load cleanly and cover what the game expects.
+#include "TempDirectory.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/ConfigEnumNames.h"
 #include "Services/Data/ConfigError.h"
@@ -210,9 +211,8 @@ TEST_F(ConfigLoaderTest, RefusedMergeLeavesTheRecordAsItWas) {
 }
 
 TEST_F(ConfigLoaderTest, UnreadableOrBrokenFilesNameTheFile) {
-    const std::filesystem::path directory = std::filesystem::path(testing::TempDir()) / "hexclash_config_files";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    const Testing::TempDirectory temp("hexclash-config-files");
+    const std::filesystem::path& directory = temp.Path();
     const std::string gameProcess = (directory / ConfigLoader::GAME_PROCESS_FILE).string();
 
     try {
@@ -229,7 +229,6 @@ TEST_F(ConfigLoaderTest, UnreadableOrBrokenFilesNameTheFile) {
     } catch (const ConfigError& error) {
         EXPECT_EQ(std::string(error.what()).rfind(gameProcess + ": not valid JSON: ", 0), 0u) << error.what();
     }
-    std::filesystem::remove_all(directory);
 }
 
 // The game's own assets: they load without a warning and hold the entries the game looks up.

@@ -1,6 +1,7 @@
 // Level layout files: the hex positions, the strict reading with its one clear error per fault,
 // the level-name check that keeps names inside the levels folder, and every shipped layout
 // starting as a map with the shipped configuration and level list.
+#include "TempDirectory.h"
 #include "MapFixture.h"
 
 #include "Scenes/LevelLayout.h"
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelNameTest,
                                            NameCase{"Level1\n", false}, NameCase{"L\xc3\xa9vel", false}));
 
 TEST(LevelLayoutTest, AMissingOrBrokenFileNamesTheFile) {
-    const auto directory = std::filesystem::temp_directory_path() / "hexclash-layout-test";
-    std::filesystem::create_directories(directory);
+    const Testing::TempDirectory temp("hexclash-layout");
+    const auto& directory = temp.Path();
     std::ofstream(directory / "broken.json") << R"({"nodes": [)";
     for (const char* name : {"absent", "broken"}) {
         try {
@@ -124,7 +125,6 @@ TEST(LevelLayoutTest, AMissingOrBrokenFileNamesTheFile) {
                 << error.what();
         }
     }
-    std::filesystem::remove_all(directory);
 }
 
 // Every level of the shipped list, and the shipped tutorial, starts with the shipped configuration.

@@ -2,6 +2,7 @@
 // names that are missing or listed twice, the start and tutorial scenes, and progress that outlives
 // the process. Also the position-keyed manager that allows a scene to be listed twice.
 #include "CaseName.h"
+#include "TempDirectory.h"
 #include "SceneFlowTestSupport.h"
 
 #include "Services/Scenes/SceneDataManagerWithDuplicate.h"
@@ -157,10 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, LevelSequenceStartSceneTest,
     [](const auto& info) { return Testing::CaseName("AppStart", info.param.isLoadAppStartScene, "Tutor", info.param.isLoadTutorScene); });
 
 TEST(LevelSequenceProcessTest, SecondProcessWithTheSameDataDirectoryStartsWhereTheFirstStopped) {
-    const auto directory = std::filesystem::temp_directory_path() / "hexclash-level-sequence-test";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    const auto file = directory / "prefs.sqlite";
+    const Testing::TempDirectory directory("hexclash-level-sequence");
+    const auto file = directory.Path() / "prefs.sqlite";
     const auto config = MakeScenesConfig({"Level_01", "Level_02", "Level_03"}, false);
     {
         Testing::SceneFlowWorld first;
@@ -174,7 +173,6 @@ TEST(LevelSequenceProcessTest, SecondProcessWithTheSameDataDirectoryStartsWhereT
         second.World.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(file));
         EXPECT_EQ(Testing::AddSceneDataManager(config).GetAppStartScene(), "Level_02");
     }
-    std::filesystem::remove_all(directory);
 }
 
 class LevelSequenceWithDuplicateTest : public testing::Test {

@@ -3,6 +3,7 @@
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
 // one clear line with status 2 for a broken folder, an unknown level or a verify option without
 // --verify, and the same table from runs on four threads as from runs one after the other.
+#include "TempDirectory.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,11 @@ std::string LevelList(const std::string& layout) {
 class LevelsCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("hexclash_levels_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
         fs::create_directories(_dir / "assets");
         fs::copy(fs::path(HEXCLASH_ASSETS_DIR) / "config", _dir / "assets" / "config", fs::copy_options::recursive);
         fs::copy(fs::path(HEXCLASH_TEST_DATA) / "levels_verify" / "levels", _dir / "assets" / "levels",
                  fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(_dir); }
 
     void WriteLevelList(const std::string& text) const { std::ofstream(_dir / "assets" / "scenes.json") << text; }
 
@@ -51,7 +48,8 @@ protected:
         return Testing::RunHexclash("levels --assets " + Quoted((_dir / "assets").string()) + " " + arguments, _dir);
     }
 
-    fs::path _dir;
+    Testing::TempDirectory _temp{"hexclash-levels"};
+    fs::path _dir = _temp.Path();
 };
 
 TEST_F(LevelsCommandTest, ListsTheTutorialThenTheLevels) {

@@ -1,5 +1,6 @@
 // The player's money, points, index and tutorial flags live in the preference store: defaults when
 // absent, values shared by every DataManager, and kept across a restart of the store.
+#include "TempDirectory.h"
 #include "Services/Data/DataManager.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/World.h"
@@ -61,10 +62,8 @@ TEST_F(PlayerDataTest, TutorialFlagsCountOnlyTheValueOne) {
 }
 
 TEST(PlayerDataRestartTest, TutorialDoneSurvivesARestart) {
-    const std::filesystem::path directory = std::filesystem::path(testing::TempDir()) / "hexclash_player_data";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    const std::filesystem::path file = directory / "prefs.sqlite";
+    const Testing::TempDirectory directory("hexclash-player-data");
+    const std::filesystem::path file = directory.Path() / "prefs.sqlite";
     {
         Engine::World world;
         world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(file));
@@ -75,7 +74,6 @@ TEST(PlayerDataRestartTest, TutorialDoneSurvivesARestart) {
         world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(file));
         EXPECT_TRUE(DataManager().LevelTutorial.IsTutorialCompleted());
     }
-    std::filesystem::remove_all(directory);
 }
 
 } // namespace

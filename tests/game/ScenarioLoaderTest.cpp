@@ -1,5 +1,6 @@
 // Reading scenario files: what a good scenario turns into, and one clear refusal, naming the
 // field, for each kind of mistake.
+#include "TempDirectory.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {
-    const auto file = std::filesystem::temp_directory_path() / "hexclash_scenario_loader_broken.json";
+    const Testing::TempDirectory directory("hexclash-scenario-loader");
+    const auto file = directory.Path() / "broken.json";
     std::ofstream(file) << "{\"map\": [";
     try {
         ScenarioLoader::Load(file);

@@ -1,5 +1,6 @@
 // The scene flow of the whole game: the scene table, boot to the start scene and its Play to the
 // saved level or the tutorial until it is done, and the level list asset the game ships with.
+#include "TempDirectory.h"
 #include "SceneFlowTestSupport.h"
 
 #include "Scenes/GameContent.h"
@@ -194,15 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An assets folder with the shipped configuration, a tutorial and one level over the duel map.
 class SceneFlowAssetsTest : public testing::Test {
 protected:
-    SceneFlowAssetsTest() : _directory(std::filesystem::temp_directory_path() / "hexclash-scene-flow-assets") {
-        std::filesystem::remove_all(_directory);
+    SceneFlowAssetsTest() {
         std::filesystem::create_directories(_directory / "levels");
         std::filesystem::copy(Scenes::GameContent::DefaultAssetsDirectory() / "config", _directory / "config");
         const char* duel = R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})";
         Write("levels/Tutorial.json", duel);
         Write("levels/Duel.json", duel);
     }
-    ~SceneFlowAssetsTest() override { std::filesystem::remove_all(_directory); }
 
     void Write(const std::string& file, const std::string& text) const {
         std::ofstream(_directory / file) << text;
@@ -215,7 +214,8 @@ protected:
     }
 
     Testing::SceneFlowWorld _flow;
-    std::filesystem::path _directory;
+    Testing::TempDirectory _temp{"hexclash-scene-flow-assets"};
+    std::filesystem::path _directory = _temp.Path();
 };
 
 TEST_F(SceneFlowAssetsTest, LevelWhoseSettingsMissAStartLevelItsLayoutNeedsIsRefusedAtStartUp) {

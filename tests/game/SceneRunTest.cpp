@@ -1,6 +1,7 @@
 // Whole-game runs through touches only: the scenario runner opens the game's own scenes, plays
 // drags, taps and button presses as a finger would, and traces what the player would see and feel;
 // runs on two threads at once trace what they trace one after the other.
+#include "TempDirectory.h"
 #include "PlayedRun.h"
 #include "TinyGameContent.h"
 #include "Simulation/Scenario/ScenarioError.h"
@@ -32,15 +33,6 @@ using Testing::PlayedRun;
 
 class SceneRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dataDirectory = std::filesystem::temp_directory_path() /
-                         ("hexclash-scene-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dataDirectory);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(_dataDirectory);
-    }
-
     // Plays `scenario` on the game's assets, or on `content`; with the data directory when asked.
     PlayedRun Play(const std::string& scenario, std::shared_ptr<const Scenes::GameContent> content = nullptr,
                    bool keepPreferences = false) {
@@ -55,7 +47,8 @@ protected:
         return store.GetInt(key);
     }
 
-    std::filesystem::path _dataDirectory;
+    Testing::TempDirectory _temp{"hexclash-scene-run"};
+    std::filesystem::path _dataDirectory = _temp.Path() / "data";
 };
 
 std::vector<std::string> Strings(const std::vector<Json>& values) {

@@ -1,5 +1,6 @@
 // `hexclash sim` end to end through the built program: traces to a file and to standard output,
 // the command line over the scenario, the summary, and one line with status 2 for bad input.
+#include "TempDirectory.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,6 @@ int LineCount(const std::string& text) { return static_cast<int>(std::count(text
 
 class SimCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("hexclash_sim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
     Outcome Hexclash(const std::string& arguments) const { return Testing::RunHexclash(arguments, _dir); }
 
     fs::path Write(const std::string& name, const std::string& text) const {
@@ -49,7 +42,8 @@ protected:
         return file;
     }
 
-    fs::path _dir;
+    Testing::TempDirectory _temp{"hexclash-sim"};
+    fs::path _dir = _temp.Path();
 };
 
 TEST_F(SimCommandTest, WritesTheTraceToAFile) {
