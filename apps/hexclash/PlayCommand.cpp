@@ -10,6 +10,7 @@
 #include "Services/Data/ConfigError.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
@@ -129,6 +130,10 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
     window->SetKeyHandler([&window](const std::string& key) {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
         if (key == "F11") window->ToggleFullscreen();
+    });
+    window->SetFocusLostHandler([] {
+        if (!Engine::Time::IsPaused())
+            Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     });
     const Engine::FrameLoopStats stats = window->Run(_frames.value_or(0));
     window->SceneRenderer().SetOverlayPainter(nullptr);

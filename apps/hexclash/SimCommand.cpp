@@ -11,6 +11,9 @@
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/HeadlessScreenshot.h"
+#include "engine/platform/sdl/SdlUiPainter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -61,6 +65,8 @@ SimCommand::SimCommand(CLI::App& app) {
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
     _command->add_option("--stats", _statsFile, "Write the run's statistics as JSON to FILE, or to standard output with -");
     _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
+    _command->add_option("--screenshot", _screenshotFile,
+                         "PNG file of the last frame, drawn on the software renderer");
     _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")
         ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
@@ -85,7 +91,19 @@ int SimCommand::Run(bool verbose) const {
         }
         std::optional<Output> statsOutput;
         if (_statsFile) statsOutput.emplace("--stats", *_statsFile, _scenarioFile);
+        std::optional<Engine::HeadlessScreenshot> screenshot;
+        std::optional<Engine::SdlUiPainter> painter;
+        if (_screenshotFile) {
+            screenshot.emplace();
+            painter.emplace();
+            screenshot->Renderer().SetOverlayPainter(&*painter);
+            runner.SetLastFrameView([&screenshot](Engine::World& world) { screenshot->Capture(world); });
+        }
         const Simulation::RunSummary summary = runner.Run();
+        if (screenshot) {
+            screenshot->Renderer().SetOverlayPainter(nullptr);
+            screenshot->WritePng(*_screenshotFile);
+        }
         // Standard output carries JSON alone when a trace or the statistics go there.
         const bool jsonOnStandardOutput = _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT;
         summary.Print(jsonOnStandardOutput ? std::cerr : std::cout);

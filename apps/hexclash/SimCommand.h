@@ -45,6 +45,7 @@ private:
     std::optional<std::string> _dataDirectory;
     std::optional<std::string> _traceFile;
     std::optional<std::string> _statsFile;
+    std::optional<std::string> _screenshotFile;
     std::optional<uint32_t> _seed;
     std::optional<double> _dt;
     std::optional<double> _duration;

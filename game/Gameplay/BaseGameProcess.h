@@ -1,8 +1,9 @@
 #pragma once
 // The level driver's face towards the level entry (StarterGame): three notifications (the level is
-// built and may start, the player won, the player lost) and the operations that build, start,
-// stop and tear down a level. GameProcess drives an ordinary level, GameTutorialProcess the
+// built and may start, the player won, the player lost), the operations that build, start,
+// stop and tear down a level, and the report of what happened in it. GameProcess drives an ordinary level, GameTutorialProcess the
 // tutorial level.
+#include "Gameplay/LevelReport.h"
 #include "Services/Data/DataManager.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
@@ -27,6 +28,8 @@ public:
     virtual void Clear() = 0;
     virtual void StartGame() = 0;
     virtual void StopGame() = 0;
+    // What happened so far; complete once the level is decided.
+    virtual const LevelReport& Report() const = 0;
 };
 
 } // namespace Gameplay

@@ -1,6 +1,7 @@
 // Building, running and tearing down an ordinary level.
 #include "Gameplay/GameProcess.h"
 
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Gameplay {
@@ -23,6 +24,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _config = config;
     _dataManager = dataManager;
     _playerRace = levelSettings.PlayerRace;
+    _opponentRace = levelSettings.AIRace;
     _cameraController.Init();
     _vibrationFXController = std::make_unique<FX::VibrationFXController>();
     _vfxFactory = std::make_unique<Factories::VfxFactory>(_config.VfxSettings);
@@ -33,6 +35,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
                          _inGameUITransform->GetTransform(), levelSettings.PlayerRace);
     _mapController->SetWinnerEvent().Add(this, &GameProcess::OnSetWinnerHandler);
+    _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, _opponentRace);
     _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
                                                          _config.PlayerSettings);
@@ -45,6 +48,7 @@ void GameProcess::InitCompleted() {
 }
 
 void GameProcess::StartGame() {
+    if (_statistics) _statistics->Start(Engine::Time::Now());
     if (_player) _player->Active();
     if (_bot && _isBotEnabled) _bot->Active();
 }
@@ -60,6 +64,7 @@ void GameProcess::Clear() {
     if (_visualFXController) _visualFXController->Clear();
     if (_player) _player->Clear();
     if (_bot) _bot->Clear();
+    _statistics.reset();
     if (_mapController) _mapController->Clear();
     Engine::Tweens::KillAll();
 }
@@ -68,6 +73,12 @@ void GameProcess::OnFrame() {
     if (!_isInit) return;
     if (_entityManager) _entityManager->OnUpdate();
     _mapController->OnUpdate();
+    if (_statistics) _statistics->OnFrame(Engine::Time::Now());
+}
+
+const LevelReport& GameProcess::Report() const {
+    static const LevelReport none;
+    return _statistics ? _statistics->Report() : none;
 }
 
 void GameProcess::OnPhysicsStep() {
@@ -75,11 +86,21 @@ void GameProcess::OnPhysicsStep() {
 }
 
 void GameProcess::OnLateFrame() {
-    if (_isInit && _entityManager) _entityManager->OnLateUpdate();
+    if (!_isInit) return;
+    if (_entityManager) _entityManager->OnLateUpdate();
+    EndLevelWhenPlayerIsOut();
+}
+
+void GameProcess::EndLevelWhenPlayerIsOut() {
+    if (_mapController->IsWinnerExist() || _mapController->OwnsNodes(_playerRace) ||
+        _unitFactory->UnitsInFlight(_playerRace) > 0)
+        return;
+    _mapController->DecideWinner(_opponentRace);
 }
 
 void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {
     _mapController->SetWinnerEvent().Remove(this, &GameProcess::OnSetWinnerHandler);
+    if (_statistics) _statistics->Stop(Engine::Time::Now());
     if (raceType == _playerRace) {
         _onLevelCompletedEvent.Invoke();
         _visualFXController->ShowWinVFX();

@@ -12,6 +12,7 @@
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Factories/VfxFactory.h"
 #include "Gameplay/GameCamera/CameraController.h"
+#include "Gameplay/LevelStatistics.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
@@ -44,6 +45,7 @@ public:
     void StartGame() override;
     void StopGame() override;
     void Clear() override;
+    const LevelReport& Report() const override;
 
     bool IsInit() const { return _isInit; }
     // The race the player plays, once the level is built.
@@ -75,12 +77,17 @@ protected:
     std::unique_ptr<Factories::UnitFactory> _unitFactory;
     std::unique_ptr<Player::PlayerController> _player;
     std::unique_ptr<AI::Bot> _bot;
+    std::unique_ptr<LevelStatistics> _statistics;
     Units::RaceType _playerRace = Units::RaceType::NONE;
+    Units::RaceType _opponentRace = Units::RaceType::NONE;
     bool _isInit = false;
     bool _isBotEnabled = true;
 
 private:
     void OnSetWinnerHandler(Units::RaceType raceType);
+    // A player without nodes and without units in the air can never come back: the level is
+    // lost at that frame, not once the bot has taken every neutral node as well.
+    void EndLevelWhenPlayerIsOut();
 
     Engine::Signal<> _onInitializeEvent;
     Engine::Signal<> _onLevelCompletedEvent;

@@ -1,8 +1,10 @@
 // Level start, the outcome of the level and the buttons of the win and lose screens.
 #include "Gameplay/StarterGame.h"
 
+#include "Gameplay/LevelStars.h"
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "Services/Events/EventBus.h"
+#include "Services/Scenes/LevelTitle.h"
 
 #include <stdexcept>
 
@@ -39,6 +41,7 @@ void StarterGame::OnFirstFrame() {
     SceneDataMgr().SaveScene(_sceneLoader->CurrentScene());
     const auto& config = RootConfig();
     const auto& levelSettings = SceneDataMgr().GetCurrentSceneLevelSettings();
+    _parTime = levelSettings.ParTime;
     _dataManager.emplace();
     _gameProcess->OnInitializeEvent().Add(this, &StarterGame::InitHandler);
     _gameProcess->OnLevelCompletedEvent().Add(this, &StarterGame::OnCompletedHandler);
@@ -47,6 +50,7 @@ void StarterGame::OnFirstFrame() {
     EventBus<PressContinueEvent>::AddListener(this, &StarterGame::OnContinueHandler, false);
     EventBus<PressRestartEvent>::AddListener(this, &StarterGame::OnRestartHandler, false);
     EventBus<PressMainMenuEvent>::AddListener(this, &StarterGame::OnMainMenuHandler, false);
+    EventBus<PressLevelSelectEvent>::AddListener(this, &StarterGame::OnLevelSelectHandler, false);
 }
 
 void StarterGame::OnDestroy() {
@@ -57,6 +61,7 @@ void StarterGame::OnDestroy() {
     EventBus<PressContinueEvent>::RemoveListener(this, &StarterGame::OnContinueHandler);
     EventBus<PressRestartEvent>::RemoveListener(this, &StarterGame::OnRestartHandler);
     EventBus<PressMainMenuEvent>::RemoveListener(this, &StarterGame::OnMainMenuHandler);
+    EventBus<PressLevelSelectEvent>::RemoveListener(this, &StarterGame::OnLevelSelectHandler);
     if (_gameViewController) _gameViewController->Clear();
     if (_gameProcess) _gameProcess->Clear();
 }
@@ -75,6 +80,7 @@ void StarterGame::StartGame() {
 void StarterGame::OnCompletedHandler() {
     _gameProcess->StopGame();
     _nextLevelScene = NextSceneAfterWin();
+    ReportLevelEnd(true);
     EventBus<GameCompletedEvent>::RaiseRegistrationInfo({});
 }
 
@@ -91,7 +97,25 @@ std::string StarterGame::NextSceneAfterWin() {
 
 void StarterGame::OnGameFailureHandler() {
     _gameProcess->StopGame();
+    ReportLevelEnd(false);
     EventBus<GameLoseEvent>::RaiseRegistrationInfo({});
+}
+
+void StarterGame::ReportLevelEnd(bool isWin) {
+    const auto& list = SceneDataMgr().Config();
+    LevelSummaryEvent summary;
+    summary.SceneName = _sceneLoader->CurrentScene();
+    summary.Title = Services::Scenes::LevelTitle::Of(list, summary.SceneName);
+    summary.IsWin = isWin;
+    summary.ParTime = _parTime;
+    summary.Report = _gameProcess->Report();
+    if (isWin) {
+        summary.Stars = LevelStars::ForWin(summary.Report.Duration, _parTime);
+        summary.IsCampaignComplete = Services::Scenes::LevelTitle::IsLastLevel(list, summary.SceneName);
+        if (SceneDataMgr().IsListedLevel(summary.SceneName))
+            _dataManager->LevelRecords.RecordWin(summary.SceneName, summary.Report.Duration, summary.Stars);
+    }
+    EventBus<LevelSummaryEvent>::RaiseRegistrationInfo(summary);
 }
 
 void StarterGame::OnMainMenuHandler(const PressMainMenuEvent&) { LoadScene(SceneDataMgr().GetAppStartScene()); }
@@ -99,6 +123,10 @@ void StarterGame::OnMainMenuHandler(const PressMainMenuEvent&) { LoadScene(Scene
 void StarterGame::OnRestartHandler(const PressRestartEvent&) { LoadScene(_sceneLoader->CurrentScene()); }
 
 void StarterGame::OnContinueHandler(const PressContinueEvent&) { LoadScene(_nextLevelScene); }
+
+void StarterGame::OnLevelSelectHandler(const PressLevelSelectEvent&) {
+    LoadScene(Services::Scenes::SceneDataManagerUnique::LEVEL_SELECT_SCENE);
+}
 
 void StarterGame::LoadScene(const std::string& sceneName) { _sceneLoader->LoadSceneAsync(sceneName, false); }
 

@@ -3,8 +3,9 @@
 // configuration and the level's settings, remembers the level as the player's place, has the
 // level driver build the level and starts play. Afterwards it turns the driver's won and lost
 // notifications into saved progress and screen events, and the screen buttons into the next
-// scene: the next level, the same level again or the start scene, always behind the loading
-// screen. It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent
+// scene: the next level, the same level again, the level select or the start scene, always behind
+// the loading screen. At the end it tells the screens how the level went (LevelSummaryEvent) and
+// keeps a win in the level's record. It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent
 // GameSettings and SceneDataManagerUnique of the boot scene.
 #include "Gameplay/BaseGameProcess.h"
 #include "Gameplay/UI/GameViewController.h"
@@ -43,6 +44,9 @@ private:
     void OnMainMenuHandler(const Services::Events::PressMainMenuEvent& event);
     void OnRestartHandler(const Services::Events::PressRestartEvent& event);
     void OnContinueHandler(const Services::Events::PressContinueEvent& event);
+    void OnLevelSelectHandler(const Services::Events::PressLevelSelectEvent& event);
+    // Raises the summary of the decided level; on a win also records it.
+    void ReportLevelEnd(bool isWin);
     void LoadScene(const std::string& sceneName);
 
     Engine::Ref<BaseGameProcess> _gameProcess;
@@ -50,6 +54,7 @@ private:
     std::optional<Services::Data::DataManager> _dataManager;
     Engine::Ref<Services::Scenes::NextSceneLoaderWithLoadingScreen> _sceneLoader;
     std::string _nextLevelScene;
+    float _parTime = 0.0f;
 };
 
 } // namespace Gameplay

@@ -3,6 +3,7 @@
 
 #include "Scenes/BootScene.h"
 #include "Scenes/LevelScene.h"
+#include "Scenes/LevelSelectScene.h"
 #include "Scenes/MainMenuScene.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
@@ -19,6 +20,7 @@ void GameScenes::Register(Engine::SceneManager& scenes, std::shared_ptr<const Ga
     CheckNamedScene(*content, list.IsLoadTutorScene(), list.TutorialScene(), "TutorialScene");
     scenes.Register(BOOT, [content](Engine::Scene&) { BootScene::Build(*content); });
     scenes.Register(MAIN_MENU, [content](Engine::Scene&) { MainMenuScene::Build(*content); });
+    scenes.Register(LEVEL_SELECT, [content](Engine::Scene&) { LevelSelectScene::Build(*content); });
     scenes.Register(TUTORIAL, [content](Engine::Scene&) {
         LevelScene::Build(*content, content->Layout(GameContent::TUTORIAL_LAYOUT), LevelScene::Kind::Tutorial);
     });
@@ -31,7 +33,7 @@ void GameScenes::Register(Engine::SceneManager& scenes, std::shared_ptr<const Ga
 }
 
 bool GameScenes::IsFixedScene(const std::string& sceneName) {
-    return sceneName == BOOT || sceneName == MAIN_MENU || sceneName == TUTORIAL;
+    return sceneName == BOOT || sceneName == MAIN_MENU || sceneName == TUTORIAL || sceneName == LEVEL_SELECT;
 }
 
 bool GameScenes::IsGameScene(const GameContent& content, const std::string& sceneName) {
@@ -42,7 +44,7 @@ bool GameScenes::IsGameScene(const GameContent& content, const std::string& scen
 }
 
 std::vector<std::string> GameScenes::SceneNames(const GameContent& content) {
-    std::vector<std::string> names{BOOT, MAIN_MENU, TUTORIAL};
+    std::vector<std::string> names{BOOT, MAIN_MENU, TUTORIAL, LEVEL_SELECT};
     for (const auto& level : content.ScenesDataConfig->Scenes()) names.push_back(level.SceneName());
     return names;
 }

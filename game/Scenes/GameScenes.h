@@ -1,10 +1,11 @@
 #pragma once
 // Registers every scene of the game with the World's scene manager: "Boot" (the first scene),
-// "MainMenu" (the start scene), "Tutorial" and one scene per level of the level list, under the
-// names the list gives. Only these names are loadable. The level list must name registered scenes
-// as its start and tutorial scenes, and no level may take the name of one of the three fixed
-// scenes; otherwise registration stops with a ConfigError naming the field.
+// "MainMenu" (the start scene), "Tutorial", "LevelSelect" and one scene per level of the level
+// list, under the names the list gives. Only these names are loadable. The level list must name
+// registered scenes as its start and tutorial scenes, and no level may take the name of one of the
+// fixed scenes; otherwise registration stops with a ConfigError naming the field.
 #include "Scenes/GameContent.h"
+#include "Services/Scenes/SceneDataManagerUnique.h"
 
 #include <memory>
 #include <string>
@@ -21,12 +22,13 @@ public:
     static constexpr const char* BOOT = "Boot";
     static constexpr const char* MAIN_MENU = "MainMenu";
     static constexpr const char* TUTORIAL = "Tutorial";
+    static constexpr const char* LEVEL_SELECT = Services::Scenes::SceneDataManagerUnique::LEVEL_SELECT_SCENE;
 
     static void Register(Engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
 
     // Whether `sceneName` is one of the scenes Register makes for `content`.
     static bool IsGameScene(const GameContent& content, const std::string& sceneName);
-    // Those names, in play order: the three fixed scenes, then the levels.
+    // Those names, in play order: the fixed scenes, then the levels.
     static std::vector<std::string> SceneNames(const GameContent& content);
 
 private:

@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TapNotANode", R"({"scene": "Level_01", "actions": [{"t": 1, "tap": "first"}]})",
                 "s.json: actions[0].tap: must be a node index (a whole number)"},
         Refusal{"PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
-                "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"play\""}),
+                "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
+                "\"levels\", \"settings\", \"play\", \"back\", \"level:N\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {

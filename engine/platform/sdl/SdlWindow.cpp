@@ -100,7 +100,10 @@ void SdlWindow::Handle(const SDL_Event& event) {
         _touches.Finger(event.tfinger.fingerId, FingerPhase(event.type), {event.tfinger.x, event.tfinger.y});
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _touches.CancelAll();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _touches.CancelAll();
+            if (_focusLostHandler) _focusLostHandler();
+        }
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat && _keyHandler) _keyHandler(SDL_GetKeyName(event.key.keysym.sym));

@@ -47,6 +47,9 @@ public:
     // Called with SDL's name of every key pressed ("Escape", "F11", ...); held keys do not repeat.
     // The app binds its keys here, so it never needs SDL itself.
     void SetKeyHandler(std::function<void(const std::string& keyName)> handler) { _keyHandler = std::move(handler); }
+    // Called when the window loses the keyboard focus (another window came to the front, the
+    // player switched away): a game pauses there.
+    void SetFocusLostHandler(std::function<void()> handler) { _focusLostHandler = std::move(handler); }
     // Between a window and the whole screen (at the desktop's resolution, still letterboxed).
     void ToggleFullscreen();
 
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<SdlHaptics> _haptics;
     TouchTranslator _touches;
     std::function<void(const std::string&)> _keyHandler;
+    std::function<void()> _focusLostHandler;
     bool _open = true;
     bool _vsync = false;
     bool _fullscreen = false;

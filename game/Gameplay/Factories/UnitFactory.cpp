@@ -53,6 +53,7 @@ UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, in
 Unit& UnitFactory::GetUnit(const Unit::Config& config) {
     Unit& unit = GetUnitFromPool(config.RaceType, config.Level);
     unit.Init(*this, _settings.UnitViewConfig, config);
+    if (config.UnitType == Unit::UnitType::MOVED) ++_unitsInFlight[static_cast<size_t>(config.RaceType)];
     return unit;
 }
 
@@ -73,7 +74,9 @@ UnitFactory::UnitPool& UnitFactory::GetPool(RaceType type, WarriorLevel level) {
 }
 
 void UnitFactory::ReturnToStorage(Unit& unit) {
-    GetPool(unit.UnitConfig().RaceType, unit.UnitConfig().Level).ReturnToPool(unit);
+    const Unit::Config& config = unit.UnitConfig();
+    const bool wasOut = GetPool(config.RaceType, config.Level).ReturnToPool(unit);
+    if (wasOut && config.UnitType == Unit::UnitType::MOVED) --_unitsInFlight[static_cast<size_t>(config.RaceType)];
 }
 
 } // namespace Gameplay::Factories

@@ -3,6 +3,8 @@
 // is built per level from the factory settings: a "[Factory]" root holds one container per unit
 // archetype, each with its pool of ready-made, inactive copies. Units give themselves back through
 // the factory's storage face, to the pool of the configuration they were last initialised with.
+// It also counts the travelling (MOVED) units of each race that are out of their pools: the units
+// in the air, which decide whether a race without nodes can still come back.
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
 #include "Gameplay/Units/WarriorLevel.h"
@@ -11,6 +13,7 @@
 #include "Services/Pooling/Pool.h"
 #include "engine/core/Transform.h"
 
+#include <array>
 #include <map>
 
 namespace Gameplay::Factories {
@@ -35,6 +38,8 @@ public:
     // without an archetype.
     UnitPool& GetPool(Units::RaceType type, Units::WarriorLevel level);
     void ReturnToStorage(Units::Unit& unit) override;
+    // Travelling units of `race` handed out by GetUnit and not yet given back.
+    int UnitsInFlight(Units::RaceType race) const { return _unitsInFlight[static_cast<size_t>(race)]; }
 
 private:
     static void CheckUniqueKeys(const FactorySettings& settings);
@@ -42,6 +47,7 @@ private:
 
     std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>> _poolCollection;
     FactorySettings _settings;
+    std::array<int, 4> _unitsInFlight{};  // by RaceType
 };
 
 } // namespace Gameplay::Factories

@@ -90,7 +90,9 @@ void MapController::OnUpdate() {
 
 void MapController::CalculateUnitsAmount(size_t changedIndex) {
     const MapNode& changed = *_nodes[changedIndex];
+    const RaceType formerOwner = _raceUnitTotals->OwnerOf(changedIndex);
     _raceUnitTotals->Set(changedIndex, changed.MyOwner(), changed.UnitCount());
+    if (formerOwner != changed.MyOwner()) _nodeTakenEvent.Invoke(static_cast<int>(changedIndex), changed.MyOwner());
     RaceUnitTotals::Totals totals;
     const size_t races = _raceUnitTotals->Get(totals);
     for (size_t i = 0; i < races; ++i) {
@@ -99,11 +101,15 @@ void MapController::CalculateUnitsAmount(size_t changedIndex) {
         event.Amount = totals[i].Amount;
         Services::Events::EventBus<Services::Events::ChangeUnitsNumberEvent>::RaiseRegistrationInfo(event);
     }
-    if (_isWinnerExist || races != 1) return;
+    if (races == 1) DecideWinner(totals[0].Race);
+}
+
+void MapController::DecideWinner(RaceType winner) {
+    if (_isWinnerExist) return;
     _isWinnerExist = true;
     // The level is decided: no transfer launches another wave (units in the air still land).
     for (MapNode* node : _nodes) node->StopAllMovingProcess();
-    _setWinnerEvent.Invoke(totals[0].Race);
+    _setWinnerEvent.Invoke(winner);
     _cts = std::make_unique<Engine::CancellationTokenSource>();
     Engine::Async::Start(ShowWinnerAsync(_cts->Token()), *this);
 }

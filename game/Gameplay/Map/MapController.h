@@ -6,11 +6,15 @@
 // to SetWinnerEvent and clears it when the level ends.
 //
 // The winner is the only race that still owns nodes, NEUTRAL counted as a race and NONE not: a
-// level is won only once the winning race also holds every neutral node. It is declared once, and
-// then every transfer in progress stops launching; DELAY_BEFORE_SHOW_WINNER seconds later every
-// node shows its win pose, unless Clear came first.
+// level is won only once the winning race also holds every neutral node. The level driver may
+// also decide the level for the opponent when the player is out of the game (DecideWinner). It is
+// declared once, and then every transfer in progress stops launching; DELAY_BEFORE_SHOW_WINNER
+// seconds later every node shows its win pose, unless Clear came first.
 //
-// Trace hooks for tools (the scenario runner), free when nobody subscribes:
+// Hooks for the level's statistics and for tools (the scenario runner), free when nobody
+// subscribes:
+//   TransferStarted(senderIndex, race, units)      - a send took its units off the sender;
+//   NodeTakenEvent(nodeIndex, newOwner)            - a node changed hands, before the recount;
 //   UnitLaunched(fromIndex, toIndex, race, level) - a travelling unit put on its way, per hop;
 //   UnitLanding(nodeIndex, race, level)            - just before a unit is handed to its target;
 //   Nodes()                                        - the nodes by index; each node's restore
@@ -93,9 +97,15 @@ public:
     // PathManager::FewestHopsTo; every node UNREACHABLE before Init.
     void FewestHopsTo(const INode& target, Units::RaceType race, std::vector<int>& hops);
 
-    // Raised once, with the single race left owning nodes.
+    // Raised once, with the single race left owning nodes (or the race DecideWinner names).
     Engine::Signal<Units::RaceType>& SetWinnerEvent() { return _setWinnerEvent; }
     bool IsWinnerExist() const { return _isWinnerExist; }
+    // Decides the level for `winner` unless it is decided already: the nodes stop producing,
+    // SetWinnerEvent is raised and every node shows its win pose a little later. The recount
+    // calls it when a single race is left; the level driver when the player is out of the game.
+    void DecideWinner(Units::RaceType winner);
+    // Whether `race` owns at least one node, as the last recount saw the map.
+    bool OwnsNodes(Units::RaceType race) const { return _raceUnitTotals && _raceUnitTotals->OwnsNodes(race); }
     bool IsInit() const { return _isInit; }
 
     // --- observation ---
@@ -104,6 +114,9 @@ public:
         return _transferSignals->UnitLaunched;
     }
     Engine::Signal<int, Units::RaceType, Units::WarriorLevel>& UnitLanding() { return _transferSignals->UnitLanding; }
+    Engine::Signal<int, Units::RaceType, int>& TransferStarted() { return _transferSignals->TransferStarted; }
+    // A node changed hands (its index and its new owner), heard before the recount decides the level.
+    Engine::Signal<int, Units::RaceType>& NodeTakenEvent() { return _nodeTakenEvent; }
 
 private:
     void InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
@@ -132,6 +145,7 @@ private:
     std::unique_ptr<Engine::CancellationTokenSource> _cts;
 
     Engine::Signal<Units::RaceType> _setWinnerEvent;
+    Engine::Signal<int, Units::RaceType> _nodeTakenEvent;
     Engine::Signal<> _moveUnitsEvent;
     Engine::Signal<> _upgradeUnitEvent;
     Engine::Signal<> _upgradeStartedEvent;

@@ -153,6 +153,8 @@ private:
     // --- transfers (MapNodeTransfer.cpp) ---
     std::pair<int, Units::Unit::Config> GetMoveUnitConfiguration() const;
     Engine::CancellationToken MoveCancellation();
+    // Takes a transfer's units off the count and tells the transfer hooks.
+    void TakeUnitsForTransfer(int amount);
     Engine::Task StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
                                       Engine::CancellationToken token);
     Engine::Task UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,

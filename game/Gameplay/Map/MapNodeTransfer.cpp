@@ -66,13 +66,18 @@ void MapNode::MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) 
 Engine::Task MapNode::StartMovingTaskAsync(Engine::Ref<INode> destination, MoveUnitSettings movingSettings,
                                            Engine::CancellationToken token) {
     const auto [amount, config] = GetMoveUnitConfiguration();
-    _stats->TakeUnits(amount);
+    TakeUnitsForTransfer(amount);
     const MoveCompletedCallback landed = [this](INode& target, Unit& unit, Engine::Transform* from) {
         OnUnitMoveCompleted(target, unit, from);
     };
     // A named hop, not a temporary in the co_await: GCC 12 destroys such a temporary twice.
     const Hop hop{Engine::Ref<INode>(this), destination};
     co_await MoveUnitToPositionSmoothAsync(hop, amount, config, movingSettings, token, landed);
+}
+
+void MapNode::TakeUnitsForTransfer(int amount) {
+    _stats->TakeUnits(amount);
+    if (_transferSignals) _transferSignals->TransferStarted.Invoke(Index(), MyOwner(), amount);
 }
 
 void MapNode::OnUnitMoveCompleted(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
@@ -92,7 +97,7 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnit
     _view->ShowAttack();
     _view->RotateToPoint(path[1]->MyPosition(), ATTACK_ROTATION_TIME);
     const auto [amount, config] = GetMoveUnitConfiguration();
-    _stats->TakeUnits(amount);
+    TakeUnitsForTransfer(amount);
     const Engine::CancellationToken token = MoveCancellation();
     auto heldPath = Engine::MakeTaskVector<Engine::Ref<INode>>(path.begin(), path.end());
     Engine::Async::Start(UnitsPathFollowAsync(std::move(heldPath), config, amount, transferSettingsMoveSettings, token),

@@ -30,6 +30,9 @@ public:
 
     // The races owning nodes, in order of first appearance, into `totals`; returns their number.
     size_t Get(Totals& totals) const;
+    bool OwnsNodes(Units::RaceType race) const { return _races[Slot(race)].OwnedNodes > 0; }
+    // The owner of node `index` as last set.
+    Units::RaceType OwnerOf(size_t index) const { return _nodes[index].Owner; }
 
 private:
     static constexpr size_t RACES = 4;  // one slot per RaceType member

@@ -1,6 +1,6 @@
 #pragma once
-// Observation hooks on the units that travel between nodes, for tools that trace a game (the
-// scenario runner) rather than for play. The map controller owns one set and shares it with its
+// Observation hooks on the units that travel between nodes, for the level's statistics and for
+// tools that trace a game (the scenario runner) rather than for play. The map controller owns one set and shares it with its
 // nodes; with nobody subscribed, raising a hook is an empty walk and costs nothing.
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
@@ -9,6 +9,9 @@
 namespace Gameplay::Map {
 
 struct TransferSignals {
+    // A transfer took its units off the sender: the sender's index, its race and the units taken.
+    // Raised once per send, however many hops the units then travel.
+    Engine::Signal<int, Units::RaceType, int> TransferStarted;
     // One travelling unit put on its way: node index of the hop's start, of the hop's end, and
     // the unit's race and level. Raised for every hop of a path transfer.
     Engine::Signal<int, int, Units::RaceType, Units::WarriorLevel> UnitLaunched;

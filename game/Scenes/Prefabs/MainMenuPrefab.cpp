@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace Scenes::Prefabs {
 
@@ -19,11 +20,18 @@ constexpr int TITLE_FONT_SIZE = 140;
 constexpr float HINTS_TOP = 480.0f;
 constexpr glm::vec2 HINTS_SIZE{1080.0f, 760.0f};
 
-// A button centred across the screen, its bottom edge `fromBottom` pixels above the screen's.
-Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, float fromBottom, const char* label,
-                                Engine::Color color) {
-    return Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromBottom}, Ui::BUTTON_SIZE),
-                         label, color);
+constexpr glm::vec2 HALF_BUTTON_SIZE{290.0f, UiElements::BUTTON_SIZE.y};
+constexpr int HALF_FONT_SIZE = 50;
+
+// A button `x` pixels right of the screen's centre line, its bottom edge `fromBottom` pixels above
+// the screen's.
+Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, float x, float fromBottom, glm::vec2 size,
+                                const char* label, Engine::Color color) {
+    Engine::Button& button =
+        Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {x, -fromBottom}, size), label, color);
+    if (size.x < Ui::BUTTON_SIZE.x)
+        if (auto* text = button.GetGameObject().GetComponentInChildren<Engine::Text>()) text->SetFontSize(HALF_FONT_SIZE);
+    return button;
 }
 
 void BuildMenu(Engine::GameObject& root) {
@@ -34,8 +42,12 @@ void BuildMenu(Engine::GameObject& root) {
     Gameplay::UI::Screen::MainMenuView::Parts parts;
     parts.Hints =
         TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
-    parts.PlayButton = AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 460.0f, "PLAY", Ui::BUTTON_GREEN);
-    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 240.0f, "TUTORIAL", Ui::BUTTON_GREY);
+    parts.PlayButton =
+        AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 0.0f, 460.0f, Ui::BUTTON_SIZE, "PLAY", Ui::BUTTON_GREEN);
+    parts.LevelSelectButton = AddBottomButton(root, MainMenuPrefab::LEVELS_BUTTON, -155.0f, 240.0f, HALF_BUTTON_SIZE,
+                                              "LEVELS", Ui::BUTTON_GREY);
+    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 155.0f, 240.0f, HALF_BUTTON_SIZE,
+                                           "TUTORIAL", Ui::BUTTON_GREY);
     root.AddComponent<Gameplay::UI::Screen::MainMenuView>().Init(parts);
 }
 

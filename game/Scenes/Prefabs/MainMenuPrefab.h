@@ -1,6 +1,7 @@
 #pragma once
 // The start scene's menu, laid out for the 1080 x 1920 portrait canvas: the title at the top, the
-// tutorial hints playing in the middle, and the "PLAY" and "TUTORIAL" buttons at the bottom, with
+// tutorial hints playing in the middle, and the "PLAY" button over "LEVELS" and "TUTORIAL" at the
+// bottom, with
 // the MainMenuView on the root. The start scene's recipe puts the scene loader on the same root.
 #include "engine/core/Prefab.h"
 
@@ -16,6 +17,7 @@ public:
     static constexpr const char* TITLE_TEXT = "Title";
     static constexpr const char* PLAY_BUTTON = "PlayButton";
     static constexpr const char* TUTORIAL_BUTTON = "TutorialButton";
+    static constexpr const char* LEVELS_BUTTON = "LevelsButton";
 
     static Engine::Prefab Create();
 };

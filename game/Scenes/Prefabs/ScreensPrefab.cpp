@@ -11,6 +11,7 @@
 #include "Gameplay/UI/TransferItems/ItemEmitter.h"
 #include "Gameplay/UI/TransferItems/MoneyCounter.h"
 #include "Gameplay/UI/TransferItems/MoveItem.h"
+#include "Scenes/Prefabs/LevelSummaryPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Scenes/Prefabs/UiElements.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Scenes::Prefabs {
@@ -37,6 +42,14 @@ const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
 
 constexpr glm::vec2 COIN_SIZE{72.0f, 72.0f};
 constexpr float SCREEN_MARGIN = 40.0f;
+
+// The end screens keep the board's band free for the map's win or lose pose: the title and the
+// summary above it, the buttons and the reward below it.
+constexpr float END_TITLE_Y = 170.0f;
+constexpr float END_BUTTONS_FROM_BOTTOM = 150.0f;
+constexpr float END_BUTTONS_TOP = 1920.0f - END_BUTTONS_FROM_BOTTOM - UiElements::BUTTON_SIZE.y;
+constexpr float REWARD_Y = 1490.0f;
+constexpr glm::vec2 HALF_BUTTON_SIZE{470.0f, UiElements::BUTTON_SIZE.y};
 
 Screen::MenuScreen& BuildMenuScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::MENU_SCREEN, Ui::StretchLayout());
@@ -59,6 +72,14 @@ const CounterBadge COUNTER_BADGES[] = {
     {RaceType::RED, "RedCounter", {0.9f, 0.25f, 0.2f, 1.0f}},
 };
 constexpr glm::vec2 BADGE_SIZE{240.0f, 120.0f};
+
+// The races' colours on the interface, by RaceType, as the counter badges show them.
+std::array<Engine::Color, 4> RaceColors() {
+    std::array<Engine::Color, 4> colors{};
+    colors.fill({0.4f, 0.4f, 0.42f, 1.0f});
+    for (const CounterBadge& badge : COUNTER_BADGES) colors[static_cast<size_t>(badge.race)] = badge.color;
+    return colors;
+}
 constexpr float BADGE_SPACING = 280.0f;
 
 Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen) {
@@ -78,22 +99,49 @@ Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen) {
     return counter;
 }
 
+// The pause menu's buttons, a column in the middle of the screen, the way back on first.
+struct PauseMenuEntry {
+    const char* name;
+    const char* label;
+    Engine::Ref<Engine::Button> Screen::InGameScreen::PauseMenu::*slot;
+};
+const PauseMenuEntry PAUSE_MENU[] = {
+    {ScreensPrefab::RESUME_BUTTON, "RESUME", &Screen::InGameScreen::PauseMenu::Resume},
+    {ScreensPrefab::PAUSE_RESTART_BUTTON, "RESTART", &Screen::InGameScreen::PauseMenu::Restart},
+    {ScreensPrefab::LEVEL_SELECT_BUTTON, "LEVELS", &Screen::InGameScreen::PauseMenu::LevelSelect},
+    {ScreensPrefab::SETTINGS_BUTTON, "SETTINGS", &Screen::InGameScreen::PauseMenu::Settings},
+    {ScreensPrefab::PAUSE_MAIN_MENU_BUTTON, "MAIN MENU", &Screen::InGameScreen::PauseMenu::MainMenu},
+};
+constexpr float PAUSE_MENU_TOP = 620.0f;
+constexpr float PAUSE_MENU_SPACING = 200.0f;
+
 // Drawn under the pause button (an earlier sibling), so the button still takes the touch that
 // resumes; every other touch lands on the panel and never reaches the map.
-Engine::GameObject& BuildPauseBlockPanel(Engine::GameObject& screen) {
+Engine::GameObject& BuildPauseBlockPanel(Engine::GameObject& screen, Screen::InGameScreen::PauseMenu& menu) {
     Engine::Image& shade = Ui::AddImage(screen, ScreensPrefab::PAUSE_BLOCK_PANEL, Ui::StretchLayout(), PAUSE_SHADE,
                                         Engine::ImageShape::Rect);
     shade.SetTouchTarget(true);
-    Ui::AddText(shade.GetGameObject(), "Label",
-                Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 160.0f}), "PAUSED", 96);
-    return shade.GetGameObject();
+    Engine::GameObject& panel = shade.GetGameObject();
+    Ui::AddText(panel, "Label", Ui::FromTopCentre(400.0f, {700.0f, 160.0f}), "PAUSED", 96);
+    float top = PAUSE_MENU_TOP;
+    for (const PauseMenuEntry& entry : PAUSE_MENU) {
+        const bool isWayBack = entry.slot == &Screen::InGameScreen::PauseMenu::Resume;
+        menu.*entry.slot = Ui::AddButton(panel, entry.name, Ui::FromTopCentre(top, Ui::BUTTON_SIZE), entry.label,
+                                         isWayBack ? Ui::BUTTON_GREEN : Ui::BUTTON_GREY);
+        top += PAUSE_MENU_SPACING;
+    }
+    return panel;
 }
 
 Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::IN_GAME_SCREEN, Ui::StretchLayout());
     Screen::InGameScreen::Parts parts;
-    parts.PauseBlockPanel = BuildPauseBlockPanel(screen);
+    parts.PauseBlockPanel = BuildPauseBlockPanel(screen, parts.Menu);
     parts.UnitsCounter = BuildUnitsCounter(screen);
+    parts.LevelLabel = Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
+                                   Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 195.0f}, {600.0f, 70.0f}),
+                                   "", 48);
+    parts.LevelLabel->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.GamePause =
         Ui::AddButton(screen, ScreensPrefab::PAUSE_BUTTON,
                       Ui::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {-SCREEN_MARGIN, SCREEN_MARGIN}, {140.0f, 140.0f}),
@@ -114,12 +162,19 @@ void BuildCoin(Engine::GameObject& coin) {
     coin.AddComponent<TransferItems::MoveItem>();
 }
 
-// The coin counter sits above the continue button; coins scatter from below the title and fly up
-// to it. Positions are measured from the top of the continue button.
+// The reward line sits above the continue button: "+50 COINS" and the coin counter with the
+// player's total; coins scatter from the middle of the board and fly down to the counter.
+// Positions are measured from the top of the continue button.
 TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueButton) {
     Engine::GameObject& reward = Engine::GameObject::Create("Reward", &continueButton);
-    Engine::Image& counterBack =
-        Ui::AddImage(reward, ScreensPrefab::COIN_COUNTER, Ui::FromTopCentre(-1090.0f, {360.0f, 120.0f}), COIN_GOLD);
+    const float rewardY = REWARD_Y - END_BUTTONS_TOP;
+    const std::string gain = fmt::format("+{0} COINS", Screen::WinScreen::LEVEL_REWARD);
+    Ui::AddText(reward, ScreensPrefab::REWARD_LABEL,
+                Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {-210.0f, rewardY}, {420.0f, 100.0f}), gain.c_str(), 60,
+                COIN_GOLD);
+    Engine::Image& counterBack = Ui::AddImage(
+        reward, ScreensPrefab::COIN_COUNTER,
+        Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {210.0f, rewardY}, {360.0f, 110.0f}), COIN_GOLD);
     Engine::GameObject& counterObject = counterBack.GetGameObject();
     counterObject.AddComponent<Engine::Rigidbody2D>();
     counterObject.AddComponent<Engine::BoxCollider2D>().SetSize({360.0f, 120.0f});
@@ -127,7 +182,7 @@ TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueB
     money.SetMoneyText(Ui::AddText(counterObject, "Amount", Ui::StretchLayout(), "0", 72, DARK_TEXT));
 
     Engine::GameObject& emitter =
-        Ui::AddElement(reward, ScreensPrefab::COIN_EMITTER, Ui::FromTopCentre(-410.0f, COIN_SIZE));
+        Ui::AddElement(reward, ScreensPrefab::COIN_EMITTER, Ui::FromTopCentre(1000.0f - END_BUTTONS_TOP, COIN_SIZE));
     TransferItems::ItemTransferController::Parts parts;
     parts.Emitter = emitter.AddComponent<TransferItems::ItemEmitter>();
     parts.Receiver = money;
@@ -141,9 +196,11 @@ Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::WIN_SCREEN, Ui::StretchLayout());
     Engine::Button& continueButton = Ui::AddButton(
         screen, ScreensPrefab::CONTINUE_BUTTON,
-        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, Ui::BUTTON_SIZE), "CONTINUE", Ui::BUTTON_GREEN);
-    Ui::AddText(continueButton.GetGameObject(), "Title", Ui::FromTopCentre(-1310.0f, {900.0f, 200.0f}), "VICTORY!",
-                120);
+        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -END_BUTTONS_FROM_BOTTOM}, Ui::BUTTON_SIZE), "CONTINUE",
+        Ui::BUTTON_GREEN);
+    Ui::AddText(continueButton.GetGameObject(), "Title",
+                Ui::FromTopCentre(END_TITLE_Y - END_BUTTONS_TOP, {900.0f, 200.0f}), "VICTORY!", 120);
+    LevelSummaryPrefab::Build(continueButton.GetGameObject(), END_BUTTONS_TOP, RaceColors());
     TransferItems::ItemTransferController& reward = BuildReward(continueButton.GetGameObject());
     auto& win = screen.AddComponent<Screen::WinScreen>();
     win.SetContinueButton(continueButton);
@@ -156,15 +213,17 @@ Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
 Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::LOSE_SCREEN, Ui::StretchLayout());
     Engine::GameObject& panel = Ui::AddElement(screen, "WithoutBackground", Ui::StretchLayout());
-    Ui::AddText(panel, "Title", Ui::FromTopCentre(500.0f, {900.0f, 200.0f}), "DEFEAT", 120);
+    Ui::AddText(panel, "Title", Ui::FromTopCentre(END_TITLE_Y, {900.0f, 200.0f}), "DEFEAT", 120);
+    LevelSummaryPrefab::Build(panel, 0.0f, RaceColors());
     Screen::LoseScreen::Parts parts;
     parts.WithoutBackgraund = panel;
-    parts.RestartButton = Ui::AddButton(panel, ScreensPrefab::RESTART_BUTTON,
-                                        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -460.0f}, Ui::BUTTON_SIZE),
-                                        "RESTART", BUTTON_RED);
-    parts.MainMenuButton = Ui::AddButton(panel, ScreensPrefab::MAIN_MENU_BUTTON,
-                                         Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, Ui::BUTTON_SIZE),
-                                         "MAIN MENU", Ui::BUTTON_GREY);
+    const auto bottomButton = [](float x) {
+        return Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {x, -END_BUTTONS_FROM_BOTTOM}, HALF_BUTTON_SIZE);
+    };
+    parts.RestartButton =
+        Ui::AddButton(panel, ScreensPrefab::RESTART_BUTTON, bottomButton(-250.0f), "RESTART", BUTTON_RED);
+    parts.MainMenuButton =
+        Ui::AddButton(panel, ScreensPrefab::MAIN_MENU_BUTTON, bottomButton(250.0f), "MAIN MENU", Ui::BUTTON_GREY);
     auto& lose = screen.AddComponent<Screen::LoseScreen>();
     lose.SetParts(parts);
     return lose;

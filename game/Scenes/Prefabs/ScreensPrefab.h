@@ -4,10 +4,13 @@
 //   menu     — the tutorial hints (drag, upgrade, group attack; TutorialHintsPrefab), each an animated
 //              hand with a caption;
 //   in-game  — a unit counter per race across the top, the pause button at the top right and the
-//              pause block panel that covers the map while the game is paused;
-//   win      — the continue button with the title and the coin counter above it, which the level's
-//              reward flies into as coins (a reward transfer) when the screen shows;
-//   lose     — restart and main-menu buttons.
+//              pause menu that covers the map while the game is paused (resume, restart, level
+//              select, settings, main menu);
+//   win      — the title and the level's summary in the top band, and below the board the reward
+//              ("+50 COINS" and the coin counter, which the reward flies into as coins when the
+//              screen shows) over the continue button;
+//   lose     — the title and the summary in the top band, restart and main-menu buttons below the
+//              board.
 // The level driver instantiates it, takes the GameViewController from the root and calls its Init.
 #include "engine/core/Prefab.h"
 
@@ -32,10 +35,17 @@ public:
     static constexpr const char* LOSE_SCREEN = "LoseScreen";
     static constexpr const char* PAUSE_BUTTON = "PauseButton";
     static constexpr const char* PAUSE_BLOCK_PANEL = "PauseBlockPanel";
+    static constexpr const char* LEVEL_LABEL = "LevelLabel";
+    static constexpr const char* RESUME_BUTTON = "ResumeButton";
+    static constexpr const char* PAUSE_RESTART_BUTTON = "PauseRestartButton";
+    static constexpr const char* LEVEL_SELECT_BUTTON = "LevelSelectButton";
+    static constexpr const char* SETTINGS_BUTTON = "SettingsButton";
+    static constexpr const char* PAUSE_MAIN_MENU_BUTTON = "PauseMainMenuButton";
     static constexpr const char* CONTINUE_BUTTON = "ContinueButton";
     static constexpr const char* RESTART_BUTTON = "RestartButton";
     static constexpr const char* MAIN_MENU_BUTTON = "MainMenuButton";
     static constexpr const char* COIN_COUNTER = "CoinCounter";
+    static constexpr const char* REWARD_LABEL = "RewardLabel";
     static constexpr const char* COIN_EMITTER = "CoinEmitter";
 
     static Engine::Prefab Create();

@@ -145,6 +145,7 @@ void Describe(ConfigReader& reader, LevelSettings& settings) {
     reader.Object("LevelNodeStatsSettings", settings.LevelNodeStatsSettings, Describe);
     reader.Field("PlayerRace", settings.PlayerRace);
     reader.Field("AIRace", settings.AIRace);
+    reader.Field("ParTime", settings.ParTime, NumberRange::Positive);
 }
 
 void Describe(ConfigReader& reader, LevelNodeStatsSettings& settings) {

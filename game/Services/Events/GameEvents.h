@@ -1,6 +1,7 @@
 #pragma once
 // The records carried by the event bus. Each is a plain record whose fields start at zero, false
 // or empty; the raiser makes a fresh one for every raise and fills it in before raising.
+#include "Gameplay/LevelReport.h"
 #include "Gameplay/UI/Tutorial/TutorialType.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Events/VibrationType.h"
@@ -20,12 +21,25 @@ struct GameInitCompleteEvent {
 struct StartGameEvent {};
 struct GameCompletedEvent {};
 struct GameLoseEvent {};
+// How the level went, for the win and lose screens' summary; raised just before
+// GameCompletedEvent or GameLoseEvent.
+struct LevelSummaryEvent {
+    std::string SceneName;
+    std::string Title;  // "Level 5", "Tutorial"
+    bool IsWin = false;
+    bool IsCampaignComplete = false;  // the last level of the list was won
+    int32_t Stars = 0;                // of a win, 1..3
+    float ParTime = 0.0f;
+    Gameplay::LevelReport Report;
+};
 
 // Screen buttons.
 struct PressContinueEvent {};
 struct PressRestartEvent {};
 struct PressMainMenuEvent {};
 struct PressPauseEvent {};
+struct PressLevelSelectEvent {};  // the level select screen, from the pause menu or the main menu
+struct PressSettingsEvent {};     // the settings panel, over the screen that asked
 
 // Scene flow: a scene asked for could not be loaded; the player stays where they are.
 struct SceneLoadFailedEvent {

@@ -71,19 +71,22 @@ public:
     }
 
     // Deactivates a copy of this pool and parents it back under the container (keeping its world
-    // position), then trims the pool. An object of another pool is refused with a warning.
-    void ReturnToPool(T& element) {
+    // position), then trims the pool. An object of another pool is refused with a warning. True
+    // when the copy was handed out, false when it was idle already or is not of this pool.
+    bool ReturnToPool(T& element) {
         PoolElement* found = _pool ? Find(element) : nullptr;
         if (!found) {
             Engine::Debug::LogWarning("Object is not element of pool.");
-            return;
+            return false;
         }
         Engine::GameObject& copy = element.GetGameObject();
         copy.SetActive(false);
         copy.SetParent(_container.Get(), true);
-        if (found->Used) MarkIdle(static_cast<size_t>(found - _pool->data()));
+        const bool wasUsed = found->Used;
+        if (wasUsed) MarkIdle(static_cast<size_t>(found - _pool->data()));
         found->Used = false;
         CheckPoolSize();
+        return wasUsed;
     }
 
     bool IsUsable() const { return _pool.has_value(); }

@@ -6,13 +6,21 @@
 
 namespace Services::Scenes {
 
+namespace {
+bool IsTutorialCompleted() { return Data::DataManager().LevelTutorial.IsTutorialCompleted(); }
+} // namespace
+
 void GameOrTutorSwitcher::OnCreate() {
     _loader = GetComponent<NextSceneLoaderWithLoadingScreen>();
-    const Data::DataManager dataManager;
-    if (dataManager.LevelTutorial.IsTutorialCompleted())
+    if (IsTutorialCompleted())
         LoadGame();
     else
         LoadTutorial();
+}
+
+std::string GameOrTutorSwitcher::SceneToPlay() {
+    const SceneDataManagerUnique& scenes = *SceneDataManagerUnique::Instance();
+    return IsTutorialCompleted() ? scenes.GetLastSaveScene() : scenes.GetTutorialScene();
 }
 
 void GameOrTutorSwitcher::LoadGame() {

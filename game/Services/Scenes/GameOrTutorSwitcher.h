@@ -6,11 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace Services::Scenes {
 
 class GameOrTutorSwitcher : public Engine::Component {
 public:
     void OnCreate() override;
+
+    // The scene it opens: the tutorial scene until the tutorial is done, the saved level after.
+    static std::string SceneToPlay();
 
     // The saved level.
     void LoadGame();

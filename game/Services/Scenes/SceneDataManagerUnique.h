@@ -16,6 +16,9 @@ namespace Services::Scenes {
 
 class SceneDataManagerUnique : public Services::WorldSingleton<SceneDataManagerUnique> {
 public:
+    // The fixed scene that lists every level to pick one.
+    static constexpr const char* LEVEL_SELECT_SCENE = "LevelSelect";
+
     explicit SceneDataManagerUnique(std::shared_ptr<const Data::Scene::ScenesDataConfig> scenesDataConfig);
 
     // The running scene's settings, or the list's test settings when it is not a listed level.

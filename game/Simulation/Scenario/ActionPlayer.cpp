@@ -2,6 +2,7 @@
 // touches through the touch queue, as a player makes them.
 #include "Simulation/Scenario/ActionPlayer.h"
 
+#include "Scenes/Prefabs/LevelSelectPrefab.h"
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "engine/core/GameObject.h"
@@ -12,14 +13,46 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 #include <variant>
 
 namespace Simulation {
 namespace {
 
+using Scenes::Prefabs::MainMenuPrefab;
 using Scenes::Prefabs::ScreensPrefab;
+
+constexpr const char* LEVEL_PRESS = "level:";
+
+struct PressButtons {
+    const char* press;
+    std::vector<const char*> objectNames;
+};
+const std::vector<PressButtons>& PressTable() {
+    static const std::vector<PressButtons> table{
+        {"continue", {ScreensPrefab::CONTINUE_BUTTON}},
+        {"restart", {ScreensPrefab::RESTART_BUTTON, ScreensPrefab::PAUSE_RESTART_BUTTON}},
+        {"mainmenu", {ScreensPrefab::MAIN_MENU_BUTTON, ScreensPrefab::PAUSE_MAIN_MENU_BUTTON}},
+        {"pause", {ScreensPrefab::PAUSE_BUTTON}},
+        {"resume", {ScreensPrefab::RESUME_BUTTON}},
+        {"levels", {ScreensPrefab::LEVEL_SELECT_BUTTON, MainMenuPrefab::LEVELS_BUTTON}},
+        {"settings", {ScreensPrefab::SETTINGS_BUTTON}},
+        {"play", {MainMenuPrefab::PLAY_BUTTON}},
+        {"back", {Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
+    };
+    return table;
+}
+
+// The level number of a "level:N" press, or 0.
+size_t LevelOfPress(const std::string& press) {
+    if (press.rfind(LEVEL_PRESS, 0) != 0) return 0;
+    const std::string digits = press.substr(std::string(LEVEL_PRESS).size());
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
+    return static_cast<size_t>(std::stoul(digits));
+}
 
 // Whether a tap at the button's centre reaches it (no loading screen or panel above it).
 bool IsUncovered(const Engine::Button& button) {
@@ -41,17 +74,20 @@ Engine::Button* ShownButton(const char* objectName) {
 
 } // namespace
 
-const char* ActionPlayer::ButtonObjectName(const std::string& press) {
-    static constexpr std::array<std::pair<const char*, const char*>, 5> BUTTONS{{
-        {"continue", ScreensPrefab::CONTINUE_BUTTON},
-        {"restart", ScreensPrefab::RESTART_BUTTON},
-        {"mainmenu", ScreensPrefab::MAIN_MENU_BUTTON},
-        {"pause", ScreensPrefab::PAUSE_BUTTON},
-        {"play", Scenes::Prefabs::MainMenuPrefab::PLAY_BUTTON},
-    }};
-    for (const auto& [name, objectName] : BUTTONS)
-        if (press == name) return objectName;
-    return nullptr;
+std::vector<std::string> ActionPlayer::PressNames() {
+    std::vector<std::string> names;
+    for (const PressButtons& entry : PressTable()) names.emplace_back(entry.press);
+    names.push_back(std::string(LEVEL_PRESS) + "N");
+    return names;
+}
+
+bool ActionPlayer::IsPressName(const std::string& press) { return !ButtonObjectNames(press).empty(); }
+
+std::vector<std::string> ActionPlayer::ButtonObjectNames(const std::string& press) {
+    if (const size_t level = LevelOfPress(press)) return {Scenes::Prefabs::LevelSelectPrefab::LevelButtonName(level)};
+    for (const PressButtons& entry : PressTable())
+        if (press == entry.press) return {entry.objectNames.begin(), entry.objectNames.end()};
+    return {};
 }
 
 void ActionPlayer::RunDue(double now) {
@@ -106,7 +142,9 @@ bool ActionPlayer::Run(const TapAction& tap) {
 // A press is looked up when it comes due; a button that is not shown then, or lies under the
 // loading screen, is a miss, traced and skipped, as a player's tap beside a button would be.
 bool ActionPlayer::Run(const PressAction& press) {
-    Engine::Button* button = ShownButton(ButtonObjectName(press.Button));
+    Engine::Button* button = nullptr;
+    for (const std::string& objectName : ButtonObjectNames(press.Button))
+        if (!button) button = ShownButton(objectName.c_str());
     if (button) _gestures.TapScreen(button->ScreenRect()->Center(), _now);
     if (_trace) _trace->Write("press", {{"button", press.Button}, {"shown", button != nullptr}});
     return true;

@@ -38,8 +38,14 @@ public:
     // Set when an action could not be played; no action runs after it.
     const std::optional<std::string>& Error() const { return _error; }
 
-    // The object name of the button a "press" names, or null for an unknown name.
-    static const char* ButtonObjectName(const std::string& press);
+    // The names a "press" may give: a button of a screen ("continue", "pause", "levels", ...), or
+    // "level:N" for the level select's button of level N.
+    static std::vector<std::string> PressNames();
+    static bool IsPressName(const std::string& press);
+    // The object names of the buttons a "press" may mean, the first one shown is tapped: a name
+    // such as "restart" stands for the lose screen's button and the pause menu's alike. Empty for
+    // an unknown name.
+    static std::vector<std::string> ButtonObjectNames(const std::string& press);
 
 private:
     // Each returns false when the action must wait (no map yet).

@@ -7,6 +7,7 @@
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/ConfigRules.h"
+#include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "engine/core/World.h"
 
@@ -34,7 +35,6 @@ constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
 constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "tap", "press"};
 constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
-constexpr std::array PRESS_BUTTONS{"continue", "restart", "mainmenu", "pause", "play"};
 
 // The largest node index a scene run accepts before its map is known; the run checks the rest.
 constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
@@ -236,9 +236,8 @@ private:
     }
 
     PressAction ReadPress(const nlohmann::json& field, const std::string& path) const {
-        const bool known = field.is_string() && std::any_of(PRESS_BUTTONS.begin(), PRESS_BUTTONS.end(),
-                                                            [&](const char* name) { return field == name; });
-        if (!known) Fail(path, fmt::format("must be one of \"{0}\"", fmt::join(PRESS_BUTTONS, "\", \"")));
+        if (!field.is_string() || !ActionPlayer::IsPressName(field.get<std::string>()))
+            Fail(path, fmt::format("must be one of \"{0}\"", fmt::join(ActionPlayer::PressNames(), "\", \"")));
         return PressAction{field.get<std::string>()};
     }
 

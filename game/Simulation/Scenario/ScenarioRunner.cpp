@@ -36,8 +36,11 @@ RunSummary ScenarioRunner::Run() {
     world.SetPosesEveryFrame(_posesEveryFrame);
     Engine::Random::Seed(_scenario.Seed);
     Util::CollectionExtension::Seed(_scenario.Seed);
-    if (const auto* map = std::get_if<MapScenario>(&_scenario.PlayedOn)) return RunMap(world, *map);
-    return RunScenes(world, std::get<SceneScenario>(_scenario.PlayedOn));
+    RunSummary summary = std::holds_alternative<MapScenario>(_scenario.PlayedOn)
+                             ? RunMap(world, std::get<MapScenario>(_scenario.PlayedOn))
+                             : RunScenes(world, std::get<SceneScenario>(_scenario.PlayedOn));
+    if (_lastFrameView) _lastFrameView(world);
+    return summary;
 }
 
 RunSummary ScenarioRunner::RunMap(Engine::World& world, const MapScenario& map) {

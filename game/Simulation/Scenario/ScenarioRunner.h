@@ -16,6 +16,7 @@
 #include "Simulation/Trace/TraceWriter.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -35,6 +36,9 @@ public:
     // Whether the models are posed every frame, as if drawn (they are not by default: nothing
     // draws them).
     void SetPosesEveryFrame(bool everyFrame) { _posesEveryFrame = everyFrame; }
+    // Called with the run's World after its last frame, before the World goes (to draw a picture
+    // of how the run ended, say).
+    void SetLastFrameView(std::function<void(Engine::World&)> view) { _lastFrameView = std::move(view); }
 
     // Throws ScenarioError when the map cannot be set up or an action names a node the map of
     // its level does not have, std::runtime_error when the data directory cannot be used.
@@ -57,6 +61,7 @@ private:
     bool _logEcho = false;
     bool _posesEveryFrame = false;
     std::optional<std::filesystem::path> _dataDirectory;
+    std::function<void(Engine::World&)> _lastFrameView;
 };
 
 } // namespace Simulation

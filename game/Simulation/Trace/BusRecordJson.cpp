@@ -65,6 +65,17 @@ public:
         Add<SwordCollisionEvent>([](const auto& r, Json& j) { j["Position"] = Vector(r.Position); });
         Add<PlayVibroEvent>([](const auto& r, Json& j) { j["Type"] = Name(r.Type); });
         Add<ShowNoticeEvent>([](const auto& r, Json& j) { j["Message"] = r.Message; });
+        Add<LevelSummaryEvent>([](const auto& r, Json& j) {
+            j["SceneName"] = r.SceneName;
+            j["Title"] = r.Title;
+            j["IsWin"] = r.IsWin;
+            j["IsCampaignComplete"] = r.IsCampaignComplete;
+            j["Stars"] = r.Stars;
+            j["Duration"] = TraceWriter::Seconds(r.Report.Duration);
+            j["UnitsSent"] = r.Report.UnitsSent;
+            j["NodesTaken"] = r.Report.NodesTaken;
+            j["Samples"] = r.Report.Samples.size();
+        });
     }
 
     const FieldWriter* Find(const std::type_info& type) const {

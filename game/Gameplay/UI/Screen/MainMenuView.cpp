@@ -3,9 +3,16 @@
 
 #include "Services/Events/EventBus.h"
 #include "Services/Scenes/GameOrTutorSwitcher.h"
+#include "Services/Scenes/LevelTitle.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <array>
 
@@ -26,14 +33,27 @@ bool ListHasTutorialScene() {
 void MainMenuView::Init(const Parts& parts) {
     _playButton = parts.PlayButton;
     _tutorialButton = parts.TutorialButton;
+    _levelSelectButton = parts.LevelSelectButton;
     _hints = parts.Hints;
     if (_playButton) _playButton->Click.Add(this, &MainMenuView::OnClickPlay);
     if (_tutorialButton) {
         _tutorialButton->Click.Add(this, &MainMenuView::OnClickTutorial);
         _tutorialButton->GetGameObject().SetActive(ListHasTutorialScene());
     }
+    if (_levelSelectButton) _levelSelectButton->Click.Add(this, &MainMenuView::OnClickLevelSelect);
     if (_hints) _hints->HideAll();
     Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this, &MainMenuView::OnSceneLoadFailed);
+    ShowWhereTheGameGoesOn();
+}
+
+void MainMenuView::ShowWhereTheGameGoesOn() {
+    const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();
+    Engine::Text* label = _playButton ? _playButton->GetGameObject().GetComponentInChildren<Engine::Text>() : nullptr;
+    if (!scenes || !label) return;
+    std::string title =
+        Services::Scenes::LevelTitle::Of(scenes->Config(), Services::Scenes::GameOrTutorSwitcher::SceneToPlay());
+    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    label->SetText(fmt::format("PLAY · {0}", title));
 }
 
 void MainMenuView::OnClickPlay() {
@@ -42,10 +62,17 @@ void MainMenuView::OnClickPlay() {
 }
 
 void MainMenuView::OnClickTutorial() {
-    if (!TryTakePress()) return;
-    auto* loader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();
-    if (loader && scenes) loader->LoadSceneAsync(scenes->GetTutorialScene(), false);
+    if (scenes && TryTakePress()) Load(scenes->GetTutorialScene());
+}
+
+void MainMenuView::OnClickLevelSelect() {
+    if (TryTakePress()) Load(SceneDataManagerUnique::LEVEL_SELECT_SCENE);
+}
+
+void MainMenuView::Load(const std::string& sceneName) {
+    if (auto* loader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>())
+        loader->LoadSceneAsync(sceneName, false);
 }
 
 bool MainMenuView::TryTakePress() {
@@ -62,8 +89,8 @@ void MainMenuView::OnSceneLoadFailed(const Services::Events::SceneLoadFailedEven
 }
 
 void MainMenuView::EnableButtons(bool isInteractable) {
-    if (_playButton) _playButton->SetInteractable(isInteractable);
-    if (_tutorialButton) _tutorialButton->SetInteractable(isInteractable);
+    for (Engine::Button* button : {_playButton.Get(), _tutorialButton.Get(), _levelSelectButton.Get()})
+        if (button) button->SetInteractable(isInteractable);
 }
 
 void MainMenuView::OnFirstFrame() {
@@ -84,6 +111,7 @@ void MainMenuView::OnDestroy() {
     if (_tutorialButton) _tutorialButton->Click.Remove(this, &MainMenuView::OnClickTutorial);
     Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
                                                                                     &MainMenuView::OnSceneLoadFailed);
+    if (_levelSelectButton) _levelSelectButton->Click.Remove(this, &MainMenuView::OnClickLevelSelect);
 }
 
 } // namespace Gameplay::UI::Screen

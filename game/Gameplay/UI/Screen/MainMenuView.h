@@ -1,10 +1,11 @@
 #pragma once
-// The start scene's menu. "Play" goes on where the player stands: it brings a GameOrTutorSwitcher
-// into being on the menu's object, which chooses on creation (the tutorial level until it is done,
-// the saved level after). The tutorial button replays the tutorial level whether it is done or
-// not; it is hidden when the level list names no tutorial scene. Both load behind the loading
-// screen through the NextSceneLoaderWithLoadingScreen on the menu's object, and the first press of
-// either takes both buttons out of play, so one menu never asks for two loads; a load that fails
+// The start scene's menu. "Play" goes on where the player stands, and says where ("PLAY · LEVEL 5"):
+// it brings a GameOrTutorSwitcher into being on the menu's object, which chooses on creation (the
+// tutorial level until it is done, the saved level after). The tutorial button replays the
+// tutorial level whether it is done or not; it is hidden when the level list names no tutorial
+// scene. "Levels" opens the level select. All load behind the loading screen through the
+// NextSceneLoaderWithLoadingScreen on the menu's object, and the first press of any takes every
+// button out of play, so one menu never asks for two loads; a load that fails
 // (SceneLoadFailedEvent) gives them back, so the player can try again.
 //
 // While the menu is up its tutorial hints play one after another, as a preview of the lessons.
@@ -25,6 +26,7 @@ public:
     struct Parts {
         Engine::Ref<Engine::Button> PlayButton;
         Engine::Ref<Engine::Button> TutorialButton;
+        Engine::Ref<Engine::Button> LevelSelectButton;
         Engine::Ref<Tutorial::TutorialController> Hints;  // may be empty: no preview
     };
     // Set once by the recipe: listens to both buttons and hides every hint.
@@ -32,6 +34,7 @@ public:
 
     void OnClickPlay();
     void OnClickTutorial();
+    void OnClickLevelSelect();
 
     void OnFirstFrame() override;
     void OnDestroy() override;
@@ -41,10 +44,13 @@ private:
     bool TryTakePress();
     void OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent& evt);
     void EnableButtons(bool isInteractable);
+    void Load(const std::string& sceneName);
+    void ShowWhereTheGameGoesOn();
     Engine::Task CycleHintsAsync();
 
     Engine::Ref<Engine::Button> _playButton;
     Engine::Ref<Engine::Button> _tutorialButton;
+    Engine::Ref<Engine::Button> _levelSelectButton;
     Engine::Ref<Tutorial::TutorialController> _hints;
     bool _isPressed = false;
 };

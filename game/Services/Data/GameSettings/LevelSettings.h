@@ -1,5 +1,6 @@
 #pragma once
-// The settings of one level: race strengths and start levels, and which race each side plays.
+// The settings of one level: race strengths and start levels, which race each side plays, and the
+// par time a win is measured against for its stars.
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 
@@ -9,6 +10,7 @@ struct LevelSettings {
     Services::Data::GameSettings::LevelNodeStatsSettings LevelNodeStatsSettings;
     Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::BLUE;
     Gameplay::Units::RaceType AIRace = Gameplay::Units::RaceType::RED;
+    float ParTime = 120.0f;  // seconds: a win within it earns three stars, within twice it two
 };
 
 } // namespace Services::Data::GameSettings

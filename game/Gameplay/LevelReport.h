@@ -1,0 +1,26 @@
+#pragma once
+// What happened in one level, for the end-of-level summary: how long it was played, how many
+// units the player sent and how many nodes it took, and the units each side held once a second.
+#include "Gameplay/Units/RaceType.h"
+
+#include <vector>
+
+namespace Gameplay {
+
+struct LevelReport {
+    struct Sample {
+        float Time = 0.0f;  // game seconds since the level started
+        int Player = 0;     // units on the player's nodes
+        int Opponent = 0;   // units on the bot's nodes
+        int Neutral = 0;    // units on neutral nodes
+    };
+
+    Units::RaceType PlayerRace = Units::RaceType::NONE;
+    Units::RaceType OpponentRace = Units::RaceType::NONE;
+    float Duration = 0.0f;  // game seconds from the start of play to the decision
+    int UnitsSent = 0;      // units the player's sends took off its nodes
+    int NodesTaken = 0;     // nodes that fell to the player
+    std::vector<Sample> Samples;
+};
+
+} // namespace Gameplay

@@ -1,0 +1,64 @@
+#pragma once
+// The level select: every level of the list in order, with its number and state. A level is open
+// when it is the next unbeaten one or comes before it, or was unlocked with coins; the others are
+// locked. The first locked level can be unlocked for UNLOCK_PRICE coins, so coins buy a way past a
+// level the player is stuck on. A tap on an open level plays it behind the loading screen (the
+// NextSceneLoaderWithLoadingScreen on the view's object); a tap on a locked one is refused with
+// the reason on the status line. Back returns to the start scene.
+#include "Services/Data/Player/LevelRecords.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Gameplay::UI::Screen {
+
+class LevelSelectView final : public Engine::Component {
+public:
+    static constexpr int UNLOCK_PRICE = 100;
+
+    enum class LevelState { WON, CURRENT, OPEN, LOCKED };
+
+    struct Cell {
+        Engine::Ref<Engine::Button> Button;
+        Engine::Ref<Engine::Text> Number;
+        Engine::Ref<Engine::Text> Detail;  // stars, "PLAY" or the unlock price
+    };
+    struct Parts {
+        std::vector<Cell> Cells;  // one per level of the list, in order
+        Engine::Ref<Engine::Text> Coins;
+        Engine::Ref<Engine::Text> Status;
+        Engine::Ref<Engine::Button> Back;
+    };
+    // Set once by the recipe; shows every level's state.
+    void Init(Parts parts);
+
+    // The state of every level from its record and the saved position (`current`, the index the
+    // player continues at).
+    static std::vector<LevelState> States(const std::vector<Services::Data::Player::LevelRecord>& records,
+                                          size_t current);
+    // The level that coins would unlock: the first locked one, or none.
+    static std::optional<size_t> Unlockable(const std::vector<LevelState>& states);
+
+    void OnClickLevel(size_t index);
+    void OnClickBack();
+
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+    void TryUnlock(size_t index);
+    void Load(const std::string& sceneName);
+
+    Parts _parts;
+    std::vector<std::string> _scenes;
+    std::vector<LevelState> _states;
+    bool _isLeaving = false;
+};
+
+} // namespace Gameplay::UI::Screen

@@ -1,0 +1,58 @@
+#pragma once
+// The end-of-level summary on the win and lose screens: which level, its stars, how long it took,
+// the units the player sent and the nodes it took, and a chart of the units each side held over
+// the level (a column per stretch of time, split into the player's, the neutral and the bot's
+// share). It fills itself from the last LevelSummaryEvent when it is switched on, so it shows the
+// level that has just been decided.
+#include "Gameplay/LevelReport.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Gameplay::UI::Screen {
+
+class LevelSummaryView final : public Engine::Component {
+public:
+    // One column of the chart: the player's share at the bottom, the neutral one, the bot's on top.
+    struct ChartColumn {
+        Engine::Ref<Engine::Image> Player;
+        Engine::Ref<Engine::Image> Neutral;
+        Engine::Ref<Engine::Image> Opponent;
+    };
+    struct Parts {
+        Engine::Ref<Engine::Text> Title;     // "Level 5 · ★★★"
+        Engine::Ref<Engine::Text> Time;      // "1:05"
+        Engine::Ref<Engine::Text> Sent;      // "230"
+        Engine::Ref<Engine::Text> Taken;     // "12"
+        Engine::Ref<Engine::Text> Headline;  // may be empty: "CAMPAIGN COMPLETE!" on the last level
+        std::vector<ChartColumn> Chart;
+        float ChartHeight = 0.0f;
+        std::array<Engine::Color, 4> RaceColors{};  // by RaceType
+    };
+    void SetParts(Parts parts);
+
+    // "m:ss" of whole seconds.
+    static std::string FormatTime(float seconds);
+    // "★★☆" for two stars of three.
+    static std::string FormatStars(int stars);
+    // The units of each side in column `column` of `columns`: the mean of the samples it covers.
+    static LevelReport::Sample ColumnSample(const LevelReport& report, size_t column, size_t columns);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(const Services::Events::LevelSummaryEvent& summary);
+    void ShowChart(const Services::Events::LevelSummaryEvent& summary);
+
+    Parts _parts;
+};
+
+} // namespace Gameplay::UI::Screen
