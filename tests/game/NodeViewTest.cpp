@@ -21,6 +21,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,16 @@ TEST_F(NodeViewTest, HighlightTintsReturnToTheOwnerColour) {
     }
     _view.RestoreMainColor(0.3f);
     _world.RunFor(0.4f, FRAME);
+    ExpectHex(OWNER, OWNER);
+}
+
+// The map restores every node's colours at the end of each gesture: a hex that already shows
+// them, with no change under way, starts no tween.
+TEST_F(NodeViewTest, RestoringAHexThatShowsItsColoursStartsNoTween) {
+    _view.SetMainColor(OWNER);
+    const size_t playing = Engine::Tweens::PlayingCount();
+    _view.RestoreMainColor(0.3f);
+    EXPECT_EQ(Engine::Tweens::PlayingCount(), playing);
     ExpectHex(OWNER, OWNER);
 }
 

@@ -141,8 +141,14 @@ void NodeView::ChangeColor(const Engine::Color& innerAlbedo, const Engine::Color
     HexMaterial(OUTSIDE_HEX_MATTERIAL).SetColor(COLOR_ID, outsideAlbedo);
 }
 
+// A hex already showing these colours, with no change under way, has nothing to tween: the map
+// restores every node's colours at the end of each gesture, and most of them never changed.
 void NodeView::ChangeColorWithDelay(const Engine::Color& innerAlbedo, const Engine::Color& outsideAlbedo,
                                     float duration) {
+    const bool changing = _innerColorTween.IsActive() || _outsideColorTween.IsActive();
+    if (!changing && HexMaterial(INNER_HEX_MATTERIAL).GetColor(COLOR_ID) == innerAlbedo &&
+        HexMaterial(OUTSIDE_HEX_MATTERIAL).GetColor(COLOR_ID) == outsideAlbedo)
+        return;
     StopColorTweens();
     _innerColorTween = Engine::Tweens::MaterialColor(*_hexRenderer, INNER_HEX_MATTERIAL, COLOR_ID, innerAlbedo, duration);
     _outsideColorTween =
