@@ -1,6 +1,7 @@
 // Sphere collider placement in world space and its registration with the World's physics.
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -9,11 +10,23 @@
 
 namespace Engine {
 
-glm::vec3 SphereCollider::WorldCenter() const { return GetTransform().TransformPoint(_center); }
+void SphereCollider::Place() const {
+    const Transform& transform = GetTransform();
+    if (_placed.Holds(transform)) return;
+    _worldCenter = transform.TransformPoint(_center);
+    const glm::vec3 scale = glm::abs(transform.LossyScale());
+    _worldRadius = _radius * std::max({scale.x, scale.y, scale.z});
+    _placed.Take(transform);
+}
+
+glm::vec3 SphereCollider::WorldCenter() const {
+    Place();
+    return _worldCenter;
+}
 
 float SphereCollider::WorldRadius() const {
-    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
-    return _radius * std::max({scale.x, scale.y, scale.z});
+    Place();
+    return _worldRadius;
 }
 
 void SphereCollider::OnEnable() {

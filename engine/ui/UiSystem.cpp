@@ -83,26 +83,14 @@ bool UiSystem::TouchReceiver::TakesTouches() const {
     return graphic && graphic->IsTouchTarget() && graphic->IsActiveAndEnabled();
 }
 
-// Only compares the kept transforms with the live chain, never reads through them: a transform
-// on the chain that went away took the element along or was reparented, which counts as a change.
-bool UiSystem::TouchReceiver::LayoutHolds() const {
-    if (chain.empty()) return false;
-    const GameObject* object = &Receiver()->GetGameObject();
-    for (const auto& [transform, changes] : chain) {
-        if (!object || &object->GetTransform() != transform || transform->Changes() != changes) return false;
-        object = object->Parent();
-    }
-    return object == nullptr;
-}
-
 void UiSystem::TouchReceiver::WorkOutLayout() {
-    chain.clear();
+    const GameObject& element = Receiver()->GetGameObject();
+    if (placed.Holds(element.GetTransform())) return;
     canvas = nullptr;
-    for (const GameObject* object = &Receiver()->GetGameObject(); object; object = object->Parent()) {
-        chain.emplace_back(&object->GetTransform(), object->GetTransform().Changes());
-        if (!canvas) canvas = object->GetComponent<Canvas>();
-    }
+    for (const GameObject* object = &element; object && !canvas; object = object->Parent())
+        canvas = object->GetComponent<Canvas>();
     rect = button ? button->ScreenRect() : graphic->ScreenRect();
+    placed.Take(element.GetTransform());
 }
 
 void UiSystem::AddTouchReceiver(Button& button) { AddTouchReceiver(TouchReceiver{button, nullptr, {}, {}, {}}); }
@@ -125,7 +113,7 @@ GameObject* UiSystem::TouchTargetAt(glm::vec2 point) const {
     const TouchReceiver* topmost = nullptr;
     for (TouchReceiver& receiver : _receivers) {
         if (!receiver.TakesTouches()) continue;
-        if (!receiver.LayoutHolds()) receiver.WorkOutLayout();
+        receiver.WorkOutLayout();
         if (!receiver.rect || !receiver.rect->Contains(point)) continue;
         if (!receiver.canvas || !receiver.canvas->IsActiveAndEnabled()) continue;
         if (!topmost || DrawnAfter(receiver, *topmost)) topmost = &receiver;

@@ -20,14 +20,13 @@
 // under the touch.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TransformChainStamp.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
 
-#include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -36,7 +35,6 @@ class Button;
 class Canvas;
 class GameObject;
 class Graphic;
-class Transform;
 
 class UiSystem : public Component {
 public:
@@ -79,14 +77,12 @@ private:
     struct TouchReceiver {
         Ref<Button> button;  // one of the two is set
         Ref<Graphic> graphic;
-        // Worked out from the transforms from the element up to the root, as they were counted.
-        std::vector<std::pair<const Transform*, uint32_t>> chain;
+        TransformChainStamp placed;  // what the rectangle and the canvas come from
         std::optional<Rect> rect;
         Ref<Canvas> canvas;  // the nearest one at or above the element
 
         const Component* Receiver() const;
         bool TakesTouches() const;
-        bool LayoutHolds() const;
         void WorkOutLayout();
     };
 

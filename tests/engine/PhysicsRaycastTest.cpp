@@ -95,6 +95,42 @@ TEST_F(PhysicsRaycast, CentreAndRadiusFollowTheTransform) {
     EXPECT_FLOAT_EQ(hit.distance, 7.0f);
 }
 
+// A collider keeps its world-space centre and radius between casts while its chain of transforms
+// stays as it was; each change here, made after a first cast, must be seen by the next one.
+TEST_F(PhysicsRaycast, ACastAfterAColliderMovedHitsItWhereItIsNow) {
+    struct Case {
+        const char* what;
+        void (*change)(SphereCollider& sphere, GameObject& holder, GameObject& elsewhere);
+        float distance;  // to the surface along +x from the origin; negative: nothing is hit
+    };
+    const Case cases[] = {
+        {"own position", [](SphereCollider& s, GameObject&, GameObject&) { s.GetTransform().SetLocalPosition({5, 0, 0}); }, 14},
+        {"parent position", [](SphereCollider&, GameObject& h, GameObject&) { h.GetTransform().SetPosition({20, 0, 0}); }, 19},
+        {"parent scale", [](SphereCollider&, GameObject& h, GameObject&) { h.GetTransform().SetLocalScale({2, 2, 2}); }, 8},
+        {"centre", [](SphereCollider& s, GameObject&, GameObject&) { s.SetCenter({0, 5, 0}); }, -1},
+        {"radius", [](SphereCollider& s, GameObject&, GameObject&) { s.SetRadius(3); }, 7},
+        {"new parent", [](SphereCollider& s, GameObject&, GameObject& e) { s.GetGameObject().SetParent(&e); }, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World caseWorld;
+        GameObject& holder = caseWorld.CreateObject("holder");
+        holder.GetTransform().SetPosition({10, 0, 0});
+        GameObject& elsewhere = caseWorld.CreateObject("elsewhere");
+        elsewhere.GetTransform().SetPosition({50, 0, 0});
+        GameObject& object = caseWorld.CreateObject("sphere", &holder);
+        SphereCollider& sphere = object.AddComponent<SphereCollider>();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(1, 0, 0), 100, hit));
+        EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+        sphere.SetRadius(1);
+        c.change(sphere, holder, elsewhere);
+        const bool hitNow = Physics::Raycast(glm::vec3(0), glm::vec3(1, 0, 0), 100, hit);
+        EXPECT_EQ(hitNow, c.distance >= 0);
+        if (hitNow) EXPECT_FLOAT_EQ(hit.distance, c.distance);
+    }
+}
+
 TEST_F(PhysicsRaycast, AZeroDirectionHitsNothing) {
     Sphere("target", {0, 0, 0}, 100);
     RaycastHit hit;
