@@ -1,6 +1,9 @@
-// Preference stores: the in-memory default and the SQLite file store behind the Prefs facade.
+// Preference stores: the in-memory default, the SQLite file store and the JSON document store
+// (the browser's) behind the Prefs facade.
+#include "MemoryTextStorage.h"
 #include "engine/core/Logger.h"
 #include "engine/core/World.h"
+#include "engine/prefs/JsonPrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -39,15 +42,19 @@ std::string ReadFile(const fs::path& file) {
 }  // namespace
 
 // The same behaviour is asked of both backends.
-enum class Backend { Memory, Sqlite };
+enum class Backend { Memory, Sqlite, Json };
 
 class PrefsBackendTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        if (GetParam() == Backend::Memory) world.SetPrefs(std::make_unique<Engine::MemoryPrefsStore>());
-        else world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(dir.Path() / "prefs.sqlite"));
+        switch (GetParam()) {
+        case Backend::Memory: world.SetPrefs(std::make_unique<Engine::MemoryPrefsStore>()); break;
+        case Backend::Sqlite: world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(dir.Path() / "prefs.sqlite")); break;
+        case Backend::Json: world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(storage)); break;
+        }
     }
     TempDirectory dir;
+    MemoryTextStorage storage;
     Engine::World world;
 };
 
@@ -102,8 +109,15 @@ TEST_P(PrefsBackendTest, ExtremeIntegersRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsBackendTest,
-                         ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "Sqlite"; });
+                         ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::Json),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Backend::Memory: return "Memory";
+                             case Backend::Sqlite: return "Sqlite";
+                             case Backend::Json: return "Json";
+                             }
+                             return "";
+                         });
 
 class SqlitePrefsStoreTest : public ::testing::Test {
 protected:

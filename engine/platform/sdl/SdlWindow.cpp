@@ -143,28 +143,41 @@ void SdlWindow::WaitForFrameRate() {
 }
 
 FrameLoopStats SdlWindow::Run(int frameLimit) {
-    _world.SetRenderer(_scene.get());
-    _world.SetHaptics(_haptics.get());
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const Uint64 runStart = SDL_GetPerformanceCounter();
-    FrameLoopStats stats;
-    Uint64 last = runStart;
-    _nextFrameStart = runStart;
-    while ((frameLimit <= 0 || stats.frames < frameLimit) && PumpEvents()) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        ApplyVSync();
-        float dt = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
-        last = frameStart;
-        _world.Step(std::min(dt, kMaxFrameTime));
-        SDL_RenderPresent(_renderer);
-        stats.busySeconds += static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-        ++stats.frames;
+    BeginFrames();
+    while ((frameLimit <= 0 || _stats.frames < frameLimit) && PumpEvents()) {
+        PlayFrame();
         WaitForFrameRate();
     }
-    stats.seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) / frequency;
+    return EndFrames();
+}
+
+void SdlWindow::BeginFrames() {
+    _world.SetRenderer(_scene.get());
+    _world.SetHaptics(_hapticsInUse ? _hapticsInUse : _haptics.get());
+    _stats = {};
+    _runStart = SDL_GetPerformanceCounter();
+    _lastFrameStart = _runStart;
+    _nextFrameStart = _runStart;
+}
+
+void SdlWindow::PlayFrame() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    ApplyVSync();
+    const float dt = static_cast<float>(static_cast<double>(frameStart - _lastFrameStart) / frequency);
+    _lastFrameStart = frameStart;
+    _world.Step(std::min(dt, kMaxFrameTime));
+    SDL_RenderPresent(_renderer);
+    _stats.busySeconds += static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    ++_stats.frames;
+}
+
+FrameLoopStats SdlWindow::EndFrames() {
+    _stats.seconds = static_cast<double>(SDL_GetPerformanceCounter() - _runStart) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
     _world.SetRenderer(nullptr);
     _world.SetHaptics(nullptr);
-    return stats;
+    return _stats;
 }
 
 } // namespace Engine

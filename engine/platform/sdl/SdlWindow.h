@@ -2,7 +2,8 @@
 // The window backend: an SDL window (resizable, high-DPI aware) whose renderer letterboxes the
 // logical 1080 x 1920 canvas, so a resize changes nothing the game computed. It feeds mouse and
 // finger events to the World's input, offers rumble haptics, and runs the frame loop on the
-// measured frame time at the World's target frame rate.
+// measured frame time at the World's target frame rate. A host that owns the loop itself (the
+// browser, which calls back once per animation frame) drives the same frames piece by piece.
 #include "engine/platform/sdl/SdlHaptics.h"
 #include "engine/platform/sdl/SdlSceneRenderer.h"
 #include "engine/platform/sdl/TouchTranslator.h"
@@ -53,11 +54,20 @@ public:
     // Between a window and the whole screen (at the desktop's resolution, still letterboxed).
     void ToggleFullscreen();
 
+    // Pulses go to `device` instead of the window's rumble (the browser's vibration call).
+    void UseHaptics(HapticsDevice& device) { _hapticsInUse = &device; }
+
     // Handles the events waiting since the last call; false once the window was closed.
     bool PumpEvents();
     // Steps, draws and shows frames until the window is closed, or `frameLimit` frames when it is
     // positive. The renderer and haptics are attached to the World for the run.
     FrameLoopStats Run(int frameLimit = 0);
+
+    // Run in pieces: BeginFrames attaches the renderer and haptics to the World, each PlayFrame
+    // steps it by the time since the previous frame, draws and presents, EndFrames detaches them.
+    void BeginFrames();
+    void PlayFrame();
+    FrameLoopStats EndFrames();
 
 private:
     void Handle(const SDL_Event& event);
@@ -69,13 +79,17 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlSceneRenderer> _scene;
     std::unique_ptr<SdlHaptics> _haptics;
+    HapticsDevice* _hapticsInUse = nullptr;
     TouchTranslator _touches;
     std::function<void(const std::string&)> _keyHandler;
     std::function<void()> _focusLostHandler;
     bool _open = true;
     bool _vsync = false;
     bool _fullscreen = false;
-    unsigned long long _nextFrameStart = 0;  // performance-counter time the next frame is due
+    unsigned long long _runStart = 0;        // performance-counter times: BeginFrames,
+    unsigned long long _lastFrameStart = 0;  // the start of the frame before,
+    unsigned long long _nextFrameStart = 0;  // and when the next frame is due
+    FrameLoopStats _stats;
 };
 
 } // namespace Engine

@@ -49,7 +49,7 @@ void Bot::ChangeNextAction() {
 void Bot::UpdateTargetLevel() { _targetLevel = std::clamp(_targetLevel + 1, LOWEST_LEVEL, HIGHEST_LEVEL); }
 
 void Bot::SwitchStateWhere(StateKindTest isKind) {
-    const auto found = std::ranges::find_if(_allStates, [isKind](const auto& state) { return isKind(*state); });
+    const auto found = std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
     FSM::BaseState* next = found == _allStates.end() ? nullptr : found->get();
     if (_currentState) _currentState->OnStop();
     _currentState = next;

@@ -20,7 +20,7 @@ bool ControlledNodesCollection::IsDestinationNodeExist() const {
 }
 
 bool ControlledNodesCollection::IsNodeOnList(const INode* node) const {
-    return node && std::ranges::any_of(_selectedNodes, [node](const Engine::Ref<INode>& selected) {
+    return node && std::any_of(_selectedNodes.begin(), _selectedNodes.end(), [node](const Engine::Ref<INode>& selected) {
                return selected.Get() == node;
            });
 }

@@ -40,7 +40,7 @@ void GameTutorial::Disable() {
 }
 
 void GameTutorial::SwitchStateWhere(StateKindTest isKind) {
-    const auto found = std::ranges::find_if(_allStates, [isKind](const auto& state) { return isKind(*state); });
+    const auto found = std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
     FSM::BaseTutorState* next = found == _allStates.end() ? nullptr : found->get();
     if (_currentState) _currentState->OnStop();
     _currentState = next;

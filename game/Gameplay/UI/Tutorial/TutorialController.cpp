@@ -33,8 +33,8 @@ void TutorialController::OnChangeTutorialStageHandler(const Services::Events::Ch
 }
 
 void TutorialController::Show(TutorialType type) {
-    const auto found = std::ranges::find_if(
-        _tutorialViews, [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });
+    const auto found = std::find_if(
+        _tutorialViews.begin(), _tutorialViews.end(), [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });
     if (found == _tutorialViews.end()) return;
     (*found)->GetGameObject().SetActive(true);
     (*found)->Play();

@@ -1,0 +1,145 @@
+// Setting the game up in the page, and its frames.
+#include "BrowserGame.h"
+
+#include "Gameplay/GameProcess.h"
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Map/MapNode.h"
+#include "Gameplay/Units/UnitEnumNames.h"
+#include "Scenes/GameContent.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Scenes/GameScenes.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/prefs/JsonPrefsStore.h"
+
+#include <iostream>
+
+namespace {
+
+std::string SceneList(const Engine::SceneManager& scenes) {
+    std::string list;
+    for (const std::string& name : scenes.Names()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+} // namespace
+
+BrowserGame::BrowserGame() {
+    _world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(_storage));
+    auto content = Scenes::GameContent::Load(ASSETS_DIRECTORY);
+    const std::optional<std::string> player = Engine::BrowserPage::QueryParameter("player");
+    if (player && *player != "auto" && *player != "idle")
+        Engine::Debug::LogError("?player={0}: not a player; use auto or idle; you play", *player);
+    if (Engine::BrowserPage::QueryParameter("trace") || player == "auto") {
+        if (Engine::BrowserPage::QueryParameter("trace")) _trace.emplace(std::cout);
+        _scenario.emplace();
+        _scenario->Content = content;
+        _scenario->Player = player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
+        _noActions.emplace(std::vector<Simulation::ScenarioAction>{});
+        _noActions->SetTrace(_trace ? &*_trace : nullptr);
+    } else {
+        Scenes::GameScenes::Register(_world.Scenes(), content);
+    }
+
+    Engine::WindowSettings settings;
+    _window = std::make_unique<Engine::SdlWindow>(_world, settings);
+    _painter = std::make_unique<Engine::SdlUiPainter>(FONT_FILE);
+    _window->SceneRenderer().SetOverlayPainter(_painter.get());
+    _window->UseHaptics(_vibration);
+    _window->SetKeyHandler([](const std::string& key) {
+        if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    });
+    _page.OnVisibilityChange([this](bool hidden) { PauseWhenHidden(hidden); });
+    _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
+    _window->BeginFrames();
+    OpenFirstScene();
+    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}", Engine::BrowserPage::DevicePixelRatio());
+}
+
+BrowserGame::~BrowserGame() {
+    _world.Scenes().SceneLoaded.RemoveAllOf(this);
+    _sceneRun.reset();
+    _window->EndFrames();
+    _window->SceneRenderer().SetOverlayPainter(nullptr);
+}
+
+std::string BrowserGame::ChosenScene() {
+    const std::optional<std::string> scene = Engine::BrowserPage::QueryParameter("scene");
+    if (!scene) return Scenes::GameScenes::BOOT;
+    if (_world.Scenes().IsRegistered(*scene)) return *scene;
+    Engine::Debug::LogError("?scene={0}: no such scene; the scenes are {1}; starting from {2}", *scene,
+                            SceneList(_world.Scenes()), Scenes::GameScenes::BOOT);
+    return Scenes::GameScenes::BOOT;
+}
+
+// A traced or autoplayed page plays through a scene run, which registers the scenes itself; it
+// is made after the window has attached its haptics, so that its haptics trace takes the pulses.
+void BrowserGame::OpenFirstScene() {
+    if (_scenario) _sceneRun.emplace(*_scenario, *_noActions, _trace ? &*_trace : nullptr);
+    const std::string sceneName = ChosenScene();
+    if (!_sceneRun) {
+        _world.Scenes().LoadScene(sceneName);
+        return;
+    }
+    _scenario->SceneName = sceneName;
+    _sceneRun->Start();
+}
+
+bool BrowserGame::PlayFrame() {
+    if (!_window->PumpEvents()) return false;
+    _window->PlayFrame();
+    if (_sceneRun) _sceneRun->AfterFrame();
+    if (!_sceneToReport.empty()) ReportFirstFrame();
+    return true;
+}
+
+void BrowserGame::ReportFirstFrame() {
+    Engine::Debug::Log("First frame of {0} drawn {1:.0f} ms after the page began loading", _sceneToReport,
+                       Engine::BrowserPage::MillisecondsSinceLoadStart());
+    _sceneToReport.clear();
+    if (_trace) TraceTouchPoints();
+}
+
+// Where a finger goes to touch the scene's nodes and buttons, as the game lays them out now.
+void BrowserGame::TraceTouchPoints() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Scene* scene = _world.Scenes().ActiveScene();
+    if (!scene) return;
+    auto point = [](glm::vec2 at) {
+        return nlohmann::ordered_json{{"x", Simulation::TraceWriter::Distance(at.x)},
+                                      {"y", Simulation::TraceWriter::Distance(at.y)}};
+    };
+    nlohmann::ordered_json player = nullptr;
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+    for (const auto& root : scene->Roots()) {
+        if (const auto* level = root->GetComponentInChildren<Gameplay::GameProcess>())
+            player = Services::Data::NameOf(level->PlayerRace());
+        const auto* map = root->GetComponentInChildren<Gameplay::Map::MapController>();
+        if (map && camera && nodes.empty())
+            for (const Gameplay::Map::MapNode* node : map->Nodes())
+                nodes.push_back(point(glm::vec2(camera->WorldToScreenPoint(node->MyPosition()))));
+        for (const char* name : {"play", "pause", "continue", "restart", "mainmenu"}) {
+            const Engine::Button* button =
+                Scenes::Prefabs::ScreensPrefab::FindButton(*root, Simulation::ActionPlayer::ButtonObjectName(name));
+            if (button && button->ScreenRect()) buttons[name] = point(button->ScreenRect()->Center());
+        }
+    }
+    _trace->Write("touchPoints", {{"scene", scene->Name()},
+                                  {"player", std::move(player)},
+                                  {"nodes", std::move(nodes)},
+                                  {"buttons", std::move(buttons)}});
+}
+
+// The animation frames stop with a hidden tab; a level left running would jump on when the
+// player comes back, so it is paused the moment the tab goes, as Escape pauses it.
+void BrowserGame::PauseWhenHidden(bool hidden) {
+    if (hidden && !Engine::Time::IsPaused())
+        Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+}

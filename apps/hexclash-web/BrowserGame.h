@@ -1,0 +1,67 @@
+#pragma once
+// The game in a browser page: the same World, scenes and SDL window as the desktop program, with
+// the page's pieces in place of the desktop's: the preferences in the browser's storage, pulses on
+// the vibration call, frames on the animation frame, and a pause when the tab is hidden.
+//
+// The page's address chooses what to play, for links and tests:
+//   ?scene=NAME   the scene to open instead of "Boot" (a registered scene; another name is
+//                 refused with one error line and the game boots as usual)
+//   ?player=auto  the autoplayer plays the player's race, as in `hexclash sim --player auto`
+//   ?trace        the game's trace as JSON Lines on the console, as `hexclash sim --trace -`,
+//                 with one more line when a scene is first drawn: "touchPoints", the player's
+//                 race and where the scene's nodes (by node number) and buttons are on the
+//                 logical 1080 x 1920 canvas, for a test to touch
+// Every scene's first drawn frame is logged with the time since the page began loading.
+#include "Simulation/ActionPlayer.h"
+#include "Simulation/Scenario.h"
+#include "Simulation/SceneRun.h"
+#include "Simulation/TraceWriter.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlUiPainter.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/BrowserVibration.h"
+#include "engine/platform/web/LocalStorage.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class BrowserGame {
+public:
+    // Where the page's files sit in the browser's virtual file system (packed by the build).
+    static constexpr const char* ASSETS_DIRECTORY = "/assets";
+    static constexpr const char* FONT_FILE = "/fonts/DejaVuSans.ttf";
+
+    // Throws Services::Data::ConfigError for broken assets and std::runtime_error when the canvas
+    // cannot be drawn on.
+    BrowserGame();
+    ~BrowserGame();
+    BrowserGame(const BrowserGame&) = delete;
+    BrowserGame& operator=(const BrowserGame&) = delete;
+
+    // One animation frame: the page's events, a step of the World, drawing.
+    bool PlayFrame();
+
+private:
+    std::string ChosenScene();
+    void OpenFirstScene();
+    void OnSceneLoaded(const std::string& name);
+    void PauseWhenHidden(bool hidden);
+    void ReportFirstFrame();
+    void TraceTouchPoints();
+
+    Engine::LocalStorage _storage;  // before the World, whose preference store writes to it
+    Engine::World _world;
+    Engine::BrowserPage _page;
+    Engine::BrowserVibration _vibration;
+    std::unique_ptr<Engine::SdlWindow> _window;
+    std::unique_ptr<Engine::SdlUiPainter> _painter;
+    std::string _sceneToReport;  // loaded, first frame not drawn yet
+
+    // Only for ?trace and ?player=auto: the run of the game's scenes that traces and autoplays.
+    std::optional<Simulation::TraceWriter> _trace;
+    std::optional<Simulation::Scenario> _scenario;
+    std::optional<Simulation::ActionPlayer> _noActions;
+    std::optional<Simulation::SceneRun> _sceneRun;
+};

@@ -1,0 +1,49 @@
+// Query parameters and the clock through the JavaScript bridge; visibility through emscripten's
+// HTML5 event API.
+#include "engine/platform/web/BrowserPage.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Null when absent; else the value, in a buffer for the caller to free.
+EM_JS(char*, hexclash_query_parameter, (const char* name), {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(value, buffer, size);
+    return buffer;
+});
+
+} // namespace
+
+namespace Engine {
+
+BrowserPage::BrowserPage() {
+    emscripten_set_visibilitychange_callback(this, false, &HandleVisibilityChange);
+}
+
+BrowserPage::~BrowserPage() { emscripten_set_visibilitychange_callback(nullptr, false, nullptr); }
+
+int BrowserPage::HandleVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* page) {
+    auto& self = *static_cast<BrowserPage*>(page);
+    if (self._onVisibilityChange) self._onVisibilityChange(event->hidden != 0);
+    return 0;
+}
+
+std::optional<std::string> BrowserPage::QueryParameter(const std::string& name) {
+    std::unique_ptr<char, decltype(&std::free)> value(hexclash_query_parameter(name.c_str()), &std::free);
+    if (!value) return std::nullopt;
+    return std::string(value.get());
+}
+
+double BrowserPage::MillisecondsSinceLoadStart() { return emscripten_performance_now(); }
+
+double BrowserPage::DevicePixelRatio() { return emscripten_get_device_pixel_ratio(); }
+
+} // namespace Engine

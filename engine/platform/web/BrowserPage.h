@@ -1,0 +1,40 @@
+#pragma once
+// The page the game runs in: the query parameters of its address (how a link or a test picks the
+// scene to open), its visibility, and its clock since the page began loading. The canvas itself
+// is SDL's: a high-DPI aware, resizable SDL window sizes its backing store by the device pixel
+// ratio and follows the size the page's style gives the canvas, re-reading the ratio when the
+// page is zoomed or moved to another screen.
+#include <functional>
+#include <optional>
+#include <string>
+
+struct EmscriptenVisibilityChangeEvent;
+
+namespace Engine {
+
+class BrowserPage {
+public:
+    BrowserPage();
+    // Stops listening (SDL's own listener for the event goes with it: drop the page after the window).
+    ~BrowserPage();
+    BrowserPage(const BrowserPage&) = delete;
+    BrowserPage& operator=(const BrowserPage&) = delete;
+
+    // The value of `name` in the address's query ("?scene=Level_01&trace"): empty for a bare
+    // name, nullopt when absent.
+    static std::optional<std::string> QueryParameter(const std::string& name);
+    // Milliseconds since the page began loading (navigation start), the download included.
+    static double MillisecondsSinceLoadStart();
+    static double DevicePixelRatio();
+
+    // Called at once when the tab is hidden (true) or shown again (false): the animation frames
+    // stop while it is hidden, so the next frame would come too late to react.
+    void OnVisibilityChange(std::function<void(bool hidden)> handler) { _onVisibilityChange = std::move(handler); }
+
+private:
+    static int HandleVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* page);
+
+    std::function<void(bool)> _onVisibilityChange;
+};
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#pragma once
+// The browser's localStorage as a TextStorage: synchronous, kept per site across reloads and
+// closed tabs. A browser that refuses it (storage blocked, a private window, a full quota) answers
+// with the exception's name and message, which the preference store reports once.
+#include "engine/prefs/TextStorage.h"
+
+namespace Engine {
+
+class LocalStorage : public TextStorage {
+public:
+    Result Read(const std::string& name) override;
+    Result Write(const std::string& name, const std::string& text) override;
+};
+
+} // namespace Engine

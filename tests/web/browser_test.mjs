@@ -1,0 +1,110 @@
+// The browser build played in Debian's headless Chromium at a phone's size, by touch:
+//   1. the menu draws (a screenshot of the page shows a picture, not a blank canvas);
+//   2. a tap on Play opens the tutorial;
+//   3. a touch drag from the player's node to a neighbour sends units (the trace's launches);
+//   4. the progress survives a reload and a closed tab: the reloaded page's autoplayer wins the
+//      tutorial, and in a new tab the bank still holds the reward and Play goes on to the first
+//      level instead of the tutorial;
+//   5. nothing reached the console as an error.
+// Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { launchBrowser, openPage, readPng, serve, toPage, waitFor } from "./page.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildDirectory = path.resolve(process.argv[2] ?? path.join(here, "..", "..", "build-web"));
+let passed = 0, failed = 0;
+
+function check(condition, what, detail = "") {
+  if (condition) ++passed;
+  else ++failed;
+  console.log(`${condition ? "ok" : "FAILED"}: ${what}${detail ? ` (${detail})` : ""}`);
+}
+
+// The touchPoints line of `scene`, written when it was first drawn.
+const touchPointsOf = (log, scene) =>
+  waitFor(log, (l) => l.ev === "touchPoints" && l.scene === scene, 30, `${scene} to be drawn`);
+
+async function tapButton(page, log, scene, name) {
+  const points = await touchPointsOf(log, scene);
+  if (!points.buttons[name]) throw new Error(`${scene} has no ${name} button`);
+  const at = toPage(points.buttons[name]);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Distinct colours and the share of the most common one over the page's picture.
+function pictureStats(png) {
+  const counts = new Map();
+  for (let i = 0; i < png.rgba.length; i += 4) {
+    const key = (png.rgba[i] << 16) | (png.rgba[i + 1] << 8) | png.rgba[i + 2];
+    counts.set(key, (counts.get(key) ?? 0) + 1);
+  }
+  return { colours: counts.size, commonest: Math.max(...counts.values()) / (png.width * png.height) };
+}
+
+async function dragFromPlayersNode(page, log) {
+  const points = await touchPointsOf(log, "Tutorial");
+  const init = await waitFor(log, (l) => l.ev === "init", 10, "the tutorial's map");
+  const from = init.nodes.findIndex((node) => node.owner === points.player);
+  const to = init.nodes[from].neighbours[0];
+  const start = toPage(points.nodes[from]), end = toPage(points.nodes[to]);
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let step = 1; step <= 8; ++step) {
+    await new Promise((resolve) => setTimeout(resolve, 30));
+    await page.touchscreen.touchMove(start.x + ((end.x - start.x) * step) / 8, start.y + ((end.y - start.y) * step) / 8);
+  }
+  await page.touchscreen.touchEnd();
+  const launch = await waitFor(log, (l) => l.ev === "launch" && l.node === from, 10, `units launched from node ${from}`)
+    .catch(() => null);
+  check(launch && launch.to === to && launch.race === points.player,
+        "a touch drag from the player's node sends units to the neighbour", `node ${from} to node ${to}`);
+}
+
+const server = await serve(buildDirectory);
+const browser = await launchBrowser();
+const errors = [];
+try {
+  // A fresh profile: no progress stored yet.
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html?trace`);
+  await touchPointsOf(log, "MainMenu");
+  const picture = pictureStats(readPng(Buffer.from(await page.screenshot({ type: "png" }))));
+  check(picture.colours >= 50 && picture.commonest < 0.9, "the menu draws",
+        `${picture.colours} colours, the commonest covers ${(picture.commonest * 100).toFixed(0)} %`);
+
+  await tapButton(page, log, "MainMenu", "play");
+  const opened = await waitFor(log, (l) => l.ev === "scene" && l.name !== "MainMenu" && l.name !== "Boot", 20,
+                               "a scene after the menu").catch(() => null);
+  check(opened?.name === "Tutorial", "a tap on Play opens the tutorial", opened?.name ?? "no scene");
+  if (opened?.name === "Tutorial") await dragFromPlayersNode(page, log);
+  errors.push(...log.errors);
+
+  // The page is loaded again, and the autoplayer wins the tutorial.
+  log.trace.length = 0;
+  await page.goto(`${server.url}index.html?trace&player=auto&scene=Tutorial`);
+  const won = await waitFor(log, (l) => l.ev === "bus" && l.type === "GameCompletedEvent", 90, "the tutorial won")
+    .catch(() => null);
+  const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("hexclash.prefs")) ?? "{}");
+  check(won && stored.ShowGameTutorial === 1 && stored.PlayerBank > 0, "winning the tutorial is stored at once",
+        JSON.stringify(stored));
+  errors.push(...log.errors);
+
+  // The tab is closed and the game opened in a new one.
+  await page.close();
+  const again = await openPage(browser);
+  await again.page.goto(`${server.url}index.html?trace`);
+  await tapButton(again.page, again.log, "MainMenu", "play");
+  const next = await waitFor(again.log, (l) => l.ev === "scene" && l.name !== "MainMenu" && l.name !== "Boot", 20,
+                             "a scene after the menu").catch(() => null);
+  const kept = JSON.parse(await again.page.evaluate(() => localStorage.getItem("hexclash.prefs")) ?? "{}");
+  check(next && next.name !== "Tutorial" && kept.PlayerBank === stored.PlayerBank,
+        "in a new tab the progress is kept: Play goes past the tutorial and the bank is the same",
+        `${next?.name ?? "no scene"}, bank ${kept.PlayerBank}`);
+  errors.push(...again.log.errors);
+} finally {
+  await browser.close();
+  server.close();
+}
+check(errors.length === 0, "no error on the console", errors.join(" | "));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
