@@ -16,8 +16,8 @@ target_link_options(hexclash PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sENVIRONMENT=web
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
-  --preload-file ${HEXCLASH_WEB_FONT}@/fonts/DejaVuSans.ttf)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${HEXCLASH_WEB_FONT}@/fonts/DejaVuSans.ttf")
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS assets/*)
 set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${HEXCLASH_WEB_FONT} ${WEB_ASSET_FILES})
 

@@ -5,18 +5,17 @@
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/MapNode.h"
 #include "Gameplay/Units/UnitEnumNames.h"
-#include "Scenes/GameContent.h"
-#include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/GameScenes.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/JsonPrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/prefs/JsonPrefsStore.h"
 
 #include <iostream>
 
@@ -32,34 +31,42 @@ std::string SceneList(const Engine::SceneManager& scenes) {
 
 BrowserGame::BrowserGame() {
     _world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(_storage));
-    auto content = Scenes::GameContent::Load(ASSETS_DIRECTORY);
+    PrepareScenes(Scenes::GameContent::Load(ASSETS_DIRECTORY));
+    OpenCanvas();
+    _page.OnVisibilityChange([this](bool hidden) { PauseWhenHidden(hidden); });
+    _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
+    _window->BeginFrames();
+    OpenFirstScene();
+    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}", Engine::BrowserPage::DevicePixelRatio());
+}
+
+// A plain page registers the game's scenes; ?trace and ?player=auto make a scene run instead.
+void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> content) {
     const std::optional<std::string> player = Engine::BrowserPage::QueryParameter("player");
     if (player && *player != "auto" && *player != "idle")
-        Engine::Debug::LogError("?player={0}: not a player; use auto or idle; you play", *player);
-    if (Engine::BrowserPage::QueryParameter("trace") || player == "auto") {
-        if (Engine::BrowserPage::QueryParameter("trace")) _trace.emplace(std::cout);
-        _scenario.emplace();
-        _scenario->Content = content;
-        _scenario->Player = player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
-        _noActions.emplace(std::vector<Simulation::ScenarioAction>{});
-        _noActions->SetTrace(_trace ? &*_trace : nullptr);
-    } else {
-        Scenes::GameScenes::Register(_world.Scenes(), content);
+        Engine::Debug::LogError("?player={0}: no such player; use auto or idle; you play", *player);
+    const bool traced = Engine::BrowserPage::QueryParameter("trace").has_value();
+    if (!traced && player != "auto") {
+        Scenes::GameScenes::Register(_world.Scenes(), std::move(content));
+        return;
     }
+    if (traced) _trace.emplace(std::cout);
+    _scenario.emplace();
+    _scenario->Content = std::move(content);
+    _scenario->Player = player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
+    _noActions.emplace(std::vector<Simulation::ScenarioAction>{});
+    _noActions->SetTrace(_trace ? &*_trace : nullptr);
+}
 
-    Engine::WindowSettings settings;
-    _window = std::make_unique<Engine::SdlWindow>(_world, settings);
+// The SDL window is the page's canvas; Escape pauses, as on the desktop.
+void BrowserGame::OpenCanvas() {
+    _window = std::make_unique<Engine::SdlWindow>(_world);
     _painter = std::make_unique<Engine::SdlUiPainter>(FONT_FILE);
     _window->SceneRenderer().SetOverlayPainter(_painter.get());
     _window->UseHaptics(_vibration);
     _window->SetKeyHandler([](const std::string& key) {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     });
-    _page.OnVisibilityChange([this](bool hidden) { PauseWhenHidden(hidden); });
-    _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
-    _window->BeginFrames();
-    OpenFirstScene();
-    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}", Engine::BrowserPage::DevicePixelRatio());
 }
 
 BrowserGame::~BrowserGame() {
@@ -96,6 +103,7 @@ bool BrowserGame::PlayFrame() {
     _window->PlayFrame();
     if (_sceneRun) _sceneRun->AfterFrame();
     if (!_sceneToReport.empty()) ReportFirstFrame();
+    if (_touchPointsDue) TraceTouchPoints();
     return true;
 }
 
@@ -103,10 +111,11 @@ void BrowserGame::ReportFirstFrame() {
     Engine::Debug::Log("First frame of {0} drawn {1:.0f} ms after the page began loading", _sceneToReport,
                        Engine::BrowserPage::MillisecondsSinceLoadStart());
     _sceneToReport.clear();
-    if (_trace) TraceTouchPoints();
+    _touchPointsDue = _trace.has_value();
 }
 
-// Where a finger goes to touch the scene's nodes and buttons, as the game lays them out now.
+// Where a finger goes to touch the scene's nodes and buttons, as the game lays them out now; a
+// level waits until it has started and knows the player's race.
 void BrowserGame::TraceTouchPoints() {
     const Engine::Camera* camera = Engine::Camera::Main();
     Engine::Scene* scene = _world.Scenes().ActiveScene();
@@ -119,8 +128,10 @@ void BrowserGame::TraceTouchPoints() {
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
     nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
     for (const auto& root : scene->Roots()) {
-        if (const auto* level = root->GetComponentInChildren<Gameplay::GameProcess>())
+        if (const auto* level = root->GetComponentInChildren<Gameplay::GameProcess>()) {
+            if (level->PlayerRace() == Gameplay::Units::RaceType::NONE) return;
             player = Services::Data::NameOf(level->PlayerRace());
+        }
         const auto* map = root->GetComponentInChildren<Gameplay::Map::MapController>();
         if (map && camera && nodes.empty())
             for (const Gameplay::Map::MapNode* node : map->Nodes())
@@ -131,11 +142,14 @@ void BrowserGame::TraceTouchPoints() {
             if (button && button->ScreenRect()) buttons[name] = point(button->ScreenRect()->Center());
         }
     }
+    _touchPointsDue = false;
     _trace->Write("touchPoints", {{"scene", scene->Name()},
                                   {"player", std::move(player)},
                                   {"nodes", std::move(nodes)},
                                   {"buttons", std::move(buttons)}});
 }
+
+void BrowserGame::OnSceneLoaded(const std::string& name) { _sceneToReport = name; }
 
 // The animation frames stop with a hidden tab; a level left running would jump on when the
 // player comes back, so it is paused the moment the tab goes, as Escape pauses it.

@@ -8,14 +8,15 @@
 //                 refused with one error line and the game boots as usual)
 //   ?player=auto  the autoplayer plays the player's race, as in `hexclash sim --player auto`
 //   ?trace        the game's trace as JSON Lines on the console, as `hexclash sim --trace -`,
-//                 with one more line when a scene is first drawn: "touchPoints", the player's
-//                 race and where the scene's nodes (by node number) and buttons are on the
-//                 logical 1080 x 1920 canvas, for a test to touch
+//                 with one more line once a scene is drawn (a level: once it has started):
+//                 "touchPoints", the player's race and where the scene's nodes (by node
+//                 number) and buttons are on the logical 1080 x 1920 canvas, for a test to touch
 // Every scene's first drawn frame is logged with the time since the page began loading.
-#include "Simulation/ActionPlayer.h"
-#include "Simulation/Scenario.h"
-#include "Simulation/SceneRun.h"
-#include "Simulation/TraceWriter.h"
+#include "Scenes/GameContent.h"
+#include "Simulation/Scenario/ActionPlayer.h"
+#include "Simulation/Scenario/Scenario.h"
+#include "Simulation/Scenario/SceneRun.h"
+#include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -44,6 +45,8 @@ public:
     bool PlayFrame();
 
 private:
+    void PrepareScenes(std::shared_ptr<const Scenes::GameContent> content);
+    void OpenCanvas();
     std::string ChosenScene();
     void OpenFirstScene();
     void OnSceneLoaded(const std::string& name);
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Engine::SdlWindow> _window;
     std::unique_ptr<Engine::SdlUiPainter> _painter;
     std::string _sceneToReport;  // loaded, first frame not drawn yet
+    bool _touchPointsDue = false;
 
     // Only for ?trace and ?player=auto: the run of the game's scenes that traces and autoplays.
     std::optional<Simulation::TraceWriter> _trace;

@@ -25,11 +25,19 @@ function check(condition, what, detail = "") {
 const touchPointsOf = (log, scene) =>
   waitFor(log, (l) => l.ev === "touchPoints" && l.scene === scene, 30, `${scene} to be drawn`);
 
-async function tapButton(page, log, scene, name) {
+// Taps the button until another scene opens, as a person would while the loading screen is still
+// fading out over it; resolves to the scene opened, or null.
+async function pressButton(page, log, scene, name) {
   const points = await touchPointsOf(log, scene);
   if (!points.buttons[name]) throw new Error(`${scene} has no ${name} button`);
   const at = toPage(points.buttons[name]);
-  await page.touchscreen.tap(at.x, at.y);
+  for (let attempt = 0; attempt < 10; ++attempt) {
+    await page.touchscreen.tap(at.x, at.y);
+    const opened = await waitFor(log, (l) => l.ev === "scene" && !["Boot", scene].includes(l.name), 1, "a scene")
+      .catch(() => null);
+    if (opened) return opened;
+  }
+  return null;
 }
 
 // Distinct colours and the share of the most common one over the page's picture.
@@ -42,20 +50,25 @@ function pictureStats(png) {
   return { colours: counts.size, commonest: Math.max(...counts.values()) / (png.width * png.height) };
 }
 
+// Drags from the player's node to a neighbour until units leave it, as a person would again
+// while the loading screen is still fading out over the map (a touch there is the screen's).
 async function dragFromPlayersNode(page, log) {
   const points = await touchPointsOf(log, "Tutorial");
   const init = await waitFor(log, (l) => l.ev === "init", 10, "the tutorial's map");
   const from = init.nodes.findIndex((node) => node.owner === points.player);
   const to = init.nodes[from].neighbours[0];
   const start = toPage(points.nodes[from]), end = toPage(points.nodes[to]);
-  await page.touchscreen.touchStart(start.x, start.y);
-  for (let step = 1; step <= 8; ++step) {
-    await new Promise((resolve) => setTimeout(resolve, 30));
-    await page.touchscreen.touchMove(start.x + ((end.x - start.x) * step) / 8, start.y + ((end.y - start.y) * step) / 8);
+  let launch = null;
+  for (let attempt = 0; attempt < 5 && !launch; ++attempt) {
+    await page.touchscreen.touchStart(start.x, start.y);
+    for (let step = 1; step <= 8; ++step) {
+      await new Promise((resolve) => setTimeout(resolve, 30));
+      await page.touchscreen.touchMove(start.x + ((end.x - start.x) * step) / 8, start.y + ((end.y - start.y) * step) / 8);
+    }
+    await page.touchscreen.touchEnd();
+    launch = await waitFor(log, (l) => l.ev === "launch" && l.node === from, 3, `units launched from node ${from}`)
+      .catch(() => null);
   }
-  await page.touchscreen.touchEnd();
-  const launch = await waitFor(log, (l) => l.ev === "launch" && l.node === from, 10, `units launched from node ${from}`)
-    .catch(() => null);
   check(launch && launch.to === to && launch.race === points.player,
         "a touch drag from the player's node sends units to the neighbour", `node ${from} to node ${to}`);
 }
@@ -72,9 +85,7 @@ try {
   check(picture.colours >= 50 && picture.commonest < 0.9, "the menu draws",
         `${picture.colours} colours, the commonest covers ${(picture.commonest * 100).toFixed(0)} %`);
 
-  await tapButton(page, log, "MainMenu", "play");
-  const opened = await waitFor(log, (l) => l.ev === "scene" && l.name !== "MainMenu" && l.name !== "Boot", 20,
-                               "a scene after the menu").catch(() => null);
+  const opened = await pressButton(page, log, "MainMenu", "play");
   check(opened?.name === "Tutorial", "a tap on Play opens the tutorial", opened?.name ?? "no scene");
   if (opened?.name === "Tutorial") await dragFromPlayersNode(page, log);
   errors.push(...log.errors);
@@ -93,9 +104,7 @@ try {
   await page.close();
   const again = await openPage(browser);
   await again.page.goto(`${server.url}index.html?trace`);
-  await tapButton(again.page, again.log, "MainMenu", "play");
-  const next = await waitFor(again.log, (l) => l.ev === "scene" && l.name !== "MainMenu" && l.name !== "Boot", 20,
-                             "a scene after the menu").catch(() => null);
+  const next = await pressButton(again.page, again.log, "MainMenu", "play");
   const kept = JSON.parse(await again.page.evaluate(() => localStorage.getItem("hexclash.prefs")) ?? "{}");
   check(next && next.name !== "Tutorial" && kept.PlayerBank === stored.PlayerBank,
         "in a new tab the progress is kept: Play goes past the tutorial and the bank is the same",

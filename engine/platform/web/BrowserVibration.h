@@ -1,7 +1,7 @@
 #pragma once
 // Haptic pulses through the browser's vibration call (navigator.vibrate). Phones with a vibration
 // motor buzz; desktops and browsers without the call stay silent, never an error. Browsers let a
-// page vibrate only after the player has touched it, which every pulse of the game follows.
+// page vibrate only after the player has touched it: pulses before that are silent too.
 #include "engine/core/HapticsDevice.h"
 
 namespace Engine {
