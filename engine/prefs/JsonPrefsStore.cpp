@@ -28,7 +28,7 @@ JsonPrefsStore::JsonPrefsStore(TextStorage& storage, std::string entry)
 
 void JsonPrefsStore::Load() {
     TextStorage::Result stored = _storage.Read(_entry);
-    if (stored.Refused()) return StopKeeping(*stored.refusal);
+    if (stored.Refused()) return KeepToMemory(*stored.refusal);
     if (!stored.text) return;
     nlohmann::json document = nlohmann::json::parse(*stored.text, nullptr, false);
     if (document.is_discarded()) return MoveAsideAndStartEmpty(*stored.text, "not JSON");
@@ -42,14 +42,14 @@ void JsonPrefsStore::MoveAsideAndStartEmpty(const std::string& text, const std::
     std::string target = _entry + suffix;
     for (int n = 1;; ++n) {
         TextStorage::Result existing = _storage.Read(target);
-        if (existing.Refused()) return StopKeeping(*existing.refusal);
+        if (existing.Refused()) return KeepToMemory(*existing.refusal);
         if (!existing.text) break;
         target = fmt::format("{}{}-{}", _entry, suffix, n);
     }
     TextStorage::Result copy = _storage.Write(target, text);
     if (copy.Refused())
-        return StopKeeping(fmt::format("the unreadable preferences in {0} cannot be copied aside: {1}", _entry,
-                                       *copy.refusal));
+        return KeepToMemory(fmt::format("the unreadable preferences in {0} cannot be copied aside: {1}", _entry,
+                                        *copy.refusal));
     _movedAsideTo = target;
     Debug::LogWarning("Preference store {0} could not be read ({1}); moved it to {2} and started an empty store",
                       _entry, problem, target);
@@ -89,18 +89,30 @@ void JsonPrefsStore::DeleteAll() {
     WriteDocument();
 }
 
-void JsonPrefsStore::WriteDocument() {
-    if (!_kept) return;
-    // Escaped to ASCII, so the text crosses any platform bridge unchanged (a NUL in a key included).
-    TextStorage::Result written = _storage.Write(_entry, _document.dump(-1, ' ', true));
-    if (written.Refused()) StopKeeping(*written.refusal);
+void JsonPrefsStore::Save() {
+    if (_saveProblem) WriteDocument();
 }
 
-void JsonPrefsStore::StopKeeping(const std::string& reason) {
-    if (!_kept) return;
-    _kept = false;
-    Debug::LogWarning("Progress will not be kept: the preference store {0} is refused ({1}); playing on without it",
-                      _entry, reason);
+void JsonPrefsStore::WriteDocument() {
+    if (!_mayWrite) return;
+    // Escaped to ASCII, so the text crosses any platform bridge unchanged (a NUL in a key included).
+    TextStorage::Result written = _storage.Write(_entry, _document.dump(-1, ' ', true));
+    if (written.Refused()) return Refused(*written.refusal);
+    _saveProblem.reset();
+}
+
+void JsonPrefsStore::Refused(const std::string& reason) {
+    _saveProblem = reason;
+    if (_toldRefusal) return;
+    _toldRefusal = true;
+    Debug::LogWarning("Progress is not being kept: the preference store {0} is refused ({1}); playing on", _entry,
+                      reason);
+}
+
+// What the storage holds is unknown or unkept: writing would lose it, so nothing is written.
+void JsonPrefsStore::KeepToMemory(const std::string& reason) {
+    _mayWrite = false;
+    Refused(reason);
 }
 
 } // namespace Engine

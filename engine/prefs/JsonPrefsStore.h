@@ -4,10 +4,11 @@
 // entry at once, so a closed tab loses nothing that was set before it.
 //
 // An entry that is not such an object is kept: it is copied to "<entry>.corrupt-<time>", one log
-// line says so, and the store starts empty. A storage that refuses to be read or written (a
-// private window, a full quota) does not stop the game: the values live in memory for the rest of
-// the run and one warning says that progress will not be kept. An unreadable entry that cannot be
-// copied aside is never overwritten: the store keeps to memory instead.
+// line says so, and the store starts empty. A storage that refuses a write (a private window, a
+// full quota) does not stop the game: the values stay in memory, one warning says that progress
+// is not being kept, and every later change tries again with the whole document, so a storage that
+// recovers gets everything. An entry that could not be read, or not be copied aside, is never
+// overwritten: the store then keeps to memory for the run.
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TextStorage.h"
 
@@ -32,11 +33,11 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    // Every change is already written; nothing is left to write.
-    void Save() override {}
+    // Every change is written at once; after a refusal this tries the whole document again.
+    void Save() override;
 
-    // Whether changes still reach the storage (false after a refusal).
-    bool IsKept() const { return _kept; }
+    // Why the last change did not reach the storage, or nullopt when everything is stored.
+    const std::optional<std::string>& SaveProblem() const { return _saveProblem; }
     // The entry an unreadable document found at start was copied to, if one was.
     const std::optional<std::string>& MovedAsideTo() const { return _movedAsideTo; }
 
@@ -44,12 +45,15 @@ private:
     void Load();
     void MoveAsideAndStartEmpty(const std::string& text, const std::string& problem);
     void WriteDocument();
-    void StopKeeping(const std::string& reason);
+    void Refused(const std::string& reason);
+    void KeepToMemory(const std::string& reason);
 
     TextStorage& _storage;
     std::string _entry;
     nlohmann::json _document = nlohmann::json::object();
-    bool _kept = true;
+    bool _mayWrite = true;       // false when what the storage holds was not read or not kept aside
+    bool _toldRefusal = false;   // the warning is given once a run
+    std::optional<std::string> _saveProblem;
     std::optional<std::string> _movedAsideTo;
 };
 

@@ -35,7 +35,7 @@ TEST_F(JsonPrefsStoreTest, EveryChangeIsWrittenAtOnceAndReadBackByTheNextStore) 
     EXPECT_EQ(reopened.GetInt("NextSceneIndex"), 3);
     EXPECT_EQ(reopened.GetString("AnalyticsGameData"), "{\"OpenedLevels\":[1]}");
     EXPECT_FALSE(reopened.HasKey("Gone"));
-    EXPECT_TRUE(reopened.IsKept());
+    EXPECT_FALSE(reopened.SaveProblem());
     EXPECT_EQ(LogLines(), 0u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(JsonPrefsStoreTest, AnUnreadableDocumentIsMovedAsideKeptAndLogged) {
         EXPECT_FALSE(store.HasKey("NextSceneIndex"));
         store.SetInt("fresh", 1);
         EXPECT_EQ(Engine::JsonPrefsStore(caseStorage).GetInt("fresh"), 1);
-        EXPECT_TRUE(store.IsKept());
+        EXPECT_FALSE(store.SaveProblem());
     }
 }
 
@@ -78,26 +78,27 @@ TEST_F(JsonPrefsStoreTest, ASecondUnreadableDocumentDoesNotOverwriteTheFirst) {
     EXPECT_EQ(storage.entries[second], "second broken");
 }
 
-// A private window or a full quota: the game plays on in memory and says so once, and what the
-// storage held is left as it was.
+// A private window or a full quota: the game plays on in memory and says so once. What the
+// storage held is left as it was while it refuses, and for the whole run when it could not be read
+// or kept aside.
 TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
     struct Case {
         const char* name;
         bool refuseReads;
-        bool refuseWrites;
         const char* stored;
+        bool writtenOnceAllowed;
     };
     const Case cases[] = {
-        {"writes refused", false, true, "{\"NextSceneIndex\":2}"},
-        {"nothing allowed", true, true, "{\"NextSceneIndex\":2}"},
-        {"broken document that cannot be copied aside", false, true, "broken"},
+        {"writes refused", false, "{\"NextSceneIndex\":2}", true},
+        {"reads refused too", true, "{\"NextSceneIndex\":2}", false},
+        {"broken document that cannot be copied aside", false, "broken", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryTextStorage caseStorage;
         caseStorage.entries[ENTRY] = c.stored;
         caseStorage.refuseReads = c.refuseReads;
-        caseStorage.refuseWrites = c.refuseWrites;
+        caseStorage.refuseWrites = true;
         world.GetLogger().StartCapture();
 
         Engine::JsonPrefsStore store(caseStorage);
@@ -106,11 +107,18 @@ TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
 
         EXPECT_EQ(store.GetInt("NextSceneIndex"), 5);
         EXPECT_EQ(store.GetString("AnalyticsGameData"), "{}");
-        EXPECT_FALSE(store.IsKept());
+        EXPECT_TRUE(store.SaveProblem());
         EXPECT_EQ(LogLines(), 1u);
-        EXPECT_TRUE(world.GetLogger().HasLineContaining("Progress will not be kept"));
+        EXPECT_TRUE(world.GetLogger().HasLineContaining("Progress is not being kept"));
         EXPECT_EQ(caseStorage.entries.size(), 1u);
         EXPECT_EQ(caseStorage.entries[ENTRY], c.stored);
+
+        caseStorage.refuseReads = caseStorage.refuseWrites = false;
+        store.SetInt("PlayerBank", 50);
+        const bool written = caseStorage.entries[ENTRY] != c.stored;
+        EXPECT_EQ(written, c.writtenOnceAllowed);
+        EXPECT_EQ(!store.SaveProblem(), c.writtenOnceAllowed);
+        if (written) EXPECT_EQ(Engine::JsonPrefsStore(caseStorage).GetString("AnalyticsGameData"), "{}");
     }
 }
 
