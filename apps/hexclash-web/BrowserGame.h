@@ -65,7 +65,7 @@ private:
 
     // Only for ?trace and ?player=auto: the run of the game's scenes that traces and autoplays.
     std::optional<Simulation::TraceWriter> _trace;
-    std::optional<Simulation::Scenario> _scenario;
+    std::optional<Simulation::SceneScenario> _scenario;
     std::optional<Simulation::ActionPlayer> _noActions;
     std::optional<Simulation::SceneRun> _sceneRun;
 };
