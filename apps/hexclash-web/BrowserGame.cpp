@@ -30,6 +30,7 @@ std::string SceneList(const Engine::SceneManager& scenes) {
 } // namespace
 
 BrowserGame::BrowserGame() {
+    _world.GetLogger().SetEcho(true);  // a page's log is the console (the page sorts lines by level)
     _world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(_storage));
     PrepareScenes(Scenes::GameContent::Load(ASSETS_DIRECTORY));
     OpenCanvas();
