@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0]: touches need a scene run (\"scene\" or \"boot\")"},
         Refusal{"BotOptionOnABareMap", WithNodes(R"("bot": false)"), "s.json: bot: needs a scene run (\"scene\" or \"boot\")"},
         Refusal{"UnknownScene", R"({"scene": "Level_99"})",
-                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, Level_01, Level_02, "
+                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, Level_02, "
                 "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, Level_13"},
         Refusal{"SceneNotAName", R"({"scene": 1})", "s.json: scene: must be the name of a scene of the game"},
         Refusal{"SceneAndBoot", R"({"scene": "Level_01", "boot": true})", "s.json: names both \"scene\" and \"boot\"; give one"},

@@ -42,7 +42,13 @@ std::shared_ptr<const Scenes::GameContent> MakeContent(
     const auto duel = Scenes::LevelLayout::FromJson(
         nlohmann::json::parse(R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})"),
         "duel");
-    content->Layouts.emplace(Scenes::GameContent::TUTORIAL_LAYOUT, duel);
+    // The tutorial plays the test settings, whose player is NEUTRAL: it needs a node of its own
+    // there, or it would be out of the level in its first frame.
+    const auto tutorial = Scenes::LevelLayout::FromJson(
+        nlohmann::json::parse(R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"},
+                                            {"q": 1, "r": 0, "owner": "NEUTRAL"}]})"),
+        "tutorial");
+    content->Layouts.emplace(Scenes::GameContent::TUTORIAL_LAYOUT, tutorial);
     for (const auto& level : scenes->Scenes()) content->Layouts.emplace(level.LayoutName(), duel);
     return content;
 }
