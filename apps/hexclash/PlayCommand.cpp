@@ -8,6 +8,7 @@
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
+#include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,7 @@
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/prefs/DataDirectory.h"
-#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/prefs/PrefsStoreError.h"
 
 #include <fmt/format.h>
 
@@ -100,18 +101,21 @@ int PlayCommand::Run(bool verbose) const {
 }
 
 // The preference store and the log file live in the data directory; a screenshot run without
-// --data-dir keeps its preferences in memory and writes no log file.
+// --data-dir keeps its preferences in memory and writes no log file. When the store cannot be
+// used, the window tells the player and plays on without saving; a screenshot run stops.
 void PlayCommand::UsePreferences(Engine::World& world) const {
+    using Services::Data::Player::ProgressStore;
     if (IsScreenshotRun() && !_dataDirectory) return;
     const std::optional<std::filesystem::path> directory =
         _dataDirectory ? std::optional<std::filesystem::path>(*_dataDirectory) : Engine::DataDirectory::DefaultPath();
     if (!directory)
         throw PlayError(ExitStatus::BAD_INPUT, "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
-    if (auto problem = Engine::DataDirectory::Create(*directory)) throw PlayError(ExitStatus::FAILURE, *problem);
-    world.GetLogger().OpenFile((*directory / Engine::DataDirectory::LOG_FILE).string());
+    if (!Engine::DataDirectory::Create(*directory))
+        world.GetLogger().OpenFile((*directory / Engine::DataDirectory::LOG_FILE).string());
     try {
-        world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*directory / Engine::DataDirectory::PREFS_FILE));
-    } catch (const std::runtime_error& error) {
+        ProgressStore::Open(world, *directory,
+                            IsScreenshotRun() ? ProgressStore::WhenUnusable::Fail : ProgressStore::WhenUnusable::PlayUnsaved);
+    } catch (const Engine::PrefsStoreError& error) {
         throw PlayError(ExitStatus::FAILURE, error.what());
     }
 }
@@ -157,6 +161,9 @@ int PlayCommand::WriteScreenshot(Engine::World& world) const {
         throw PlayError(ExitStatus::FAILURE, error.what());
     }
     screenshot.Renderer().SetOverlayPainter(nullptr);
+    if (_dataDirectory)
+        if (auto unsaved = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory))
+            throw PlayError(ExitStatus::FAILURE, *unsaved);
     std::cout << "wrote " << *_screenshotFile << " after " << *_frames << " frames of " << _sceneName << '\n';
     return ExitStatus::OK;
 }

@@ -110,7 +110,10 @@ int SimCommand::Run(bool verbose) const {
         if (traceOutput) traceOutput->Finish();
         if (statsOutput) {
             statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
-            statsOutput->Finish();
+            statsOutput->Finish();        }
+        if (summary.UnsavedProgress) {
+            std::cerr << "hexclash sim: " << *summary.UnsavedProgress << '\n';
+            return ExitStatus::FAILURE;
         }
         return ExitStatus::OK;
     } catch (const Simulation::ScenarioError& error) {

@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -27,6 +28,9 @@ int RunChosen(const CLI::App& app, const PlayCommand& play, const SimCommand& si
 } // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it then fails with EFBIG, which every writer reports
+    // (the preference store keeps the change for later), instead of the signal killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"hexclash: a hex-conquest strategy game"};
     app.require_subcommand(0, 1);
     app.fallthrough();  // --verbose may come after the subcommand too

@@ -17,6 +17,8 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+    // Why some changes are not on the device yet, or nullopt when every change is.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
 };
 
 } // namespace Engine

@@ -9,9 +9,7 @@
 namespace Engine {
 
 namespace {
-[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-    throw SqliteError(fmt::format("{}: {}", what, sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
-}
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) { throw SqliteError::Of(db, what); }
 }  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
@@ -39,8 +37,10 @@ bool SqliteStatement::Step() {
     int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
+    // Read before the reset, which may clear the system's error number.
+    SqliteError error = SqliteError::Of(_db, "statement failed");
     sqlite3_reset(_statement);
-    Fail(_db, "statement failed");
+    throw error;
 }
 
 void SqliteStatement::Run() {
@@ -71,6 +71,15 @@ std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
     const auto length = static_cast<size_t>(sqlite3_column_bytes(_statement, column));
     return text ? std::string(text, length) : std::string();
+}
+
+std::string SqliteStatement::ColumnDescription(int column) const {
+    switch (sqlite3_column_type(_statement, column)) {
+    case SQLITE_BLOB: return fmt::format("a blob of {} bytes", sqlite3_column_bytes(_statement, column));
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_TEXT: return fmt::format("the text '{}'", ColumnText(column));
+    default: return ColumnText(column);
+    }
 }
 
 } // namespace Engine

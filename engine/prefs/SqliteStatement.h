@@ -32,6 +32,8 @@ public:
     bool ColumnIsText(int column) const;
     int64_t ColumnInt64(int column) const;
     std::string ColumnText(int column) const;
+    // How a value of any type reads in a log line: a number as written, a blob by its size.
+    std::string ColumnDescription(int column) const;
 
 private:
     sqlite3* _db;

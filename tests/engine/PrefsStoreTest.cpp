@@ -189,6 +189,14 @@ TEST_F(SqlitePrefsStoreTest, AnUnreadableFileIsMovedAsideKeptAndLogged) {
              { Engine::SqlitePrefsStore store(f); store.SetString("k", std::string(20000, 'v')); }
              fs::resize_file(f, 2000);
          }},
+        {"cut short by one byte",
+         [](const fs::path& f) {
+             {
+                 Engine::SqlitePrefsStore store(f);
+                 for (int i = 0; i < 40; ++i) store.SetInt("key" + std::to_string(i), i);
+             }
+             fs::resize_file(f, fs::file_size(f) - 1);
+         }},
         {"foreign schema",
          [](const fs::path& f) {
              sqlite3* db = nullptr;
@@ -259,3 +267,45 @@ TEST_F(SqlitePrefsStoreTest, AStoreThatCannotBeCreatedIsAClearError) {
         EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
     }
 }
+
+// A value of the other type, written by something other than this store, reads as absent and is
+// logged once with its key and what it holds.
+struct WrongType {
+    const char* name;
+    const char* storedSql;  // the value as an SQL literal
+    bool readAsInteger;     // else read as a text
+    const char* logged;
+};
+
+class SqlitePrefsWrongTypeTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<WrongType> {};
+
+TEST_P(SqlitePrefsWrongTypeTest, ReadsAsAbsentAndIsLoggedOnceWithKeyAndValue) {
+    const WrongType& wrong = GetParam();
+    Engine::SqlitePrefsStore(File()).SetInt("NextSceneName", 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    const std::string update = std::string("UPDATE prefs SET value = ") + wrong.storedSql;
+    ASSERT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    world.GetLogger().SetEcho(false);
+    world.GetLogger().StartCapture();
+
+    Engine::SqlitePrefsStore store(File());
+    for (int read = 0; read < 2; ++read) {
+        if (wrong.readAsInteger) EXPECT_EQ(store.GetInt("NextSceneName"), std::nullopt);
+        else EXPECT_EQ(store.GetString("NextSceneName"), std::nullopt);
+    }
+    ASSERT_EQ(world.GetLogger().Captured().size(), 1u);
+    const std::string& line = world.GetLogger().Captured().front().text;
+    EXPECT_NE(line.find("key 'NextSceneName' holds " + std::string(wrong.logged)), std::string::npos) << line;
+    EXPECT_TRUE(store.HasKey("NextSceneName"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SqlitePrefsWrongTypeTest,
+    ::testing::Values(WrongType{"DigitsStoredAsText", "'12'", true, "the text '12', not an integer"},
+                      WrongType{"IntegerBeyondInt", "3000000000", true, "the integer 3000000000, not an integer in range"},
+                      WrongType{"Real", "1.5", true, "1.5, not an integer"},
+                      WrongType{"Blob", "x'0102'", true, "a blob of 2 bytes, not an integer"},
+                      WrongType{"IntegerReadAsText", "5", false, "the integer 5, not a text"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -27,22 +27,23 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 }
 
 // `PROGRAM ARGUMENTS` (arguments already quoted where needed), its output kept in `scratch`;
-// standard output goes to `standardOutput` instead when one is named (and then reads as empty).
+// standard output goes to `standardOutput` instead when one is named (and then reads as empty);
+// `shellPrefix` runs first in the same shell (e.g. "ulimit -f 2;").
 inline ProgramOutcome RunProgram(const std::string& program, const std::string& arguments,
-                                 const std::filesystem::path& scratch, const std::string& standardOutput = "") {
+                                 const std::filesystem::path& scratch, const std::string& standardOutput = "",
+                                 const std::string& shellPrefix = "") {
     const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
     std::filesystem::remove(out);
-    const std::string command = Quoted(program) + " " + arguments + " >" +
+    const std::string command = shellPrefix + Quoted(program) + " " + arguments + " >" +
                                 Quoted(standardOutput.empty() ? out.string() : standardOutput) + " 2>" +
-                                Quoted(err.string());
-    const int status = std::system(command.c_str());
+                                Quoted(err.string());    const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
 
 // `hexclash ARGUMENTS`, the program built with the tests.
 inline ProgramOutcome RunHexclash(const std::string& arguments, const std::filesystem::path& scratch,
-                                  const std::string& standardOutput = "") {
-    return RunProgram(HEXCLASH_BINARY, arguments, scratch, standardOutput);
+                                  const std::string& standardOutput = "", const std::string& shellPrefix = "") {
+    return RunProgram(HEXCLASH_BINARY, arguments, scratch, standardOutput, shellPrefix);
 }
 
 } // namespace Testing

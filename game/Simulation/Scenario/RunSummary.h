@@ -59,6 +59,8 @@ struct RunSummary {
     std::string Scene;                // scene run: the scene active at the end
     std::vector<LevelResult> Levels;  // scene run: in the order played
     std::vector<Sample> Samples;
+    // Scene run with a data directory: which store and why, when progress is left unsaved at the end.
+    std::optional<std::string> UnsavedProgress;
 
     static std::vector<NodeState> NodeStates(const Gameplay::Map::MapController& map);
     // "win", "lose" or "none": the first decided level for the player (for a map run, the map).

@@ -2,6 +2,7 @@
 // scenes with their trace, then the frames.
 #include "Simulation/Scenario/ScenarioRunner.h"
 
+#include "Services/Data/Player/ProgressStore.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/RunSampler.h"
 #include "Simulation/Scenario/RunTally.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
-#include "engine/prefs/SqlitePrefsStore.h"
 
 #include <cmath>
 #include <optional>
@@ -98,6 +98,7 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
     summary.SendRequests = actions.SendRequests();
     summary.UpgradeRequests = actions.UpgradeRequests();
     scenes.FillIn(summary);
+    if (_dataDirectory) summary.UnsavedProgress = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory);
     if (_trace) {
         MapTrace::WriteEnd(*_trace, summary);
         _trace->Flush();
@@ -124,12 +125,14 @@ RunSummary ScenarioRunner::Heading() const {
     return summary;
 }
 
-// The store is opened before the first scene, so the boot scene reads the saved progress.
+// The store is opened before the first scene, so the boot scene reads the saved progress. A run
+// without a window has nobody to read a notice: a store it cannot use stops it.
 void ScenarioRunner::UsePreferences(Engine::World& world) const {
     if (!_dataDirectory) return;
-    if (auto problem = Engine::DataDirectory::Create(*_dataDirectory)) throw std::runtime_error(*problem);
-    world.GetLogger().OpenFile((*_dataDirectory / Engine::DataDirectory::LOG_FILE).string());
-    world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(*_dataDirectory / Engine::DataDirectory::PREFS_FILE));
+    if (!Engine::DataDirectory::Create(*_dataDirectory))
+        world.GetLogger().OpenFile((*_dataDirectory / Engine::DataDirectory::LOG_FILE).string());
+    Services::Data::Player::ProgressStore::Open(world, *_dataDirectory,
+                                                Services::Data::Player::ProgressStore::WhenUnusable::Fail);
 }
 
 } // namespace Simulation

@@ -41,7 +41,8 @@ public:
     void SetLastFrameView(std::function<void(Engine::World&)> view) { _lastFrameView = std::move(view); }
 
     // Throws ScenarioError when the map cannot be set up or an action names a node the map of
-    // its level does not have, std::runtime_error when the data directory cannot be used.
+    // its level does not have, Engine::PrefsStoreError (a std::runtime_error) when the data
+    // directory or its store cannot be used. Progress left unsaved at the end is in the summary.
     RunSummary Run();
 
     // Frames a run of `duration` seconds takes at `dt` seconds per frame.

@@ -1,0 +1,31 @@
+#pragma once
+// Where the player's progress is kept: the SQLite preference store in the data directory, made the
+// World's backend before the first scene so the boot scene reads the saved level. The player is
+// never left to find out that progress went unsaved: when saving stops working, the notice banner
+// says so once, with the reason. A store that cannot be opened stops a headless run (its caller
+// exits 1 with the path and the reason); a window run plays on with nothing kept, after the same
+// notice. A damaged store is not this class's concern: the store itself moves it aside.
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Services::Data::Player {
+
+class ProgressStore {
+public:
+    enum class WhenUnusable { Fail, PlayUnsaved };
+
+    static constexpr const char* NOTICE = "Progress is not being saved: {0}";
+
+    // Creates the directory if needed and opens its store as the World's backend. With Fail,
+    // throws Engine::PrefsStoreError naming what is wrong.
+    static void Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable);
+
+    // At the end of a run on the store in `directory`: writes what still waits and, if some
+    // progress is still not on the device, says which store and why.
+    static std::optional<std::string> UnsavedProgress(Engine::World& world, const std::filesystem::path& directory);
+};
+
+} // namespace Services::Data::Player

@@ -1,0 +1,155 @@
+// Where the game keeps the player's progress. A store that cannot be used stops a headless run
+// with the path and the reason and touches nothing; the window plays on after a notice. Saves that
+// fail are told once on the notice banner, and a headless run whose progress went unsaved fails
+// naming the store. A file-size limit is a failed write, never a process killed by a signal.
+#include "PlayedRun.h"
+#include "ProgramRun.h"
+#include "TinyGameContent.h"
+#include "support/PrefsFaultSupport.h"
+
+#include "Services/Data/Player/ProgressStore.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/EventBusRegistry.h"
+#include "Services/Events/GameEvents.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsStoreError.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Services::Data::Player::ProgressStore;
+using Testing::Quoted;
+
+class ProgressStoreTest : public ::testing::Test {
+protected:
+    ProgressStoreTest() { Services::Events::EventBusRegistry::ResetAllForTests(); }
+    ~ProgressStoreTest() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
+
+    fs::path DataDirectory() const { return folder.Path() / "data"; }
+    fs::path StoreFile() const { return DataDirectory() / "prefs.sqlite3"; }
+    void MakeStore() {
+        fs::create_directories(DataDirectory());
+        Engine::SqlitePrefsStore(StoreFile()).SetInt("NextSceneName", 0);
+    }
+    void PutADirectoryInPlaceOfTheStore() { fs::create_directories(StoreFile()); }
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(DataDirectory()))
+            if (entry.path().filename() != "hexclash.log") names.push_back(entry.path().filename());
+        return names;
+    }
+
+    Testing::ScratchFolder folder;
+};
+
+class NoticeRecorder {
+public:
+    NoticeRecorder() { Services::Events::EventBus<Services::Events::ShowNoticeEvent>::AddListener(this, &NoticeRecorder::OnNotice); }
+    ~NoticeRecorder() { Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RemoveListener(this, &NoticeRecorder::OnNotice); }
+    std::vector<std::string> messages;
+
+private:
+    void OnNotice(const Services::Events::ShowNoticeEvent& notice) { messages.push_back(notice.Message); }
+};
+
+TEST_F(ProgressStoreTest, AStoreTheWindowCannotUseIsToldAndPlayedOnWithoutSaving) {
+    PutADirectoryInPlaceOfTheStore();
+    Engine::World world;
+    world.GetLogger().SetEcho(false);
+    world.GetLogger().StartCapture();
+    NoticeRecorder notices;
+
+    ProgressStore::Open(world, DataDirectory(), ProgressStore::WhenUnusable::PlayUnsaved);
+    Engine::Prefs::SetInt("NextSceneName", 1);
+
+    EXPECT_EQ(notices.messages, std::vector<std::string>{"Progress is not being saved: its file is a directory"});
+    EXPECT_TRUE(world.GetLogger().HasLineContaining(StoreFile().string()));
+    EXPECT_TRUE(fs::is_directory(StoreFile()));
+    EXPECT_EQ(Engine::Prefs::GetInt("NextSceneName"), 1) << "the run plays on with its progress in memory";
+}
+
+TEST_F(ProgressStoreTest, AStoreAHeadlessRunCannotUseStopsItNamingTheStore) {
+    PutADirectoryInPlaceOfTheStore();
+    Engine::World world;
+    try {
+        ProgressStore::Open(world, DataDirectory(), ProgressStore::WhenUnusable::Fail);
+        FAIL() << "expected an error";
+    } catch (const Engine::PrefsStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(StoreFile().string()), std::string::npos) << error.what();
+    }
+}
+
+// The player wins a level while another program keeps the store locked: the save of the next
+// level fails, the player is told once, and the run reports the store it could not save to.
+TEST_F(ProgressStoreTest, SavesThatFailAreToldOnceAndReportedAtTheEnd) {
+    MakeStore();
+    Testing::LockHolder lock(StoreFile(), "BEGIN IMMEDIATE");
+    ASSERT_TRUE(lock.Held());
+    Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
+        nlohmann::json::parse(R"({"scene": "Tiny_1", "bot": false, "stop_when_decided": true, "duration": 30,
+            "actions": [{"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]}]})"),
+        "test", Testing::TinyGameContent({"Tiny_1", "Tiny_2"}, Gameplay::Units::RaceType::BLUE)));
+    runner.SetDataDirectory(DataDirectory());
+    const Testing::PlayedRun run = Testing::PlayedRun::Of(runner);
+
+    ASSERT_EQ(run.summary.Result(), "win");
+    EXPECT_EQ(run.Values("notice", "message"),
+              std::vector<nlohmann::ordered_json>{"Progress is not being saved: database is locked"});
+    ASSERT_TRUE(run.summary.UnsavedProgress);
+    EXPECT_NE(run.summary.UnsavedProgress->find(StoreFile().string()), std::string::npos) << *run.summary.UnsavedProgress;
+}
+
+// What the program itself does with a store it cannot use: exit 1 (not a signal) with one line
+// naming the store and why, and nothing in the data directory moved aside or left half made.
+struct UnusableStore {
+    const char* name;
+    bool directoryInPlace;  // else a file-size limit while the store is first made
+    std::string command;
+    std::string said;
+};
+
+class ProgressStoreProgramTest : public ProgressStoreTest, public ::testing::WithParamInterface<UnusableStore> {};
+
+TEST_P(ProgressStoreProgramTest, ExitsOneNamingTheStoreAndMovesNothingAside) {
+    const UnusableStore& store = GetParam();
+    fs::create_directories(DataDirectory());
+    if (store.directoryInPlace) PutADirectoryInPlaceOfTheStore();
+    const auto before = DataFiles();
+    const Testing::ProgramOutcome run =
+        Testing::RunHexclash(store.command + " --data-dir " + Quoted(DataDirectory().string()), folder.Path(), "",
+                             store.directoryInPlace ? "" : "ulimit -f 2;");
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(StoreFile().string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(store.said), std::string::npos) << run.err;
+    EXPECT_EQ(DataFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ProgressStoreProgramTest,
+    ::testing::Values(UnusableStore{"ADirectoryInPlaceOfTheStore", true, "sim --scene Boot --duration 1", "is a directory"},
+                      UnusableStore{"AScreenshotRunOnADirectoryInPlaceOfTheStore", true,
+                                    "play --frames 1 --screenshot /dev/null", "is a directory"},
+                      UnusableStore{"AFileSizeLimitWhileTheStoreIsFirstMade", false, "sim --scene Boot --duration 1",
+                                    "cannot create the preference store"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressStoreTest, AHeadlessRunWhoseSavesFailedExitsOneNamingTheStore) {
+    MakeStore();
+    Testing::LockHolder lock(StoreFile(), "BEGIN IMMEDIATE");
+    ASSERT_TRUE(lock.Held());
+    const Testing::ProgramOutcome run = Testing::RunHexclash(
+        "sim --scene Level_01 --player auto --data-dir " + Quoted(DataDirectory().string()), folder.Path());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("progress was not saved to the preference store " + StoreFile().string()), std::string::npos)
+        << run.err;
+}
+
+} // namespace
