@@ -37,7 +37,7 @@ public:
     void Save() override;
 
     // Why the last change did not reach the storage, or nullopt when everything is stored.
-    const std::optional<std::string>& SaveProblem() const { return _saveProblem; }
+    std::optional<std::string> SaveProblem() const override { return _saveProblem; }
     // The entry an unreadable document found at start was copied to, if one was.
     const std::optional<std::string>& MovedAsideTo() const { return _movedAsideTo; }
 

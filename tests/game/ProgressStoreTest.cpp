@@ -9,7 +9,6 @@
 
 #include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
-#include "Services/Events/EventBusRegistry.h"
 #include "Services/Events/GameEvents.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "engine/prefs/Prefs.h"
@@ -29,9 +28,6 @@ using Testing::Quoted;
 
 class ProgressStoreTest : public ::testing::Test {
 protected:
-    ProgressStoreTest() { Services::Events::EventBusRegistry::ResetAllForTests(); }
-    ~ProgressStoreTest() override { Services::Events::EventBusRegistry::ResetAllForTests(); }
-
     fs::path DataDirectory() const { return folder.Path() / "data"; }
     fs::path StoreFile() const { return DataDirectory() / "prefs.sqlite3"; }
     void MakeStore() {

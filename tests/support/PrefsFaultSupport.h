@@ -4,6 +4,8 @@
 // through permission bits, and another process holding a lock on the store. Tests run as root in
 // CI, and root ignores a file's mode; the child drops to the unprivileged "nobody" user, so a
 // read-only file is read-only for it too.
+#include "TempDirectory.h"
+
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,23 +23,20 @@ namespace Testing {
 
 constexpr uid_t NOBODY = 65534;
 
-// A fresh folder, removed afterwards; open to every user, so a child without privileges can
-// work in it unless a test narrows it.
+// A fresh, unique folder, removed afterwards; open to every user, so a child without privileges
+// can work in it unless a test narrows it.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hexclash-prefs-XXXXXX").string();
-        _path = mkdtemp(pattern.data());
-        chmod(_path.c_str(), 0777);
-    }
-    ~ScratchFolder() {
-        chmod(_path.c_str(), 0777);
-        std::filesystem::remove_all(_path);
-    }
-    const std::filesystem::path& Path() const { return _path; }
+    ScratchFolder() : _folder("hexclash-prefs") { chmod(Path().c_str(), 0777); }
+    // Widened again so the removal can reach whatever a test locked away inside.
+    ~ScratchFolder() { chmod(Path().c_str(), 0777); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _path;
+    TempDirectory _folder;
 };
 
 struct ChildLimits {
