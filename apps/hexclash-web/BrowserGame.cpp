@@ -137,11 +137,13 @@ void BrowserGame::TraceTouchPoints() {
         if (map && camera && nodes.empty())
             for (const Gameplay::Map::MapNode* node : map->Nodes())
                 nodes.push_back(point(glm::vec2(camera->WorldToScreenPoint(node->MyPosition()))));
-        for (const char* name : {"play", "pause", "continue", "restart", "mainmenu"}) {
-            const Engine::Button* button =
-                Scenes::Prefabs::ScreensPrefab::FindButton(*root, Simulation::ActionPlayer::ButtonObjectName(name));
-            if (button && button->ScreenRect()) buttons[name] = point(button->ScreenRect()->Center());
-        }
+        for (const char* name : {"play", "pause", "continue", "restart", "mainmenu"})
+            for (const std::string& objectName : Simulation::ActionPlayer::ButtonObjectNames(name)) {
+                const Engine::Button* button = Scenes::Prefabs::ScreensPrefab::FindButton(*root, objectName);
+                if (!button || !button->ScreenRect()) continue;
+                buttons[name] = point(button->ScreenRect()->Center());
+                break;
+            }
     }
     _touchPointsDue = false;
     _trace->Write("touchPoints", {{"scene", scene->Name()},
