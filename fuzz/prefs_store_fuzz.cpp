@@ -11,15 +11,29 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
-// A folder of this process's own, emptied before each input, so files moved aside do not pile up.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("hexclash_prefs_fuzz_" + std::to_string(getpid()));
-    return folder;
-}
+// A folder of this process's own, emptied before each input so files moved aside do not pile up,
+// and removed when the fuzzer ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("hexclash_prefs_fuzz_" + std::to_string(getpid()))) {}
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Emptied() const {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+        return _path;
+    }
+
+private:
+    std::filesystem::path _path;
+};
 
 // Keys the game's progress uses (the seed store holds them), read as both kinds of value.
 void UseTheStore(Engine::PrefsStore& store) {
@@ -38,9 +52,8 @@ void UseTheStore(Engine::PrefsStore& store) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::filesystem::remove_all(Folder());
-    std::filesystem::create_directories(Folder());
-    const std::filesystem::path file = Folder() / "prefs.sqlite3";
+    static const ScratchFolder folder;
+    const std::filesystem::path file = folder.Emptied() / "prefs.sqlite3";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         Engine::SqlitePrefsStore store(file);

@@ -1,6 +1,7 @@
 // Loading the assets the scenes need.
 #include "Scenes/GameContent.h"
 
+#include "Scenes/GameScenes.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/AssetsDirectory.h"
@@ -69,6 +70,7 @@ std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSet
         if (!content->Layouts.contains(scene.LayoutName()))
             content->Layouts.emplace(scene.LayoutName(), LevelLayout::Load(scene.LayoutName(), levelsDirectory));
     CheckStartLevels(*content);
+    GameScenes::CheckSceneList(*content);
     return content;
 }
 

@@ -27,7 +27,7 @@ struct GameContent {
     // From an assets folder laid out like the game's own (config/, scenes.json, levels/); throws
     // Services::Data::ConfigError naming the file and the field, also when a level's settings give
     // no start level for an owner its layout starts with (the tutorial plays with the test
-    // settings).
+    // settings), or when the level list names a scene the game does not have.
     static std::shared_ptr<const GameContent> Load(const std::filesystem::path& assetsDirectory);
     // The same from a loaded configuration and level list, with the layouts from `levelsDirectory`.
     static std::shared_ptr<const GameContent> Assemble(Services::Data::GameSettings::GameProcessConfig config,

@@ -14,10 +14,7 @@
 namespace Scenes {
 
 void GameScenes::Register(Engine::SceneManager& scenes, std::shared_ptr<const GameContent> content) {
-    CheckLevelNames(*content);
-    const auto& list = *content->ScenesDataConfig;
-    CheckNamedScene(*content, list.IsLoadAppStartScene(), list.AppStartScene(), "AppStartScene");
-    CheckNamedScene(*content, list.IsLoadTutorScene(), list.TutorialScene(), "TutorialScene");
+    CheckSceneList(*content);
     scenes.Register(BOOT, [content](Engine::Scene&) { BootScene::Build(*content); });
     scenes.Register(MAIN_MENU, [content](Engine::Scene&) { MainMenuScene::Build(*content); });
     scenes.Register(LEVEL_SELECT, [content](Engine::Scene&) { LevelSelectScene::Build(*content); });
@@ -30,6 +27,13 @@ void GameScenes::Register(Engine::SceneManager& scenes, std::shared_ptr<const Ga
             LevelScene::Build(*content, *layout, LevelScene::Kind::Level);
         });
     }
+}
+
+void GameScenes::CheckSceneList(const GameContent& content) {
+    CheckLevelNames(content);
+    const auto& list = *content.ScenesDataConfig;
+    CheckNamedScene(content, list.IsLoadAppStartScene(), list.AppStartScene(), "AppStartScene");
+    CheckNamedScene(content, list.IsLoadTutorScene(), list.TutorialScene(), "TutorialScene");
 }
 
 bool GameScenes::IsFixedScene(const std::string& sceneName) {

@@ -3,7 +3,8 @@
 // "MainMenu" (the start scene), "Tutorial", "LevelSelect" and one scene per level of the level
 // list, under the names the list gives. Only these names are loadable. The level list must name
 // registered scenes as its start and tutorial scenes, and no level may take the name of one of the
-// fixed scenes; otherwise registration stops with a ConfigError naming the field.
+// fixed scenes; content loading checks that (CheckSceneList), and registration checks it again for
+// content made in other ways, before anything registers.
 #include "Scenes/GameContent.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 
@@ -26,6 +27,9 @@ public:
 
     static void Register(Engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
 
+    // Throws a ConfigError naming the field of the level list that names a scene Register would not
+    // make, or a level that takes the name of a fixed scene.
+    static void CheckSceneList(const GameContent& content);
     // Whether `sceneName` is one of the scenes Register makes for `content`.
     static bool IsGameScene(const GameContent& content, const std::string& sceneName);
     // Those names, in play order: the fixed scenes, then the levels.

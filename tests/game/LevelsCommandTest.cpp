@@ -100,12 +100,15 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         const char* levelList;  // empty: no scenes.json at all
         const char* arguments;
         const char* expected;   // the start of the error line
+        const char* naming = "";  // what the line must name further on
     };
     const std::string duel = LevelList("Duel");
+    const std::string startingNowhere = R"({"IsLoadAppStartScene": true, "AppStartScene": "Nowhere", )" + duel.substr(1);
     const Case cases[] = {
         {"", "", "hexclash: --assets "},
         {duel.c_str(), "--verify --level Level_02", "hexclash: --level Level_02: not a level of the game\n"},
         {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
+        {startingNowhere.c_str(), "", "hexclash: --assets ", "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
     };
     for (const Case& c : cases) {
         fs::remove(_dir / "assets" / "scenes.json");
@@ -113,6 +116,7 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         const Outcome outcome = Levels(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.arguments;
         EXPECT_EQ(outcome.err.rfind(c.expected, 0), 0u) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.naming), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
 }

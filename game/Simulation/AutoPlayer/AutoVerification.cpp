@@ -36,7 +36,7 @@ AutoVerification::RunOutcome AutoVerification::PlayRun(const std::string& level,
     runner.SetLogEcho(_logEcho);
     const RunSummary summary = runner.Run();
     if (summary.Result() != "win") return {};
-    return {true, summary.Levels.front().Time, summary.PlayerUnitsLeft()};
+    return {true, summary.Levels.front().Time, static_cast<double>(summary.PlayerUnitsLeft())};
 }
 
 AutoLevelResult AutoVerification::Tally(const std::string& level, const RunOutcome* outcomes, int runs) {
