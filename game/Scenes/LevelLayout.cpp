@@ -6,6 +6,7 @@
 #include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "Services/Data/StrictJsonReader.h"
 
 #include <fmt/format.h>
 
@@ -29,9 +30,9 @@ constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{{
     {NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
 
 // One file's reader: knows the source for messages.
-class LayoutReader {
+class LayoutReader : Services::Data::StrictJsonReader<ConfigError> {
 public:
-    explicit LayoutReader(std::string source) : _source(std::move(source)) {}
+    explicit LayoutReader(std::string source) : StrictJsonReader(std::move(source)) {}
 
     LevelLayout Read(const nlohmann::json& document) const {
         if (!document.is_object()) Fail("", "must be an object with a \"nodes\" list");
@@ -93,22 +94,6 @@ private:
         for (const auto& entry : names) accepted += (accepted.empty() ? "" : ", ") + std::string(entry.second);
         Fail(path, "must be one of " + accepted);
     }
-
-    template <size_t N>
-    void RefuseUnknownFields(const nlohmann::json& object, const std::string& path,
-                             const std::array<const char*, N>& known) const {
-        for (const auto& item : object.items()) {
-            const bool isKnown = std::any_of(known.begin(), known.end(),
-                                             [&](const char* name) { return item.key() == name; });
-            if (!isKnown) Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
-        }
-    }
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& rule) const {
-        throw ConfigError(_source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
-    }
-
-    std::string _source;
 };
 
 // The name as a quoted, escaped string, so that a hostile name cannot break the log line.

@@ -17,8 +17,6 @@ namespace {
 using Gameplay::UI::Screen::LevelSelectView;
 using Ui = UiElements;
 
-const Engine::Color BACKGROUND{0.1f, 0.12f, 0.18f, 1.0f};
-const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
 
 constexpr size_t COLUMNS = 4;
 constexpr float GRID_TOP = 430.0f;
@@ -51,10 +49,10 @@ LevelSelectView::Cell AddCell(Engine::GameObject& root, size_t index, float spac
 
 void BuildLevelSelect(Engine::GameObject& root, size_t levelCount) {
     root.AddComponent<Engine::Canvas>();
-    Ui::AddImage(root, "Background", Ui::StretchLayout(), BACKGROUND, Engine::ImageShape::Rect);
+    Ui::AddImage(root, "Background", Ui::StretchLayout(), Ui::MENU_BACKGROUND, Engine::ImageShape::Rect);
     Ui::AddText(root, "Title", Ui::FromTopCentre(170.0f, {900.0f, 180.0f}), "LEVELS", 120);
     LevelSelectView::Parts parts;
-    parts.Coins = Ui::AddText(root, "Coins", Ui::FromTopCentre(310.0f, {900.0f, 80.0f}), "", 56, COIN_GOLD);
+    parts.Coins = Ui::AddText(root, "Coins", Ui::FromTopCentre(310.0f, {900.0f, 80.0f}), "", 56, Ui::COIN_GOLD);
     const size_t rows = std::max<size_t>(1, (levelCount + COLUMNS - 1) / COLUMNS);
     const float spacing = std::min(MAX_SPACING, GRID_HEIGHT / static_cast<float>(rows));
     for (size_t i = 0; i < levelCount; ++i) parts.Cells.push_back(AddCell(root, i, spacing));

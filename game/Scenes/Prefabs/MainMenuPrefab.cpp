@@ -14,7 +14,6 @@ namespace Scenes::Prefabs {
 namespace {
 using Ui = UiElements;
 
-const Engine::Color BACKGROUND{0.1f, 0.12f, 0.18f, 1.0f};
 
 constexpr int TITLE_FONT_SIZE = 140;
 constexpr float HINTS_TOP = 480.0f;
@@ -36,7 +35,7 @@ Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, floa
 
 void BuildMenu(Engine::GameObject& root) {
     root.AddComponent<Engine::Canvas>();
-    Ui::AddImage(root, "Background", Ui::StretchLayout(), BACKGROUND, Engine::ImageShape::Rect);
+    Ui::AddImage(root, "Background", Ui::StretchLayout(), Ui::MENU_BACKGROUND, Engine::ImageShape::Rect);
     Ui::AddText(root, MainMenuPrefab::TITLE_TEXT, Ui::FromTopCentre(300.0f, {900.0f, 220.0f}), MainMenuPrefab::TITLE,
                 TITLE_FONT_SIZE);
     Gameplay::UI::Screen::MainMenuView::Parts parts;

@@ -38,7 +38,6 @@ using Ui = UiElements;
 const Engine::Color DARK_TEXT{0.12f, 0.1f, 0.05f, 1.0f};
 const Engine::Color PAUSE_SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 const Engine::Color BUTTON_RED{0.8f, 0.25f, 0.22f, 1.0f};
-const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};
 
 constexpr glm::vec2 COIN_SIZE{72.0f, 72.0f};
 constexpr float SCREEN_MARGIN = 40.0f;
@@ -157,7 +156,7 @@ void BuildCoin(Engine::GameObject& coin) {
     coin.AddComponent<Engine::RectTransform>().SetSizeDelta(COIN_SIZE);
     auto& image = coin.AddComponent<Engine::Image>();
     image.SetShape(Engine::ImageShape::Circle);
-    image.SetColor(COIN_GOLD);
+    image.SetColor(Ui::COIN_GOLD);
     coin.AddComponent<Engine::BoxCollider2D>();
     coin.AddComponent<TransferItems::MoveItem>();
 }
@@ -171,10 +170,10 @@ TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueB
     const std::string gain = fmt::format("+{0} COINS", Screen::WinScreen::LEVEL_REWARD);
     Ui::AddText(reward, ScreensPrefab::REWARD_LABEL,
                 Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {-210.0f, rewardY}, {420.0f, 100.0f}), gain.c_str(), 60,
-                COIN_GOLD);
+                Ui::COIN_GOLD);
     Engine::Image& counterBack = Ui::AddImage(
         reward, ScreensPrefab::COIN_COUNTER,
-        Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {210.0f, rewardY}, {360.0f, 110.0f}), COIN_GOLD);
+        Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {210.0f, rewardY}, {360.0f, 110.0f}), Ui::COIN_GOLD);
     Engine::GameObject& counterObject = counterBack.GetGameObject();
     counterObject.AddComponent<Engine::Rigidbody2D>();
     counterObject.AddComponent<Engine::BoxCollider2D>().SetSize({360.0f, 120.0f});

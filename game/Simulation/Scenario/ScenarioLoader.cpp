@@ -7,6 +7,7 @@
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/ConfigRules.h"
+#include "Services/Data/StrictJsonReader.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "engine/core/World.h"
@@ -39,16 +40,16 @@ constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
 // The largest node index a scene run accepts before its map is known; the run checks the rest.
 constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
 
-class ScenarioReader {
+class ScenarioReader : Services::Data::StrictJsonReader<ScenarioError> {
 public:
     ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content)
-        : _source(std::move(source)), _content(std::move(content)) {}
+        : StrictJsonReader(std::move(source)), _content(std::move(content)) {}
 
     Scenario Read(const nlohmann::json& document) const {
         if (!document.is_object()) Fail("", "must be a JSON object");
         RefuseUnknownFields(document, "", TOP_LEVEL_FIELDS);
         Scenario scenario;
-        scenario.Source = _source;
+        scenario.Source = Source();
         if (auto scenes = ReadScene(document)) {
             RefuseFieldsOf(document, MAP_RUN_FIELDS, "a scene run plays the game's own levels and settings");
             ReadSceneOptions(document, *scenes);
@@ -120,11 +121,11 @@ private:
         if (!map && !level)
             Fail("", "needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\"");
         try {
-            if (map) return Scenes::LevelLayout::FromJson(nlohmann::json{{"nodes", *map}}, _source + ": map");
+            if (map) return Scenes::LevelLayout::FromJson(nlohmann::json{{"nodes", *map}}, Source() + ": map");
             if (!level->is_string()) Fail("level", "must be the name of a layout in assets/levels");
             return Scenes::LevelLayout::Load(level->get<std::string>());
         } catch (const ConfigError& error) {
-            throw ScenarioError(map ? error.what() : _source + ": level: " + error.what());
+            throw ScenarioError(map ? error.what() : Source() + ": level: " + error.what());
         }
     }
 
@@ -132,12 +133,12 @@ private:
     void ReadRecords(const nlohmann::json& document, MapScenario& scenario) const {
         scenario.Config = ConfigLoader::LoadGameProcessConfig(ConfigLoader::DefaultConfigDirectory());
         if (const auto* settings = Find(document, "settings"))
-            MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, _source + ": settings"); });
+            MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, Source() + ": settings"); });
         if (const auto* config = Find(document, "config"))
-            MergeStrictly([&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, _source + ": config"); });
+            MergeStrictly([&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, Source() + ": config"); });
         try {
-            Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, _source + ": settings", "");
-            Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, _source + ": config", _source + ": config");
+            Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, Source() + ": settings", "");
+            Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config", Source() + ": config");
         } catch (const ConfigError& error) {
             throw ScenarioError(error.what());
         }
@@ -288,21 +289,6 @@ private:
         return found == object.end() ? nullptr : &*found;
     }
 
-    template <size_t N>
-    void RefuseUnknownFields(const nlohmann::json& object, const std::string& path,
-                             const std::array<const char*, N>& known) const {
-        for (const auto& item : object.items()) {
-            const bool isKnown = std::any_of(known.begin(), known.end(),
-                                             [&](const char* name) { return item.key() == name; });
-            if (!isKnown) Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
-        }
-    }
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& rule) const {
-        throw ScenarioError(_source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
-    }
-
-    std::string _source;
     std::shared_ptr<const Scenes::GameContent> _content;
 };
 
