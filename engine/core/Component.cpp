@@ -7,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
+#include <utility>
+
 namespace Engine {
 
 Component::~Component() {
@@ -58,6 +60,7 @@ RoutineHandle Component::StartRoutine(Task routine) {
                         _gameObject ? _gameObject->Name() : Name());
         return {};
     }
+    _routinesStarted = true;
     return RoutineHandle{_gameObject->GetWorld().GetScheduler().Start(std::move(routine),
                                                                       _routines.Observe())};
 }
@@ -68,9 +71,11 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 // Only routines started since the last stop hold the flag; with none there is nothing to end, and
-// keeping the flag spares pooled objects a new one each time they are put away.
+// keeping the flag spares pooled objects a new one each time they are put away. Deactivating a
+// pooled unit reaches every component of its figure, so those that never started a routine are
+// told apart without reading the shared flag's count.
 void Component::StopAllRoutines() {
-    if (!_routines.IsObserved()) return;
+    if (!std::exchange(_routinesStarted, false) || !_routines.IsObserved()) return;
     _routines.End();
     RecyclingPool* pool = _gameObject ? &_gameObject->GetWorld().GetScheduler().Pool() : nullptr;
     _routines.Renew(RecyclingAllocator<bool>(pool));

@@ -64,6 +64,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     Lifetime _routines;       // routines are bound to this; ended on deactivate and destroy
+    bool _routinesStarted = false;  // a routine started since the last stop (most components start none)
     uint64_t _sequence = 0;   // order of addition to the World, from 1; the order of its walks
     uint8_t _frameHooks = 0;  // FrameHook bits of the component's class
     bool _enabled = true;

@@ -25,21 +25,25 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool wasActive = ActiveInHierarchy();
+    bool wasActive = _activeInHierarchy;
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     PropagateActive(wasActive);
 }
 
+// The whole subtree is brought up to date before any hook runs, so a hook reads the new state
+// wherever it looks, as it would if the state were worked out up the chain at every read.
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    for (auto& child : _children) child->RefreshActiveInHierarchy();
+}
+
 void GameObject::PropagateActive(bool wasActive) {
-    bool isActive = ActiveInHierarchy();
+    bool isActive = _activeInHierarchy;
     if (isActive == wasActive) return;
     // By index: a hook may add components or children while this runs.
     for (size_t i = 0; i < _components.size(); ++i) {
@@ -66,10 +70,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     glm::vec3 position = _transform.Position();
     glm::quat rotation = _transform.Rotation();
     glm::vec3 scale = _transform.LossyScale();
-    bool wasActive = ActiveInHierarchy();
+    bool wasActive = _activeInHierarchy;
 
     std::unique_ptr<GameObject> self = DetachFromOwner();
-    _parent = parent;
+    LinkParent(parent);
     _transform.NoteChange();
     if (parent) {
         MoveToScene(parent->_scene);
@@ -77,6 +81,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     } else {
         _scene->Adopt(std::move(self));
     }
+    RefreshActiveInHierarchy();
 
     if (keepWorld) {
         _transform.SetPosition(position);
@@ -94,7 +99,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
                            [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
-    _parent = nullptr;
+    LinkParent(nullptr);
     return self;
 }
 

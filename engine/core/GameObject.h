@@ -29,7 +29,9 @@ public:
     const Transform& GetTransform() const { return _transform; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Own flag and every ancestor's; kept up to date as flags and parents change, as it is read
+    // for every component an activation reaches and every hit test.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return _parent; }
@@ -63,6 +65,8 @@ private:
     // Runs enable/disable hooks (and stops routines) in the subtree after the hierarchy state
     // may have changed from `wasActive`.
     void PropagateActive(bool wasActive);
+    // Works out the hierarchy state again here and, where it changed, below.
+    void RefreshActiveInHierarchy();
     // Destroys this object and its subtree now: disable and destroy hooks first, while every
     // object is still whole, then lifetimes end, then memory is freed.
     void DestroyNow();
@@ -72,6 +76,11 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void MoveToScene(Scene* scene);
     bool IsSelfOrAncestorOf(const GameObject* other) const;
+    // Sets the parent of the object and of its transform.
+    void LinkParent(GameObject* parent) {
+        _parent = parent;
+        _transform._parent = parent ? &parent->_transform : nullptr;
+    }
 
     World* _world;
     Transform _transform;
@@ -80,6 +89,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // _activeSelf and the parent's _activeInHierarchy
     bool _survives = false;
     bool _destroyPending = false;
 };

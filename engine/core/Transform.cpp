@@ -14,19 +14,9 @@
 
 namespace Engine {
 
-Transform* Transform::Parent() const {
-    GameObject* parent = _owner.Parent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
-bool Transform::IsIdentity() const {
-    return _localPosition == glm::vec3(0.0f) && _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-           _localScale == glm::vec3(1.0f);
-}
-
 const Transform* Transform::PosedParent() const {
-    for (const Transform* parent = Parent(); parent; parent = parent->Parent())
-        if (!parent->IsIdentity()) return parent;
+    for (const Transform* parent = _parent; parent; parent = parent->_parent)
+        if (!parent->_identity) return parent;
     return nullptr;
 }
 

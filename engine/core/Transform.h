@@ -19,22 +19,22 @@ public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
 
     GameObject& GetGameObject() const { return _owner; }
-    Transform* Parent() const;
+    Transform* Parent() const { return _parent; }
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
         _localPosition = p;
-        NoteChange();
+        NotePoseChange();
     }
     const glm::quat& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q) {
         _localRotation = q;
-        NoteChange();
+        NotePoseChange();
     }
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
         _localScale = s;
-        NoteChange();
+        NotePoseChange();
     }
 
     // How many times the pose or the parent has changed; it only grows.
@@ -59,16 +59,29 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
 private:
+    friend class GameObject;
+
+    void NotePoseChange() {
+        NoteChange();
+        _identity = IsIdentity();
+    }
     // No move, turn or scale relative to the parent.
-    bool IsIdentity() const;
+    bool IsIdentity() const {
+        return _localPosition == glm::vec3(0.0f) && _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+               _localScale == glm::vec3(1.0f);
+    }
     // The nearest ancestor that is not an identity link, or null.
     const Transform* PosedParent() const;
 
     GameObject& _owner;
+    Transform* _parent = nullptr;  // the parent object's, kept by GameObject: walks up stay here
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     uint32_t _changes = 0;
+    // IsIdentity() as of the last change of the pose: set far less often than ancestors are
+    // walked past.
+    bool _identity = true;
 };
 
 } // namespace Engine

@@ -118,7 +118,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name), &scene);
     if (!parent) return scene.Adopt(std::move(object));
     GameObject& child = *object;
-    child._parent = parent;
+    child.LinkParent(parent);
+    child._activeInHierarchy = parent->_activeInHierarchy;
     parent->_children.push_back(std::move(object));
     return child;
 }
@@ -150,9 +151,15 @@ void World::NoteEnabledChange(Component& component) {
     }
 }
 
+// A component waits for its first frame until it starts, and only then joins the walks of the
+// hooks its class implements, so only those lists can hold it.
 void World::ForgetComponent(Component& component) {
-    _pendingStart.Remove(component._sequence);
-    for (ComponentList& walk : _hookWalks) walk.Remove(component._sequence);
+    if (!component._started) {
+        _pendingStart.Remove(component._sequence);
+        return;
+    }
+    for (uint8_t hook : {Component::PHYSICS_STEP, Component::FRAME, Component::LATE_FRAME})
+        if (component._frameHooks & hook) HookWalk(hook).Remove(component._sequence);
 }
 
 void World::FlushDestroys() {

@@ -71,6 +71,76 @@ TEST(CoreLifecycle, ReparentingUnderAnInactiveObjectDisables) {
     EXPECT_TRUE(world.Scenes().ActiveScene()->Roots().size() == 1);
 }
 
+// The hierarchy state is kept per object, so it must follow every change of an own flag and of a
+// parent, wherever in the chain it happens, and read the same as the chain of own flags.
+TEST(CoreLifecycle, HierarchyStateFollowsFlagsAndParents) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& root, GameObject& mid, GameObject& leaf, GameObject& off);
+        bool mid, leaf;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](GameObject&, GameObject&, GameObject&, GameObject&) {}, true, true},
+        {"root off", [](GameObject& r, GameObject&, GameObject&, GameObject&) { r.SetActive(false); }, false, false},
+        {"root off and on", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.SetActive(false);
+             r.SetActive(true);
+         }, true, true},
+        {"leaf off, root off and on", [](GameObject& r, GameObject&, GameObject& l, GameObject&) {
+             l.SetActive(false);
+             r.SetActive(false);
+             r.SetActive(true);
+         }, true, false},
+        {"mid under an inactive object", [](GameObject&, GameObject& m, GameObject&, GameObject& o) {
+             m.SetParent(&o);
+         }, false, false},
+        {"mid under an inactive object, then a root", [](GameObject&, GameObject& m, GameObject&, GameObject& o) {
+             m.SetParent(&o);
+             m.SetParent(nullptr);
+         }, true, true},
+        {"the inactive object under the leaf, mid turned on under it", [](GameObject&, GameObject& m, GameObject& l,
+                                                                          GameObject& o) {
+             m.SetActive(false);
+             o.SetParent(&l);
+             m.SetActive(true);
+         }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        GameObject& root = world.CreateObject("root");
+        GameObject& mid = world.CreateObject("mid", &root);
+        GameObject& leaf = world.CreateObject("leaf", &mid);
+        GameObject& off = world.CreateObject("off");
+        off.SetActive(false);
+        c.change(root, mid, leaf, off);
+        EXPECT_EQ(mid.ActiveInHierarchy(), c.mid);
+        EXPECT_EQ(leaf.ActiveInHierarchy(), c.leaf);
+        EXPECT_FALSE(world.CreateObject("new", &off).ActiveInHierarchy());
+        EXPECT_EQ(world.CreateObject("new", &leaf).ActiveInHierarchy(), c.leaf);
+    }
+}
+
+// A hook sees the new state everywhere in the subtree, also below the object it belongs to,
+// before the hooks of that subtree have run.
+TEST(CoreLifecycle, HooksReadTheNewStateOfTheWholeSubtree) {
+    struct Watcher : Component {
+        explicit Watcher(GameObject& w) : watched(&w) {}
+        GameObject* watched;
+        std::vector<bool> seen;
+        void OnEnable() override { seen.push_back(watched->ActiveInHierarchy()); }
+        void OnDisable() override { seen.push_back(watched->ActiveInHierarchy()); }
+    };
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& leaf = world.CreateObject("leaf", &world.CreateObject("mid", &root));
+    auto& watcher = root.AddComponent<Watcher>(leaf);
+    watcher.seen.clear();
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(watcher.seen, (std::vector<bool>{false, true}));
+}
+
 TEST(CoreLifecycle, ParentingUnderADescendantIsRefused) {
     World world;
     world.GetLogger().SetEcho(false);
@@ -283,6 +353,27 @@ TEST(CoreTransform, IdentityContainersInTheChainChangeNothing) {
     loose.GetTransform().SetPosition({1.25f, -3.5f, 9.75f});
     EXPECT_EQ(loose.GetTransform().LocalPosition(), glm::vec3(1.25f, -3.5f, 9.75f));
     EXPECT_EQ(loose.GetTransform().Position(), glm::vec3(1.25f, -3.5f, 9.75f));
+}
+
+// Whether a link is an identity one is kept as its pose changes: a container moved away and back
+// must count again as posed and then as identity for the objects under it.
+TEST(CoreTransform, AContainerMovedAwayAndBackIsFollowed) {
+    World world;
+    GameObject& container = world.CreateObject("container");
+    Transform& unit = world.CreateObject("unit", &world.CreateObject("pool", &container)).GetTransform();
+    unit.SetLocalPosition({1, 2, 3});
+    Transform& c = container.GetTransform();
+    c.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(unit.Position(), glm::vec3(11, 2, 3));
+    c.SetLocalScale({2, 2, 2});
+    unit.SetPosition({12, 2, 3});
+    EXPECT_EQ(unit.LocalPosition(), glm::vec3(1, 1, 1.5f));
+    c.SetLocalPosition({0, 0, 0});
+    c.SetLocalScale({1, 1, 1});
+    unit.SetPosition({4, 5, 6});
+    EXPECT_EQ(unit.LocalPosition(), glm::vec3(4, 5, 6));
+    c.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(unit.Position(), glm::vec3(6, 5, -4), 1e-5f)));
 }
 
 TEST(CoreTransform, LookAtTurnsForwardToTheTarget) {
