@@ -29,7 +29,7 @@ void Animator::SetClips(std::shared_ptr<const AnimationLibrary> clips) {
     ListClipParts();
     if (!_current) return;
     _current = _clips ? _clips->Find(_current->clip.name) : nullptr;
-    if (_current) BindTracks();
+    _tracksStale = true;
 }
 
 void Animator::AddClip(AnimationClip clip) {
@@ -71,7 +71,7 @@ void Animator::Play(const std::string& name) {
     _time = 0.0f;
     _atClipStart = true;
     ++_playCount;
-    BindTracks();
+    _tracksStale = true;
     PoseChanged();
 }
 
@@ -130,9 +130,9 @@ void Animator::BindTracks() {
         part.track = NoTrack;
         part.resting = false;
     }
-    const auto& tracks = _current->clip.tracks;
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        BoundPart& part = PartNamed(tracks[i].part);
+    const auto& trackParts = _current->trackParts;
+    for (size_t i = 0; i < trackParts.size(); ++i) {
+        BoundPart& part = _parts[_libraryParts[trackParts[i]]];
         part.track = static_cast<int>(i);  // of two tracks on one part, the later one wins
         if (!part.object) Bind(part);
     }
@@ -141,17 +141,18 @@ void Animator::BindTracks() {
 // Each part the clips move gets its entry up front (bound on the first clip that moves it), so a
 // pooled figure's first clips do not grow the list in the middle of play.
 void Animator::ListClipParts() {
+    _libraryParts.clear();
     if (!_clips) return;
-    for (const auto& entry : _clips->Entries())
-        for (const auto& track : entry.clip.tracks) PartNamed(track.part);
+    for (const auto& name : _clips->PartNames()) _libraryParts.push_back(PartIndex(name));
 }
 
-Animator::BoundPart& Animator::PartNamed(const std::string& name) {
-    for (auto& part : _parts)
-        if (part.name == name) return part;
+size_t Animator::PartIndex(const std::string& name) {
+    for (size_t i = 0; i < _parts.size(); ++i)
+        if (_parts[i].name == name) return i;
     BoundPart part;
     part.name = name;
-    return _parts.emplace_back(std::move(part));
+    _parts.push_back(std::move(part));
+    return _parts.size() - 1;
 }
 
 bool Animator::Bind(BoundPart& part) {
@@ -172,6 +173,7 @@ void Animator::PoseChanged() {
 
 void Animator::SamplePose() {
     if (!_current || !std::exchange(_poseStale, false)) return;
+    if (std::exchange(_tracksStale, false)) BindTracks();
     ApplyPose();
 }
 

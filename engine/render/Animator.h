@@ -7,7 +7,7 @@
 // enabled.
 //
 // Playback runs every frame for every unit, so it is shaped to do no name lookups and no
-// allocations then: when a clip starts, each of its tracks is bound once to the part it moves,
+// allocations then: once per clip started, each of its tracks is bound to the part it moves,
 // and a frame walks that flat binding. A part stays bound after its clip ends and is put back to
 // its rest pose when a clip that doesn't move it starts; as nothing else moves the parts, it is
 // then left alone until another clip starts.
@@ -15,7 +15,8 @@
 // The parts' poses are only looked at when they are drawn, so a frame of playback keeps the clip
 // time and fires the events, and the parts are moved to the pose of that time when a reader asks
 // (SamplePose: the renderers call it for what they draw). A headless run then spends nothing on
-// poses nobody sees; a World set to pose every frame applies them as playback goes instead.
+// poses nobody sees; a World set to pose every frame applies them as playback goes instead. Binding
+// a clip's tracks to the parts waits for the same moment, as only posing reads it.
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
@@ -84,7 +85,8 @@ private:
     void FireEvent(const std::string& name);
     void BindTracks();
     void ListClipParts();
-    BoundPart& PartNamed(const std::string& name);
+    // The place of the part of that name in _parts, added when missing.
+    size_t PartIndex(const std::string& name);
     // Finds the part's object and takes its pose as the rest pose; false if there is none.
     bool Bind(BoundPart& part);
     // Playback moved on: the parts are to be posed anew, now or when next read.
@@ -95,6 +97,7 @@ private:
     // Kept until the next change: an event callback may add a clip while the clip playing is read.
     std::shared_ptr<const AnimationLibrary> _previousClips;
     std::vector<BoundPart> _parts;
+    std::vector<size_t> _libraryParts;  // for each of the clip set's PartNames(), its place in _parts
     std::vector<Listener> _listeners;
     std::vector<Listener> _joining;  // added since the last event, so firing never reallocates
     std::string _defaultClip;
@@ -103,6 +106,9 @@ private:
     float _time = 0.0f;
     bool _atClipStart = false;  // events at the very start are still due
     bool _poseStale = false;  // the parts are not yet in the pose of the clip time
+    // The parts are not yet bound to the tracks of the current clip. A unit starts two or three
+    // clips each time it is sent, so the binding waits for the first pose instead.
+    bool _tracksStale = false;
     unsigned _playCount = 0;  // tells whether an event callback started another clip
 };
 
