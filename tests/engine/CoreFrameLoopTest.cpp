@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Engine;
 using EngineTests::HookRecorder;
 using EngineTests::Journal;
@@ -163,6 +165,43 @@ TEST(CoreFrameLoop, ObjectsSwitchedOnOrOffDuringAWalkAreSeenWhenTheWalkReachesTh
     world.Step(kFrameTime);
     EXPECT_EQ(journal, (Journal{"before:frame", "woken:enable", "stopped:disable", "before:disable", "before:enable",
                                 "woken:frame", "before:late", "woken:late"}));
+}
+
+// Pooled objects leave the walks and come back to their old place many times a frame; a walk
+// running meanwhile still reaches each enabled component once, also when so many left that the
+// list is tidied under the walk.
+TEST(CoreFrameLoop, ManyObjectsSwitchedOffAndOnDuringAWalkAreEachReachedOnce) {
+    struct Counter : Component {
+        int frames = 0;
+        void OnFrame() override { ++frames; }
+    };
+    struct Flipper : Component {
+        std::vector<GameObject*> all;
+        void OnFrame() override {
+            for (GameObject* o : all) o->SetActive(false);
+            for (size_t i = 0; i < all.size(); i += 2) all[i]->SetActive(true);
+        }
+    };
+    constexpr int kObjects = 300;
+    constexpr int kFlipperAfter = 150;
+    World world;
+    world.GetClock().fixedDelta = 1000.0f;  // no physics steps in this test
+    std::vector<GameObject*> objects;
+    std::vector<Counter*> counters;
+    Flipper* flipper = nullptr;
+    for (int i = 0; i < kObjects; ++i) {
+        if (i == kFlipperAfter) flipper = &world.CreateObject("flipper").AddComponent<Flipper>();
+        objects.push_back(&world.CreateObject("counted"));
+        counters.push_back(&objects.back()->AddComponent<Counter>());
+    }
+    flipper->all = objects;
+    world.Step(kFrameTime);
+    world.Step(kFrameTime);
+    for (int i = 0; i < kObjects; ++i) {
+        // Before the flipper every object had its first frame; after it, only the ones turned back on.
+        const int expected = i % 2 == 0 ? 2 : (i < kFlipperAfter ? 1 : 0);
+        EXPECT_EQ(counters[static_cast<size_t>(i)]->frames, expected) << "object " << i;
+    }
 }
 
 TEST(CoreFrameLoop, APrivateFrameHookStillRuns) {
