@@ -11,10 +11,12 @@
 #include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/prefs/DataDirectory.h"
@@ -33,6 +35,20 @@ namespace {
 struct PlayError : std::runtime_error {
     PlayError(int exitStatus, const std::string& message) : std::runtime_error(message), status(exitStatus) {}
     int status;
+};
+
+// The window's sound device, attached to the World's sound while the window plays; a window
+// without an audio device plays silent.
+class SoundOfTheWindow {
+public:
+    explicit SoundOfTheWindow(Engine::AudioSystem& audio) : _audio(audio) { _audio.SetDevice(&_device); }
+    ~SoundOfTheWindow() { _audio.SetDevice(nullptr); }
+    SoundOfTheWindow(const SoundOfTheWindow&) = delete;
+    SoundOfTheWindow& operator=(const SoundOfTheWindow&) = delete;
+
+private:
+    Engine::AudioSystem& _audio;
+    Engine::SdlAudio _device;
 };
 
 std::string SceneList(const Engine::SceneManager& scenes) {
@@ -131,6 +147,7 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
     }
     Engine::SdlUiPainter painter(FontFileOr(_fontFile));
     window->SceneRenderer().SetOverlayPainter(&painter);
+    const SoundOfTheWindow sound(world.GetAudio());
     window->SetKeyHandler([&window](const std::string& key) {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
         if (key == "F11") window->ToggleFullscreen();

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -29,7 +30,8 @@ World::World()
       _physics(std::make_unique<PhysicsWorld>()),
       _input(std::make_unique<InputSystem>()),
       _cameras(std::make_unique<CameraSystem>()),
-      _prefs(std::make_unique<MemoryPrefsStore>()) {
+      _prefs(std::make_unique<MemoryPrefsStore>()),
+      _audio(std::make_unique<AudioSystem>(_clock)) {
     t_current = this;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // All engine state of one run: scenes and objects, clocks, the task scheduler, tweens, physics,
-// input, cameras, the preference backend, the log, the random generator, and slots for the
-// game's own run-wide state. Static facades (Time, Physics, Tweens, Input, Prefs, Debug, Random)
-// forward to the current World, which is per thread: every test builds its own World, so nothing
-// leaks from one test to the next, and Worlds on different threads run side by side. A World is
-// made, stepped and destroyed on one thread.
+// input, cameras, the preference backend, sound, the log, the random generator, and slots for the
+// game's own run-wide state. Static facades (Time, Physics, Tweens, Input, Prefs, Audio, Debug,
+// Random) forward to the current World, which is per thread: every test builds its own World, so
+// nothing leaks from one test to the next, and Worlds on different threads run side by side. A
+// World is made, stepped and destroyed on one thread.
 //
 // One Step is one frame, in this order:
 //   1. fixed physics steps: OnPhysicsStep, then 2D trigger contacts;
@@ -44,6 +44,7 @@ class InputSystem;
 class CameraSystem;
 class PrefsStore;
 class HapticsDevice;
+class AudioSystem;
 
 // Draws a frame; the SDL backend and the headless screenshot renderer implement it.
 class FrameRenderer {
@@ -79,6 +80,7 @@ public:
     InputSystem& GetInput() { return *_input; }
     CameraSystem& GetCameras() { return *_cameras; }
     PrefsStore& GetPrefs() { return *_prefs; }
+    AudioSystem& GetAudio() { return *_audio; }
     Logger& GetLogger() { return _logger; }
     std::mt19937& GetRandom() { return _random; }
     WorldSlots& Slots() { return _slots; }
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<CameraSystem> _cameras;
     std::unique_ptr<PrefsStore> _prefs;
+    std::unique_ptr<AudioSystem> _audio;
     SceneManager _scenes;  // after the systems: scenes are torn down first
     FrameRenderer* _renderer = nullptr;
     HapticsDevice* _haptics = nullptr;

@@ -1,6 +1,7 @@
 // Button press state and click delivery.
 #include "engine/ui/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,6 +38,7 @@ void Button::Release(bool over) {
 
 bool Button::TryClick() {
     if (!AcceptsTouches()) return false;
+    if (!_clickSound.empty()) Audio::PlayEffect(_clickSound);
     Click.Invoke();
     return true;
 }

@@ -39,6 +39,8 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
                                                          _config.PlayerSettings);
+    _soundFXController =
+        std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
 }
 
@@ -62,6 +64,7 @@ void GameProcess::Clear() {
     if (_entityManager) _entityManager->Clear();
     if (_vibrationFXController) _vibrationFXController->Clear();
     if (_visualFXController) _visualFXController->Clear();
+    if (_soundFXController) _soundFXController->Clear();
     if (_player) _player->Clear();
     if (_bot) _bot->Clear();
     _statistics.reset();

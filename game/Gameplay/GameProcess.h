@@ -1,12 +1,13 @@
 #pragma once
 // The level driver of an ordinary level. Setup builds every per-level object (camera fit, haptics,
-// effects, tick dispatcher, unit factory, the map's initialisation, the bot and the player
-// controller) and owns the plain ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
+// effects, tick dispatcher, unit factory, the map's initialisation, the bot, the player
+// controller and the sound effects) and owns the plain ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
 // map. The map's winner becomes OnLevelCompletedEvent when it is the player's race and
 // OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
 // a level is decided once.
 #include "Gameplay/AI/Bot.h"
 #include "Gameplay/BaseGameProcess.h"
+#include "Gameplay/FX/SoundFXController.h"
 #include "Gameplay/FX/VibrationFXController.h"
 #include "Gameplay/FX/VisualFXController.h"
 #include "Gameplay/Factories/UnitFactory.h"
@@ -78,6 +79,7 @@ protected:
     std::unique_ptr<Player::PlayerController> _player;
     std::unique_ptr<AI::Bot> _bot;
     std::unique_ptr<LevelStatistics> _statistics;
+    std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears
     Units::RaceType _playerRace = Units::RaceType::NONE;
     Units::RaceType _opponentRace = Units::RaceType::NONE;
     bool _isInit = false;

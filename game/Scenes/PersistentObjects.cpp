@@ -3,9 +3,12 @@
 // strip at the top of the screen that lets touches through).
 #include "Scenes/PersistentObjects.h"
 
+#include "Gameplay/FX/GameSounds.h"
 #include "Services/Data/GameSettings/GameSettings.h"
+#include "Services/Data/Player/PlayerOptions.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Scenes {
@@ -51,6 +54,8 @@ Engine::RectTransform::Layout TopStrip(float height) {
 } // namespace
 
 void PersistentObjects::Build(const GameContent& content) {
+    Gameplay::FX::GameSounds::Register(Engine::World::Current().GetAudio());
+    Services::Data::Player::PlayerOptions::Apply();
     Engine::GameObject::Create("[GameSettings]")
         .AddComponent<Services::Data::GameSettings::GameSettings>()
         .SetGameProcessConfig(*content.GameProcessConfig);

@@ -2,7 +2,8 @@
 // The objects that live for the whole run: GameSettings with the root configuration, the
 // level-sequence manager with the level list, the loading screen and the notice banner. The boot scene places them
 // first; every other scene places copies too, so that any scene can be started on its own. Copies
-// made while the originals live remove themselves.
+// made while the originals live remove themselves. Building them also makes sure the World knows
+// the game's sounds and plays them as the player's settings say.
 #include "Gameplay/UI/Notice/NoticeBanner.h"
 #include "Scenes/GameContent.h"
 #include "Services/Scenes/LoadingScreen/LoadingScreenView.h"

@@ -13,6 +13,10 @@ public:
         static constexpr const char* GAME_TUTORIAL_STARTED = "GameTutorialStarted";
         static constexpr const char* PLAYER_POINTS = "PlayerPoints";
         static constexpr const char* PLAYER_SCRAPER_INDEX = "PlayerScraperIndex";
+        // The player's settings: 1 on, 0 off; absent reads as on.
+        static constexpr const char* SOUND_EFFECTS_ON = "SoundEffectsOn";
+        static constexpr const char* MUSIC_ON = "MusicOn";
+        static constexpr const char* VIBRATION_ON = "VibrationOn";
     };
 
     class Analitycs {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0].tap: must be a node index (a whole number)"},
         Refusal{"PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
                 "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
-                "\"levels\", \"settings\", \"play\", \"back\", \"level:N\""}),
+                "\"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"back\", \"level:N\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {

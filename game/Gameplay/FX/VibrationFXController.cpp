@@ -1,6 +1,7 @@
 // The bus subscription and the mapping from vibration kinds to haptic pulses.
 #include "Gameplay/FX/VibrationFXController.h"
 
+#include "Services/Data/Player/PlayerOptions.h"
 #include "Services/Events/EventBus.h"
 #include "engine/core/World.h"
 
@@ -8,6 +9,7 @@ namespace Gameplay::FX {
 
 using Services::Events::EventBus;
 using Services::Events::PlayVibroEvent;
+using Services::Data::Player::PlayerOptions;
 
 VibrationFXController::VibrationFXController() {
     EventBus<PlayVibroEvent>::AddListener(this, &VibrationFXController::OnPlayVibroHandler);
@@ -21,7 +23,7 @@ void VibrationFXController::Clear() {
 
 void VibrationFXController::OnPlayVibroHandler(const PlayVibroEvent& evt) {
     const std::optional<Engine::HapticPulse> pulse = PulseOf(evt.Type);
-    if (!pulse) return;
+    if (!pulse || !PlayerOptions::IsOn(PlayerOptions::Option::VIBRATION)) return;
     if (Engine::HapticsDevice* device = Engine::World::Current().Haptics()) device->Pulse(*pulse);
     _pulsePlayedEvent.Invoke(evt.Type);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns PlayVibroEvent records from the bus into a pulse of the device's haptics. A run without a
-// haptics device (headless, tests, a phone without one) simply gives no pulse. Every pulse is
-// also announced on PulsePlayedEvent, device or not, so that a simulated run can trace the
+// haptics device (headless, tests, a phone without one) simply gives no pulse, and neither does
+// one whose player turned vibration off. Every pulse is also announced on PulsePlayedEvent, device
+// or not, so that a simulated run can trace the
 // pulses a player would have felt; with nobody subscribed that costs nothing.
 #include "Services/Events/GameEvents.h"
 #include "Services/Events/VibrationType.h"
@@ -24,7 +25,8 @@ public:
     VibrationFXController& operator=(const VibrationFXController&) = delete;
 
     void Clear();
-    // SELECTION, LIGHT, MEDIUM and HEAVY pulse the device; any other value does nothing.
+    // SELECTION, LIGHT, MEDIUM and HEAVY pulse the device while vibration is on; any other value
+    // does nothing.
     void OnPlayVibroHandler(const Services::Events::PlayVibroEvent& evt);
 
     Engine::Signal<VibrationType>& PulsePlayedEvent() { return _pulsePlayedEvent; }

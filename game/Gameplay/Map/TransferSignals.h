@@ -1,7 +1,8 @@
 #pragma once
-// Observation hooks on the units that travel between nodes, for the level's statistics and for
-// tools that trace a game (the scenario runner) rather than for play. The map controller owns one set and shares it with its
-// nodes; with nobody subscribed, raising a hook is an empty walk and costs nothing.
+// Observation hooks on the units that travel between nodes, for what only watches a game: the
+// level's statistics, its sound effects and the tools that trace it (the scenario runner). The map
+// controller owns one set and shares it with its nodes; with nobody subscribed, raising a hook is
+// an empty walk and costs nothing.
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
 #include "engine/core/Signal.h"

@@ -87,7 +87,7 @@ void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
     node->EnableHighlight(true);
     _controlledNodes.Add(*node);
     _controlledNodes.PreviousSelectedNode = *node;
-    SendTouchVibration();
+    OnNodeSelected();
 }
 
 void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
@@ -101,7 +101,7 @@ void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
     if (!IsMyRaceNode(node->MyOwner())) return;
     _controlledNodes.Add(*node);
     HighlightSelectedNode();
-    SendTouchVibration();
+    OnNodeSelected();
 }
 
 void PlayerController::TryMoveUnits(const glm::vec3& endPoint) {
@@ -139,9 +139,10 @@ void PlayerController::TryShowNode(INode& node) {
     _map.TryShowNode(node, _myRaceType);
 }
 
-void PlayerController::SendTouchVibration() {
+void PlayerController::OnNodeSelected() {
     Services::Events::EventBus<Services::Events::PlayVibroEvent>::RaiseRegistrationInfo(
         {Services::Events::VibrationType::MEDIUM});
+    _selectNodeEvent.Invoke();
 }
 
 PlayerController::INode* PlayerController::FindNodeAt(const glm::vec3& screenPoint) const {

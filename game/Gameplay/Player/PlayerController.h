@@ -23,6 +23,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/render/Camera.h"
 
 #include <glm/vec3.hpp>
@@ -53,6 +54,9 @@ public:
     void Clear();
 
     Units::RaceType MyRace() const { return _myRaceType; }
+    // Raised whenever the player takes hold of an own node: the first of a gesture and each one
+    // a drag gathers into its group.
+    Engine::Signal<>& SelectNodeEvent() { return _selectNodeEvent; }
 
     void OnInputHandler(const InputData& data);
 
@@ -65,7 +69,8 @@ private:
     void HighlightSelectedNode();
     void TryShowNode(INode& node);
     bool IsMyRaceNode(Units::RaceType race) const { return race == _myRaceType; }
-    void SendTouchVibration();
+    // The touch pulse and SelectNodeEvent.
+    void OnNodeSelected();
     // The node whose collider is under a screen point, within RayDistance; null when none.
     INode* FindNodeAt(const glm::vec3& screenPoint) const;
     void Unsubscribe();
@@ -78,6 +83,7 @@ private:
     ControlledNodesCollection _controlledNodes;
     float _lastClickTime = 0.0f;
     bool _isActivate = false;
+    Engine::Signal<> _selectNodeEvent;
     std::optional<Engine::CancellationTokenSource> _cts;
     Engine::Lifetime _moves;  // owner of the paced group moves
 };

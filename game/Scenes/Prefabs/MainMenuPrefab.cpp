@@ -1,7 +1,9 @@
-// Builds the start scene's menu: background, title, hint preview and the two buttons.
+// Builds the start scene's menu: background, title, hint preview, the four buttons and the
+// settings panel.
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 
 #include "Gameplay/UI/Screen/MainMenuView.h"
+#include "Scenes/Prefabs/SettingsPanelPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Scenes/Prefabs/UiElements.h"
 #include "engine/core/GameObject.h"
@@ -42,11 +44,14 @@ void BuildMenu(Engine::GameObject& root) {
     parts.Hints =
         TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
     parts.PlayButton =
-        AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 0.0f, 460.0f, Ui::BUTTON_SIZE, "PLAY", Ui::BUTTON_GREEN);
-    parts.LevelSelectButton = AddBottomButton(root, MainMenuPrefab::LEVELS_BUTTON, -155.0f, 240.0f, HALF_BUTTON_SIZE,
+        AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 0.0f, 500.0f, Ui::BUTTON_SIZE, "PLAY", Ui::BUTTON_GREEN);
+    parts.LevelSelectButton = AddBottomButton(root, MainMenuPrefab::LEVELS_BUTTON, -155.0f, 300.0f, HALF_BUTTON_SIZE,
                                               "LEVELS", Ui::BUTTON_GREY);
-    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 155.0f, 240.0f, HALF_BUTTON_SIZE,
+    parts.TutorialButton = AddBottomButton(root, MainMenuPrefab::TUTORIAL_BUTTON, 155.0f, 300.0f, HALF_BUTTON_SIZE,
                                            "TUTORIAL", Ui::BUTTON_GREY);
+    parts.SettingsButton = AddBottomButton(root, MainMenuPrefab::SETTINGS_BUTTON, 0.0f, 100.0f, Ui::BUTTON_SIZE,
+                                           "SETTINGS", Ui::BUTTON_GREY);
+    SettingsPanelPrefab::Build(root);
     root.AddComponent<Gameplay::UI::Screen::MainMenuView>().Init(parts);
 }
 

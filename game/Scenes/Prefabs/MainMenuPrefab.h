@@ -1,8 +1,8 @@
 #pragma once
 // The start scene's menu, laid out for the 1080 x 1920 portrait canvas: the title at the top, the
-// tutorial hints playing in the middle, and the "PLAY" button over "LEVELS" and "TUTORIAL" at the
-// bottom, with
-// the MainMenuView on the root. The start scene's recipe puts the scene loader on the same root.
+// tutorial hints playing in the middle, and at the bottom the "PLAY" button over "LEVELS" and
+// "TUTORIAL" over "SETTINGS", with the MainMenuView on the root and the settings panel, closed,
+// above it all. The start scene's recipe puts the scene loader on the same root.
 #include "engine/core/Prefab.h"
 
 namespace Scenes::Prefabs {
@@ -18,6 +18,7 @@ public:
     static constexpr const char* PLAY_BUTTON = "PlayButton";
     static constexpr const char* TUTORIAL_BUTTON = "TutorialButton";
     static constexpr const char* LEVELS_BUTTON = "LevelsButton";
+    static constexpr const char* SETTINGS_BUTTON = "MenuSettingsButton";
 
     static Engine::Prefab Create();
 };

@@ -1,4 +1,5 @@
-// Builds the level's screens root: canvas, view controller, the four screens and their elements.
+// Builds the level's screens root: canvas, view controller, the four screens and their elements,
+// and the settings panel the pause menu opens.
 #include "Scenes/Prefabs/ScreensPrefab.h"
 
 #include "Gameplay/UI/GameViewController.h"
@@ -12,6 +13,7 @@
 #include "Gameplay/UI/TransferItems/MoneyCounter.h"
 #include "Gameplay/UI/TransferItems/MoveItem.h"
 #include "Scenes/Prefabs/LevelSummaryPrefab.h"
+#include "Scenes/Prefabs/SettingsPanelPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Scenes/Prefabs/UiElements.h"
 #include "engine/core/GameObject.h"
@@ -235,6 +237,7 @@ void BuildScreens(Engine::GameObject& root) {
     screens.InGameScreen = BuildInGameScreen(root);
     screens.WinScreen = BuildWinScreen(root);
     screens.LoseScreen = BuildLoseScreen(root);
+    SettingsPanelPrefab::Build(root);
     root.AddComponent<GameViewController>().SetScreens(screens);
 }
 } // namespace

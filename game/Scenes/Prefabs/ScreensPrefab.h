@@ -11,6 +11,7 @@
 //              screen shows) over the continue button;
 //   lose     — the title and the summary in the top band, restart and main-menu buttons below the
 //              board.
+// Above them the settings panel (SettingsPanelPrefab), closed until the pause menu's SETTINGS.
 // The level driver instantiates it, takes the GameViewController from the root and calls its Init.
 #include "engine/core/Prefab.h"
 

@@ -1,6 +1,7 @@
 // Layouts and element kinds shared by the screen recipes.
 #include "Scenes/Prefabs/UiElements.h"
 
+#include "Gameplay/FX/GameSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -46,7 +47,9 @@ Engine::Button& UiElements::AddButton(Engine::GameObject& parent, const char* na
                                       const char* label, Engine::Color color) {
     Engine::GameObject& object = AddImage(parent, name, layout, color).GetGameObject();
     AddText(object, "Label", StretchLayout(), label, BUTTON_FONT_SIZE);
-    return object.AddComponent<Engine::Button>();
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetClickSound(Gameplay::FX::GameSounds::BUTTON);
+    return button;
 }
 
 } // namespace Scenes::Prefabs

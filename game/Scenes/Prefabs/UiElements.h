@@ -37,7 +37,8 @@ public:
                                    Engine::Color color, Engine::ImageShape shape = Engine::ImageShape::Rounded);
     static Engine::Text& AddText(Engine::GameObject& parent, const char* name, const Layout& layout, const char* text,
                                  int fontSize, Engine::Color color = Engine::Color{1.0f});
-    // A rounded image of `color` with `label` across it and a Button on the same object.
+    // A rounded image of `color` with `label` across it and a Button on the same object, which
+    // clicks with the game's button sound.
     static Engine::Button& AddButton(Engine::GameObject& parent, const char* name, const Layout& layout,
                                      const char* label, Engine::Color color);
 };

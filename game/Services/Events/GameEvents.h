@@ -81,6 +81,9 @@ struct NodeUpgradeCompleteEvent {
 struct SwordCollisionEvent {
     glm::vec3 Position{0.0f};
 };
+// A send or upgrade the player asked for and the map did not allow (too few units, cooling down,
+// no path): the refused-gesture feedback hears it.
+struct GestureRefusedEvent {};
 
 // Haptics.
 struct PlayVibroEvent {

@@ -5,6 +5,7 @@
 #include "Scenes/Prefabs/LevelSelectPrefab.h"
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Scenes/Prefabs/SettingsPanelPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@ namespace {
 
 using Scenes::Prefabs::MainMenuPrefab;
 using Scenes::Prefabs::ScreensPrefab;
+using Scenes::Prefabs::SettingsPanelPrefab;
 
 constexpr const char* LEVEL_PRESS = "level:";
 
@@ -39,9 +41,12 @@ const std::vector<PressButtons>& PressTable() {
         {"pause", {ScreensPrefab::PAUSE_BUTTON}},
         {"resume", {ScreensPrefab::RESUME_BUTTON}},
         {"levels", {ScreensPrefab::LEVEL_SELECT_BUTTON, MainMenuPrefab::LEVELS_BUTTON}},
-        {"settings", {ScreensPrefab::SETTINGS_BUTTON}},
+        {"settings", {ScreensPrefab::SETTINGS_BUTTON, MainMenuPrefab::SETTINGS_BUTTON}},
         {"play", {MainMenuPrefab::PLAY_BUTTON}},
-        {"back", {Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
+        {"sound", {SettingsPanelPrefab::SOUND_TOGGLE}},
+        {"music", {SettingsPanelPrefab::MUSIC_TOGGLE}},
+        {"vibration", {SettingsPanelPrefab::VIBRATION_TOGGLE}},
+        {"back", {SettingsPanelPrefab::BACK_BUTTON, Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
     };
     return table;
 }

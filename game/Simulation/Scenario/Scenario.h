@@ -44,7 +44,7 @@ struct TapAction {
     int Node = 0;
 };
 
-// A tap on the named button of the screen shown ("continue", "restart", "mainmenu", "pause", "play").
+// A tap on the named button of the screen shown, by one of ActionPlayer::PressNames.
 struct PressAction {
     std::string Button;
 };

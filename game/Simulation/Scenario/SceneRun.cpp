@@ -34,6 +34,7 @@ SceneRun::SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWr
     if (_trace) {
         _haptics.emplace(*_trace);
         world.SetHaptics(&*_haptics);
+        _sounds.emplace(*_trace);
         _screens.emplace(*_trace);
         _bus.emplace(*_trace);
         _notices.emplace(*_trace);

@@ -4,9 +4,10 @@
 // once its entry has built it: its map is handed to the actions, tallied, sampled and traced, and
 // the autoplayer joins it when the scenario asks; the bot is kept idle before the level starts
 // when the scenario says so. With a trace it writes "scene" for every scene that becomes active,
-// "screen" for screens shown and hidden, "vibrate" for every haptic pulse, "bot" for every state
-// the bot starts (its cycle: accumulate, then an upgrade or an attack pass), "notice" for every
-// notice the banner is asked to show, and the bus and map lines of the levels played.
+// "screen" for screens shown and hidden, "vibrate" for every haptic pulse, "sound" for every sound
+// the game plays, "bot" for every state the bot starts (its cycle: accumulate, then an upgrade or
+// an attack pass), "notice" for every notice the banner is asked to show, and the bus and map
+// lines of the levels played.
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
 #include "Simulation/Scenario/ActionPlayer.h"
@@ -19,6 +20,7 @@
 #include "Simulation/Trace/MapTrace.h"
 #include "Simulation/Trace/NoticeTrace.h"
 #include "Simulation/Trace/ScreenTrace.h"
+#include "Simulation/Trace/SoundTrace.h"
 #include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/Ref.h"
 
@@ -54,6 +56,7 @@ private:
     ActionPlayer& _actions;
     TraceWriter* _trace;
     std::optional<HapticsTrace> _haptics;
+    std::optional<SoundTrace> _sounds;
     std::optional<ScreenTrace> _screens;
     std::optional<BusTrace> _bus;
     std::optional<NoticeTrace> _notices;

@@ -1,20 +1,21 @@
-// The main menu's two buttons and its hint preview.
+// The main menu's buttons and its hint preview.
 #include "Gameplay/UI/Screen/MainMenuView.h"
 
+#include "Gameplay/FX/GameSounds.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Scenes/GameOrTutorSwitcher.h"
 #include "Services/Scenes/LevelTitle.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
-
 #include <array>
+#include <cctype>
 
 namespace Gameplay::UI::Screen {
 
@@ -35,6 +36,8 @@ void MainMenuView::Init(const Parts& parts) {
     _tutorialButton = parts.TutorialButton;
     _levelSelectButton = parts.LevelSelectButton;
     _hints = parts.Hints;
+    _settingsButton = parts.SettingsButton;
+    if (_settingsButton) _settingsButton->Click.Add(this, &MainMenuView::OnClickSettings);
     if (_playButton) _playButton->Click.Add(this, &MainMenuView::OnClickPlay);
     if (_tutorialButton) {
         _tutorialButton->Click.Add(this, &MainMenuView::OnClickTutorial);
@@ -75,6 +78,10 @@ void MainMenuView::Load(const std::string& sceneName) {
         loader->LoadSceneAsync(sceneName, false);
 }
 
+void MainMenuView::OnClickSettings() {
+    Services::Events::EventBus<Services::Events::PressSettingsEvent>::RaiseRegistrationInfo({});
+}
+
 bool MainMenuView::TryTakePress() {
     if (_isPressed) return false;
     _isPressed = true;
@@ -94,6 +101,7 @@ void MainMenuView::EnableButtons(bool isInteractable) {
 }
 
 void MainMenuView::OnFirstFrame() {
+    Engine::Audio::PlayMusic(FX::GameSounds::MENU_MUSIC);
     if (_hints) StartRoutine(CycleHintsAsync());
 }
 
@@ -109,6 +117,7 @@ Engine::Task MainMenuView::CycleHintsAsync() {
 void MainMenuView::OnDestroy() {
     if (_playButton) _playButton->Click.Remove(this, &MainMenuView::OnClickPlay);
     if (_tutorialButton) _tutorialButton->Click.Remove(this, &MainMenuView::OnClickTutorial);
+    if (_settingsButton) _settingsButton->Click.Remove(this, &MainMenuView::OnClickSettings);
     Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
                                                                                     &MainMenuView::OnSceneLoadFailed);
     if (_levelSelectButton) _levelSelectButton->Click.Remove(this, &MainMenuView::OnClickLevelSelect);

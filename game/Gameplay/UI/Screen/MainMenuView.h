@@ -8,7 +8,10 @@
 // button out of play, so one menu never asks for two loads; a load that fails
 // (SceneLoadFailedEvent) gives them back, so the player can try again.
 //
-// While the menu is up its tutorial hints play one after another, as a preview of the lessons.
+// The settings button raises PressSettingsEvent, which opens the settings panel over the menu.
+//
+// While the menu is up its music plays and its tutorial hints play one after another, as a preview
+// of the lessons.
 #include "Gameplay/UI/Tutorial/TutorialController.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/async/Task.h"
@@ -28,13 +31,15 @@ public:
         Engine::Ref<Engine::Button> TutorialButton;
         Engine::Ref<Engine::Button> LevelSelectButton;
         Engine::Ref<Tutorial::TutorialController> Hints;  // may be empty: no preview
+        Engine::Ref<Engine::Button> SettingsButton;
     };
-    // Set once by the recipe: listens to both buttons and hides every hint.
+    // Set once by the recipe: listens to the buttons and hides every hint.
     void Init(const Parts& parts);
 
     void OnClickPlay();
     void OnClickTutorial();
     void OnClickLevelSelect();
+    void OnClickSettings();
 
     void OnFirstFrame() override;
     void OnDestroy() override;
@@ -52,6 +57,7 @@ private:
     Engine::Ref<Engine::Button> _tutorialButton;
     Engine::Ref<Engine::Button> _levelSelectButton;
     Engine::Ref<Tutorial::TutorialController> _hints;
+    Engine::Ref<Engine::Button> _settingsButton;
     bool _isPressed = false;
 };
 

@@ -1,0 +1,59 @@
+// Toggling the player's settings and showing them.
+#include "Gameplay/UI/Screen/SettingsPanel.h"
+
+#include "Services/Events/EventBus.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Gameplay::UI::Screen {
+
+namespace {
+using Services::Data::Player::PlayerOptions;
+using Services::Events::EventBus;
+using Services::Events::PressSettingsEvent;
+
+const Engine::Color ON_COLOR{0.2f, 0.65f, 0.3f, 1.0f};
+const Engine::Color OFF_COLOR{0.32f, 0.34f, 0.4f, 1.0f};
+} // namespace
+
+void SettingsPanel::Init(const Parts& parts) {
+    _parts = parts;
+    for (size_t i = 0; i < _parts.Toggles.size(); ++i)
+        if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Add(this, [this, i] { OnClickToggle(i); }, static_cast<int>(i));
+    if (_parts.BackButton) _parts.BackButton->Click.Add(this, &SettingsPanel::Close);
+    EventBus<PressSettingsEvent>::AddListener(this, &SettingsPanel::OnPressSettings);
+    GetGameObject().SetActive(false);
+}
+
+void SettingsPanel::OnPressSettings(const PressSettingsEvent&) { Open(); }
+
+void SettingsPanel::Open() {
+    for (const Toggle& toggle : _parts.Toggles) ShowState(toggle);
+    GetGameObject().SetActive(true);
+}
+
+void SettingsPanel::Close() { GetGameObject().SetActive(false); }
+
+void SettingsPanel::OnClickToggle(size_t index) {
+    const Toggle& toggle = _parts.Toggles[index];
+    PlayerOptions::Set(toggle.Setting, !PlayerOptions::IsOn(toggle.Setting));
+    ShowState(toggle);
+}
+
+void SettingsPanel::ShowState(const Toggle& toggle) const {
+    if (!toggle.Button) return;
+    const bool isOn = PlayerOptions::IsOn(toggle.Setting);
+    if (auto* image = toggle.Button->GetComponent<Engine::Image>()) image->SetColor(isOn ? ON_COLOR : OFF_COLOR);
+    if (auto* label = toggle.Button->GetGameObject().GetComponentInChildren<Engine::Text>())
+        label->SetText(std::string(toggle.Caption) + (isOn ? ": ON" : ": OFF"));
+}
+
+void SettingsPanel::OnDestroy() {
+    for (size_t i = 0; i < _parts.Toggles.size(); ++i)
+        if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Remove(this, static_cast<int>(i));
+    if (_parts.BackButton) _parts.BackButton->Click.Remove(this, &SettingsPanel::Close);
+    EventBus<PressSettingsEvent>::RemoveListener(this, &SettingsPanel::OnPressSettings);
+}
+
+} // namespace Gameplay::UI::Screen

@@ -1,0 +1,130 @@
+// The game's sounds: every recipe renders a clean clip, and a level played through touches sounds
+// its moments (a grip, a whoosh per wave, landings, captures, the end phrase) in the trace.
+#include "PlayedRun.h"
+#include "TinyGameContent.h"
+#include "Gameplay/FX/GameSounds.h"
+#include "Simulation/Scenario/ScenarioLoader.h"
+#include "Simulation/Scenario/ScenarioRunner.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Gameplay::FX::GameSounds;
+using Gameplay::Units::RaceType;
+using Json = nlohmann::ordered_json;
+using Testing::PlayedRun;
+
+// Keeps every clip loaded into it.
+class ClipDevice final : public Engine::AudioDevice {
+public:
+    std::map<std::string, Engine::SoundClip> clips;
+
+    bool NeedsSamples() const override { return true; }
+    void Load(const std::string& name, const Engine::SoundClip& clip) override { clips[name] = clip; }
+    void PlayEffect(const std::string&) override {}
+    void PlayMusic(const std::string&) override {}
+    void StopMusic() override {}
+    void SetVolumes(float, float) override {}
+};
+
+bool IsMusic(const std::string& name) { return name == GameSounds::MENU_MUSIC || name == GameSounds::LEVEL_MUSIC; }
+
+// Effects start and end in silence; a music loop's last sample leads smoothly into its first.
+TEST(GameSoundsTest, EverySoundRendersAudibleWithoutAClickAtItsEdges) {
+    Engine::World world;
+    ClipDevice device;
+    Gameplay::FX::GameSounds::Register(world.GetAudio());
+    world.GetAudio().SetDevice(&device);
+    ASSERT_EQ(device.clips.size(), GameSounds::ALL.size());
+    for (const auto& [name, clip] : device.clips) {
+        const std::vector<int16_t>& samples = clip.Samples;
+        ASSERT_FALSE(samples.empty()) << name;
+        const int peak = std::abs(*std::max_element(samples.begin(), samples.end(),
+                                                    [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
+        EXPECT_GT(peak, 32767 / 20) << name;
+        EXPECT_LT(peak, 32767) << name << " is clipped";
+        if (IsMusic(name)) {
+            EXPECT_LT(std::abs(samples.back() - samples.front()), 32767 / 50) << name;
+        } else {
+            EXPECT_LT(std::abs(samples.front()), 32767 / 50) << name;
+            EXPECT_LT(std::abs(samples.back()), 32767 / 200) << name;
+        }
+    }
+    world.GetAudio().SetDevice(nullptr);
+}
+
+class GameSoundsRunTest : public ::testing::Test {
+protected:
+    static PlayedRun Play(const std::string& scenario, RaceType strongRace) {
+        Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
+            nlohmann::json::parse(scenario), "test", Testing::TinyGameContent({"Tiny_1"}, strongRace)));
+        return PlayedRun::Of(runner);
+    }
+
+    static std::vector<std::string> Names(const PlayedRun& run) {
+        std::vector<std::string> names;
+        for (const Json& line : run.Lines("sound")) names.push_back(line.value("name", line["kind"].get<std::string>()));
+        return names;
+    }
+};
+
+constexpr const char* WON_LEVEL = R"({"scene": "Tiny_1", "bot": false, "stop_when_decided": true, "duration": 30,
+    "actions": [{"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]}]})";
+
+bool HasInOrder(const std::vector<std::string>& names, const std::vector<std::string>& run) {
+    return std::search(names.begin(), names.end(), run.begin(), run.end()) != names.end();
+}
+
+// The autoplayer's first level has every moment of a fight: grips, sends, hits and reinforcements,
+// captures, upgrades and cool-downs.
+TEST_F(GameSoundsRunTest, AWonLevelPlaysItsMusicEveryMomentOfTheFightAndEndsOnTheWinPhrase) {
+    Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
+        nlohmann::json::parse(R"({"scene": "Level_01", "player": "auto", "stop_when_decided": true, "duration": 90})"),
+        "test"));
+    const PlayedRun run = PlayedRun::Of(runner);
+    ASSERT_EQ(run.summary.Result(), "win");
+    const std::vector<std::string> names = Names(run);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), GameSounds::LEVEL_MUSIC);
+    const std::set<std::string> heard(names.begin(), names.end());
+    for (const char* moment : {GameSounds::NODE_PRESS, GameSounds::SEND, GameSounds::HIT, GameSounds::REINFORCE,
+                               GameSounds::CAPTURE, GameSounds::UPGRADE_START, GameSounds::UPGRADE_COMPLETE,
+                               GameSounds::COOLDOWN_READY})
+        EXPECT_TRUE(heard.contains(moment)) << moment;
+    EXPECT_TRUE(HasInOrder(names, {"stop", GameSounds::WIN}));
+    EXPECT_FALSE(heard.contains(GameSounds::LOSE));
+}
+
+TEST_F(GameSoundsRunTest, ALostLevelEndsOnTheLosePhrase) {
+    const std::vector<std::string> names =
+        Names(Play(R"({"scene": "Tiny_1", "stop_when_decided": true, "duration": 120})", RaceType::RED));
+    EXPECT_TRUE(HasInOrder(names, {"stop", GameSounds::LOSE}));
+    EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::WIN), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::NODE_PRESS), 0);
+}
+
+// A wave is several units leaving in one frame; it whooshes once, in that frame.
+TEST_F(GameSoundsRunTest, EachWaveWhooshesOnceNotOncePerUnit) {
+    const PlayedRun run = Play(WON_LEVEL, RaceType::BLUE);
+    std::set<int> waveFrames;
+    for (const Json& launch : run.Lines("launch")) waveFrames.insert(launch["frame"].get<int>());
+    std::vector<int> whooshFrames;
+    for (const Json& sound : run.Lines("sound"))
+        if (sound.value("name", "") == GameSounds::SEND) whooshFrames.push_back(sound["frame"].get<int>());
+    ASSERT_FALSE(waveFrames.empty());
+    EXPECT_LT(waveFrames.size(), run.Lines("launch").size());
+    EXPECT_EQ(whooshFrames, (std::vector<int>(waveFrames.begin(), waveFrames.end())));
+}
+
+} // namespace
