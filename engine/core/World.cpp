@@ -72,6 +72,9 @@ void World::Step(float dt) {
     HookWalk(Component::FRAME).Walk([](Component& c) { c.OnFrame(); });
     _scheduler->ResumeDue();
     _tweens->Advance(_clock.delta, _clock.unscaledDelta);
+    // Late-frame followers (labels over the board, canvases facing the camera) see this frame's
+    // view; a virtual camera moved in the late frame still takes effect before drawing.
+    _cameras->UpdateMainCamera();
     HookWalk(Component::LATE_FRAME).Walk([](Component& c) { c.OnLateFrame(); });
     _cameras->UpdateMainCamera();
     FlushDestroys();

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace Scenes {
@@ -29,7 +28,6 @@ using Gameplay::Map::MapNode;
 const Engine::Material HEX_INNER_MATERIAL{Engine::Color(0.74f, 0.75f, 0.78f, 1.0f)};
 const Engine::Material HEX_OUTER_MATERIAL{Engine::Color(0.56f, 0.58f, 0.62f, 1.0f)};
 constexpr Models::HexPrismShape HEX_SHAPE;  // every node's hex; the camera framing reads its size
-constexpr float CAMERA_MARGIN = 1.15f;      // room around the map
 
 MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size_t index) {
     Engine::GameObject& object =
@@ -48,26 +46,32 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     return node;
 }
 
-// Looks north and down at the middle of the map from far enough that every hex is in view on
-// the portrait screen.
-Engine::Camera& BuildCamera(const LevelLayout& layout) {
-    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+// What the camera must keep in view: every hex's corners, and the tops of the warriors standing
+// on the far rows, which rise towards the HUD.
+std::vector<glm::vec3> BoardOutline(const LevelLayout& layout) {
+    constexpr float STANDING_WARRIOR_TOP = 13.5f;  // world units above the hex, at the top level
+    std::vector<glm::vec3> points;
+    points.reserve(layout.Nodes.size() * 7);
     for (const auto& entry : layout.Nodes) {
-        const glm::vec3 position = LevelLayout::HexPosition(entry.Q, entry.R);
-        low = glm::min(low, position);
-        high = glm::max(high, position);
+        const glm::vec3 centre = LevelLayout::HexPosition(entry.Q, entry.R);
+        for (int corner = 0; corner < 6; ++corner) {
+            const float angle = glm::radians(60.0f * static_cast<float>(corner));
+            points.push_back(centre + HEX_SHAPE.outerRadius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+        }
+        points.push_back(centre + glm::vec3(0.0f, STANDING_WARRIOR_TOP, 0.0f));
     }
-    const glm::vec3 centre = (low + high) * 0.5f;
-    const glm::vec3 halfExtent = (high - low) * 0.5f + glm::vec3(HEX_SHAPE.outerRadius);
-    const float halfVertical = glm::radians(MapSceneBuilder::CAMERA_FIELD_OF_VIEW) * 0.5f;
-    const float halfHorizontal = std::atan(std::tan(halfVertical) * Engine::LogicalScreen::Aspect);
-    const float distance =
-        CAMERA_MARGIN * std::max(halfExtent.x / std::tan(halfHorizontal), halfExtent.z / std::tan(halfVertical));
-    const float pitch = glm::radians(MapSceneBuilder::CAMERA_PITCH);
+    return points;
+}
 
+Gameplay::GameCamera::CameraPose Framing(const std::vector<glm::vec3>& outline, const Engine::Rect& area) {
+    return Gameplay::GameCamera::BoardFraming::Fit(outline, area, MapSceneBuilder::CAMERA_PITCH,
+                                                   MapSceneBuilder::CAMERA_FIELD_OF_VIEW);
+}
+
+Engine::Camera& BuildCamera(const Gameplay::GameCamera::CameraPose& pose) {
     Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
-    object.GetTransform().SetPosition(centre + distance * glm::vec3(0.0f, std::sin(pitch), -std::cos(pitch)));
-    object.GetTransform().LookAt(centre);
+    object.GetTransform().SetPosition(pose.Position);
+    object.GetTransform().SetRotation(pose.Rotation);
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(MapSceneBuilder::CAMERA_FIELD_OF_VIEW);
     return camera;
@@ -77,7 +81,9 @@ Engine::Camera& BuildCamera(const LevelLayout& layout) {
 
 MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
     MapScene scene;
-    scene.MainCamera = BuildCamera(layout);
+    const std::vector<glm::vec3> outline = BoardOutline(layout);
+    scene.MainCamera = BuildCamera(Framing(outline, PLAY_AREA));
+    scene.EndPose = Framing(outline, END_AREA);
 
     Engine::GameObject& map = Engine::GameObject::Create("Map");
     auto& controller = map.AddComponent<Gameplay::Map::MapController>();

@@ -2,14 +2,18 @@
 // The recipe that builds the map part of a level scene from its layout: one object per node
 // (MapNode with its type and start owner, NodeView, a solid sphere collider, the hex renderer
 // with its highlight) under a "Map" object holding the MapController and its node array; the
-// main camera, placed so that the whole map is in view; and the in-game canvas with the
-// container the map puts the node overlays in. The level driver then initialises the map with
+// main camera, placed so that the whole board fills the part of the portrait canvas the HUD
+// leaves free (the counters and the level label above it); and the in-game canvas with the
+// container the map puts the node overlays in. It also works out where the camera glides to when
+// the level ends, so that the board's win or lose pose fits between the end screen's summary
+// and its buttons. The level driver then initialises the map with
 // the configuration, the level settings and a unit factory (see AssignTemplates).
 //
 // Nodes stand 16 units apart and their colliders have radius 5.6: the neighbour search rays
 // (straight along z, diagonals at 45 degrees) hit exactly the adjacent hexes, and a gap in the
 // map never links two distant nodes, since the next hex beyond a gap is 32 units away and the
 // rays reach 30.
+#include "Gameplay/GameCamera/BoardFraming.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
@@ -26,13 +30,21 @@ struct MapScene {
     Engine::Ref<Engine::Camera> MainCamera;
     Engine::Ref<Engine::Canvas> InGameCanvas;
     Engine::Ref<Engine::GameObject> NodeOverlayParent;  // the map's UI parent
+    Gameplay::GameCamera::CameraPose EndPose;           // the camera once the level is decided
 };
 
 class MapSceneBuilder {
 public:
     static constexpr float NODE_COLLIDER_RADIUS = 5.6f;
-    static constexpr float CAMERA_FIELD_OF_VIEW = 60.0f;  // vertical, degrees
-    static constexpr float CAMERA_PITCH = 48.0f;          // degrees below the horizon, looking north
+    // A long lens from further back keeps the far rows nearly as large as the near ones.
+    static constexpr float CAMERA_FIELD_OF_VIEW = 35.0f;  // vertical, degrees
+    // Steep enough that a broad board takes half the screen's height, low enough that the warriors
+    // still stand up from their hexes.
+    static constexpr float CAMERA_PITCH = 60.0f;          // degrees below the horizon, looking north
+    // Where the board goes on the 1080 x 1920 canvas: below the counters and the level label
+    // during play; between the summary and the reward line once the level is decided.
+    static constexpr Engine::Rect PLAY_AREA{{24.0f, 290.0f}, {1032.0f, 1560.0f}};
+    static constexpr Engine::Rect END_AREA{{24.0f, 600.0f}, {1032.0f, 830.0f}};
 
     // Builds in the active scene. Node i of the layout is node i of the map.
     static MapScene Build(const LevelLayout& layout);

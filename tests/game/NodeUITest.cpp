@@ -7,6 +7,7 @@
 #include "Gameplay/Level/UI/CanvasRotatedToCamera.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/GameEvents.h"
 #include "UnitTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -55,8 +56,7 @@ protected:
     }
 
     Engine::GameObject& Element(const char* name) const {
-        Engine::GameObject* info = _ui.GetGameObject().FindChild("Info");
-        return *(info->FindChild(name) ? info->FindChild(name) : _ui.GetGameObject().FindChild(name));
+        return *Scenes::Prefabs::ScreensPrefab::FindElement(_ui.GetGameObject(), name);
     }
     Engine::Image& Bar() const { return *Element("CounterBar").GetComponent<Engine::Image>(); }
     Engine::Image& Outline() const { return *Element("BarOutline").GetComponent<Engine::Image>(); }

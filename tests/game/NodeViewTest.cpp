@@ -12,6 +12,7 @@
 #include "Gameplay/Units/Unit.h"
 #include "Models/HexPrism.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
+#include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/GameEvents.h"
 #include "UnitTestSupport.h"
 #include "Util/ConstPrm.h"
@@ -101,7 +102,7 @@ protected:
     static std::string TriggerOf(Unit& unit) { return unit.GetComponent<Engine::Animator>()->LastTrigger(); }
     static float YawOf(Unit& unit) { return Testing::YawOf(unit.MyTransform().Rotation()); }
     Engine::GameObject& Overlay(const char* name) const {
-        return *_ui.GetGameObject().FindChild("Info")->FindChild(name);
+        return *Scenes::Prefabs::ScreensPrefab::FindElement(*_ui.GetGameObject().FindChild("Info"), name);
     }
     bool InfoShown() const { return _ui.GetGameObject().FindChild("Info")->ActiveSelf(); }
 

@@ -1,6 +1,7 @@
 // Placing the gameplay and win virtual cameras and the controller's scene values.
 #include "Gameplay/GameCamera/LevelCameras.h"
 
+#include "Gameplay/GameCamera/CameraMotion.h"
 #include "Util/CameraExtension.h"
 #include "engine/core/GameObject.h"
 
@@ -32,8 +33,10 @@ CameraController ControllerFor(Engine::VirtualCamera& gameplay, const Engine::Ca
 
 } // namespace
 
-LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera) {
+LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose) {
     auto& gameplay = BuildAtMainCamera("Gameplay Camera", mainCamera, CameraController::MAX_CAM_PRIORITY);
+    auto& motion = gameplay.GetGameObject().AddComponent<CameraMotion>();
+    if (endPose) motion.SetEndPose(*endPose);
     auto& win = BuildAtMainCamera("Win Camera", mainCamera, WIN_CAMERA_PRIORITY);
     return {gameplay, win, ControllerFor(gameplay, mainCamera)};
 }

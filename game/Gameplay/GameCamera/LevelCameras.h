@@ -3,11 +3,15 @@
 // raises to the top priority, and the win camera below it, which takes over when the gameplay
 // camera drops to the bottom. Both start at the main camera's pose, and the controller is set up
 // to keep the horizontal field of view the scene gave the main camera, so the framing the scene
-// chose is what every screen shape shows.
+// chose is what every screen shape shows. The gameplay camera carries the camera's moves for
+// show (CameraMotion): the shake, and the glide to `endPose` once the level is decided.
+#include "Gameplay/GameCamera/BoardFraming.h"
 #include "Gameplay/GameCamera/CameraController.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+
+#include <optional>
 
 namespace Gameplay::GameCamera {
 
@@ -19,7 +23,7 @@ struct LevelCameras {
     CameraController Controller;
 
     // Builds both cameras in the active scene.
-    static LevelCameras Build(const Engine::Camera& mainCamera);
+    static LevelCameras Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose = {});
 };
 
 } // namespace Gameplay::GameCamera

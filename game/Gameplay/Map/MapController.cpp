@@ -2,6 +2,7 @@
 // check, and the requests of the player and the bot.
 #include "Gameplay/Map/MapController.h"
 
+#include "Gameplay/Map/NodeLabelLayout.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
@@ -51,9 +52,12 @@ void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettin
 void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
                               Factories::UnitFactory& unitFactory, RaceType playerRaceType) {
     _raceUnitTotals.emplace(_nodes.size());
+    std::vector<NodeUI*> overlays;
+    overlays.reserve(_nodes.size());
     for (size_t index = 0; index < _nodes.size(); ++index) {
         MapNode& node = *_nodes[index];
         NodeUI& nodeUI = GetLocalUI(node, settings.NodeUISettings);
+        overlays.push_back(&nodeUI);
         node.SetTransferSignals(_transferSignals);
         node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
                   static_cast<int>(index));
@@ -62,6 +66,7 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
         _raceUnitTotals->Set(index, node.MyOwner(), node.UnitCount());
         node.ChangeUnitCountEvent().Add(this, [this, index] { CalculateUnitsAmount(index); });
     }
+    NodeLabelLayout::Arrange(overlays);
 }
 
 NodeUI& MapController::GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings) {
@@ -70,10 +75,7 @@ NodeUI& MapController::GetLocalUI(const MapNode& node, const std::vector<MapSett
     NodeUI* nodeUI = overlay.GetComponent<NodeUI>();
     if (!nodeUI) throw std::invalid_argument("The node overlay template builds no NodeUI.");
     nodeUI->Init(uiSettings, _mainCamera.Get());
-    if (_mainCamera) {
-        const glm::vec3 screen = _mainCamera->WorldToScreenPoint(node.MyPosition());
-        overlay.GetTransform().SetPosition({screen.x, screen.y, 0.0f});
-    }
+    nodeUI->FollowPoint(node.MyPosition());
     return *nodeUI;
 }
 

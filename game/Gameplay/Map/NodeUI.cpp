@@ -20,7 +20,10 @@ void SetShown(const Engine::Component* element, bool isShown) {
 }
 } // namespace
 
-void NodeUI::SetParts(const Parts& parts) { _parts = parts; }
+void NodeUI::SetParts(const Parts& parts) {
+    _parts = parts;
+    if (_parts.Counter) _fullCounterWidth = _parts.Counter->SizeDelta().x;
+}
 
 void NodeUI::Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera* mainCamera) {
     if (!_isInit) {
@@ -48,8 +51,53 @@ void NodeUI::FitToHex(const glm::vec3& hexCentre, float hexWidth) {
     const glm::vec3 halfAcross{hexWidth * 0.5f, 0.0f, 0.0f};
     const float onScreen = _mainCamera->WorldToScreenPoint(hexCentre + halfAcross).x -
                            _mainCamera->WorldToScreenPoint(hexCentre - halfAcross).x;
-    const float scale = std::clamp(onScreen / REFERENCE_HEX_WIDTH, MIN_FIT_SCALE, 1.0f);
-    GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    SetLabelScale(std::clamp(onScreen / REFERENCE_HEX_WIDTH, MIN_FIT_SCALE, 1.0f));
+}
+
+void NodeUI::FollowPoint(const glm::vec3& world) {
+    _followed = world;
+    PlaceOverFollowedPoint();
+}
+
+void NodeUI::PlaceOverFollowedPoint() {
+    if (!_mainCamera || !_followed) return;
+    const Engine::Transform& camera = _mainCamera->GetTransform();
+    _placedFromPosition = camera.Position();
+    _placedFromRotation = camera.Rotation();
+    const glm::vec3 screen = _mainCamera->WorldToScreenPoint(*_followed);
+    GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+}
+
+// Runs after the camera has taken this frame's pose; a still camera costs a comparison.
+void NodeUI::OnLateFrame() {
+    if (!_mainCamera || !_followed) return;
+    const Engine::Transform& camera = _mainCamera->GetTransform();
+    if (camera.Position() != _placedFromPosition || camera.Rotation() != _placedFromRotation) PlaceOverFollowedPoint();
+}
+
+float NodeUI::LabelScale() const { return GetTransform().LocalScale().x; }
+
+void NodeUI::SetLabelScale(float scale) { GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f)); }
+
+void NodeUI::SetCompactLabel(bool isCompact) {
+    _isCompact = isCompact;
+    if (_parts.LevelBadge) _parts.LevelBadge->SetActive(!isCompact);
+    if (_parts.Counter) {
+        const float width = isCompact ? _parts.CompactCounterWidth : _fullCounterWidth;
+        _parts.Counter->SetSizeDelta({width, _parts.Counter->SizeDelta().y});
+    }
+}
+
+Engine::Rect NodeUI::LabelRect() const {
+    if (!_parts.Counter) return {GetTransform().Position(), glm::vec2(0.0f)};
+    Engine::Rect rect = _parts.Counter->ScreenRect();
+    if (_parts.LevelBadge && !_isCompact)
+        if (const auto* badge = _parts.LevelBadge->GetComponent<Engine::RectTransform>()) {
+            const Engine::Rect other = badge->ScreenRect();
+            const glm::vec2 low = glm::min(rect.position, other.position);
+            rect = {low, glm::max(rect.Max(), other.Max()) - low};
+        }
+    return rect;
 }
 
 void NodeUI::UpdateUnitCount(int amount, int maxValue) {

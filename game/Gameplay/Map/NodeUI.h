@@ -1,9 +1,15 @@
 #pragma once
 // The small screen-space overlay floating over a hex node: a bar filled with the node's units and
-// tinted with the owner's colours with the unit count written on it, the level number, an upgrade indicator with a coloured outline
-// around the bar, the cool-down as a ring in the owner's colour that empties as it runs (the
-// seconds left written in it), and a crossed-swords animation played where combat happens. The map controller makes one per node and calls Init; the node view drives it. When
-// the swords strike, the overlay raises SwordCollisionEvent for the visual effects.
+// tinted with the owner's colours with the unit count written on it, the level number on a badge,
+// an upgrade indicator with a coloured outline around the bar, the cool-down as a ring in the
+// owner's colour that empties as it runs (the seconds left written in it), and a crossed-swords
+// animation played where combat happens. The map controller makes one per node and calls Init;
+// the node view drives it. When the swords strike, the overlay raises SwordCollisionEvent for the
+// visual effects.
+//
+// The label (the counter and the badge) is sized for its hex on the screen and follows its node
+// when the camera moves. Where nodes crowd, NodeLabelLayout shrinks it, then drops the badge and
+// narrows the counter (compact), never below MIN_LEGIBLE_TEXT_PX.
 #include "Gameplay/Animations/AnimationProvider.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/MapSettings.h"
@@ -17,8 +23,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGradient.h"
 
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Gameplay::Map {
@@ -30,6 +41,9 @@ public:
     // The elements of the overlay, set once by the prefab recipe that builds it.
     struct Parts {
         Engine::Ref<Engine::GameObject> InfoRoot;
+        Engine::Ref<Engine::RectTransform> Counter;  // the bar and its count; its width is the label's
+        float CompactCounterWidth = 0.0f;            // the counter's width in a compact label
+        Engine::Ref<Engine::GameObject> LevelBadge;  // the badge with the level, hidden when compact
         Engine::Ref<Engine::Image> UnitCounterProgressBar;
         Engine::Ref<Engine::Text> UnitCount;  // the count as a number, on the bar
         Engine::Ref<Engine::Text> Level;
@@ -51,8 +65,23 @@ public:
     // logical pixels across; a smaller hex shrinks the overlay, down to MIN_FIT_SCALE so that its
     // numbers stay readable. Without a camera the overlay keeps its size.
     static constexpr float REFERENCE_HEX_WIDTH = 230.0f;
-    static constexpr float MIN_FIT_SCALE = 0.6f;
+    // No label text is drawn smaller than this on the 1080 x 1920 canvas (the level's figure at
+    // MIN_FIT_SCALE; the count's is larger): about 2 mm on a phone, the least that reads at a glance.
+    static constexpr float MIN_LEGIBLE_TEXT_PX = 24.0f;
+    static constexpr float MIN_FIT_SCALE = 0.75f;
     void FitToHex(const glm::vec3& hexCentre, float hexWidth);
+
+    // Keeps the overlay over the screen projection of `world` (the node's centre), now and
+    // whenever the camera moves.
+    void FollowPoint(const glm::vec3& world);
+    float LabelScale() const;
+    void SetLabelScale(float scale);
+    bool IsCompactLabel() const { return _isCompact; }
+    // Compact: the badge hidden and the counter narrowed; otherwise the authored label.
+    void SetCompactLabel(bool isCompact);
+    // Where the label (the counter, and the badge when shown) is drawn, whether or not the node's
+    // info is shown at the moment.
+    Engine::Rect LabelRect() const;
 
     // Bar fill = amount / maxValue, and the count written on the bar; maxValue is the node's
     // capacity, always positive.
@@ -77,13 +106,21 @@ public:
     void OnSwordCollisionHandler();
 
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
 private:
     const NodeUIConfig* FindSettings(Units::RaceType owner) const;
     Engine::Task HideSwordsAfterDelayAsync();
 
+    void PlaceOverFollowedPoint();
+
     Parts _parts;
+    float _fullCounterWidth = 0.0f;
+    bool _isCompact = false;
+    std::optional<glm::vec3> _followed;  // the world point the overlay stands over
+    glm::vec3 _placedFromPosition{0.0f};  // the camera pose it was last placed for
+    glm::quat _placedFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _swordAnimationDelay = 2.0f;     // seconds shown, and the shortest gap between two
     float _swordHitVerticalOffset = 1.0f;  // world height of the reported hit point
     Engine::Ref<Engine::Camera> _mainCamera;

@@ -21,14 +21,22 @@ constexpr glm::vec2 OVERLAY_SIZE{220.0f, 110.0f};
 // The node's standing warrior rises from the hex centre, so the counters sit on the near half of
 // the hex, below the centre, where they cover the figure's feet at most.
 constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
-constexpr glm::vec2 BAR_SIZE{140.0f, 34.0f};
-constexpr glm::vec2 OUTLINE_SIZE{154.0f, 48.0f};
-constexpr glm::vec2 LEVEL_BADGE_SIZE{46.0f, 46.0f};
-constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 14.0f;  // overlapping the bar's left end
+// The counter: the bar with the count written across it. Where nodes crowd, the label drops its
+// level badge and narrows to the compact width, still room for a three-digit count.
+constexpr glm::vec2 BAR_SIZE{140.0f, 44.0f};
+constexpr float COMPACT_BAR_WIDTH = 92.0f;
+constexpr float OUTLINE_MARGIN = 5.0f;  // the upgrade outline around the bar
+constexpr int COUNT_FONT_SIZE = 36;
+constexpr int LEVEL_FONT_SIZE = 32;
+constexpr glm::vec2 LEVEL_BADGE_SIZE{48.0f, 48.0f};
+constexpr float LEVEL_RING_WIDTH = 3.0f;
+constexpr float LEVEL_BADGE_X = -BAR_SIZE.x * 0.5f - 16.0f;  // overlapping the bar's left end
+constexpr glm::vec2 INDICATOR_SIZE{30.0f, 30.0f};
+constexpr float INDICATOR_GAP = 8.0f;  // beyond the bar's right end, outside the outline
 // The cool-down ring stands above the bar's right end, beside the warrior's feet, clear of the
 // overlay of the node in the row below; its seconds are written inside it.
 constexpr glm::vec2 RESTORE_TIMER_SIZE{80.0f, 40.0f};
-constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -46.0f};
+constexpr glm::vec2 RESTORE_TIMER_POSITION{BAR_SIZE.x * 0.5f - 14.0f, -50.0f};
 constexpr float RESTORE_RING_DIAMETER = 64.0f;
 constexpr float RESTORE_RING_WIDTH = 8.0f;
 constexpr glm::vec2 SWORDS_SIZE{96.0f, 96.0f};
@@ -54,30 +62,62 @@ Engine::GameObject& AddElement(Engine::GameObject& parent, const char* name, glm
     return element;
 }
 
-Engine::Image& AddImage(Engine::GameObject& parent, const char* name, glm::vec2 size,
-                        Engine::ImageShape shape, glm::vec2 anchoredPosition = glm::vec2(0.0f)) {
-    auto& image = AddElement(parent, name, size, anchoredPosition).AddComponent<Engine::Image>();
+// Covering its parent, `grow` pixels wider and taller: the counter's parts follow its width.
+Engine::GameObject& AddStretched(Engine::GameObject& parent, const char* name, glm::vec2 grow = glm::vec2(0.0f)) {
+    Engine::GameObject& element = Engine::GameObject::Create(name, &parent);
+    Engine::RectTransform::Layout layout;
+    layout.anchorMin = glm::vec2(0.0f);
+    layout.anchorMax = glm::vec2(1.0f);
+    layout.sizeDelta = grow;
+    element.AddComponent<Engine::RectTransform>().SetLayout(layout);
+    return element;
+}
+
+Engine::Image& WithImage(Engine::GameObject& element, Engine::ImageShape shape) {
+    auto& image = element.AddComponent<Engine::Image>();
     image.SetShape(shape);
     return image;
 }
 
-Engine::Text& AddText(Engine::GameObject& parent, const char* name, glm::vec2 size, glm::vec2 anchoredPosition,
-                      int fontSize) {
-    auto& text = AddElement(parent, name, size, anchoredPosition).AddComponent<Engine::Text>();
+Engine::Image& AddImage(Engine::GameObject& parent, const char* name, glm::vec2 size,
+                        Engine::ImageShape shape, glm::vec2 anchoredPosition = glm::vec2(0.0f)) {
+    return WithImage(AddElement(parent, name, size, anchoredPosition), shape);
+}
+
+Engine::Text& WithText(Engine::GameObject& element, int fontSize) {
+    auto& text = element.AddComponent<Engine::Text>();
     text.SetFontSize(fontSize);
     text.SetColor(TEXT_COLOR);
     text.SetShadow(TEXT_SHADOW_COLOR, TEXT_SHADOW_OFFSET);
     return text;
 }
 
-// The bar over its dark track, filled with units over capacity; the count is written on it.
-Engine::Image& AddCounterBar(Engine::GameObject& info) {
-    AddImage(info, "CounterTrack", BAR_SIZE, Engine::ImageShape::Rounded).SetColor(BAR_TRACK_COLOR);
-    Engine::Image& bar = AddImage(info, "CounterBar", BAR_SIZE, Engine::ImageShape::Rounded);
+// The bar over its dark track, filled with units over capacity, the count written across it, the
+// upgrade outline around it and the upgrade indicator beyond its right end; all of it follows the
+// counter's width.
+void AddCounter(Engine::GameObject& info, NodeUI::Parts& parts) {
+    Engine::GameObject& counter = AddElement(info, "Counter", BAR_SIZE);
+    parts.Counter = counter.GetComponent<Engine::RectTransform>();
+    parts.CompactCounterWidth = COMPACT_BAR_WIDTH;
+    parts.ProgressBarOutline =
+        WithImage(AddStretched(counter, "BarOutline", glm::vec2(2.0f * OUTLINE_MARGIN)), Engine::ImageShape::Rounded);
+    WithImage(AddStretched(counter, "CounterTrack"), Engine::ImageShape::Rounded).SetColor(BAR_TRACK_COLOR);
+    Engine::Image& bar = WithImage(AddStretched(counter, "CounterBar"), Engine::ImageShape::Rounded);
     bar.SetFillMethod(Engine::FillMethod::Horizontal);
     bar.SetFillAmount(0.0f);
     bar.GetGameObject().AddComponent<Engine::UiGradient>();
-    return bar;
+    parts.UnitCounterProgressBar = bar;
+    parts.UnitCount = WithText(AddStretched(counter, "UnitCount"), COUNT_FONT_SIZE);
+
+    Engine::GameObject& indicator = Engine::GameObject::Create("UpgradeIndicator", &counter);
+    Engine::RectTransform::Layout layout;
+    layout.anchorMin = layout.anchorMax = {1.0f, 0.5f};
+    layout.anchoredPosition = {OUTLINE_MARGIN + INDICATOR_GAP + INDICATOR_SIZE.x * 0.5f, 0.0f};
+    layout.sizeDelta = INDICATOR_SIZE;
+    indicator.AddComponent<Engine::RectTransform>().SetLayout(layout);
+    parts.UpgradeIndicator = WithImage(indicator, Engine::ImageShape::Circle);
+    parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
+    parts.UpgradeIndicator->SetEnabled(false);
 }
 
 // A dark track, the owner-coloured ring sweeping from the top (NodeUI empties it as the cool-down
@@ -94,12 +134,16 @@ void AddRestoreClock(Engine::GameObject& info, NodeUI::Parts& parts) {
     parts.RestoreRing = sweep;
 }
 
-// A ringed dark disc left of the bar, so the level reads apart from the count.
-void AddLevelBadge(Engine::GameObject& info) {
-    const glm::vec2 ring = LEVEL_BADGE_SIZE + glm::vec2(6.0f);
-    AddImage(info, "LevelRing", ring, Engine::ImageShape::Circle, {LEVEL_BADGE_X, 0.0f}).SetColor(LEVEL_BADGE_RING_COLOR);
-    AddImage(info, "LevelBadge", LEVEL_BADGE_SIZE, Engine::ImageShape::Circle, {LEVEL_BADGE_X, 0.0f})
+// A ringed dark disc left of the bar, so the level reads apart from the count; the first part a
+// crowded label gives up.
+void AddLevelBadge(Engine::GameObject& info, NodeUI::Parts& parts) {
+    Engine::GameObject& badge = AddElement(info, "Badge", LEVEL_BADGE_SIZE + glm::vec2(2.0f * LEVEL_RING_WIDTH),
+                                           {LEVEL_BADGE_X, 0.0f});
+    WithImage(AddStretched(badge, "LevelRing"), Engine::ImageShape::Circle).SetColor(LEVEL_BADGE_RING_COLOR);
+    WithImage(AddStretched(badge, "LevelBadge", glm::vec2(-2.0f * LEVEL_RING_WIDTH)), Engine::ImageShape::Circle)
         .SetColor(LEVEL_BADGE_COLOR);
+    parts.Level = WithText(AddStretched(badge, "Level"), LEVEL_FONT_SIZE);
+    parts.LevelBadge = badge;
 }
 
 Engine::AnimationTrack BladeTrack(const char* part, float swingDirection) {
@@ -142,18 +186,10 @@ void BuildOverlay(Engine::GameObject& root) {
 
     NodeUI::Parts parts;
     parts.InfoRoot = info;
-    parts.ProgressBarOutline = AddImage(info, "BarOutline", OUTLINE_SIZE, Engine::ImageShape::Rounded);
-    parts.UnitCounterProgressBar = AddCounterBar(info);
-    parts.UnitCount = AddText(info, "UnitCount", BAR_SIZE - glm::vec2(LEVEL_BADGE_SIZE.x * 0.5f, 0.0f),
-                              {LEVEL_BADGE_SIZE.x * 0.25f, 0.0f}, 30);
-    AddLevelBadge(info);
-    parts.Level = AddText(info, "Level", LEVEL_BADGE_SIZE, {LEVEL_BADGE_X, 0.0f}, 30);
-    parts.UpgradeIndicator =
-        AddImage(info, "UpgradeIndicator", {30.0f, 30.0f}, Engine::ImageShape::Circle, {OUTLINE_SIZE.x * 0.5f + 18.0f, 0.0f});
-    parts.UpgradeIndicator->SetColor(INDICATOR_COLOR);
-    parts.UpgradeIndicator->SetEnabled(false);
+    AddCounter(info, parts);
+    AddLevelBadge(info, parts);
     AddRestoreClock(info, parts);
-    parts.RestoreTimer = AddText(info, "RestoreTimer", RESTORE_TIMER_SIZE, RESTORE_TIMER_POSITION, 26);
+    parts.RestoreTimer = WithText(AddElement(info, "RestoreTimer", RESTORE_TIMER_SIZE, RESTORE_TIMER_POSITION), 26);
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The node overlay template: a NodeUI root with the unit counter bar (with its track, outline,
-// colour gradient and the count written on it), the level number on its badge, the upgrade indicator, the cool-down timer and the crossed-swords
-// animation whose strike event reaches the overlay through an AnimationProvider. Colours per race
-// come from the map settings at the overlay's Init, so the template itself needs none.
+// The node overlay template: a NodeUI root with the info block (the counter: the bar over its
+// track with the count written across it, the upgrade outline around it and the upgrade
+// indicator beyond its right end, all following the counter's width; the level on its badge; the
+// cool-down ring with its seconds) and the crossed-swords animation whose strike event reaches
+// the overlay through an AnimationProvider. A crowded label hides the badge and narrows the
+// counter (NodeUI::SetCompactLabel). Colours per race come from the map settings at the
+// overlay's Init, so the template itself needs none.
 #include "Services/Data/GameSettings/MapSettings.h"
 #include "engine/core/Prefab.h"
 
