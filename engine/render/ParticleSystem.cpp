@@ -16,15 +16,6 @@ namespace Engine {
 
 namespace {
 
-// A random unit vector within `halfAngle` degrees of +y.
-glm::vec3 RandomInCone(float halfAngle) {
-    float cosLimit = std::cos(glm::radians(std::clamp(halfAngle, 0.0f, 180.0f)));
-    float cosTheta = Random::Range(cosLimit, 1.0f);
-    float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    float phi = Random::Range(0.0f, glm::two_pi<float>());
-    return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
-}
-
 // What one cycle emits, times the cycles a particle can outlive: room for every particle alive at
 // once, so a pooled effect that plays again and again keeps its particle list.
 size_t MostAliveAtOnce(const ParticleSettings& settings) {
@@ -106,13 +97,27 @@ void ParticleSystem::EmitDueBursts() {
         Spawn(bursts[_nextBurst].count);
 }
 
+float ParticleSystem::Draw(float min, float max) {
+    if (!_ownGenerator) return Random::Range(min, max);
+    return min + (max - min) * std::uniform_real_distribution<float>(0.0f, 1.0f)(*_ownGenerator);
+}
+
+// A random unit vector within `halfAngle` degrees of +y.
+glm::vec3 ParticleSystem::DrawInCone(float halfAngle) {
+    float cosLimit = std::cos(glm::radians(std::clamp(halfAngle, 0.0f, 180.0f)));
+    float cosTheta = Draw(cosLimit, 1.0f);
+    float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    float phi = Draw(0.0f, glm::two_pi<float>());
+    return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
+}
+
 void ParticleSystem::Spawn(int count) {
     const Transform& t = GetTransform();
     glm::vec3 origin = t.Position();
     glm::quat rotation = t.Rotation();
     for (int i = 0; i < count; ++i) {
-        float speed = Random::Range(_settings.speedMin, _settings.speedMax);
-        glm::vec3 direction = rotation * RandomInCone(_settings.spreadAngle);
+        float speed = Draw(_settings.speedMin, _settings.speedMax);
+        glm::vec3 direction = rotation * DrawInCone(_settings.spreadAngle);
         _particles.push_back({origin, direction * speed, 0.0f, _settings.lifetime});
     }
 }

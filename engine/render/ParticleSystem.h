@@ -3,11 +3,16 @@
 // object's position within a cone around its up axis, falling with gravity, fading from a start
 // colour to an end colour and shrinking over their lifetime. Stepped on the game clock, so a pause
 // freezes it. Particles live in world space: moving the emitter does not drag them along.
+// Directions and speeds come from the World's generator, unless the effect is given its own: an
+// effect added only for show then leaves the run's sequence of random numbers as it was.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +55,9 @@ public:
     // Throws std::invalid_argument for a lifetime or duration that is not positive.
     void SetSettings(ParticleSettings settings);
 
+    // From now on draws from a generator of its own, started at `seed`.
+    void UseOwnGenerator(uint32_t seed) { _ownGenerator.emplace(seed); }
+
     // Starts a new emission cycle; bursts at time 0 are emitted at once.
     void Play();
     // Stops emitting and clears every particle.
@@ -71,6 +79,8 @@ private:
     void Emit(float dt);
     void EmitDueBursts();
     void Spawn(int count);
+    float Draw(float min, float max);
+    glm::vec3 DrawInCone(float halfAngle);
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
@@ -78,6 +88,7 @@ private:
     float _time = 0.0f;
     size_t _nextBurst = 0;
     float _rateCarry = 0.0f;  // fraction of a particle owed by the steady rate
+    std::optional<std::minstd_rand> _ownGenerator;
 };
 
 } // namespace Engine

@@ -35,6 +35,9 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
                          _inGameUITransform->GetTransform(), levelSettings.PlayerRace);
     _mapController->SetWinnerEvent().Add(this, &GameProcess::OnSetWinnerHandler);
+    _mapMoments = Engine::GameObject::Create("[FX - Map moments]").AddComponent<FX::MapMomentsFX>();
+    _mapMoments->Init(*_mapController, _config.MapSettings, _playerRace,
+                      _cameraController.WinCameraTransform().GetGameObject().GetComponent<GameCamera::CameraMotion>());
     _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, _opponentRace);
     _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
@@ -65,6 +68,7 @@ void GameProcess::Clear() {
     if (_vibrationFXController) _vibrationFXController->Clear();
     if (_visualFXController) _visualFXController->Clear();
     if (_soundFXController) _soundFXController->Clear();
+    if (_mapMoments) _mapMoments->Clear();
     if (_player) _player->Clear();
     if (_bot) _bot->Clear();
     _statistics.reset();

@@ -7,6 +7,7 @@
 // a level is decided once.
 #include "Gameplay/AI/Bot.h"
 #include "Gameplay/BaseGameProcess.h"
+#include "Gameplay/FX/MapMomentsFX.h"
 #include "Gameplay/FX/SoundFXController.h"
 #include "Gameplay/FX/VibrationFXController.h"
 #include "Gameplay/FX/VisualFXController.h"
@@ -75,6 +76,7 @@ protected:
     std::unique_ptr<Factories::VfxFactory> _vfxFactory;
     std::unique_ptr<FX::VisualFXController> _visualFXController;
     std::unique_ptr<FX::VibrationFXController> _vibrationFXController;
+    Engine::Ref<FX::MapMomentsFX> _mapMoments;
     std::unique_ptr<Factories::UnitFactory> _unitFactory;
     std::unique_ptr<Player::PlayerController> _player;
     std::unique_ptr<AI::Bot> _bot;

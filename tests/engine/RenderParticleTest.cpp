@@ -97,6 +97,27 @@ TEST_F(ParticleTest, DeactivatingTheEffectStopsIt) {
     EXPECT_FALSE(effect.IsPlaying());
 }
 
+// An effect with its own generator leaves the World's sequence of random numbers as it was, and
+// plays the same way every time it starts from the same seed.
+TEST_F(ParticleTest, OwnGeneratorLeavesTheWorldsSequenceAlone) {
+    const auto nextShared = [this] {
+        Engine::World other;
+        return other.GetRandom()();
+    };
+    const uint32_t untouched = nextShared();
+    auto& effect = Make(Burst(16, 0.5f));
+    effect.UseOwnGenerator(7);
+    effect.Play();
+    EXPECT_EQ(world.GetRandom()(), untouched) << "the burst drew from its own generator";
+
+    auto& twin = Make(Burst(16, 0.5f));
+    twin.UseOwnGenerator(7);
+    twin.Play();
+    ASSERT_EQ(twin.Particles().size(), effect.Particles().size());
+    for (size_t i = 0; i < twin.Particles().size(); ++i)
+        EXPECT_EQ(twin.Particles()[i].velocity, effect.Particles()[i].velocity);
+}
+
 TEST_F(ParticleTest, NonPositiveLifetimeIsRefused) {
     auto& effect = Make(Burst(1, 1.0f));
     EXPECT_THROW(effect.SetSettings(Burst(1, 0.0f)), std::invalid_argument);

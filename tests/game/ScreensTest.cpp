@@ -226,6 +226,12 @@ TEST_F(ScreensTest, CountersFollowTheirRaceOnlyWhileTheInGameScreenIsShown) {
     RaiseUnits(RaceType::RED, 3);
     EXPECT_EQ(Counter("BlueCounter"), "30");
     EXPECT_EQ(Counter("NeutralCounter"), "12");
+    EXPECT_EQ(Counter("RedCounter"), "25") << "a counter's first number is written at once, a later one counted to";
+    _world.RunFor(Gameplay::UI::Screen::RaceUnitsCounter::COUNT_SECONDS * 0.5f, 1.0f / 60.0f);
+    const int halfway = std::stoi(Counter("RedCounter"));
+    EXPECT_LT(halfway, 25);
+    EXPECT_GT(halfway, 3);
+    _world.RunFor(Gameplay::UI::Screen::RaceUnitsCounter::COUNT_SECONDS, 1.0f / 60.0f);
     EXPECT_EQ(Counter("RedCounter"), "3");
 
     Raise<GameCompletedEvent>();

@@ -50,6 +50,8 @@ public:
     void UpdateLevel(int level);
     void EnableUpgradeIndicator(bool isActive, Units::RaceType owner);
 
+    // The hex's renderer, for effects that play on the hex itself; null before SetHexParts.
+    Engine::MeshRenderer* HexRenderer() const { return _hexRenderer.Get(); }
     bool IsModelExist() const { return static_cast<bool>(_model); }
     Units::Unit* Model() const { return _model.Get(); }
     // The previous model, if any, shrinks away back to its pool; `unit` stands on the node at once.
