@@ -1,6 +1,6 @@
 #pragma once
-// A coloured shape in its element's rectangle: a plain or rounded rectangle, a circle, or a
-// named sprite tinted by the colour. The fill amount (0..1) draws only part of it, for progress
+// A coloured shape in its element's rectangle: a plain or rounded rectangle, a circle, a flat-top
+// hexagon touching the rectangle's four sides, or a named sprite tinted by the colour. The fill amount (0..1) draws only part of it, for progress
 // bars and timers: horizontal fills from the left edge, radial sweeps clockwise from the top.
 #include "engine/ui/Graphic.h"
 
@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-enum class ImageShape { Rect, Rounded, Circle, Sprite };
+enum class ImageShape { Rect, Rounded, Circle, Hexagon, Sprite };
 enum class FillMethod { Horizontal, Radial };
 
 class Image : public Graphic {

@@ -1,21 +1,27 @@
 // The persistent objects, the loading screen's layout (a full-screen panel that takes every touch,
-// a progress bar filling from the left and the percentage under it) and the notice banner's (a
-// strip at the top of the screen that lets touches through).
+// the title art over a progress bar filling from the left along its dark track, and the
+// percentage under it) and the notice banner's (a strip at the top of the screen that lets
+// touches through).
 #include "Scenes/PersistentObjects.h"
 
 #include "Gameplay/FX/GameSounds.h"
+#include "Scenes/Prefabs/TitleArt.h"
+#include "Scenes/Prefabs/UiElements.h"
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "Services/Data/Player/PlayerOptions.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/LogicalScreen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Scenes {
 namespace {
 
-const Engine::Color BACKGROUND_COLOR{0.08f, 0.09f, 0.12f, 1.0f};
 const Engine::Color BAR_COLOR{0.27f, 0.56f, 0.94f, 1.0f};
+const Engine::Color BAR_TRACK_COLOR{0.04f, 0.05f, 0.08f, 1.0f};
+constexpr glm::vec2 BAR_SIZE{720.0f, 36.0f};
+constexpr float TITLE_ABOVE_BAR = 300.0f;
 const Engine::Color TEXT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 const Engine::Color NOTICE_COLOR{0.55f, 0.12f, 0.10f, 0.92f};
 constexpr int INFO_FONT_SIZE = 56;
@@ -72,9 +78,14 @@ Services::Scenes::LoadingScreen::LoadingScreenView& PersistentObjects::BuildLoad
     canvas.SetSortOrder(LOADING_SCREEN_SORT_ORDER);
 
     auto& background = CreateElement("Background", canvasObject, FullScreen()).AddComponent<Engine::Image>();
-    background.SetColor(BACKGROUND_COLOR);
+    background.SetColor(Prefabs::UiElements::MENU_BACKGROUND);  // the title screen's, behind the same art
     background.SetTouchTarget(true);
-    auto& bar = CreateElement("Progress", canvasObject, CentredStrip(0.0f, {720.0f, 36.0f})).AddComponent<Engine::Image>();
+    Prefabs::TitleArt::Build(canvasObject, Engine::LogicalScreen::Height * 0.5f - TITLE_ABOVE_BAR);
+    auto& track = CreateElement("ProgressTrack", canvasObject, CentredStrip(0.0f, BAR_SIZE + glm::vec2(12.0f)))
+                      .AddComponent<Engine::Image>();
+    track.SetColor(BAR_TRACK_COLOR);
+    track.SetShape(Engine::ImageShape::Rounded);
+    auto& bar = CreateElement("Progress", canvasObject, CentredStrip(0.0f, BAR_SIZE)).AddComponent<Engine::Image>();
     bar.SetColor(BAR_COLOR);
     bar.SetShape(Engine::ImageShape::Rounded);
     bar.SetFillMethod(Engine::FillMethod::Horizontal);

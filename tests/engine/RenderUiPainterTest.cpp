@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 0}, {-190, 0}, {0, -190}}, {{-192, -192}, {192, 192}}},
         ShapeCase{"CircleInTheSquare", ImageShape::Circle, FillMethod::Horizontal, 1.0f,
                   {{0, 0}, {0, -190}, {190, 0}}, {{-180, -180}, {180, 180}}},
+        ShapeCase{"HexagonFlatTopInTheSquare", ImageShape::Hexagon, FillMethod::Horizontal, 1.0f,
+                  {{0, 0}, {190, 0}, {-190, 0}, {0, -190}, {90, 190}}, {{150, -180}, {-150, 180}}},
         ShapeCase{"HorizontalHalfFromTheLeft", ImageShape::Rect, FillMethod::Horizontal, 0.5f,
                   {{-150, 0}, {-10, 150}}, {{10, 0}, {150, -150}}},
         ShapeCase{"RadialQuarterClockwiseFromTheTop", ImageShape::Circle, FillMethod::Radial, 0.25f,

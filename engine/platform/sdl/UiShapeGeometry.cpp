@@ -88,6 +88,12 @@ std::vector<glm::vec2> UiShapeGeometry::Outline(const UiShape& shape) {
                   CircleSegments - 1);
         return points;
     }
+    if (shape.shape == ImageShape::Hexagon) {
+        const glm::vec2 centre = rect.Center(), half = rect.size * 0.5f;
+        return {{centre.x + half.x, centre.y},          {centre.x + half.x * 0.5f, centre.y + half.y},
+                {centre.x - half.x * 0.5f, centre.y + half.y}, {centre.x - half.x, centre.y},
+                {centre.x - half.x * 0.5f, centre.y - half.y}, {centre.x + half.x * 0.5f, centre.y - half.y}};
+    }
     const float radius = shape.shape == ImageShape::Rounded
                              ? std::clamp(shape.cornerRadius, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f)
                              : 0.0f;

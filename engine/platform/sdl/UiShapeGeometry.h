@@ -1,6 +1,6 @@
 #pragma once
 // The triangles of an Image on the logical canvas: its shape (rectangle, rounded rectangle,
-// ellipse; a sprite is drawn as its tinted rectangle, as the game ships no sprite art), cut by
+// ellipse, flat-top hexagon; a sprite is drawn as its tinted rectangle, as the game ships no sprite art), cut by
 // its fill amount (horizontal from the left edge, radial clockwise from the top), coloured per
 // vertex by the image colour times the two-colour gradient across the element, and turned
 // around the pivot by the element's roll. Every shape is convex, so a fan covers it.

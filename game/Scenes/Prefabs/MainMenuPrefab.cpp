@@ -1,9 +1,10 @@
-// Builds the start scene's menu: background, title, hint preview, the four buttons and the
+// Builds the start scene's menu: background, the title art, hint preview, the four buttons and the
 // settings panel.
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 
 #include "Gameplay/UI/Screen/MainMenuView.h"
 #include "Scenes/Prefabs/SettingsPanelPrefab.h"
+#include "Scenes/Prefabs/TitleArt.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Scenes/Prefabs/UiElements.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ namespace {
 using Ui = UiElements;
 
 
-constexpr int TITLE_FONT_SIZE = 140;
+constexpr float TITLE_CENTRE_Y = 290.0f;
 constexpr float HINTS_TOP = 480.0f;
 constexpr glm::vec2 HINTS_SIZE{1080.0f, 760.0f};
 
@@ -38,8 +39,7 @@ Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, floa
 void BuildMenu(Engine::GameObject& root) {
     root.AddComponent<Engine::Canvas>();
     Ui::AddImage(root, "Background", Ui::StretchLayout(), Ui::MENU_BACKGROUND, Engine::ImageShape::Rect);
-    Ui::AddText(root, MainMenuPrefab::TITLE_TEXT, Ui::FromTopCentre(300.0f, {900.0f, 220.0f}), MainMenuPrefab::TITLE,
-                TITLE_FONT_SIZE);
+    TitleArt::Build(root, TITLE_CENTRE_Y);
     Gameplay::UI::Screen::MainMenuView::Parts parts;
     parts.Hints =
         TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
