@@ -21,13 +21,16 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsStoreError.h"
+#include "engine/render/LogicalScreen.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +53,19 @@ private:
     Engine::AudioSystem& _audio;
     Engine::SdlAudio _device;
 };
+
+constexpr int MAX_SIDE = 8192;
+const std::string SIZE_RULE = "must be WIDTHxHEIGHT, each a whole number from 1 to 8192";
+
+// "1600x900" as (1600, 900); anything else, or a side out of range, as none.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char separator = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> separator >> height) || separator != 'x' || in.peek() != EOF) return std::nullopt;
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+    return std::pair{width, height};
+}
 
 std::string SceneList(const Engine::SceneManager& scenes) {
     std::string list;
@@ -90,6 +106,13 @@ PlayCommand::PlayCommand(CLI::App& app) {
         ->check(NumberCheck::AtLeast(0));
     auto* screenshot = _command->add_option("--screenshot", _screenshotFile, "PNG file to write after --frames");
     screenshot->needs("--frames");
+    _command->add_option("--size", _size, "Window or screenshot size in pixels, WIDTHxHEIGHT (e.g. 1600x900)")
+        ->check([](const std::string& text) { return ParseSize(text) ? std::string() : SIZE_RULE; });
+}
+
+std::pair<int, int> PlayCommand::Size(int defaultWidth, int defaultHeight) const {
+    if (!_size) return {defaultWidth, defaultHeight};
+    return *ParseSize(*_size);
 }
 
 int PlayCommand::Run(bool verbose) const {
@@ -139,7 +162,9 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
 int PlayCommand::PlayInWindow(Engine::World& world) const {
     std::unique_ptr<Engine::SdlWindow> window;
     try {
-        window = std::make_unique<Engine::SdlWindow>(world);
+        Engine::WindowSettings settings;
+        std::tie(settings.width, settings.height) = Size(settings.width, settings.height);
+        window = std::make_unique<Engine::SdlWindow>(world, settings);
     } catch (const std::runtime_error& error) {
         throw PlayError(ExitStatus::FAILURE,
                         std::string("no display to open a window on (") + error.what() +
@@ -167,7 +192,8 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
 }
 
 int PlayCommand::WriteScreenshot(Engine::World& world) const {
-    Engine::HeadlessScreenshot screenshot;
+    const auto [width, height] = Size(Engine::LogicalScreen::Width, Engine::LogicalScreen::Height);
+    Engine::HeadlessScreenshot screenshot(width, height);
     Engine::SdlUiPainter painter(FontFileOr(_fontFile));
     screenshot.Renderer().SetOverlayPainter(&painter);
     for (int frame = 0; frame < *_frames; ++frame) world.Step(SCREENSHOT_FRAME_TIME);

@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class World;
@@ -39,6 +40,8 @@ private:
     void UsePreferences(Engine::World& world) const;
     int PlayInWindow(Engine::World& world) const;
     int WriteScreenshot(Engine::World& world) const;
+    // The --size option as width and height in pixels, or the default portrait size.
+    std::pair<int, int> Size(int defaultWidth, int defaultHeight) const;
 
     CLI::App* _command;
     std::string _sceneName = "Boot";
@@ -47,4 +50,5 @@ private:
     std::optional<std::string> _assets;
     std::optional<int> _frames;
     std::optional<std::string> _screenshotFile;
+    std::optional<std::string> _size;
 };

@@ -210,6 +210,30 @@ TEST_F(SoftwareRenderTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
     ExpectColor(At({540, 960}), kBackground);
 }
 
+// A landscape output keeps the portrait canvas whole and centred; the bands beside it show the
+// background colour and its lattice of lighter cells, never black.
+TEST(ScreenshotTest, LandscapeOutputCentresTheCanvasAndFillsTheBandsWithTheBackground) {
+    Engine::World world;
+    Engine::HeadlessScreenshot screenshot(1600, 900);
+    const Color background{0.12f, 0.16f, 0.22f, 1.0f};
+    screenshot.Renderer().SetClearColor(background);
+    screenshot.Capture(world);
+    const int canvasWidth = 900 * Engine::LogicalScreen::Width / Engine::LogicalScreen::Height;
+    const int band = (1600 - canvasWidth) / 2;
+    int lighter = 0, black = 0;
+    for (int y = 0; y < 900; y += 7)
+        for (int x : {3, band / 2, band - 30, 1600 - band + 30, 1600 - band / 2, 1596}) {
+            const Color seen = screenshot.OutputPixel(x, y);
+            black += seen.r + seen.g + seen.b < 0.05f;
+            lighter += seen.r > background.r + 0.004f;
+            EXPECT_GE(seen.r, background.r - 0.01f) << "at " << x << ", " << y;
+        }
+    EXPECT_EQ(black, 0);
+    EXPECT_GT(lighter, 0) << "the bands show their cells";
+    ExpectColor(screenshot.OutputPixel(800, 450), background);
+    ExpectColor(screenshot.PixelAt({540.0f, 960.0f}), background);
+}
+
 TEST(ScreenshotTest, RefusesASizeThatIsNotPositive) {
     EXPECT_THROW(Engine::HeadlessScreenshot(0, 1920), std::invalid_argument);
     EXPECT_THROW(Engine::HeadlessScreenshot(1080, -1), std::invalid_argument);

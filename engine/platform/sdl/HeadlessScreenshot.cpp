@@ -39,15 +39,26 @@ void HeadlessScreenshot::Capture(World& world) {
 }
 
 Color HeadlessScreenshot::PixelAt(glm::vec2 logicalPoint) const {
+    const float scale = std::min(static_cast<float>(_surface->w) / LogicalScreen::Width,
+                                 static_cast<float>(_surface->h) / LogicalScreen::Height);
+    const glm::vec2 corner = (glm::vec2(_surface->w, _surface->h) - LogicalScreen::Size() * scale) * 0.5f;
+    const glm::vec2 output = corner + logicalPoint * scale;
+    return OutputPixel(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
+Color HeadlessScreenshot::OutputPixel(int x, int y) const {
     SDL_RenderFlush(_renderer);
-    int x = std::clamp(static_cast<int>(logicalPoint.x * _surface->w / LogicalScreen::Width), 0, _surface->w - 1);
-    int y = std::clamp(static_cast<int>(logicalPoint.y * _surface->h / LogicalScreen::Height), 0, _surface->h - 1);
+    x = std::clamp(x, 0, _surface->w - 1);
+    y = std::clamp(y, 0, _surface->h - 1);
     const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
     Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
     return Color(r, g, b, a) / 255.0f;
 }
+
+int HeadlessScreenshot::Width() const { return _surface->w; }
+int HeadlessScreenshot::Height() const { return _surface->h; }
 
 void HeadlessScreenshot::WritePng(const std::filesystem::path& path) const {
     SDL_RenderFlush(_renderer);

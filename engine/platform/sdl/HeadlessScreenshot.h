@@ -26,8 +26,13 @@ public:
     SdlSceneRenderer& Renderer() { return *_scene; }
     // Draws the world's current frame into the surface.
     void Capture(World& world);
-    // The colour at a logical canvas point (1080 x 1920 space).
+    // The colour at a logical canvas point (1080 x 1920 space), wherever the canvas is
+    // letterboxed in the surface.
     Color PixelAt(glm::vec2 logicalPoint) const;
+    // The colour of the surface's own pixel (x, y), inside the canvas or beside it.
+    Color OutputPixel(int x, int y) const;
+    int Width() const;
+    int Height() const;
     // Writes the surface as PNG; an existing file is replaced only once the new one is complete.
     // Throws std::runtime_error naming the path when it cannot be written.
     void WritePng(const std::filesystem::path& path) const;

@@ -6,10 +6,15 @@
 #include "engine/platform/sdl/TriangleSubmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraSystem.h"
+#include "engine/render/LogicalScreen.h"
 
 #include <SDL.h>
 
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -17,6 +22,11 @@ namespace {
 
 // Triangles per SDL_RenderGeometry call.
 constexpr size_t kBatchTriangles = 4096;
+// The bands' hex cells: their radius on the logical canvas, the share of it a cell fills (the rest
+// is the gap between cells), and how much lighter than the background the cells by the canvas are.
+constexpr float kBandCellRadius = 56.0f;
+constexpr float kBandCellShare = 0.86f;
+constexpr float kBandLightNearCanvas = 0.07f;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -38,12 +48,55 @@ void SdlSceneRenderer::DrawFrame(World& world) {
     SDL_Color clear = ToSdl(_clearColor);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    DrawBands();
     _drawList.Clear();
     if (const Camera* camera = world.GetCameras().Main()) {
         _builder.Build(world, *camera, _drawList);
         Submit();
     }
     if (_painter) _painter->Paint(world, _renderer);
+}
+
+// The letterbox SDL keeps for the logical canvas, worked out the same way.
+void SdlSceneRenderer::BuildBands(int outputWidth, int outputHeight) {
+    _bands.clear();
+    _bandsWidth = outputWidth;
+    _bandsHeight = outputHeight;
+    const float scale = std::min(static_cast<float>(outputWidth) / LogicalScreen::Width,
+                                 static_cast<float>(outputHeight) / LogicalScreen::Height);
+    const float band = (static_cast<float>(outputWidth) - LogicalScreen::Width * scale) * 0.5f;
+    const float radius = kBandCellRadius * scale;
+    if (band < radius) return;
+    const float columnStep = radius * 1.5f, rowStep = radius * std::sqrt(3.0f);
+    const float cell = radius * kBandCellShare;
+    for (int column = 0; column * columnStep <= static_cast<float>(outputWidth) + radius; ++column) {
+        const float x = static_cast<float>(column) * columnStep;
+        const float fromCanvas = std::max(band - x, x - (static_cast<float>(outputWidth) - band)) - radius;
+        if (fromCanvas < 0.0f) continue;
+        const float light = kBandLightNearCanvas * std::clamp(1.0f - fromCanvas / band, 0.0f, 1.0f);
+        const SDL_Color colour = ToSdl(glm::mix(_clearColor, Color(1.0f), light));
+        for (float y = (column % 2) * rowStep * 0.5f; y <= static_cast<float>(outputHeight) + radius; y += rowStep)
+            for (int corner = 0; corner < 6; ++corner) {
+                const float a = glm::radians(60.0f * static_cast<float>(corner));
+                const float b = glm::radians(60.0f * static_cast<float>(corner + 1));
+                _bands.push_back({{x, y}, colour, {0.0f, 0.0f}});
+                _bands.push_back({{x + cell * std::cos(a), y + cell * std::sin(a)}, colour, {0.0f, 0.0f}});
+                _bands.push_back({{x + cell * std::cos(b), y + cell * std::sin(b)}, colour, {0.0f, 0.0f}});
+            }
+    }
+}
+
+// Drawn in output pixels: the logical size is set aside for the bands and put back after.
+void SdlSceneRenderer::DrawBands() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return;
+    if (width != _bandsWidth || height != _bandsHeight) BuildBands(width, height);
+    if (_bands.empty()) return;
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(_renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    TriangleSubmitter::Submit(_renderer, _bands);
+    SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
 }
 
 void SdlSceneRenderer::Submit() {

@@ -2,6 +2,11 @@
 // Draws a World's frame onto an SDL renderer (a window's or a software surface's): clears to the
 // background colour, builds the 3D pass with the main camera (DrawListBuilder) and submits it in
 // batches with SDL_RenderGeometry, then lets the overlay painter draw the canvas on top.
+//
+// The portrait canvas is letterboxed in the output. In a wider output (a landscape window) the
+// bands beside it carry the background on: the background colour with a faint lattice of hex
+// cells, lighter towards the canvas, so the game sits on its own table rather than on black. The
+// bands' triangles are made once per output size.
 #include "engine/core/Color.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -22,7 +27,10 @@ public:
     explicit SdlSceneRenderer(SDL_Renderer* renderer);
     ~SdlSceneRenderer() override;
 
-    void SetClearColor(Color color) { _clearColor = color; }
+    void SetClearColor(Color color) {
+        _clearColor = color;
+        _bandsWidth = 0;  // the bands are made again in the new colour
+    }
     void SetLighting(const Lighting& lighting) { _builder.SetLighting(lighting); }
     // Drawn after the 3D pass; nullptr for none. Borrowed.
     void SetOverlayPainter(OverlayPainter* painter) { _painter = painter; }
@@ -33,12 +41,16 @@ public:
 
 private:
     void Submit();
+    void DrawBands();
+    void BuildBands(int outputWidth, int outputHeight);
 
     SDL_Renderer* _renderer;
     DrawListBuilder _builder;
     DrawList _drawList;
     std::vector<SDL_Vertex> _batch;
     OverlayPainter* _painter = nullptr;
+    std::vector<SDL_Vertex> _bands;
+    int _bandsWidth = 0, _bandsHeight = 0;  // the output size the bands were made for
     Color _clearColor{0.12f, 0.16f, 0.22f, 1.0f};
     bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
 };
