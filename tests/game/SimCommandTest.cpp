@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownLevelName", R"({"level": "test_duel", "actions": [{"t": 1, "upgrade": [0, "ORANGE"]}]})",
                  "--scenario BAD", "actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE"},
         BadInput{"NotJson", "{", "--scenario BAD", "bad.json: not valid JSON"},
+        BadInput{"NumberBeyondADouble", R"({"level": "test_duel", "seed": 1e9999})", "--scenario BAD",
+                 "bad.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         BadInput{"MissingFile", "", "--scenario /nonexistent/hexclash.json", "/nonexistent/hexclash.json: cannot be read"},
         BadInput{"MapCannotStart", R"({"level": "test_duel"})", "--scenario BAD", "the map cannot be set up"},
         BadInput{"ZeroDt", "", "--scenario BAD --dt 0", "--dt"},

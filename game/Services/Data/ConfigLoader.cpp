@@ -68,7 +68,8 @@ nlohmann::json ConfigLoader::ParseJson(std::string_view text, const std::string&
     };
     try {
         return nlohmann::json::parse(text, refuseDeepNesting);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number too large for a double (out_of_range, not parse_error).
         throw ConfigError(source + ": not valid JSON: " + error.what());
     }
 }
