@@ -1,5 +1,6 @@
 // The UI painter on the software renderer: shapes and their fills, the two-colour gradient,
-// button feedback, draw order, turned elements, texts and their cache, and a missing font.
+// button feedback, draw order, turned elements, shapes drawn from their cached textures, texts and
+// their cache, and a missing font.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
@@ -171,6 +172,70 @@ TEST_F(UiPainterTest, TurnedElementIsDrawnTurnedAroundItsPivot) {
     bar.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     EXPECT_TRUE(Near(At({540, 800}), kPaint));
     EXPECT_TRUE(Near(At({700, 960}), kBackground));
+}
+
+// A shape drawn from its cached texture over something already drawn, against the same shape
+// drawn from triangles: translucent, graded, cut by its fill, turned, and partly off the screen.
+struct CachedShapeCase {
+    const char* name;
+    ImageShape shape;
+    Color color;
+    float fillAmount;
+    glm::vec2 topLeft;
+    float rollDegrees;
+    bool gradient;
+};
+
+class UiCachedShapeTest : public UiPainterTest, public ::testing::WithParamInterface<CachedShapeCase> {};
+
+TEST_P(UiCachedShapeTest, DrawsTheSamePixelsAsItsTriangles) {
+    const CachedShapeCase& c = GetParam();
+    AddImage("Under", {0.9f, 0.3f, 0.1f, 1.0f}, kTopLeft + glm::vec2(100.0f), kSize * 0.5f);
+    auto& image = AddImage("Shape", c.color, c.topLeft, {233.3f, 121.7f});
+    image.SetShape(c.shape);
+    image.SetCornerRadius(40.0f);
+    image.SetFillAmount(c.fillAmount);
+    image.GetTransform().SetRotation(glm::angleAxis(glm::radians(c.rollDegrees), glm::vec3(0, 0, 1)));
+    if (c.gradient) image.GetGameObject().AddComponent<Engine::UiGradient>().SetColor2({0.2f, 1.0f, 0.4f, 1.0f});
+    screenshot.Capture(world);
+    const std::vector<uint32_t> fromTriangles = screenshot.Pixels();
+    screenshot.Capture(world);
+    screenshot.Capture(world);
+    EXPECT_EQ(painter.Shapes().CachedTextures(), 2u);
+    EXPECT_TRUE(screenshot.Pixels() == fromTriangles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, UiCachedShapeTest,
+    ::testing::Values(
+        CachedShapeCase{"TranslucentCircle", ImageShape::Circle, {0.2f, 0.6f, 0.9f, 0.6f}, 1.0f, {401.3f, 807.9f}, 0, false},
+        CachedShapeCase{"GradedBarPartlyFilled", ImageShape::Rounded, {1, 1, 1, 1}, 0.62f, {395.5f, 830.25f}, 0, true},
+        CachedShapeCase{"TurnedRect", ImageShape::Rect, {0.2f, 0.6f, 0.9f, 0.8f}, 1.0f, {380.7f, 800.1f}, 33, false},
+        CachedShapeCase{"RadialSweep", ImageShape::Circle, {0.2f, 0.6f, 0.9f, 1.0f}, 0.4f, {420.0f, 780.5f}, 0, false},
+        CachedShapeCase{"PartlyOffTheTopLeft", ImageShape::Rounded, {0.2f, 0.6f, 0.9f, 0.7f}, 1.0f, {-101.3f, -57.6f}, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiPainterTest, OnlyShapesThatStayTheSameAreCachedAndUnusedOnesAreDropped) {
+    auto& ring = AddImage("Ring");
+    ring.SetShape(ImageShape::Circle);
+    ring.SetFillMethod(FillMethod::Radial);
+    for (int frame = 0; frame < 10; ++frame) {
+        ring.SetFillAmount(0.5f + 0.01f * static_cast<float>(frame));
+        screenshot.Capture(world);
+    }
+    EXPECT_EQ(painter.Shapes().CachedTextures(), 0u) << "a shape changing every frame is drawn as triangles";
+    EXPECT_TRUE(Near(At(kCentre + glm::vec2(100, 0)), kPaint));
+
+    screenshot.Capture(world);
+    EXPECT_EQ(painter.Shapes().CachedTextures(), 1u) << "cached once it stayed the same for a frame";
+    // Two logical units are one device pixel on this half-size surface: the same pixels, moved.
+    ring.GetComponent<Engine::RectTransform>()->SetLayout({{0, 0}, {0, 0}, {0, 0}, kTopLeft + glm::vec2(2, 4), kSize});
+    EXPECT_TRUE(Near(At(kCentre + glm::vec2(102, 4)), kPaint));
+    EXPECT_EQ(painter.Shapes().CachedTextures(), 1u);
+
+    ring.SetEnabled(false);
+    for (int frame = 0; frame <= Engine::UiShapeCache::FramesKept; ++frame) screenshot.Capture(world);
+    EXPECT_EQ(painter.Shapes().CachedTextures(), 0u);
 }
 
 // The brightest pixel of a horizontal line through a rectangle.

@@ -1,7 +1,8 @@
 // What the player sees of a running level, drawn on the software renderer with the UI painter:
 // every hex shows its owner's colour at its centre, a selected node's warrior is outlined, the win
 // screen's continue button is drawn and a click on it raises the continue press, and a touch on a
-// button never reaches the map behind it.
+// button never reaches the map behind it; the interface drawn from its cached shapes is the same
+// picture as drawn from triangles.
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Models/HexPrism.h"
@@ -233,5 +234,39 @@ TEST_F(WindowLevelDrawTest, WinScreenDrawsContinueAndItsClickRaisesTheContinuePr
     EXPECT_EQ(presses, 1);
     Services::Events::EventBus<Services::Events::PressContinueEvent>::RemoveListener(&counter, &Counter::On);
 }
+
+// The interface's shapes come from cached textures once they look the same two frames running;
+// the level drawn from them must be the picture drawn from triangles, to the pixel, at the
+// canvas's own size and at scales that do and do not divide it evenly.
+struct CachedDrawCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+class WindowLevelCachedDrawTest : public WindowLevelDrawTest, public ::testing::WithParamInterface<CachedDrawCase> {};
+
+TEST_P(WindowLevelCachedDrawTest, ShapesFromTheCacheDrawTheSamePixelsAsTriangles) {
+    Engine::HeadlessScreenshot shot(GetParam().width, GetParam().height);
+    Engine::SdlUiPainter fresh;
+    shot.Renderer().SetOverlayPainter(&fresh);
+    shot.Capture(world);
+    const std::vector<uint32_t> fromTriangles = shot.Pixels();
+    ASSERT_EQ(fresh.Shapes().CachedTextures(), 0u) << "nothing is cached from a single frame";
+
+    shot.Capture(world);
+    shot.Capture(world);
+    EXPECT_GT(fresh.Shapes().CachedTextures(), 10u);
+    const std::vector<uint32_t> fromCache = shot.Pixels();
+    shot.Renderer().SetOverlayPainter(nullptr);
+    size_t differing = 0;
+    for (size_t i = 0; i < fromTriangles.size(); ++i) differing += fromTriangles[i] != fromCache[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowLevelCachedDrawTest,
+                         ::testing::Values(CachedDrawCase{"CanvasSize", 1080, 1920}, CachedDrawCase{"Half", 540, 960},
+                                           CachedDrawCase{"TwoThirds", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -60,6 +60,17 @@ Color HeadlessScreenshot::OutputPixel(int x, int y) const {
 int HeadlessScreenshot::Width() const { return _surface->w; }
 int HeadlessScreenshot::Height() const { return _surface->h; }
 
+std::vector<uint32_t> HeadlessScreenshot::Pixels() const {
+    SDL_RenderFlush(_renderer);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(_surface->w) * _surface->h);
+    for (int y = 0; y < _surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        pixels.insert(pixels.end(), row, row + _surface->w);
+    }
+    return pixels;
+}
+
 void HeadlessScreenshot::WritePng(const std::filesystem::path& path) const {
     SDL_RenderFlush(_renderer);
     PngWriter::Write(*_surface, path);

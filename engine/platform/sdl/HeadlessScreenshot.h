@@ -6,8 +6,10 @@
 #include "engine/platform/sdl/SdlSceneRenderer.h"
 #include "engine/render/LogicalScreen.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -33,6 +35,8 @@ public:
     Color OutputPixel(int x, int y) const;
     int Width() const;
     int Height() const;
+    // Every pixel of the surface, row by row, in its own format: for telling two pictures apart.
+    std::vector<uint32_t> Pixels() const;
     // Writes the surface as PNG; an existing file is replaced only once the new one is complete.
     // Throws std::runtime_error naming the path when it cannot be written.
     void WritePng(const std::filesystem::path& path) const;

@@ -66,6 +66,7 @@ void SdlUiPainter::Paint(World&, SDL_Renderer* renderer) {
     }
     Flush();
     _fonts.EndFrame();
+    _shapes.EndFrame();
 }
 
 void SdlUiPainter::AddImage(const Image& image) {
@@ -82,7 +83,18 @@ void SdlUiPainter::AddImage(const Image& image) {
     shape.color = image.GetColor() * ButtonTint(image.GetComponent<Button>());
     const auto* gradient = image.GetComponent<UiGradient>();
     shape.gradient = gradient && gradient->IsActiveAndEnabled() ? gradient : nullptr;
-    UiShapeGeometry::Append(shape, _vertices);
+    _shapeGeometry.clear();
+    UiShapeGeometry::Append(shape, _shapeGeometry);
+    _shapeTriangles.clear();
+    for (const UiVertex& vertex : _shapeGeometry)
+        _shapeTriangles.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+    SDL_FRect target;
+    if (SDL_Texture* texture = _shapes.Find(_renderer, _shapeTriangles, target)) {
+        Flush();  // what came before stays under the copy
+        if (SDL_RenderCopyF(_renderer, texture, nullptr, &target) != 0) ReportFailure();
+        return;
+    }
+    _batch.insert(_batch.end(), _shapeTriangles.begin(), _shapeTriangles.end());
 }
 
 void SdlUiPainter::DrawText(const Text& text) {
@@ -114,15 +126,14 @@ void SdlUiPainter::DrawTextTexture(const Text& text, const RectTransform& layout
 }
 
 void SdlUiPainter::Flush() {
-    if (_vertices.empty()) return;
+    if (_batch.empty()) return;
+    if (!TriangleSubmitter::Submit(_renderer, _batch)) ReportFailure();
     _batch.clear();
-    for (const UiVertex& vertex : _vertices)
-        _batch.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
-    _vertices.clear();
-    if (!TriangleSubmitter::Submit(_renderer, _batch) && !_reportedFailure) {
-        Debug::LogError("Drawing the user interface failed: {0}", SDL_GetError());
-        _reportedFailure = true;
-    }
+}
+
+void SdlUiPainter::ReportFailure() {
+    if (!_reportedFailure) Debug::LogError("Drawing the user interface failed: {0}", SDL_GetError());
+    _reportedFailure = true;
 }
 
 // The element's turn in the screen plane: the angle its rotation gives the x axis.

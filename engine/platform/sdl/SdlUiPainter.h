@@ -2,11 +2,13 @@
 // Draws the screen-space user interface over the 3D pass (the scene renderer's overlay hook):
 // every active Image and Text of every enabled canvas, in UiSystem's draw order, on the logical
 // 1080 x 1920 canvas. Images become triangles (UiShapeGeometry) sent in batches between texts, so
-// the draw order holds; texts (and their drop shadows) come from the FontCache. A Button's own graphic shows its state:
+// the draw order holds, or, once they look the same two frames running, copies of their cached
+// textures (UiShapeCache); texts (and their drop shadows) come from the FontCache. A Button's own graphic shows its state:
 // darker while pressed, faded while not interactable.
 #include "engine/core/Color.h"
 #include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/OverlayPainter.h"
+#include "engine/platform/sdl/UiShapeCache.h"
 #include "engine/platform/sdl/UiShapeGeometry.h"
 
 #include <glm/vec2.hpp>
@@ -35,6 +37,7 @@ public:
     void Paint(World& world, SDL_Renderer* renderer) override;
 
     const FontCache& Fonts() const { return _fonts; }
+    const UiShapeCache& Shapes() const { return _shapes; }
     // The multiplier a button's state puts on its own graphic: white when idle or absent.
     static Color ButtonTint(const Button* button);
 
@@ -43,12 +46,15 @@ private:
     void DrawText(const Text& text);
     void DrawTextTexture(const Text& text, const RectTransform& layout, Color color, glm::vec2 offset);
     void Flush();
+    void ReportFailure();
     static float Roll(const GameObject& object);
 
     FontCache _fonts;
     SDL_Renderer* _renderer = nullptr;
-    std::vector<UiVertex> _vertices;
-    std::vector<SDL_Vertex> _batch;
+    UiShapeCache _shapes;
+    std::vector<UiVertex> _shapeGeometry;     // scratch: one image's triangles
+    std::vector<SDL_Vertex> _shapeTriangles;  // and as SDL takes them
+    std::vector<SDL_Vertex> _batch;           // triangles waiting to be drawn, in order
     bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
 };
 

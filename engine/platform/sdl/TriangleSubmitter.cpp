@@ -12,6 +12,12 @@ bool TriangleSubmitter::Draw(SDL_Renderer* renderer, const SDL_Vertex* first, si
     return SDL_RenderGeometry(renderer, nullptr, first, static_cast<int>(triangles * 3), nullptr, 0) == 0;
 }
 
+bool TriangleSubmitter::SubmitUnblended(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
+    const bool drawn = Draw(renderer, vertices.data(), vertices.size() / 3, true);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return drawn;
+}
+
 bool TriangleSubmitter::Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
     const size_t triangles = vertices.size() / 3;
     bool drawn = true;

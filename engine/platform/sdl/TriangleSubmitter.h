@@ -16,6 +16,9 @@ public:
     // renderer's draw blend mode at alpha blending. False (with SDL's error set) when SDL refused
     // a run; the runs after it are not drawn.
     static bool Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
+    // Writes the triangles' colours, alpha included, without blending: a shape drawn into a
+    // transparent texture of its own keeps its colours and its translucency for when it is copied.
+    static bool SubmitUnblended(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
 
 private:
     static bool IsOpaque(const SDL_Vertex* triangle);
