@@ -11,7 +11,10 @@ GameProcess::GameProcess(Player::TouchInputHandler& inputHandler, Map::MapContro
     : _inputHandler(inputHandler), _mapController(mapController), _inGameUITransform(inGameUITransform),
       _cameraController(std::move(cameraController)) {}
 
-GameProcess::~GameProcess() = default;
+// The drag feedback reads the player controller: it lets go of it before the controller goes.
+GameProcess::~GameProcess() {
+    if (_dragFeedback) _dragFeedback->Clear();
+}
 
 void GameProcess::Init(const GameProcessConfig& config, const LevelSettings& levelSettings,
                        const DataManager& dataManager) {
@@ -44,6 +47,8 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
                                                          _config.PlayerSettings);
     _soundFXController =
         std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
+    if (_dragFeedback) _dragFeedback->Setup(*_player, *_mapController);
+    if (_refusalView) _refusalView->Setup(*_mapController, _config.MapSettings);
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
 }
 
@@ -69,6 +74,7 @@ void GameProcess::Clear() {
     if (_visualFXController) _visualFXController->Clear();
     if (_soundFXController) _soundFXController->Clear();
     if (_mapMoments) _mapMoments->Clear();
+    if (_dragFeedback) _dragFeedback->Clear();
     if (_player) _player->Clear();
     if (_bot) _bot->Clear();
     _statistics.reset();

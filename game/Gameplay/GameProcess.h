@@ -19,6 +19,8 @@
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
+#include "Gameplay/UI/Gesture/DragFeedbackView.h"
+#include "Gameplay/UI/Gesture/RefusalView.h"
 #include "Gameplay/Units/RaceType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -55,6 +57,12 @@ public:
     // Whether StartGame sets the bot going (it does unless told otherwise before the level
     // starts); a simulated run keeps it idle to see what the player's own moves do.
     void SetBotEnabled(bool enabled) { _isBotEnabled = enabled; }
+    // The views that answer the player's gestures: the drag, given the player controller once the
+    // level is built, and the refusal marks, given the map. A level without them draws neither.
+    void SetGestureFeedback(UI::Gesture::DragFeedbackView& drag, UI::Gesture::RefusalView& refusals) {
+        _dragFeedback = drag;
+        _refusalView = refusals;
+    }
     // The bot, once the level is built (none in the tutorial).
     AI::Bot* GetBot() const { return _bot.get(); }
 
@@ -79,6 +87,8 @@ protected:
     Engine::Ref<FX::MapMomentsFX> _mapMoments;
     std::unique_ptr<Factories::UnitFactory> _unitFactory;
     std::unique_ptr<Player::PlayerController> _player;
+    Engine::Ref<UI::Gesture::DragFeedbackView> _dragFeedback;
+    Engine::Ref<UI::Gesture::RefusalView> _refusalView;
     std::unique_ptr<AI::Bot> _bot;
     std::unique_ptr<LevelStatistics> _statistics;
     std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears

@@ -8,6 +8,7 @@
 #include "Gameplay/StarterGame.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Scenes/PersistentObjects.h"
+#include "Scenes/Prefabs/GestureFeedbackPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/GameObject.h"
@@ -16,9 +17,9 @@
 namespace Scenes {
 namespace {
 
-Gameplay::BaseGameProcess& AddGameProcess(Engine::GameObject& game, LevelScene::Kind kind,
-                                          Gameplay::Player::TouchInputHandler& input, const MapScene& map,
-                                          const Gameplay::GameCamera::CameraController& cameras) {
+Gameplay::GameProcess& AddGameProcess(Engine::GameObject& game, LevelScene::Kind kind,
+                                      Gameplay::Player::TouchInputHandler& input, const MapScene& map,
+                                      const Gameplay::GameCamera::CameraController& cameras) {
     if (kind == LevelScene::Kind::Tutorial)
         return game.AddComponent<Gameplay::GameTutorialProcess>(input, *map.Map, *map.NodeOverlayParent, cameras);
     return game.AddComponent<Gameplay::GameProcess>(input, *map.Map, *map.NodeOverlayParent, cameras);
@@ -35,7 +36,9 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
 
     game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
-    Gameplay::BaseGameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
+    Gameplay::GameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
+    const auto feedback = Prefabs::GestureFeedbackPrefab::Build(map.InGameCanvas->GetGameObject());
+    gameProcess.SetGestureFeedback(feedback.Drag, feedback.Refusals);
     game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 using Gameplay::Map::NodeView;
 using Gameplay::Map::SendRefusal;
+using Gameplay::Map::UpgradeRefusal;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 using Services::Events::ChangeUnitsNumberEvent;
@@ -188,7 +189,7 @@ TEST_P(MapControllerSendTest, ASendNeedsALevelAboveBaseTheMinimumUnitsAndARestor
     if (c.coolingDown) map.Node(0).StartRestoredTimer();
     EXPECT_EQ(map.Map().CheckSend(map.Node(0), map.Node(1), RaceType::BLUE), c.refusal);
     EXPECT_EQ(map.Map().CheckSender(map.Node(0), RaceType::BLUE), c.refusal);
-    map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(1));
+    EXPECT_EQ(map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(1)), c.refusal) << "the request answers why";
     const bool sends = c.refusal == SendRefusal::NONE;
     EXPECT_EQ(moves, sends ? 1 : 0);
     EXPECT_EQ(map.Node(0).UnitCount(), sends ? c.units - c.units / 2 : c.units);
@@ -240,14 +241,15 @@ TEST_F(MapControllerTest, UpgradeRequestsPassTheOwnerCheckBeforeTheEvent) {
     Build(Layout({{0, "BLUE"}, {1, "RED"}}));
     map.SetUnits(0, 12);
     map.SetUnits(1, 12);
-    map.Map().TryUpgradeNode(nullptr, RaceType::BLUE);
-    map.Map().TryUpgradeNode(&map.Node(1), RaceType::BLUE);
+    EXPECT_EQ(map.Map().TryUpgradeNode(nullptr, RaceType::BLUE), UpgradeRefusal::NOT_OWN_NODE);
+    EXPECT_EQ(map.Map().TryUpgradeNode(&map.Node(1), RaceType::BLUE), UpgradeRefusal::NOT_OWN_NODE);
     EXPECT_EQ(upgrades, 0);
     EXPECT_EQ(map.Node(1).MyLevel(), WarriorLevel::SIMPLE);
-    map.Map().TryUpgradeNode(&map.Node(0), RaceType::BLUE);
+    EXPECT_EQ(map.Map().TryUpgradeNode(&map.Node(0), RaceType::BLUE), UpgradeRefusal::NONE);
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(map.Node(0).MyLevel(), WarriorLevel::STRONG);
-    map.Map().TryUpgradeNode(&map.Node(0), RaceType::BLUE);  // 2 units left: cannot rise
+    EXPECT_EQ(map.Map().TryUpgradeNode(&map.Node(0), RaceType::BLUE), UpgradeRefusal::TOO_FEW_UNITS)
+        << "2 units left: cannot rise";
     EXPECT_EQ(upgrades, 2) << "the event follows every request of the owner";
     EXPECT_EQ(map.Node(0).MyLevel(), WarriorLevel::STRONG);
 }

@@ -15,6 +15,7 @@ namespace {
 using Gameplay::Map::INodeInfo;
 using Gameplay::Map::NodeStats;
 using Gameplay::Map::NodeType;
+using Gameplay::Map::UpgradeRefusal;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 
@@ -204,22 +205,26 @@ TEST_F(NodeStatsTest, OwnerHandlerMayAddTheGiftWhileTheCaptureIsOnTheStack) {
 struct UpgradeCase {
     WarriorLevel Level;
     int Units;
-    bool Expected;
+    UpgradeRefusal Expected;
 };
 
 TEST_F(NodeStatsTest, UpgradeNeedsTheThresholdALevelAboveBaseAndRoomToRise) {
     const UpgradeCase cases[] = {
-        {WarriorLevel::BASE, 8, false},       {WarriorLevel::SIMPLE, 4, false},
-        {WarriorLevel::SIMPLE, 5, true},      {WarriorLevel::STRONG, 9, false},
-        {WarriorLevel::STRONG, 10, true},     {WarriorLevel::ADVANCED, 15, true},
-        {WarriorLevel::TOP, 50, false},
+        {WarriorLevel::BASE, 8, UpgradeRefusal::BASE_LEVEL},
+        {WarriorLevel::SIMPLE, 4, UpgradeRefusal::TOO_FEW_UNITS},
+        {WarriorLevel::SIMPLE, 5, UpgradeRefusal::NONE},
+        {WarriorLevel::STRONG, 9, UpgradeRefusal::TOO_FEW_UNITS},
+        {WarriorLevel::STRONG, 10, UpgradeRefusal::NONE},
+        {WarriorLevel::ADVANCED, 15, UpgradeRefusal::NONE},
+        {WarriorLevel::TOP, 50, UpgradeRefusal::TOP_LEVEL},
     };
     for (const UpgradeCase& c : cases) {
         auto node = MakeNode(RaceType::BLUE, c.Level, c.Units);
         NodeStats& stats = *node;
         ASSERT_EQ(stats.UnitCount(), c.Units);
-        EXPECT_EQ(stats.IsCanUpgrade(), c.Expected)
+        EXPECT_EQ(stats.CheckUpgrade(), c.Expected)
             << "level " << static_cast<int>(c.Level) << " with " << c.Units << " units";
+        EXPECT_EQ(stats.IsCanUpgrade(), c.Expected == UpgradeRefusal::NONE);
     }
 }
 

@@ -332,4 +332,67 @@ TEST_F(PlayerControllerTest, ControllerDestroyedMidSendNeverResumes) {
     EXPECT_EQ(MoveSources(), (std::vector<INode*>{&a}));
 }
 
+
+// What the map answers a release or a double tap decides whether the player is told of a
+// refusal, and the refusal carries the map's reason and the nodes it concerns.
+struct RefusalCase {
+    const char* name;
+    Gameplay::Map::SendRefusal sendAnswer;
+    Gameplay::Map::UpgradeRefusal upgradeAnswer;
+    bool upgrade;  // a double tap rather than a drag
+    bool told;
+};
+
+class PlayerRefusalTest : public PlayerControllerTest, public ::testing::WithParamInterface<RefusalCase> {
+public:
+    void OnRefused(const Services::Events::GestureRefusedEvent& evt) { _refusals.push_back(evt); }
+
+protected:
+    std::vector<Services::Events::GestureRefusedEvent> _refusals;
+};
+
+TEST_P(PlayerRefusalTest, RefusedGestureIsToldWithTheMapsReason) {
+    using Bus = Services::Events::EventBus<Services::Events::GestureRefusedEvent>;
+    const RefusalCase c = GetParam();
+    _map.MoveAnswer = c.sendAnswer;
+    _map.UpgradeAnswer = c.upgradeAnswer;
+    TouchableNode& a = AddNode(ME, 0, 0);
+    TouchableNode& enemy = AddNode(RaceType::BLUE, 1, 0);
+    MakeController();
+    Bus::AddListener(this, &PlayerRefusalTest::OnRefused);
+    Frames(60);
+
+    if (c.upgrade) {
+        Tap(a);
+        Press(a);
+        Release(a);
+    } else {
+        Drag({&a, &enemy});
+    }
+    Frames(2);
+    Bus::RemoveListener(this, &PlayerRefusalTest::OnRefused);
+
+    ASSERT_EQ(_refusals.size(), c.told ? 1u : 0u);
+    if (!c.told) return;
+    EXPECT_EQ(_refusals[0].NodeIndex, a.Index());
+    EXPECT_EQ(_refusals[0].TargetIndex, c.upgrade ? -1 : enemy.Index());
+    EXPECT_EQ(_refusals[0].SendReason, c.upgrade ? Gameplay::Map::SendRefusal::NONE : c.sendAnswer);
+    EXPECT_EQ(_refusals[0].UpgradeReason, c.upgrade ? c.upgradeAnswer : Gameplay::Map::UpgradeRefusal::NONE);
+}
+
+using Gameplay::Map::SendRefusal;
+using Gameplay::Map::UpgradeRefusal;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerRefusalTest,
+    ::testing::Values(RefusalCase{"SendGoes", SendRefusal::NONE, UpgradeRefusal::NONE, false, false},
+                      RefusalCase{"CoolingDown", SendRefusal::COOLING_DOWN, UpgradeRefusal::NONE, false, true},
+                      RefusalCase{"NoPath", SendRefusal::NO_PATH, UpgradeRefusal::NONE, false, true},
+                      RefusalCase{"TooFewUnits", SendRefusal::TOO_FEW_UNITS, UpgradeRefusal::NONE, false, true},
+                      RefusalCase{"BaseLevel", SendRefusal::BASE_LEVEL, UpgradeRefusal::NONE, false, true},
+                      RefusalCase{"ReleaseOnTheSource", SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE, false, false},
+                      RefusalCase{"UpgradeRises", SendRefusal::NONE, UpgradeRefusal::NONE, true, false},
+                      RefusalCase{"UpgradeTooFew", SendRefusal::NONE, UpgradeRefusal::TOO_FEW_UNITS, true, true},
+                      RefusalCase{"UpgradeAtTop", SendRefusal::NONE, UpgradeRefusal::TOP_LEVEL, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -27,12 +27,14 @@ public:
         int Frame;
     };
 
-    void TryUpgradeNode(INode* node, RaceType initiatorRace) override {
+    Gameplay::Map::UpgradeRefusal TryUpgradeNode(INode* node, RaceType initiatorRace) override {
         Upgrades.push_back({node, initiatorRace, Engine::Time::FrameCount()});
         if (OnUpgrade) OnUpgrade(*node);
+        return UpgradeAnswer;
     }
-    void TryMoveUnitsToNode(INode& from, INode& to) override {
+    Gameplay::Map::SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override {
         Moves.push_back({&from, &to, Engine::Time::FrameCount()});
+        return MoveAnswer;
     }
     void ShowNeighbourNodes(INode&, RaceType) override {}
     void HideNeighbourNodes() override { ++HideRequests; }
@@ -48,6 +50,9 @@ public:
     }
 
     std::vector<INode*> Nodes;
+    // What every request answers.
+    Gameplay::Map::SendRefusal MoveAnswer = Gameplay::Map::SendRefusal::NONE;
+    Gameplay::Map::UpgradeRefusal UpgradeAnswer = Gameplay::Map::UpgradeRefusal::NONE;
     std::function<void(INode&)> OnUpgrade;
 
     std::vector<Upgrade> Upgrades;

@@ -1,8 +1,11 @@
 #pragma once
 // What a player or the bot may ask of the whole map. Requests that are not allowed are refused
-// silently. Operations follow the order in which the contract lists them.
+// silently: nothing happens, and the request's answer says why, for the player's feedback.
+// Operations follow the order in which the contract lists them.
 #include "Gameplay/Map/INode.h"
 #include "Gameplay/Map/NodeRange.h"
+#include "Gameplay/Map/SendRefusal.h"
+#include "Gameplay/Map/UpgradeRefusal.h"
 #include "Gameplay/Units/RaceType.h"
 
 namespace Gameplay::Map {
@@ -13,11 +16,12 @@ public:
 
     // When `node` is present and owned by `initiatorRace`: asks it to TryUpgrade, then raises
     // UpgradeUnitEvent whether or not the level rose, and UpgradeStartedEvent when it did.
-    virtual void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) = 0;
+    // Returns why the level did not rise, or NONE when it did; callers may ignore it.
+    virtual UpgradeRefusal TryUpgradeNode(INode* node, Units::RaceType initiatorRace) = 0;
     // Sends units from `from` (above BASE, holding the configured minimum, restored) straight to
     // an adjacent `to`, or along a path of `from`'s owner's nodes; otherwise, and for `to` equal
-    // to `from`, does nothing.
-    virtual void TryMoveUnitsToNode(INode& from, INode& to) = 0;
+    // to `from`, does nothing. Returns why nothing was sent, or NONE; callers may ignore it.
+    virtual SendRefusal TryMoveUnitsToNode(INode& from, INode& to) = 0;
     // Tints every neighbour of `selectedNode` when it is owned by `initiatorRace`.
     virtual void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) = 0;
     // Returns every node to its main colour.

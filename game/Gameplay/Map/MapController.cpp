@@ -132,12 +132,19 @@ void MapController::Clear() {
 
 // --- requests ---
 
-void MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
-    if (!node || node->MyOwner() != initiatorRace) return;
+// The reason is read before the upgrade is tried, from the statistics the upgrade itself obeys; a
+// node of another map can only say that it did not rise.
+UpgradeRefusal MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
+    if (!node || node->MyOwner() != initiatorRace) return UpgradeRefusal::NOT_OWN_NODE;
+    const auto index = static_cast<size_t>(node->Index());
+    const bool onThisMap = index < _nodes.size() && static_cast<INode*>(_nodes[index]) == node;
+    const UpgradeRefusal reason = onThisMap ? _nodes[index]->Stats().CheckUpgrade() : UpgradeRefusal::TOO_FEW_UNITS;
     const WarriorLevel levelBefore = node->MyLevel();
     node->TryUpgrade();
     _upgradeUnitEvent.Invoke();
-    if (node->MyLevel() != levelBefore) _upgradeStartedEvent.Invoke();
+    if (node->MyLevel() == levelBefore) return reason == UpgradeRefusal::NONE ? UpgradeRefusal::TOO_FEW_UNITS : reason;
+    _upgradeStartedEvent.Invoke();
+    return UpgradeRefusal::NONE;
 }
 
 bool MapController::IsNeighbour(const INode& from, const INode& to) {
@@ -167,16 +174,22 @@ SendRefusal MapController::CheckSend(const INode& from, const INode& to, RaceTyp
     return from.MyOwner() == initiatorRace ? PlanSend(from, to) : SendRefusal::NOT_OWN_NODE;
 }
 
-void MapController::TryMoveUnitsToNode(INode& from, INode& to) {
-    if (PlanSend(from, to) != SendRefusal::NONE) return;
+SendRefusal MapController::TryMoveUnitsToNode(INode& from, INode& to) {
+    if (const SendRefusal refusal = PlanSend(from, to); refusal != SendRefusal::NONE) return refusal;
     const auto& moveSettings = _settings.TransferSettings.MoveSettings;
     if (IsNeighbour(from, to)) {
         from.MoveUnitsToNode(to, moveSettings);
         _moveUnitsEvent.Invoke();
-        return;
+        return SendRefusal::NONE;
     }
     from.MoveUnitsAlongPath(_path, moveSettings);
     _moveGroupUnitsEvent.Invoke();
+    return SendRefusal::NONE;
+}
+
+int MapController::SendAmount(const INode& from) const {
+    const auto index = static_cast<size_t>(from.Index());
+    return index < _nodes.size() && static_cast<const INode*>(_nodes[index]) == &from ? _nodes[index]->SendAmount() : 0;
 }
 
 float MapController::TransferSeconds(int amount, int hops) const {

@@ -68,8 +68,8 @@ public:
     void Clear();
 
     // --- IMapController ---
-    void TryUpgradeNode(INode* node, Units::RaceType initiatorRace) override;
-    void TryMoveUnitsToNode(INode& from, INode& to) override;
+    UpgradeRefusal TryUpgradeNode(INode* node, Units::RaceType initiatorRace) override;
+    SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override;
     void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) override;
     void HideNeighbourNodes() override;
     void ResetHighlightNodes() override;
@@ -89,6 +89,11 @@ public:
     SendRefusal CheckSend(const INode& from, const INode& to, Units::RaceType initiatorRace);
     // The part of that decision that depends on the sender alone.
     SendRefusal CheckSender(const INode& from, Units::RaceType initiatorRace) const;
+    // Whether `to` is one of `from`'s neighbours: a send between them goes straight, one hop.
+    static bool IsNeighbour(const INode& from, const INode& to);
+    // Units a send from `from` would take off it now (MapNode::SendAmount); 0 for a node that is
+    // not on this map.
+    int SendAmount(const INode& from) const;
     // Seconds from a send of `amount` units leaving to its last unit landing `hops` nodes away.
     float TransferSeconds(int amount, int hops) const;
     // The route a send to the distant `to` takes, as PathManager::TryGetPath; false before Init.
@@ -131,7 +136,6 @@ private:
     SendRefusal CheckSenderState(const INode& from) const;
     // CheckSend without the owner; a distant target's route is left in _path.
     SendRefusal PlanSend(const INode& from, const INode& to);
-    static bool IsNeighbour(const INode& from, const INode& to);
 
     std::vector<MapNode*> _nodes;  // objects under this one: they live exactly as long as the map
     MapSettings _settings;

@@ -64,9 +64,14 @@ int NodeStats::MaxLevel() const {
     return WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::TOP);
 }
 
-bool NodeStats::IsCanUpgrade() const {
-    return _unitCount >= GetUpgradeThreshold() && Level() < MaxLevels() &&
-           _warriorLevel != Units::WarriorLevel::BASE;
+bool NodeStats::IsCanUpgrade() const { return CheckUpgrade() == UpgradeRefusal::NONE; }
+
+// The threshold is read first, whatever the level, as the upgrade itself reads it.
+UpgradeRefusal NodeStats::CheckUpgrade() const {
+    const bool enoughUnits = _unitCount >= GetUpgradeThreshold();
+    if (_warriorLevel == Units::WarriorLevel::BASE) return UpgradeRefusal::BASE_LEVEL;
+    if (Level() >= MaxLevels()) return UpgradeRefusal::TOP_LEVEL;
+    return enoughUnits ? UpgradeRefusal::NONE : UpgradeRefusal::TOO_FEW_UNITS;
 }
 
 Units::WarriorLevel NodeStats::ConvertIntToLevelClamped(int level) const {

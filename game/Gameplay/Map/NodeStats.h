@@ -5,6 +5,7 @@
 // the map node creates it and is its only writer; the node view reads it through INodeInfo.
 #include "Gameplay/Map/INodeInfo.h"
 #include "Gameplay/Map/NodeType.h"
+#include "Gameplay/Map/UpgradeRefusal.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
@@ -36,6 +37,8 @@ public:
     // std::out_of_range.
     int MaxUnitAmount() const override;
     bool IsCanUpgrade() const override;
+    // Why a manual upgrade is not allowed now, or NONE when IsCanUpgrade.
+    UpgradeRefusal CheckUpgrade() const;
     int Level() const override;
     int MaxLevel() const override;
     // The highest level number the thresholds allow.

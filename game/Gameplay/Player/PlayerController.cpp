@@ -77,13 +77,15 @@ void PlayerController::ResetSelection() {
 }
 
 void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
-    INode* node = FindNodeAt(startPoint);
+    INode* node = FollowFinger(startPoint);
     if (!node || !IsMyRaceNode(node->MyOwner())) return;
     const float now = Engine::Time::Now();
     const float elapsed = now - _lastClickTime;
     _lastClickTime = now;
-    if (_controlledNodes.IsPreviousSelectedNode(node) && elapsed <= _settings.DoubleClickDelay)
-        _map.TryUpgradeNode(node, _myRaceType);
+    if (_controlledNodes.IsPreviousSelectedNode(node) && elapsed <= _settings.DoubleClickDelay) {
+        const Map::UpgradeRefusal refusal = _map.TryUpgradeNode(node, _myRaceType);
+        if (refusal != Map::UpgradeRefusal::NONE) RaiseRefusal({node->Index(), -1, Map::SendRefusal::NONE, refusal});
+    }
     node->EnableHighlight(true);
     _controlledNodes.Add(*node);
     _controlledNodes.PreviousSelectedNode = *node;
@@ -91,7 +93,7 @@ void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
 }
 
 void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
-    INode* node = FindNodeAt(endPoint);
+    INode* node = FollowFinger(endPoint);
     if (!node || node == _controlledNodes.PreviousDestinationNode()) return;
     if (INode* previous = _controlledNodes.PreviousDestinationNode()) previous->EnableHighlight(false);
     _controlledNodes.SetDestinationNode(*node);
@@ -117,7 +119,8 @@ Engine::Task PlayerController::MoveUnitsAsync(Engine::Ref<INode> node, Engine::C
     for (const Engine::Ref<INode>& source : sources) {
         // A source taken by another race since the press sends nothing: its units are no longer ours.
         if (!source || !node || source == node || !IsMyRaceNode(source->MyOwner())) continue;
-        _map.TryMoveUnitsToNode(*source, *node);
+        const Map::SendRefusal refusal = _map.TryMoveUnitsToNode(*source, *node);
+        if (IsAnswered(refusal)) RaiseRefusal({source->Index(), node->Index(), refusal, Map::UpgradeRefusal::NONE});
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
     }
@@ -139,10 +142,28 @@ void PlayerController::TryShowNode(INode& node) {
     _map.TryShowNode(node, _myRaceType);
 }
 
+// A release over the source itself is a tap, not a refused send; a source that is no longer the
+// player's is skipped before it is asked.
+bool PlayerController::IsAnswered(Map::SendRefusal refusal) {
+    return refusal != Map::SendRefusal::NONE && refusal != Map::SendRefusal::TARGET_IS_SOURCE &&
+           refusal != Map::SendRefusal::NOT_OWN_NODE;
+}
+
+void PlayerController::RaiseRefusal(const Services::Events::GestureRefusedEvent& evt) {
+    Services::Events::EventBus<Services::Events::GestureRefusedEvent>::RaiseRegistrationInfo(evt);
+}
+
 void PlayerController::OnNodeSelected() {
     Services::Events::EventBus<Services::Events::PlayVibroEvent>::RaiseRegistrationInfo(
         {Services::Events::VibrationType::MEDIUM});
     _selectNodeEvent.Invoke();
+}
+
+PlayerController::INode* PlayerController::FollowFinger(const glm::vec3& screenPoint) {
+    INode* node = FindNodeAt(screenPoint);
+    _fingerPoint = screenPoint;
+    _nodeUnderFinger = node;
+    return node;
 }
 
 PlayerController::INode* PlayerController::FindNodeAt(const glm::vec3& screenPoint) const {

@@ -11,14 +11,21 @@
 // clears the selection and sends nothing, and a source taken by another race before its paced
 // turn is skipped.
 //
+// A send or an upgrade the map refuses is told on the event bus (GestureRefusedEvent, with the
+// map's reason), so that the player sees and hears why nothing happened.
+//
 // A plain object owned by the level driver: Active() when play starts, Disable() when it stops,
 // Clear() at clean-up. Its paced group moves are bound to its own lifetime, so none resumes after
 // Clear() or after the controller is gone.
+//
+// The gesture in progress is readable (the sources, the node under the finger, the finger's
+// point) so that the drag feedback can draw it; reading it changes nothing.
 #include "Gameplay/Map/IMapController.h"
 #include "Gameplay/Player/ControlledNodesCollection.h"
 #include "Gameplay/Player/InputData.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
+#include "Services/Events/GameEvents.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
@@ -29,6 +36,7 @@
 #include <glm/vec3.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace Gameplay::Player {
 
@@ -58,6 +66,14 @@ public:
     // a drag gathers into its group.
     Engine::Signal<>& SelectNodeEvent() { return _selectNodeEvent; }
 
+    // --- the gesture in progress, for its feedback ---
+    // The sources gathered so far, in the order they joined; empty between gestures.
+    const std::vector<Engine::Ref<INode>>& SelectedNodes() const { return _controlledNodes.SelectedNodes(); }
+    // The node under the finger at its last published point, or null over empty ground.
+    INode* NodeUnderFinger() const { return _nodeUnderFinger.Get(); }
+    // The finger's last published screen point (logical pixels).
+    glm::vec3 FingerPoint() const { return _fingerPoint; }
+
     void OnInputHandler(const InputData& data);
 
 private:
@@ -71,8 +87,13 @@ private:
     bool IsMyRaceNode(Units::RaceType race) const { return race == _myRaceType; }
     // The touch pulse and SelectNodeEvent.
     void OnNodeSelected();
+    // Which refused sends the player is told of, through GestureRefusedEvent.
+    static bool IsAnswered(Map::SendRefusal refusal);
+    static void RaiseRefusal(const Services::Events::GestureRefusedEvent& evt);
     // The node whose collider is under a screen point, within RayDistance; null when none.
     INode* FindNodeAt(const glm::vec3& screenPoint) const;
+    // FindNodeAt, remembering the point and the node as where the finger is.
+    INode* FollowFinger(const glm::vec3& screenPoint);
     void Unsubscribe();
 
     PlayerControllerSettings _settings;
@@ -86,6 +107,8 @@ private:
     Engine::Signal<> _selectNodeEvent;
     std::optional<Engine::CancellationTokenSource> _cts;
     Engine::Lifetime _moves;  // owner of the paced group moves
+    Engine::Ref<INode> _nodeUnderFinger;
+    glm::vec3 _fingerPoint{0.0f};
 };
 
 } // namespace Gameplay::Player

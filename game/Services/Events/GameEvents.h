@@ -2,6 +2,8 @@
 // The records carried by the event bus. Each is a plain record whose fields start at zero, false
 // or empty; the raiser makes a fresh one for every raise and fills it in before raising.
 #include "Gameplay/LevelReport.h"
+#include "Gameplay/Map/SendRefusal.h"
+#include "Gameplay/Map/UpgradeRefusal.h"
 #include "Gameplay/UI/Tutorial/TutorialType.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Events/VibrationType.h"
@@ -82,8 +84,14 @@ struct SwordCollisionEvent {
     glm::vec3 Position{0.0f};
 };
 // A send or upgrade the player asked for and the map did not allow (too few units, cooling down,
-// no path): the refused-gesture feedback hears it.
-struct GestureRefusedEvent {};
+// no path): the refused-gesture feedback hears it. The reasons are the map's own decision; the
+// one that does not apply stays NONE.
+struct GestureRefusedEvent {
+    int NodeIndex = -1;    // the sender, or the node to upgrade
+    int TargetIndex = -1;  // a send's target; -1 for an upgrade
+    Gameplay::Map::SendRefusal SendReason = Gameplay::Map::SendRefusal::NONE;
+    Gameplay::Map::UpgradeRefusal UpgradeReason = Gameplay::Map::UpgradeRefusal::NONE;
+};
 
 // Haptics.
 struct PlayVibroEvent {

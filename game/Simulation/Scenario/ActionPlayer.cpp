@@ -134,7 +134,10 @@ bool ActionPlayer::Run(const DragAction& drag) {
         if (!node) return true;
         points.push_back(node->MyPosition());
     }
-    _gestures.Drag(points, _now, drag.Cancelled ? Engine::TouchPhase::Canceled : Engine::TouchPhase::Ended);
+    const Engine::TouchPhase ending = drag.Held        ? Engine::TouchPhase::Stationary
+                                      : drag.Cancelled ? Engine::TouchPhase::Canceled
+                                                       : Engine::TouchPhase::Ended;
+    _gestures.Drag(points, _now, ending);
     return true;
 }
 

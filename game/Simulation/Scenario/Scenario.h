@@ -33,10 +33,13 @@ struct UpgradeAction {
 
 // A finger pressed on the first node's screen point, moved over each following node one frame
 // apart and released on the last one frame after the last move; or, when cancelled, the touch is
-// cancelled there instead of released, as the window does when it loses focus mid-drag.
+// cancelled there instead of released, as the window does when it loses focus mid-drag; or, when
+// held, the finger stays down on the last node (for a picture of the drag in progress: a later
+// gesture would press a second time without a release).
 struct DragAction {
     std::vector<int> Nodes;
     bool Cancelled = false;
+    bool Held = false;
 };
 
 // A press on the node's screen point, released the next frame.

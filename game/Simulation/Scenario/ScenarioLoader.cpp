@@ -34,7 +34,7 @@ constexpr std::array TOP_LEVEL_FIELDS{"map",   "level",  "scene",  "boot",    "b
                                      "settings", "config", "seed", "dt", "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
-constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "tap", "press"};
+constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "held", "tap", "press"};
 constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
 
 // The largest node index a scene run accepts before its map is known; the run checks the rest.
@@ -217,15 +217,24 @@ private:
         if (const auto* upgrade = Find(entry, "upgrade"))
             action.Request = ReadUpgrade(*upgrade, path + ".upgrade", nodeCount);
         if (const auto* drag = Find(entry, "drag")) action.Request = ReadDrag(*drag, path + ".drag", nodeCount);
-        if (const auto* cancelled = Find(entry, "cancelled")) {
-            auto* drag = std::get_if<DragAction>(&action.Request);
-            if (!drag) Fail(path + ".cancelled", "applies only to a \"drag\"");
-            if (!cancelled->is_boolean()) Fail(path + ".cancelled", "must be true or false");
-            drag->Cancelled = cancelled->get<bool>();
-        }
+        ReadDragFlag(entry, "cancelled", path, action, &DragAction::Cancelled);
+        ReadDragFlag(entry, "held", path, action, &DragAction::Held);
+        if (const auto* drag = std::get_if<DragAction>(&action.Request); drag && drag->Cancelled && drag->Held)
+            Fail(path + ".held", "cannot go with \"cancelled\": a held finger is neither lifted nor cancelled");
         if (const auto* tap = Find(entry, "tap")) action.Request = TapAction{ReadNodeIndex(*tap, path + ".tap", nodeCount)};
         if (const auto* press = Find(entry, "press")) action.Request = ReadPress(*press, path + ".press");
         return action;
+    }
+
+    // A true-or-false field of a drag, such as "cancelled".
+    void ReadDragFlag(const nlohmann::json& entry, const char* name, const std::string& path, ScenarioAction& action,
+                      bool DragAction::*flag) const {
+        const auto* field = Find(entry, name);
+        if (!field) return;
+        auto* drag = std::get_if<DragAction>(&action.Request);
+        if (!drag) Fail(path + "." + name, "applies only to a \"drag\"");
+        if (!field->is_boolean()) Fail(path + "." + name, "must be true or false");
+        drag->*flag = field->get<bool>();
     }
 
     DragAction ReadDrag(const nlohmann::json& field, const std::string& path, int nodeCount) const {

@@ -13,7 +13,7 @@ void TouchGesturePlayer::Drag(const std::vector<glm::vec3>& worldPoints, double 
     if (worldPoints.empty()) return;
     Add(TouchPhase::Began, worldPoints.front(), notBefore);
     for (size_t i = 1; i < worldPoints.size(); ++i) Add(TouchPhase::Moved, worldPoints[i], 0.0);
-    Add(ending, worldPoints.back(), 0.0);
+    if (ending != TouchPhase::Stationary) Add(ending, worldPoints.back(), 0.0);
 }
 
 void TouchGesturePlayer::Tap(const glm::vec3& worldPoint, double notBefore) { Drag({worldPoint}, notBefore); }

@@ -25,7 +25,8 @@ public:
     static constexpr int FINGER = 0;
 
     // A drag over at least one point (a drag of one point is a press and release in place). It
-    // ends in `ending`: Ended for a release, Canceled for a touch the window cancels.
+    // ends in `ending`: Ended for a release, Canceled for a touch the window cancels, Stationary
+    // for a finger left down on the last point.
     void Drag(const std::vector<glm::vec3>& worldPoints, double notBefore = 0.0,
               Engine::TouchPhase ending = Engine::TouchPhase::Ended);
     void Tap(const glm::vec3& worldPoint, double notBefore = 0.0);

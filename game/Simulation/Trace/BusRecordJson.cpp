@@ -38,6 +38,19 @@ std::string_view Name(Gameplay::UI::Tutorial::TutorialType type) {
     return index < names.size() ? names[index] : std::string_view("UNKNOWN");
 }
 
+std::string_view Name(Gameplay::Map::SendRefusal reason) {
+    constexpr std::array<std::string_view, 7> names{"NONE",        "NOT_OWN_NODE",     "BASE_LEVEL", "TOO_FEW_UNITS",
+                                                    "COOLING_DOWN", "TARGET_IS_SOURCE", "NO_PATH"};
+    const auto index = static_cast<size_t>(reason);
+    return index < names.size() ? names[index] : std::string_view("UNKNOWN");
+}
+
+std::string_view Name(Gameplay::Map::UpgradeRefusal reason) {
+    constexpr std::array<std::string_view, 5> names{"NONE", "NOT_OWN_NODE", "BASE_LEVEL", "TOP_LEVEL", "TOO_FEW_UNITS"};
+    const auto index = static_cast<size_t>(reason);
+    return index < names.size() ? names[index] : std::string_view("UNKNOWN");
+}
+
 class FieldTable {
 public:
     FieldTable() {
@@ -63,6 +76,12 @@ public:
             j["Position"] = Vector(r.Position);
         });
         Add<SwordCollisionEvent>([](const auto& r, Json& j) { j["Position"] = Vector(r.Position); });
+        Add<GestureRefusedEvent>([](const auto& r, Json& j) {
+            j["NodeIndex"] = r.NodeIndex;
+            j["TargetIndex"] = r.TargetIndex;
+            j["SendReason"] = Name(r.SendReason);
+            j["UpgradeReason"] = Name(r.UpgradeReason);
+        });
         Add<PlayVibroEvent>([](const auto& r, Json& j) { j["Type"] = Name(r.Type); });
         Add<ShowNoticeEvent>([](const auto& r, Json& j) { j["Message"] = r.Message; });
         Add<LevelSummaryEvent>([](const auto& r, Json& j) {
