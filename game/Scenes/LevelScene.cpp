@@ -6,6 +6,7 @@
 #include "Gameplay/GameTutorialProcess.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Gameplay/StarterGame.h"
+#include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Scenes/PersistentObjects.h"
 #include "Scenes/Prefabs/GestureFeedbackPrefab.h"
@@ -25,6 +26,16 @@ Gameplay::GameProcess& AddGameProcess(Engine::GameObject& game, LevelScene::Kind
     return game.AddComponent<Gameplay::GameProcess>(input, *map.Map, *map.NodeOverlayParent, cameras);
 }
 
+// The tutorial's hints point at this level's nodes, for the race the level gives the player.
+void GuideTheTutorialHand(const Gameplay::UI::GameViewController& screens, Gameplay::Map::MapController& map,
+                          Gameplay::GameProcess& gameProcess) {
+    auto* guide = screens.GetGameObject().GetComponentInChildren<Gameplay::UI::Tutorial::TutorialHandGuide>();
+    if (!guide) return;
+    guide->Setup(map, [process = Engine::Ref<Gameplay::GameProcess>(gameProcess)] {
+        return process ? process->PlayerRace() : Gameplay::Units::RaceType::NONE;
+    });
+}
+
 } // namespace
 
 void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
@@ -39,6 +50,7 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     Gameplay::GameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
     const auto feedback = Prefabs::GestureFeedbackPrefab::Build(map.InGameCanvas->GetGameObject());
     gameProcess.SetGestureFeedback(feedback.Drag, feedback.Refusals);
+    if (kind == Kind::Tutorial) GuideTheTutorialHand(screens, *map.Map, gameProcess);
     game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 

@@ -2,7 +2,8 @@
 // The recipe of a level scene, ordinary or tutorial: the persistent objects' copies, the level
 // entry object (StarterGame with its scene loader and the level driver), the map built from the
 // layout with its camera and in-game canvas, the gameplay and win virtual cameras, the screens
-// and the touch input object, and the gesture feedback drawn over the node overlays.
+// and the touch input object, and the gesture feedback drawn over the node overlays; in the
+// tutorial level the hints' hand is pointed at the level's own nodes.
 //
 // The level entry object comes first among the scene's roots, so it is torn down while the map
 // still stands: the driver's Clear reaches a whole map.

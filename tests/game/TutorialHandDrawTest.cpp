@@ -1,0 +1,127 @@
+// The tutorial's hand on the real board: in the tutorial level the drag hint's hand starts over
+// the projected centre of the player's node and ends over the neighbour it points at, the upgrade
+// hint taps on a node of the player, the group hint sweeps over two of the player's nodes to a
+// node beyond them; the hand's path follows the clip's timing; and the board's tips are told
+// once each.
+#include "ShippedLevelDraw.h"
+
+#include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Gameplay::UI::Tutorial::TutorialHandGuide;
+using Gameplay::UI::Tutorial::TutorialType;
+
+class TutorialHandDrawTest : public Testing::ShippedLevelDraw {
+protected:
+    TutorialHandDrawTest() : ShippedLevelDraw("Tutorial") {}
+
+    TutorialHandGuide& Guide() { return Find<TutorialHandGuide>(); }
+    // The hand of the hint on show, drawn where its rectangle's centre is.
+    const Engine::Image* ShownHand() {
+        for (Engine::Image* image : Find<TutorialHandGuide>().GetGameObject().GetComponentsInChildren<Engine::Image>())
+            if (image->GetGameObject().Name() == "Hand" && image->GetGameObject().ActiveInHierarchy()) return image;
+        return nullptr;
+    }
+    glm::vec2 HandCentre() { return ShownHand()->GetComponent<Engine::RectTransform>()->ScreenRect().Center(); }
+    void Stage(TutorialType type) {
+        Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>::RaiseRegistrationInfo({type});
+        Frames(1);
+    }
+};
+
+TEST_F(TutorialHandDrawTest, DragHandStartsOverThePlayersNodeAndEndsOverItsNeighbour) {
+    const std::vector<Gameplay::Map::INode*> path = Guide().PathFor(TutorialType::DRAG);
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[0]->MyOwner(), Gameplay::Units::RaceType::BLUE) << "the player's node";
+    EXPECT_NE(path[1]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_TRUE(Gameplay::Map::MapController::IsNeighbour(*path[0], *path[1]));
+
+    Stage(TutorialType::DRAG);
+    ASSERT_NE(ShownHand(), nullptr);
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[0])), 1.0f) << "pressed on the node";
+    screenshot.Capture(world);
+    const Engine::Color seen = screenshot.PixelAt(OnScreen(*path[0]));
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.85f) << "the hand is drawn over the node: " << Describe(seen);
+
+    Frames(static_cast<int>(TutorialHandGuide::TRAVEL_END / kFrame) + 2);
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[1])), 1.0f) << "let go over the neighbour";
+}
+
+TEST_F(TutorialHandDrawTest, UpgradeTapsOnTheNodeAndTheGroupSweepsOverOwnNodes) {
+    const auto tap = Guide().PathFor(TutorialType::UPGRADE);
+    ASSERT_EQ(tap.size(), 1u);
+    EXPECT_EQ(tap[0]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    Stage(TutorialType::UPGRADE);
+    Frames(30);
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*tap[0])), 1.0f) << "the double tap stays on the node";
+
+    // Until the player holds two nodes the group hint falls back to the drag; once they do, it
+    // sweeps over both to a node beyond.
+    Map().TryMoveUnitsToNode(Node(0), Node(1));
+    for (int i = 0; i < 600 && Node(1).MyOwner() != Gameplay::Units::RaceType::BLUE; ++i) Frames(1);
+    const auto sweep = Guide().PathFor(TutorialType::GROUP_ATTACK);
+    ASSERT_EQ(sweep.size(), 3u);
+    EXPECT_EQ(sweep[0]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_EQ(sweep[1]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_NE(sweep[2]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+}
+
+TEST_F(TutorialHandDrawTest, TipsAreToldOnceEachWhenTheyFirstMatter) {
+    std::vector<std::string> told;
+    const auto watch = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            Frames(1);
+            if (!Guide().ShownTip().empty() && (told.empty() || told.back() != Guide().ShownTip()))
+                told.push_back(Guide().ShownTip());
+        }
+    };
+    // The drag lesson's send rests the sender and moves the lessons on to the upgrade.
+    Map().TryMoveUnitsToNode(Node(0), Node(1));
+    watch(4.0f * TutorialHandGuide::TIP_SECONDS);
+
+    for (const char* tip : {TutorialHandGuide::COOL_DOWN_TIP, TutorialHandGuide::LEVEL_TIP})
+        EXPECT_EQ(std::count(told.begin(), told.end(), tip), 1) << tip;
+    EXPECT_LE(std::count(told.begin(), told.end(), TutorialHandGuide::UPGRADE_TIP), 1);
+    EXPECT_TRUE(Guide().ShownTip().empty()) << "and then the line is clear";
+    Stage(TutorialType::GROUP_ATTACK);
+    Stage(TutorialType::UPGRADE);
+    EXPECT_TRUE(Guide().ShownTip().empty()) << "the badge is not explained twice";
+}
+
+struct HandCase {
+    const char* name;
+    std::vector<glm::vec2> points;
+    float seconds;
+    glm::vec2 expected;
+};
+
+class TutorialHandPathTest : public ::testing::TestWithParam<HandCase> {};
+
+TEST_P(TutorialHandPathTest, HandFollowsTheClipsTiming) {
+    const HandCase& c = GetParam();
+    const glm::vec2 at = TutorialHandGuide::HandAt(c.points, c.seconds);
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f);
+}
+
+const std::vector<glm::vec2> kLine{{0, 0}, {100, 0}};
+const std::vector<glm::vec2> kBend{{0, 0}, {100, 0}, {100, 100}};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialHandPathTest,
+    ::testing::Values(HandCase{"PressedOnTheFirst", kLine, 0.2f, {0, 0}}, HandCase{"HalfWay", kLine, 0.7f, {50, 0}},
+                      HandCase{"RestsOnTheLast", kLine, 1.4f, {100, 0}}, HandCase{"LoopsAgain", kLine, 1.7f, {0, 0}},
+                      HandCase{"SecondLeg", kBend, 0.9f, {100, 50}}, HandCase{"InPlace", {{7, 9}}, 0.7f, {7, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
