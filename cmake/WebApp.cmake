@@ -17,9 +17,11 @@ target_link_options(hexclash PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sENVIRONMENT=web
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${HEXCLASH_WEB_FONT}@/fonts/DejaVuSans.ttf")
+  "SHELL:--preload-file ${HEXCLASH_WEB_FONT}@/fonts/DejaVuSans.ttf"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/engine/platform/web/pixel_ratio.js")
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS assets/*)
-set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${HEXCLASH_WEB_FONT} ${WEB_ASSET_FILES})
+set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${HEXCLASH_WEB_FONT} ${WEB_ASSET_FILES}
+  ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html ${CMAKE_SOURCE_DIR}/engine/platform/web/pixel_ratio.js)  # the page is copied when the program is linked
 
 # The page and the font's licence, beside the program.
 add_custom_command(TARGET hexclash POST_BUILD

@@ -2,6 +2,7 @@
 #include "engine/platform/sdl/FontCache.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/sdl/TextAtlas.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -53,26 +54,38 @@ FontCache::~FontCache() {
 
 TextTexture FontCache::Get(SDL_Renderer* renderer, const std::string& text, int size, Color color) {
     if (text.empty() || size <= 0 || _fontMissing) return {};
-    if (renderer != _renderer) {
-        DropTextures();
-        _renderer = renderer;
-    }
+    UseRenderer(renderer);
     const Key key{text, size, PackRgb(color)};
     auto found = _textures.find(key);
     if (found == _textures.end()) {
-        TextTexture image = Render(text, size, color);
-        if (!image.texture) return {};
-        found = _textures.emplace(key, Entry{image, _frame}).first;
+        Entry entry = Render(text, size, color);
+        if (!entry.image.texture) return {};
+        found = _textures.emplace(key, entry).first;
     }
     found->second.lastUsedFrame = _frame;
     return found->second.image;
+}
+
+const TextAtlas* FontCache::Atlas(SDL_Renderer* renderer) {
+    UseRenderer(renderer);
+    return _atlas && _atlas->Texture() ? _atlas.get() : nullptr;
+}
+
+// Another renderer cannot use the textures made so far.
+void FontCache::UseRenderer(SDL_Renderer* renderer) {
+    if (renderer == _renderer) return;
+    DropTextures();
+    _renderer = renderer;
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+        _atlas = std::make_unique<TextAtlas>(renderer);
 }
 
 void FontCache::EndFrame() {
     ++_frame;
     std::erase_if(_textures, [this](const auto& item) {
         const bool stale = _frame - item.second.lastUsedFrame > static_cast<uint64_t>(FramesKept);
-        if (stale) SDL_DestroyTexture(item.second.image.texture);
+        if (stale) Release(item.second);
         return stale;
     });
 }
@@ -88,21 +101,47 @@ TTF_Font* FontCache::Font(int size) {
     return _fonts.emplace(size, font).first->second;
 }
 
-TextTexture FontCache::Render(const std::string& text, int size, Color color) {
+FontCache::Entry FontCache::Render(const std::string& text, int size, Color color) {
     TTF_Font* font = Font(size);
     if (!font) return {};
     const SDL_Color foreground{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), foreground);
     if (!surface) return {};
-    TextTexture image{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    Entry entry;
+    entry.image = {nullptr, surface->w, surface->h};
+    entry.inAtlas = PlaceInAtlas(surface, entry.image);
+    if (!entry.inAtlas) {
+        entry.image.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        if (entry.image.texture) SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
+    }
     SDL_FreeSurface(surface);
-    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-    return image;
+    return entry;
+}
+
+// A full atlas starts again: the texts it held are rendered anew when next asked for.
+bool FontCache::PlaceInAtlas(SDL_Surface* surface, TextTexture& image) {
+    if (!_atlas || !_atlas->Texture()) return false;
+    std::optional<SDL_Rect> place = _atlas->Place(surface);
+    if (!place) {
+        std::erase_if(_textures, [](const auto& item) { return item.second.inAtlas; });
+        _atlas->Clear();
+        place = _atlas->Place(surface);
+    }
+    if (!place) return false;
+    image.texture = _atlas->Texture();
+    image.x = place->x;
+    image.y = place->y;
+    return true;
+}
+
+void FontCache::Release(const Entry& entry) {
+    if (!entry.inAtlas) SDL_DestroyTexture(entry.image.texture);
 }
 
 void FontCache::DropTextures() {
-    for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.image.texture);
+    for (auto& [key, entry] : _textures) Release(entry);
     _textures.clear();
+    _atlas.reset();
 }
 
 } // namespace Engine

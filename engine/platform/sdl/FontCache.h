@@ -4,25 +4,35 @@
 // frame. Textures not asked for during a number of frames are dropped, so counters that change
 // every frame do not make the cache grow without end. A font that cannot be opened is reported in
 // one log line; after that every request returns nothing and no text is drawn.
+//
+// On a GPU renderer the texts share one TextAtlas (a draw call per texture is what costs there);
+// a text the atlas cannot take gets a texture of its own, as every text does on the software
+// renderer.
 #include "engine/core/Color.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
+class TextAtlas;
+
 struct TextTexture {
     SDL_Texture* texture = nullptr;  // owned by the cache
     int width = 0;
     int height = 0;
+    int x = 0;  // where the text is in the texture
+    int y = 0;
 };
 
 class FontCache {
@@ -46,6 +56,8 @@ public:
     TextTexture Get(SDL_Renderer* renderer, const std::string& text, int size, Color color);
     // Ends a frame: drops the textures unused for FramesKept frames.
     void EndFrame();
+    // The atlas the texts for `renderer` share, or null when they have textures of their own.
+    const TextAtlas* Atlas(SDL_Renderer* renderer);
 
     size_t CachedTextures() const { return _textures.size(); }
     bool FontMissing() const { return _fontMissing; }
@@ -55,10 +67,14 @@ private:
     struct Entry {
         TextTexture image;
         uint64_t lastUsedFrame = 0;
+        bool inAtlas = false;
     };
 
     TTF_Font* Font(int size);
-    TextTexture Render(const std::string& text, int size, Color color);
+    void UseRenderer(SDL_Renderer* renderer);
+    Entry Render(const std::string& text, int size, Color color);
+    bool PlaceInAtlas(SDL_Surface* surface, TextTexture& image);
+    static void Release(const Entry& entry);
     void DropTextures();
 
     std::filesystem::path _fontFile;
@@ -67,6 +83,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::map<int, TTF_Font*> _fonts;  // by size
     std::map<Key, Entry> _textures;
+    std::unique_ptr<TextAtlas> _atlas;  // GPU renderers only
     uint64_t _frame = 0;
 };
 

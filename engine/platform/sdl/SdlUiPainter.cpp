@@ -3,6 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/TextAtlas.h"
 #include "engine/platform/sdl/TriangleSubmitter.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -85,11 +86,15 @@ void SdlUiPainter::AddImage(const Image& image) {
     shape.gradient = gradient && gradient->IsActiveAndEnabled() ? gradient : nullptr;
     _shapeGeometry.clear();
     UiShapeGeometry::Append(shape, _shapeGeometry);
+    // A GPU renderer draws the shape from the atlas's white corner, with the texts, in one call;
+    // the software renderer copies it from the shape cache once it stays the same.
+    const TextAtlas* atlas = _fonts.Atlas(_renderer);
+    const SDL_FPoint white = atlas ? atlas->WhiteTexel() : SDL_FPoint{0.0f, 0.0f};
     _shapeTriangles.clear();
     for (const UiVertex& vertex : _shapeGeometry)
-        _shapeTriangles.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+        _shapeTriangles.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), white});
     SDL_FRect target;
-    if (SDL_Texture* texture = _shapes.Find(_renderer, _shapeTriangles, target)) {
+    if (SDL_Texture* texture = atlas ? nullptr : _shapes.Find(_renderer, _shapeTriangles, target)) {
         Flush();  // what came before stays under the copy
         if (SDL_RenderCopyF(_renderer, texture, nullptr, &target) != 0) ReportFailure();
         return;
@@ -121,13 +126,20 @@ void SdlUiPainter::DrawTextTexture(const Text& text, const RectTransform& layout
     const glm::vec2 pivot = rect.position + rect.size * layout.Pivot() - origin;
     const SDL_FPoint centre{pivot.x, pivot.y};
     SDL_SetTextureAlphaMod(image.texture, ToByte(color.a));
-    SDL_RenderCopyExF(_renderer, image.texture, nullptr, &target, glm::degrees(Roll(text.GetGameObject())), &centre,
+    const SDL_Rect source{image.x, image.y, image.width, image.height};
+    SDL_RenderCopyExF(_renderer, image.texture, &source, &target, glm::degrees(Roll(text.GetGameObject())), &centre,
                       SDL_FLIP_NONE);
 }
 
+// With a text atlas the shapes were drawn from its white corner, so that they and the texts around
+// them go to the GPU in one draw call.
 void SdlUiPainter::Flush() {
     if (_batch.empty()) return;
-    if (!TriangleSubmitter::Submit(_renderer, _batch)) ReportFailure();
+    const TextAtlas* atlas = _fonts.Atlas(_renderer);
+    const bool drawn = atlas ? SDL_RenderGeometry(_renderer, atlas->Texture(), _batch.data(),
+                                                  static_cast<int>(_batch.size()), nullptr, 0) == 0
+                             : TriangleSubmitter::Submit(_renderer, _batch);
+    if (!drawn) ReportFailure();
     _batch.clear();
 }
 

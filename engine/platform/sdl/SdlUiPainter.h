@@ -2,8 +2,10 @@
 // Draws the screen-space user interface over the 3D pass (the scene renderer's overlay hook):
 // every active Image and Text of every enabled canvas, in UiSystem's draw order, on the logical
 // 1080 x 1920 canvas. Images become triangles (UiShapeGeometry) sent in batches between texts, so
-// the draw order holds, or, once they look the same two frames running, copies of their cached
-// textures (UiShapeCache); texts (and their drop shadows) come from the FontCache. A Button's own graphic shows its state:
+// the draw order holds, or, on the software renderer and once they look the same two frames
+// running, copies of their cached textures (UiShapeCache); texts (and their drop shadows) come
+// from the FontCache. On a GPU renderer the shapes are drawn from the texts' atlas instead, so SDL
+// can merge the whole interface into a few draw calls. A Button's own graphic shows its state:
 // darker while pressed, faded while not interactable.
 #include "engine/core/Color.h"
 #include "engine/platform/sdl/FontCache.h"

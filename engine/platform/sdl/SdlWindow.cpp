@@ -52,6 +52,9 @@ SdlWindow::SdlWindow(World& world, const WindowSettings& settings)
         throw std::runtime_error("No display: SDL found no video driver that shows windows");
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional: without it there is no rumble
+    // The 2D renderer never tests depth; without a depth buffer a GPU has a buffer less to clear
+    // on every frame (in a browser, WebGL clears every buffer it has before each frame).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

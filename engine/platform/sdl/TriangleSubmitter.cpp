@@ -3,6 +3,11 @@
 
 namespace Engine {
 
+bool TriangleSubmitter::BlendsCheaply(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 bool TriangleSubmitter::IsOpaque(const SDL_Vertex* triangle) {
     return triangle[0].color.a == 255 && triangle[1].color.a == 255 && triangle[2].color.a == 255;
 }
@@ -19,15 +24,10 @@ bool TriangleSubmitter::SubmitUnblended(SDL_Renderer* renderer, const std::vecto
 }
 
 bool TriangleSubmitter::Submit(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
-    const size_t triangles = vertices.size() / 3;
-    bool drawn = true;
-    size_t runStart = 0;
-    for (size_t i = 1; i <= triangles && drawn; ++i) {
-        const bool runOpaque = IsOpaque(&vertices[runStart * 3]);
-        if (i < triangles && IsOpaque(&vertices[i * 3]) == runOpaque) continue;
-        drawn = Draw(renderer, &vertices[runStart * 3], i - runStart, runOpaque);
-        runStart = i;
-    }
+    const size_t shortestOpaqueRun = BlendsCheaply(renderer) ? GpuShortestOpaqueRun : 1;
+    const bool drawn = ForEachRun(vertices, shortestOpaqueRun, [&](const Run& run) {
+        return Draw(renderer, &vertices[run.first * 3], run.triangles, run.opaque);
+    });
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return drawn;
 }
