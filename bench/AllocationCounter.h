@@ -42,7 +42,8 @@ public:
     }
     void Clear() { _slots.fill(nullptr); }
     bool Erase(const void* block) {
-        for (size_t i = Home(block), probes = 0; probes < SLOTS && _slots[i] != nullptr; i = (i + 1) % SLOTS, ++probes) {
+        for (size_t i = Home(block), probes = 0; probes < SLOTS && _slots[i] != nullptr;
+             i = (i + 1) % SLOTS, ++probes) {
             if (_slots[i] == block) {
                 _slots[i] = Tombstone();
                 return true;
@@ -67,7 +68,7 @@ void TrackFreedAgain(int phase) {
     g_trackedPhase = phase;
 }
 void StopTracking() { g_trackedPhase = NO_TRACKED_PHASE; }
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) {
     ++g_allocations;

@@ -25,10 +25,10 @@ class BotsOnBusyMap {
 public:
     static constexpr int COLUMNS = 40;
     static constexpr int ROWS = 40;
-    static constexpr float JUMP_DURATION = 2.0f;       // seconds a unit is in the air per hop
-    static constexpr int UNITS_PER_NODE_TO_ACT = 12;   // the bots' threshold
-    static constexpr int POOL_SIZE = 2500;             // units made up front per race and level
-    static constexpr float WARM_UP = 40.0f;            // seconds played before measuring
+    static constexpr float JUMP_DURATION = 2.0f;      // seconds a unit is in the air per hop
+    static constexpr int UNITS_PER_NODE_TO_ACT = 12;  // the bots' threshold
+    static constexpr int POOL_SIZE = 2500;            // units made up front per race and level
+    static constexpr float WARM_UP = 40.0f;           // seconds played before measuring
     static constexpr uint32_t SEED = 2024;
 
     // `tickMap` false leaves the map's per-frame update to the caller (see MapFixture).
@@ -76,4 +76,4 @@ private:
     long long _inFlight = 0;
 };
 
-} // namespace Bench
+}  // namespace Bench

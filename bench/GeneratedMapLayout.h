@@ -22,13 +22,16 @@ inline Scenes::LevelLayout GeneratedMapLayout(int columns, int rows, unsigned se
             node.R = row - q / 2;
             const int roll = pick(random);
             node.Type = roll == 0 ? NodeType::TRANSIT : NodeType::BUILD;
-            if (q < columns / 3) node.Owner = RaceType::BLUE;
-            else if (q >= columns - columns / 3) node.Owner = RaceType::RED;
-            else node.Owner = roll % 2 == 0 ? RaceType::NEUTRAL : RaceType::NONE;
+            if (q < columns / 3)
+                node.Owner = RaceType::BLUE;
+            else if (q >= columns - columns / 3)
+                node.Owner = RaceType::RED;
+            else
+                node.Owner = roll % 2 == 0 ? RaceType::NEUTRAL : RaceType::NONE;
             layout.Nodes.push_back(node);
         }
     }
     return layout;
 }
 
-} // namespace Bench
+}  // namespace Bench

@@ -59,6 +59,6 @@ void BM_AllocationsPerSecond(benchmark::State& state) {
 
 BENCHMARK(BM_AllocationsPerSecond)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -5,10 +5,10 @@
 // sort), rasterising the triangles, and painting the user interface. Each part is timed on its
 // own every iteration (the draw list alone, the frame without the UI, the whole frame) and the
 // shares come from the medians.
-#include "ShippedLevels.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
+#include "ShippedLevels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -105,7 +105,7 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     state.counters["game_seconds"] = world.GetClock().now;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_DrawLevelMidBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

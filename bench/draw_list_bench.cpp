@@ -61,6 +61,6 @@ void BM_BuildLevelDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLevelDrawList)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

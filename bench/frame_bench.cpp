@@ -53,6 +53,6 @@ void BM_BotsOnBusyMap(benchmark::State& state) {
 
 BENCHMARK(BM_BotsOnBusyMap)->UseManualTime()->Iterations(TIMED_FRAMES)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -22,6 +22,7 @@ public:
     void OnFirstFrame() override { StartRoutine(Pulse()); }
     void OnFrame() override { ++frames; }
     void OnLateFrame() override { benchmark::DoNotOptimize(frames); }
+
 private:
     Task Pulse() {
         for (;;) co_await Delay(0.25f);
@@ -92,6 +93,6 @@ void BM_SteadyTweens(benchmark::State& state) {
 
 BENCHMARK(BM_SteadyTweens)->Arg(3000);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,9 @@
 // Path finding on a 1,600-node map (a 40 x 40 hex grid): PathManager against the plain search it
 // replaces, over the same searches. Before timing, every search is run through both and must give
 // the same path; afterwards the program prints how many times faster PathManager is.
+#include "Gameplay/Map/Pathfinding/PathManager.h"
 #include "game/FakeHexGrid.h"
 #include "game/LiteralPathSearch.h"
-#include "Gameplay/Map/Pathfinding/PathManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -83,7 +83,7 @@ private:
     std::map<std::string, double> _secondsPerSearch;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double literal = reporter.Seconds("LiteralPathSearch");
     const double manager = reporter.Seconds("PathManager");
-    if (literal > 0.0 && manager > 0.0) fmt::print("PathManager is {:.1f}x faster than the plain search.\n", literal / manager);
+    if (literal > 0.0 && manager > 0.0)
+        fmt::print("PathManager is {:.1f}x faster than the plain search.\n", literal / manager);
     return 0;
 }

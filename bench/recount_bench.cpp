@@ -49,6 +49,6 @@ void BM_StatisticsChange(benchmark::State& state) {
 BENCHMARK(BM_Recount);
 BENCHMARK(BM_StatisticsChange);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -74,7 +74,9 @@ AllocationProbe& MakeProbe(Engine::World& world, const char* name, Phase fromFra
 class RecountBrackets {
 public:
     explicit RecountBrackets(Gameplay::Map::MapController& map) : _map(map) {
-        for (auto* node : map.Nodes()) node->ChangeUnitCountEvent().Add(this, [this] { _startedAt = g_allocations.load(); }, BEFORE);
+        for (auto* node : map.Nodes())
+            node->ChangeUnitCountEvent().Add(
+                this, [this] { _startedAt = g_allocations.load(); }, BEFORE);
     }
     ~RecountBrackets() {
         for (auto* node : _map.Nodes()) node->ChangeUnitCountEvent().RemoveAllOf(this);
@@ -85,7 +87,12 @@ public:
     // Once the map is initialised.
     void CloseBrackets() {
         for (auto* node : _map.Nodes())
-            node->ChangeUnitCountEvent().Add(this, [this] { if (Counting) Allocations += g_allocations.load() - _startedAt; }, AFTER);
+            node->ChangeUnitCountEvent().Add(
+                this,
+                [this] {
+                    if (Counting) Allocations += g_allocations.load() - _startedAt;
+                },
+                AFTER);
     }
 
     bool Counting = false;
@@ -160,7 +167,7 @@ void BM_SimulationAllocations(benchmark::State& state, std::shared_ptr<const Sce
     state.counters["game_s"] = seconds / static_cast<double>(state.iterations());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     return RunOncePerShippedLevel(argc, argv, "BM_SimulationAllocations", BM_SimulationAllocations);

@@ -43,7 +43,7 @@ void BM_SimulationSpeed(benchmark::State& state, std::shared_ptr<const Scenes::G
     state.counters["won"] = won ? 1.0 : 0.0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     return RunOncePerShippedLevel(argc, argv, "BM_SimulationSpeed", BM_SimulationSpeed, true);

@@ -36,6 +36,6 @@ void BM_RenderEveryGameSound(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderEveryGameSound)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -49,7 +49,7 @@ void BM_TouchDownHitTest(benchmark::State& state) {
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(tests);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_TouchDownHitTest)->Unit(benchmark::kMicrosecond);
 

@@ -43,4 +43,4 @@ void FuzzRun::QuietLog() {
     static Engine::World quiet;
 }
 
-} // namespace Fuzz
+}  // namespace Fuzz

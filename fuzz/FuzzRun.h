@@ -34,4 +34,4 @@ public:
     static void QuietLog();
 };
 
-} // namespace Fuzz
+}  // namespace Fuzz

@@ -18,7 +18,7 @@ Services::Data::GameSettings::LevelSettings EveryOwnerAtSimple() {
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::FuzzRun::QuietLog();

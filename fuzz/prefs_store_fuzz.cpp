@@ -49,12 +49,13 @@ void UseTheStore(Engine::PrefsStore& store) {
     store.Save();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const ScratchFolder folder;
     const std::filesystem::path file = folder.Emptied() / "prefs.sqlite3";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         Engine::SqlitePrefsStore store(file);
         UseTheStore(store);

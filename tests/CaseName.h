@@ -38,4 +38,4 @@ std::string CaseName(const Parts&... parts) {
     return (NamePart(parts) + ...);
 }
 
-} // namespace Testing
+}  // namespace Testing

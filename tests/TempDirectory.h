@@ -14,7 +14,8 @@ class TempDirectory {
 public:
     explicit TempDirectory(const std::string& prefix = "hexclash") {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory " + pattern);
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary directory " + pattern);
         _path = pattern;
     }
     ~TempDirectory() {
@@ -30,4 +31,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace Testing
+}  // namespace Testing

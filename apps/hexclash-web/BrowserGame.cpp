@@ -27,7 +27,7 @@ std::string SceneList(const Engine::SceneManager& scenes) {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 BrowserGame::BrowserGame() {
     _world.GetLogger().SetEcho(true);  // a page's log is the console (the page sorts lines by level)
@@ -38,7 +38,8 @@ BrowserGame::BrowserGame() {
     _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
     _window->BeginFrames();
     OpenFirstScene();
-    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}", Engine::BrowserPage::DevicePixelRatio());
+    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}",
+                       Engine::BrowserPage::DevicePixelRatio());
 }
 
 // A plain page registers the game's scenes; ?trace and ?player=auto make a scene run instead.

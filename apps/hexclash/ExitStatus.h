@@ -6,4 +6,4 @@ constexpr int OK = 0;
 constexpr int FAILURE = 1;    // the run itself failed (the game's own assets, a fault)
 constexpr int BAD_INPUT = 2;  // a wrong command line or a bad input file
 
-} // namespace ExitStatus
+}  // namespace ExitStatus

@@ -84,14 +84,14 @@ void CheckFont(const std::optional<std::string>& fontFile) {
     if (!problem) return;
     std::error_code error;
     if (fontFile)
-        throw PlayError(ExitStatus::BAD_INPUT, "--font " + *fontFile +
-                                                   (std::filesystem::exists(font, error) ? ": cannot be opened as a font"
-                                                                                         : ": no such file"));
+        throw PlayError(ExitStatus::BAD_INPUT,
+                        "--font " + *fontFile +
+                            (std::filesystem::exists(font, error) ? ": cannot be opened as a font" : ": no such file"));
     throw PlayError(ExitStatus::FAILURE, "the interface font " + font.string() + " cannot be opened (" + *problem +
                                              "); install fonts-dejavu-core or pass --font FILE");
 }
 
-} // namespace
+}  // namespace
 
 PlayCommand::PlayCommand(CLI::App& app) {
     _command = app.add_subcommand("play", "Play the game in a window, or write a screenshot without one");
@@ -100,9 +100,10 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--font", _fontFile, "TrueType font for the interface (default: DejaVu Sans)");
     _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
         ->check(CLI::ExistingDirectory);
-    _command->add_option("--frames", _frames,
-                         "Frames to run: headless before the --screenshot, or in the window, which then closes "
-                         "and reports its frame rate")
+    _command
+        ->add_option("--frames", _frames,
+                     "Frames to run: headless before the --screenshot, or in the window, which then closes "
+                     "and reports its frame rate")
         ->check(NumberCheck::AtLeast(0));
     auto* screenshot = _command->add_option("--screenshot", _screenshotFile, "PNG file to write after --frames");
     screenshot->needs("--frames");
@@ -123,8 +124,8 @@ int PlayCommand::Run(bool verbose) const {
         UsePreferences(world);
         Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
         if (!world.Scenes().IsRegistered(_sceneName))
-            throw PlayError(ExitStatus::BAD_INPUT, "--scene " + _sceneName + ": no such scene; the scenes are " +
-                                                       SceneList(world.Scenes()));
+            throw PlayError(ExitStatus::BAD_INPUT,
+                            "--scene " + _sceneName + ": no such scene; the scenes are " + SceneList(world.Scenes()));
         world.Scenes().LoadScene(_sceneName);
         return IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world);
     } catch (const PlayError& error) {
@@ -148,12 +149,14 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
     const std::optional<std::filesystem::path> directory =
         _dataDirectory ? std::optional<std::filesystem::path>(*_dataDirectory) : Engine::DataDirectory::DefaultPath();
     if (!directory)
-        throw PlayError(ExitStatus::BAD_INPUT, "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
+        throw PlayError(ExitStatus::BAD_INPUT,
+                        "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
     if (!Engine::DataDirectory::Create(*directory))
         world.GetLogger().OpenFile((*directory / Engine::DataDirectory::LOG_FILE).string());
     try {
         ProgressStore::Open(world, *directory,
-                            IsScreenshotRun() ? ProgressStore::WhenUnusable::Fail : ProgressStore::WhenUnusable::PlayUnsaved);
+                            IsScreenshotRun() ? ProgressStore::WhenUnusable::Fail
+                                              : ProgressStore::WhenUnusable::PlayUnsaved);
     } catch (const Engine::PrefsStoreError& error) {
         throw PlayError(ExitStatus::FAILURE, error.what());
     }
@@ -166,9 +169,10 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
         std::tie(settings.width, settings.height) = Size(settings.width, settings.height);
         window = std::make_unique<Engine::SdlWindow>(world, settings);
     } catch (const std::runtime_error& error) {
-        throw PlayError(ExitStatus::FAILURE,
-                        std::string("no display to open a window on (") + error.what() +
-                            "); to run headless use `hexclash play --frames N --screenshot FILE.png` or `hexclash sim`");
+        throw PlayError(
+            ExitStatus::FAILURE,
+            std::string("no display to open a window on (") + error.what() +
+                "); to run headless use `hexclash play --frames N --screenshot FILE.png` or `hexclash sim`");
     }
     Engine::SdlUiPainter painter(FontFileOr(_fontFile));
     window->SceneRenderer().SetOverlayPainter(&painter);
@@ -184,10 +188,10 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
     const Engine::FrameLoopStats stats = window->Run(_frames.value_or(0));
     window->SceneRenderer().SetOverlayPainter(nullptr);
     if (_frames)
-        std::cout << fmt::format("played {0} frames of {1} in {2:.2f} s: {3:.1f} frames per second, {4:.2f} ms of "
-                                 "work per frame\n",
-                                 stats.frames, _sceneName, stats.seconds, stats.FramesPerSecond(),
-                                 stats.BusyMillisecondsPerFrame());
+        std::cout << fmt::format(
+            "played {0} frames of {1} in {2:.2f} s: {3:.1f} frames per second, {4:.2f} ms of "
+            "work per frame\n",
+            stats.frames, _sceneName, stats.seconds, stats.FramesPerSecond(), stats.BusyMillisecondsPerFrame());
     return ExitStatus::OK;
 }
 

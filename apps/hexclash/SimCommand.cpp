@@ -52,21 +52,22 @@ private:
     std::unique_ptr<std::ofstream> _file;
 };
 
-} // namespace
+}  // namespace
 
 SimCommand::SimCommand(CLI::App& app) {
     _command = app.add_subcommand("sim", "Play a scenario or a scene of the game headless and report or trace it");
     auto* scenario = _command->add_option("--scenario", _scenarioFile, "Scenario file (JSON)");
-    auto* scene = _command->add_option("--scene", _sceneName, "Scene of the game to play (Boot: the whole application)");
+    auto* scene =
+        _command->add_option("--scene", _sceneName, "Scene of the game to play (Boot: the whole application)");
     scenario->excludes(scene);
     _command->add_option("--player", _player, "Who plays the player's race: idle or auto")
         ->check(CLI::IsMember({"idle", "auto"}));
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
-    _command->add_option("--stats", _statsFile, "Write the run's statistics as JSON to FILE, or to standard output with -");
+    _command->add_option("--stats", _statsFile,
+                         "Write the run's statistics as JSON to FILE, or to standard output with -");
     _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
-    _command->add_option("--screenshot", _screenshotFile,
-                         "PNG file of the last frame, drawn on the software renderer");
+    _command->add_option("--screenshot", _screenshotFile, "PNG file of the last frame, drawn on the software renderer");
     _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")
         ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
@@ -110,7 +111,8 @@ int SimCommand::Run(bool verbose) const {
         if (traceOutput) traceOutput->Finish();
         if (statsOutput) {
             statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
-            statsOutput->Finish();        }
+            statsOutput->Finish();
+        }
         if (summary.UnsavedProgress) {
             std::cerr << "hexclash sim: " << *summary.UnsavedProgress << '\n';
             return ExitStatus::FAILURE;
@@ -140,11 +142,14 @@ Simulation::Scenario SimCommand::ReadScenario() const {
 void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
     auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn);
     if (_player) {
-        if (!scenes) throw Simulation::ScenarioError("--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        if (!scenes)
+            throw Simulation::ScenarioError(
+                "--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
         scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
     if (_dataDirectory && !scenes)
-        throw Simulation::ScenarioError("--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        throw Simulation::ScenarioError(
+            "--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
     if (_seed) scenario.Seed = *_seed;
     if (_dt) scenario.Dt = *_dt;
     if (_duration) scenario.Duration = *_duration;

@@ -25,7 +25,7 @@ int RunChosen(const CLI::App& app, const PlayCommand& play, const SimCommand& si
     return ExitStatus::OK;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write past it then fails with EFBIG, which every writer reports

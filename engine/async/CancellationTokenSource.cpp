@@ -9,4 +9,4 @@ CancellationTokenSource::CancellationTokenSource() {
     _state = std::allocate_shared<bool>(RecyclingAllocator<bool>(Scheduler::CurrentPool()), false);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,6 +11,7 @@ public:
     CancellationToken() = default;
     bool IsCancellationRequested() const { return _state && *_state; }
     bool CanBeCanceled() const { return static_cast<bool>(_state); }
+
 private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<const bool> state) : _state(std::move(state)) {}
@@ -25,8 +26,9 @@ public:
     bool IsCancellationRequested() const { return *_state; }
     // Tokens handed out keep reading the state they had; the source may be dropped after this.
     void Dispose() {}
+
 private:
     std::shared_ptr<bool> _state;
 };
 
-} // namespace Engine
+}  // namespace Engine

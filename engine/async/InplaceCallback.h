@@ -17,8 +17,8 @@ public:
     InplaceCallback(std::nullptr_t) {}
 
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, InplaceCallback> && std::is_invocable_r_v<void, std::decay_t<F>&>)
-    InplaceCallback(F&& callable) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, InplaceCallback> && std::is_invocable_r_v<void, std::decay_t<F>&>)
+        InplaceCallback(F&& callable) {
         using Stored = std::decay_t<F>;
         static_assert(sizeof(Stored) <= Capacity, "the callable does not fit this callback's storage");
         static_assert(alignof(Stored) <= alignof(std::max_align_t), "the callable is over-aligned");
@@ -72,4 +72,4 @@ private:
     const Ops* _ops = nullptr;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 constexpr std::size_t kClasses = RecyclingPool::kLargest / RecyclingPool::kGranule;
 constexpr std::size_t kNoClass = kClasses;
-} // namespace
+}  // namespace
 
 struct RecyclingPool::State {
     struct FreeBlock {
@@ -38,7 +38,7 @@ std::size_t ClassOf(std::size_t bytes) {
     return bytes > RecyclingPool::kLargest ? kNoClass : (bytes - 1) / RecyclingPool::kGranule;
 }
 
-} // namespace
+}  // namespace
 
 RecyclingPool::Header* RecyclingPool::HeaderOf(void* block) { return static_cast<Header*>(block) - 1; }
 
@@ -103,4 +103,4 @@ std::size_t RecyclingPool::CachedCount(std::size_t bytes) const {
 
 std::size_t RecyclingPool::OutstandingCount() const { return _state->outstanding; }
 
-} // namespace Engine
+}  // namespace Engine

@@ -58,7 +58,9 @@ struct RecyclingAllocator {
     T* allocate(std::size_t n) { return static_cast<T*>(RecyclingPool::Allocate(pool, n * sizeof(T))); }
     void deallocate(T* block, std::size_t) noexcept { RecyclingPool::Release(block); }
     template <typename U>
-    bool operator==(const RecyclingAllocator<U>& other) const { return pool == other.pool; }
+    bool operator==(const RecyclingAllocator<U>& other) const {
+        return pool == other.pool;
+    }
 };
 
-} // namespace Engine
+}  // namespace Engine

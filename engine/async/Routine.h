@@ -10,4 +10,4 @@ struct RoutineHandle {
     bool IsRunning() const { return task.IsRunning(); }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,7 +22,7 @@ namespace {
 // Slack for float frame times summed into the clocks: a wait of exactly N frames' worth of
 // seconds resumes after N frames, not N + 1.
 constexpr double kWakeTolerance = 1e-6;
-} // namespace
+}  // namespace
 
 Scheduler::~Scheduler() { Clear(); }
 
@@ -126,9 +126,8 @@ void Scheduler::Sweep() {
 }
 
 size_t Scheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(_roots.begin(), _roots.end(), [](const auto& root) {
-        return !root->finished && !HasEnded(*root);
-    }));
+    return static_cast<size_t>(std::count_if(_roots.begin(), _roots.end(),
+                                             [](const auto& root) { return !root->finished && !HasEnded(*root); }));
 }
 
 void Scheduler::Clear() {
@@ -140,4 +139,4 @@ void Scheduler::Clear() {
     _due.clear();
 }
 
-} // namespace Engine
+}  // namespace Engine

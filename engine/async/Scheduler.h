@@ -11,15 +11,15 @@
 namespace Engine {
 
 struct TaskRoot {
-    Task::Handle top;                  // the outermost coroutine (owned here)
-    std::coroutine_handle<> waiting;   // the innermost coroutine, suspended on a wait
+    Task::Handle top;                 // the outermost coroutine (owned here)
+    std::coroutine_handle<> waiting;  // the innermost coroutine, suspended on a wait
     Lifetime::Watch owner;
-    double wakeTime = 0.0;             // on the clock the wait chose
+    double wakeTime = 0.0;  // on the clock the wait chose
     bool unscaled = false;
-    int wakeFrame = 0;                 // never resumed before this frame
-    long long order = 0;               // start order, for ties
+    int wakeFrame = 0;    // never resumed before this frame
+    long long order = 0;  // start order, for ties
     bool scheduled = false;
-    bool running = false;              // on the call stack now: its frame must not be destroyed
+    bool running = false;  // on the call stack now: its frame must not be destroyed
     bool finished = false;
     bool stopped = false;
 };
@@ -66,9 +66,9 @@ private:
     RecyclingPool _pool;  // first: destroyed after every task of the lists below
     const Clock& _clock;
     std::vector<std::shared_ptr<TaskRoot>> _roots;
-    std::vector<std::shared_ptr<TaskRoot>> _due;   // reused each frame
+    std::vector<std::shared_ptr<TaskRoot>> _due;  // reused each frame
     TaskRoot* _current = nullptr;
     long long _nextOrder = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -57,9 +57,7 @@ void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) {
 
 NextFrameAwaiter NextFrame() { return {}; }
 
-bool TaskHandle::IsRunning() const {
-    return root && !root->finished && !root->stopped && root->owner.IsAlive();
-}
+bool TaskHandle::IsRunning() const { return root && !root->finished && !root->stopped && root->owner.IsAlive(); }
 
 void TaskHandle::Stop() {
     if (root) Scheduler::Stop(*root);
@@ -75,6 +73,6 @@ TaskHandle Start(Task task, const Object& owner) {
     return World::Current().GetScheduler().Start(std::move(task), owner.Observe());
 }
 
-} // namespace Async
+}  // namespace Async
 
-} // namespace Engine
+}  // namespace Engine

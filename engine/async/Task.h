@@ -35,7 +35,11 @@ public:
 
     bool Valid() const { return static_cast<bool>(_handle); }
     bool IsDone() const { return !_handle || _handle.done(); }
-    Handle Release() { auto h = _handle; _handle = {}; return h; }
+    Handle Release() {
+        auto h = _handle;
+        _handle = {};
+        return h;
+    }
 
     // Awaiting a task runs it inline and resumes the awaiter when it finishes.
     bool await_ready() const noexcept { return IsDone(); }
@@ -43,7 +47,7 @@ public:
     void await_resume();
 
     struct promise_type {
-        std::coroutine_handle<> continuation;   // the awaiting coroutine, if any
+        std::coroutine_handle<> continuation;  // the awaiting coroutine, if any
         std::exception_ptr error;
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -97,6 +101,6 @@ namespace Async {
 // Runs `task` now up to its first wait, bound to `owner`'s lifetime.
 TaskHandle Start(Task task, const Lifetime& owner);
 TaskHandle Start(Task task, const Object& owner);
-} // namespace Async
+}  // namespace Async
 
-} // namespace Engine
+}  // namespace Engine

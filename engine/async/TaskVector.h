@@ -18,4 +18,4 @@ TaskVector<T> MakeTaskVector(Iterator first, Iterator last) {
     return TaskVector<T>(first, last, RecyclingAllocator<T>(Scheduler::CurrentPool()));
 }
 
-} // namespace Engine
+}  // namespace Engine

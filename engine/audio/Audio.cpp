@@ -12,4 +12,4 @@ void Audio::StopMusic() { World::Current().GetAudio().StopMusic(); }
 void Audio::SetEffectsVolume(float volume) { World::Current().GetAudio().SetEffectsVolume(volume); }
 void Audio::SetMusicVolume(float volume) { World::Current().GetAudio().SetMusicVolume(volume); }
 
-} // namespace Engine
+}  // namespace Engine

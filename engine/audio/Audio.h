@@ -14,4 +14,4 @@ public:
     static void SetMusicVolume(float volume);
 };
 
-} // namespace Engine
+}  // namespace Engine

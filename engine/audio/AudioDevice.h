@@ -25,4 +25,4 @@ public:
     virtual void SetVolumes(float effects, float music) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,7 +13,7 @@ namespace {
 // The clock is a sum of frame steps; a play due exactly one interval later must not be dropped
 // for a rounding error.
 constexpr double CLOCK_TOLERANCE = 1e-6;
-} // namespace
+}  // namespace
 
 void AudioSystem::AddSound(const std::string& name, SoundDefinition definition) {
     Sound& sound = _sounds[name];
@@ -78,4 +78,4 @@ AudioSystem::Sound* AudioSystem::Find(const std::string& name) {
     return nullptr;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -71,4 +71,4 @@ private:
     float _musicVolume = 1.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

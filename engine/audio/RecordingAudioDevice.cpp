@@ -8,4 +8,4 @@ void RecordingAudioDevice::Record(const SoundRequest& request) {
     Requested.Invoke(request);
 }
 
-} // namespace Engine
+}  // namespace Engine

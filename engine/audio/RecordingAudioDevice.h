@@ -38,4 +38,4 @@ private:
     std::vector<SoundRequest> _requests;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -15,4 +15,4 @@ struct SoundClip {
     double Seconds() const { return SampleRate > 0 ? static_cast<double>(Samples.size()) / SampleRate : 0.0; }
 };
 
-} // namespace Engine
+}  // namespace Engine

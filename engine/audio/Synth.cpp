@@ -28,8 +28,7 @@ const WaveTable& SineTable() {
     static const WaveTable table = [] {
         WaveTable values{};
         for (int i = 0; i <= SINE_TABLE_SIZE; ++i)
-            values[static_cast<size_t>(i)] =
-                static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SINE_TABLE_SIZE));
+            values[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SINE_TABLE_SIZE));
         return values;
     }();
     return table;
@@ -129,8 +128,9 @@ void MixNote(std::vector<float>& mix, bool loops, int sampleRate, const Note& no
         const float endLevel = envelope.At(static_cast<float>(static_cast<double>(blockEnd) / rate)) * note.Gain;
         const float levelStep = (endLevel - startLevel) / static_cast<float>(blockEnd - block);
         const float smoothing =
-            filtered ? static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * std::min(cutoff, rate * 0.45) / rate))
-                     : 1.0f;
+            filtered
+                ? static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * std::min(cutoff, rate * 0.45) / rate))
+                : 1.0f;
         float level = startLevel;
         for (int64_t i = block; i < blockEnd; ++i) {
             float value = wave(phase, noise);
@@ -149,12 +149,13 @@ void MixNote(std::vector<float>& mix, bool loops, int sampleRate, const Note& no
     }
 }
 
-} // namespace
+}  // namespace
 
 float PitchOf(int midiNote) { return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f); }
 
 Synth::Synth(float seconds, bool loops, int sampleRate)
-    : _sampleRate(sampleRate), _loops(loops),
+    : _sampleRate(sampleRate),
+      _loops(loops),
       _mix(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate) + 0.5f), 0.0f) {}
 
 Synth& Synth::Add(const Note& note) {
@@ -195,4 +196,4 @@ SoundClip Synth::Finish() const {
     return clip;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -66,4 +66,4 @@ private:
     std::vector<float> _mix;
 };
 
-} // namespace Engine
+}  // namespace Engine

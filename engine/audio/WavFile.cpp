@@ -11,7 +11,7 @@ void Put(std::vector<uint8_t>& bytes, uint32_t value, int size) {
 
 void PutTag(std::vector<uint8_t>& bytes, const char (&tag)[5]) { bytes.insert(bytes.end(), tag, tag + 4); }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> WavFile::Encode(const SoundClip& clip) {
     constexpr uint32_t CHANNELS = 1;
@@ -37,4 +37,4 @@ std::vector<uint8_t> WavFile::Encode(const SoundClip& clip) {
     return bytes;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -17,4 +17,4 @@ public:
     static std::vector<uint8_t> Encode(const SoundClip& clip);
 };
 
-} // namespace Engine
+}  // namespace Engine

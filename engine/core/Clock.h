@@ -29,4 +29,4 @@ struct Clock {
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -6,4 +6,4 @@ namespace Engine {
 
 using Color = glm::vec4;
 
-} // namespace Engine
+}  // namespace Engine

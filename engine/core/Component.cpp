@@ -18,9 +18,7 @@ Component::~Component() {
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -56,13 +54,11 @@ void Component::Retire() {
 
 RoutineHandle Component::StartRoutine(Task routine) {
     if (!_gameObject || !_gameObject->ActiveInHierarchy()) {
-        Debug::LogError("Routine not started: object '{0}' is inactive",
-                        _gameObject ? _gameObject->Name() : Name());
+        Debug::LogError("Routine not started: object '{0}' is inactive", _gameObject ? _gameObject->Name() : Name());
         return {};
     }
     _routinesStarted = true;
-    return RoutineHandle{_gameObject->GetWorld().GetScheduler().Start(std::move(routine),
-                                                                      _routines.Observe())};
+    return RoutineHandle{_gameObject->GetWorld().GetScheduler().Start(std::move(routine), _routines.Observe())};
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
@@ -81,4 +77,4 @@ void Component::StopAllRoutines() {
     _routines.Renew(RecyclingAllocator<bool>(pool));
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -30,9 +30,12 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInParent() const;
-    template <typename T> T* GetComponentInChildren() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInChildren() const;
 
     // A game-clock routine bound to this component: it stops when the object is deactivated or
     // destroyed (it never resumes after that).
@@ -63,12 +66,12 @@ private:
     void Retire();
 
     GameObject* _gameObject = nullptr;
-    Lifetime _routines;       // routines are bound to this; ended on deactivate and destroy
+    Lifetime _routines;             // routines are bound to this; ended on deactivate and destroy
     bool _routinesStarted = false;  // a routine started since the last stop (most components start none)
-    uint64_t _sequence = 0;   // order of addition to the World, from 1; the order of its walks
-    uint8_t _frameHooks = 0;  // FrameHook bits of the component's class
+    uint64_t _sequence = 0;         // order of addition to the World, from 1; the order of its walks
+    uint8_t _frameHooks = 0;        // FrameHook bits of the component's class
     bool _enabled = true;
-    bool _started = false;    // OnFirstFrame has run
+    bool _started = false;        // OnFirstFrame has run
     bool _enabledCalled = false;  // OnEnable seen without a matching OnDisable
     bool _destroying = false;
 };
@@ -79,12 +82,21 @@ template <typename T>
 constexpr uint8_t FrameHooksOf() {
     using Inherited = void (Component::*)();
     uint8_t hooks = 0;
-    if (!requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; }) hooks |= Component::PHYSICS_STEP;
-    if (!requires { { &T::OnFrame } -> std::same_as<Inherited>; }) hooks |= Component::FRAME;
-    if (!requires { { &T::OnLateFrame } -> std::same_as<Inherited>; }) hooks |= Component::LATE_FRAME;
+    if (!requires {
+            { &T::OnPhysicsStep } -> std::same_as<Inherited>;
+        })
+        hooks |= Component::PHYSICS_STEP;
+    if (!requires {
+            { &T::OnFrame } -> std::same_as<Inherited>;
+        })
+        hooks |= Component::FRAME;
+    if (!requires {
+            { &T::OnLateFrame } -> std::same_as<Inherited>;
+        })
+        hooks |= Component::LATE_FRAME;
     return hooks;
 }
 
-} // namespace Engine
+}  // namespace Engine
 
 #include "engine/core/GameObject.h"

@@ -75,4 +75,4 @@ private:
     uint64_t _version = 0;        // bumped by every change, so a walk knows to find its place again
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -17,4 +17,4 @@ void Debug::Write(LogLevel level, std::string text) {
     fallback.Write(level, text);
 }
 
-} // namespace Engine
+}  // namespace Engine

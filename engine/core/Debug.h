@@ -33,4 +33,4 @@ public:
     static void Write(LogLevel level, std::string text);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -162,4 +162,4 @@ void Destroy(GameObject& object) { object.GetWorld().QueueDestroy(object); }
 
 void Destroy(Component& component) { component.GetGameObject().GetWorld().QueueDestroy(component); }
 
-} // namespace Engine
+}  // namespace Engine

@@ -42,11 +42,16 @@ public:
     GameObject* FindChild(const std::string& name) const;
     Scene* GetScene() const { return _scene; }
 
-    template <typename T, typename... Args> T& AddComponent(Args&&... args);
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInParent() const;
-    template <typename T> T* GetComponentInChildren() const;
-    template <typename T> std::vector<T*> GetComponentsInChildren() const;
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInChildren() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     // Kept when a scene is replaced (roots only; a child survives with its root).
@@ -137,12 +142,17 @@ std::vector<T*> GameObject::GetComponentsInChildren() const {
     return found;
 }
 
-template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInParent() const {
+template <typename T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
     return _gameObject->GetComponentInParent<T>();
 }
-template <typename T> T* Component::GetComponentInChildren() const {
+template <typename T>
+T* Component::GetComponentInChildren() const {
     return _gameObject->GetComponentInChildren<T>();
 }
 
-} // namespace Engine
+}  // namespace Engine

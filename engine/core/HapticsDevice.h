@@ -11,4 +11,4 @@ public:
     virtual void Pulse(HapticPulse pulse) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -59,4 +59,4 @@ public:
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,13 +11,17 @@ public:
     Lifetime() : _alive(std::make_shared<bool>(true)) {}
 
     bool IsAlive() const { return _alive && *_alive; }
-    void End() { if (_alive) *_alive = false; }
+    void End() {
+        if (_alive) *_alive = false;
+    }
     // A fresh flag for an owner that is reused (a pooled object, a level driver restarted); the
     // second form takes the flag's block from `allocator` (a recycling pool's, for owners renewed
     // during play).
     void Renew() { _alive = std::make_shared<bool>(true); }
     template <typename Allocator>
-    void Renew(const Allocator& allocator) { _alive = std::allocate_shared<bool>(allocator, true); }
+    void Renew(const Allocator& allocator) {
+        _alive = std::allocate_shared<bool>(allocator, true);
+    }
     // Some handle still shares the flag (so ending it would tell someone).
     bool IsObserved() const { return _alive.use_count() > 1; }
 
@@ -28,6 +32,7 @@ public:
         explicit Watch(std::shared_ptr<const bool> flag) : _flag(std::move(flag)) {}
         bool IsAlive() const { return _flag && *_flag; }
         bool operator==(const Watch& other) const { return _flag == other._flag; }
+
     private:
         std::shared_ptr<const bool> _flag;
     };
@@ -37,4 +42,4 @@ private:
     std::shared_ptr<bool> _alive;
 };
 
-} // namespace Engine
+}  // namespace Engine

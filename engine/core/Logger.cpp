@@ -17,7 +17,7 @@ std::string_view PrefixOf(LogLevel level) {
     }
     return "";
 }
-} // namespace
+}  // namespace
 
 void Logger::Write(LogLevel level, const std::string& text) {
     if (_capturing) _captured.push_back({level, text});
@@ -35,8 +35,7 @@ bool Logger::OpenFile(const std::string& path) {
 }
 
 bool Logger::HasLine(const std::string& text) const {
-    return std::any_of(_captured.begin(), _captured.end(),
-                       [&](const LogLine& line) { return line.text == text; });
+    return std::any_of(_captured.begin(), _captured.end(), [&](const LogLine& line) { return line.text == text; });
 }
 
 bool Logger::HasLineContaining(const std::string& fragment) const {
@@ -44,4 +43,4 @@ bool Logger::HasLineContaining(const std::string& fragment) const {
                        [&](const LogLine& line) { return line.text.find(fragment) != std::string::npos; });
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -17,7 +17,10 @@ public:
     void SetEcho(bool toStandardError) { _echo = toStandardError; }
     // Appends to `path`; returns false (and keeps logging elsewhere) when it cannot be opened.
     bool OpenFile(const std::string& path);
-    void StartCapture() { _capturing = true; _captured.clear(); }
+    void StartCapture() {
+        _capturing = true;
+        _captured.clear();
+    }
     const std::vector<LogLine>& Captured() const { return _captured; }
     bool HasLine(const std::string& text) const;
     bool HasLineContaining(const std::string& fragment) const;
@@ -29,4 +32,4 @@ private:
     std::ofstream _file;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,10 +12,10 @@ int32_t NextInstanceId() {
     static std::atomic<int32_t> next{0};
     return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
-} // namespace
+}  // namespace
 
 Object::Object() : _instanceId(NextInstanceId()) {}
 
 Object::~Object() { _lifetime.End(); }
 
-} // namespace Engine
+}  // namespace Engine

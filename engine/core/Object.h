@@ -33,4 +33,4 @@ private:
     Lifetime _lifetime;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -15,4 +15,4 @@ GameObject& Instantiate(const Prefab& prefab, GameObject* parent) {
     return root;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -18,4 +18,4 @@ struct Prefab {
 
 GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,4 +12,4 @@ std::optional<std::filesystem::path> ProgramLocation::Directory() {
     return program.parent_path();
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,4 +12,4 @@ public:
     static std::optional<std::filesystem::path> Directory();
 };
 
-} // namespace Engine
+}  // namespace Engine

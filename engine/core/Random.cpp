@@ -22,4 +22,4 @@ float Random::Value() {
 
 std::mt19937& Random::Generator() { return World::Current().GetRandom(); }
 
-} // namespace Engine
+}  // namespace Engine

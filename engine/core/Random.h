@@ -17,4 +17,4 @@ public:
     static std::mt19937& Generator();
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -10,9 +10,12 @@ namespace Engine {
 
 class Object;
 
-template <typename T> class Ref;
-template <typename T> struct IsRef : std::false_type {};
-template <typename T> struct IsRef<Ref<T>> : std::true_type {};
+template <typename T>
+class Ref;
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 template <typename T>
 class Ref {
@@ -25,8 +28,7 @@ public:
         if (target) _watch = ObjectOf(target)->Observe();
     }
     template <typename U>
-        requires(!IsRef<std::remove_cv_t<U>>::value)
-    Ref(U& target) : Ref(&target) {}
+    requires(!IsRef<std::remove_cv_t<U>>::value) Ref(U& target) : Ref(&target) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : _target(other.Get()), _watch(other.Watch()) {}
 
@@ -42,12 +44,14 @@ public:
 private:
     template <typename U>
     static const Object* ObjectOf(U* target) {
-        if constexpr (std::is_base_of_v<Object, U>) return target;
-        else return dynamic_cast<const Object*>(target);
+        if constexpr (std::is_base_of_v<Object, U>)
+            return target;
+        else
+            return dynamic_cast<const Object*>(target);
     }
 
     T* _target = nullptr;
     Lifetime::Watch _watch;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -40,4 +40,4 @@ void Scene::DestroyAll() {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

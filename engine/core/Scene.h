@@ -30,4 +30,4 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,11 +14,10 @@ namespace {
 // The scene objects live in before the first load, and the home of survivors.
 constexpr const char* kStartSceneName = "";
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
-} // namespace
+}  // namespace
 
 SceneManager::SceneManager()
-    : _active(std::make_unique<Scene>(kStartSceneName)),
-      _persistent(std::make_unique<Scene>(kPersistentSceneName)) {}
+    : _active(std::make_unique<Scene>(kStartSceneName)), _persistent(std::make_unique<Scene>(kPersistentSceneName)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -91,4 +90,4 @@ void SceneManager::UnloadAll() {
     _active->DestroyAll();
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,6 +22,7 @@ public:
     bool IsDone() const { return _done; }
     bool Failed() const { return _failed; }
     float Progress() const { return _done ? 1.0f : _progress; }
+
 private:
     friend class SceneManager;
     bool _done = false;
@@ -71,4 +72,4 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> _waitingOps;
 };
 
-} // namespace Engine
+}  // namespace Engine

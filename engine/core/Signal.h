@@ -20,8 +20,8 @@ public:
     // A member function of `owner`: removable by the same pair.
     template <typename Owner>
     void Add(Owner* owner, void (Owner::*handler)(Args...)) {
-        _entries.push_back({owner, KeyOf(handler), WatchOf(owner),
-                            [owner, handler](Args... args) { (owner->*handler)(args...); }});
+        _entries.push_back(
+            {owner, KeyOf(handler), WatchOf(owner), [owner, handler](Args... args) { (owner->*handler)(args...); }});
     }
     template <typename Owner>
     void Remove(Owner* owner, void (Owner::*handler)(Args...)) {
@@ -74,7 +74,9 @@ private:
         bool hasWatch = false;
         bool removed = false;
         Entry(const void* o, Key k, Lifetime::Watch w, std::function<void(Args...)> c)
-            : owner(o), key(k), watch(std::move(w)),
+            : owner(o),
+              key(k),
+              watch(std::move(w)),
               call(std::make_shared<const std::function<void(Args...)>>(std::move(c))) {
             hasWatch = watch.IsAlive();
         }
@@ -95,13 +97,14 @@ private:
     }
     template <typename Owner>
     static Lifetime::Watch WatchOf(Owner* owner) {
-        if constexpr (std::is_base_of_v<Object, Owner>) return owner->Observe();
-        else return {};
+        if constexpr (std::is_base_of_v<Object, Owner>)
+            return owner->Observe();
+        else
+            return {};
     }
     void RemoveFirst(const void* owner, const Key& key) {
-        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
-            return !e.removed && e.owner == owner && e.key == key;
-        });
+        auto it = std::find_if(_entries.begin(), _entries.end(),
+                               [&](const Entry& e) { return !e.removed && e.owner == owner && e.key == key; });
         if (it == _entries.end()) return;
         it->removed = true;
         if (_raising == 0) DropRemoved();
@@ -120,4 +123,4 @@ private:
     mutable int _raising = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 Clock& CurrentClock() { return World::Current().GetClock(); }
-} // namespace
+}  // namespace
 
 float Time::Now() { return CurrentClock().now; }
 float Time::Delta() { return CurrentClock().delta; }
@@ -22,4 +22,4 @@ void Time::SetTargetFrameRate(int fps) { CurrentClock().targetFrameRate = fps; }
 bool Time::VSync() { return CurrentClock().vsync; }
 void Time::SetVSync(bool on) { CurrentClock().vsync = on; }
 
-} // namespace Engine
+}  // namespace Engine

@@ -6,11 +6,11 @@ namespace Engine {
 
 class Time {
 public:
-    static float Now();            // game seconds since the world started
-    static float Delta();          // game seconds of this frame (0 while paused)
-    static float Unscaled();       // application seconds since the world started
+    static float Now();       // game seconds since the world started
+    static float Delta();     // game seconds of this frame (0 while paused)
+    static float Unscaled();  // application seconds since the world started
     static float UnscaledDelta();
-    static float FixedDelta();     // physics step, default 1/50 s
+    static float FixedDelta();  // physics step, default 1/50 s
     static int FrameCount();
     static bool IsPaused();
     static void SetPaused(bool paused);
@@ -20,4 +20,4 @@ public:
     static void SetVSync(bool on);
 };
 
-} // namespace Engine
+}  // namespace Engine

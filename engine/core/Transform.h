@@ -84,4 +84,4 @@ private:
     bool _identity = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,4 +20,4 @@ bool TransformChainStamp::Holds(const Transform& transform) const {
     return link == nullptr;
 }
 
-} // namespace Engine
+}  // namespace Engine

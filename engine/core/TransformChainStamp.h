@@ -28,4 +28,4 @@ private:
     std::vector<std::pair<const Transform*, uint32_t>> _chain;  // from the transform up
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,7 +21,7 @@ namespace Engine {
 namespace {
 // The newest live World of this thread; each one remembers the one before it.
 thread_local World* t_current = nullptr;
-} // namespace
+}  // namespace
 
 World::World()
     : _previous(t_current),
@@ -184,4 +184,4 @@ void World::FlushDestroys() {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -140,4 +140,4 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
 };
 
-} // namespace Engine
+}  // namespace Engine

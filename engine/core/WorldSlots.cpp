@@ -20,4 +20,4 @@ WorldSlots::~WorldSlots() {
     for (auto index = _made.rbegin(); index != _made.rend(); ++index) _slots[*index].reset();
 }
 
-} // namespace Engine
+}  // namespace Engine

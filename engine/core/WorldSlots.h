@@ -56,4 +56,4 @@ private:
     std::vector<std::size_t> _made;  // slot indices in the order their values were made
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -10,4 +10,4 @@ int Input::TouchCount() { return World::Current().GetInput().TouchCount(); }
 
 const Touch& Input::GetTouch(int index) { return World::Current().GetInput().GetTouch(index); }
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,4 +12,4 @@ public:
     static const Touch& GetTouch(int index);
 };
 
-} // namespace Engine
+}  // namespace Engine

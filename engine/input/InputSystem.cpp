@@ -10,7 +10,7 @@ namespace {
 
 bool IsFinal(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
-} // namespace
+}  // namespace
 
 InputSystem::InputSystem() = default;
 InputSystem::~InputSystem() = default;
@@ -20,9 +20,7 @@ void InputSystem::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position)
     _queue.push_back({fingerId, phase, position});
 }
 
-void InputSystem::SetUiHitTest(std::function<bool(glm::vec2)> hitTest) {
-    _uiHitTest = std::move(hitTest);
-}
+void InputSystem::SetUiHitTest(std::function<bool(glm::vec2)> hitTest) { _uiHitTest = std::move(hitTest); }
 
 void InputSystem::BeginFrame() {
     RetireAndRest();
@@ -79,15 +77,15 @@ bool InputSystem::Apply(const QueuedEvent& event) {
 }
 
 Touch* InputSystem::Find(int fingerId) {
-    const auto it = std::find_if(_touches.begin(), _touches.end(),
-                                 [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    const auto it =
+        std::find_if(_touches.begin(), _touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == _touches.end() ? nullptr : &*it;
 }
 
 InputSystem::FrameMark* InputSystem::MarkOf(int fingerId) {
-    const auto it = std::find_if(_marks.begin(), _marks.end(),
-                                 [fingerId](const FrameMark& m) { return m.fingerId == fingerId; });
+    const auto it =
+        std::find_if(_marks.begin(), _marks.end(), [fingerId](const FrameMark& m) { return m.fingerId == fingerId; });
     return it == _marks.end() ? nullptr : &*it;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -59,4 +59,4 @@ private:
     std::function<bool(glm::vec2)> _uiHitTest;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -16,4 +16,4 @@ struct Touch {
     bool overUi = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,16 +14,14 @@ glm::vec2 Scale2D(const Transform& transform) {
     return {scale.x, scale.y};
 }
 
-} // namespace
+}  // namespace
 
 glm::vec2 BoxCollider2D::WorldCenter() const {
     const glm::vec3 position = GetTransform().Position();
     return glm::vec2(position.x, position.y) + _offset * Scale2D(GetTransform());
 }
 
-glm::vec2 BoxCollider2D::WorldHalfExtents() const {
-    return glm::abs(_size) * Scale2D(GetTransform()) * 0.5f;
-}
+glm::vec2 BoxCollider2D::WorldHalfExtents() const { return glm::abs(_size) * Scale2D(GetTransform()) * 0.5f; }
 
 bool BoxCollider2D::Overlaps(const BoxCollider2D& other) const {
     const glm::vec2 gap = glm::abs(WorldCenter() - other.WorldCenter());
@@ -41,4 +39,4 @@ void BoxCollider2D::OnDisable() {
     _physics = nullptr;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -34,4 +34,4 @@ private:
     PhysicsWorld* _physics = nullptr;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,4 +11,4 @@ public:
     virtual void OnTriggerEnter2D(BoxCollider2D& other) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

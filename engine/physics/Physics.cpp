@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                      RaycastHit& hit) {
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
     return World::Current().GetPhysics().Raycast(origin, direction, maxDistance, hit);
 }
 
@@ -17,4 +16,4 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
 
 glm::vec3 Physics::Gravity() { return World::Current().GetPhysics().Gravity(); }
 
-} // namespace Engine
+}  // namespace Engine

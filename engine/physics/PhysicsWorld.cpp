@@ -16,8 +16,7 @@ namespace {
 
 // Distance along the unit ray at which it enters the sphere, or a negative value when it does
 // not: it misses, the sphere lies behind, the origin is inside, or the sphere has no size.
-float EntryDistance(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,
-                    float radius) {
+float EntryDistance(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center, float radius) {
     if (!(radius > 0.0f)) return -1.0f;
     const glm::vec3 toOrigin = origin - center;
     const float outside = glm::dot(toOrigin, toOrigin) - radius * radius;
@@ -28,21 +27,19 @@ float EntryDistance(const glm::vec3& origin, const glm::vec3& direction, const g
     return -along - std::sqrt(discriminant);
 }
 
-} // namespace
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(SphereCollider& collider) {
-    if (std::find(_spheres.begin(), _spheres.end(), &collider) == _spheres.end())
-        _spheres.push_back(&collider);
+    if (std::find(_spheres.begin(), _spheres.end(), &collider) == _spheres.end()) _spheres.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(SphereCollider& collider) { std::erase(_spheres, &collider); }
 
 void PhysicsWorld::Add(BoxCollider2D& collider) {
-    if (std::find(_boxes.begin(), _boxes.end(), &collider) == _boxes.end())
-        _boxes.push_back(&collider);
+    if (std::find(_boxes.begin(), _boxes.end(), &collider) == _boxes.end()) _boxes.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(BoxCollider2D& collider) {
@@ -59,8 +56,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     float nearestDistance = 0.0f;
     for (SphereCollider* sphere : _spheres) {
         if (sphere->IsTrigger() || !sphere->IsActiveAndEnabled()) continue;
-        const float distance =
-            EntryDistance(origin, unit, sphere->WorldCenter(), sphere->WorldRadius());
+        const float distance = EntryDistance(origin, unit, sphere->WorldCenter(), sphere->WorldRadius());
         if (distance >= 0.0f && distance <= maxDistance && (!nearest || distance < nearestDistance)) {
             nearest = sphere;
             nearestDistance = distance;
@@ -96,8 +92,7 @@ void PhysicsWorld::CollectOverlaps() {
             const int32_t idB = b.GetInstanceID();
             _overlaps.push_back({{std::min(idA, idB), std::max(idA, idB)}, &a, &b});
         }
-    std::sort(_overlaps.begin(), _overlaps.end(),
-              [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+    std::sort(_overlaps.begin(), _overlaps.end(), [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::StepTriggers() {
@@ -127,4 +122,4 @@ void PhysicsWorld::Notify(const Ref<BoxCollider2D>& self, const Ref<BoxCollider2
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -31,8 +31,7 @@ public:
 
     // The nearest solid sphere whose surface the ray enters within `maxDistance`. Spheres that
     // contain the origin and triggers are not hit; a zero direction hits nothing.
-    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                 RaycastHit& hit) const;
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) const;
 
     // End of each fixed step: every pair of boxes that overlaps now but did not at the last step
     // is reported to the ITriggerListener2D components of both objects.
@@ -66,4 +65,4 @@ private:
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,4 +13,4 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -19,4 +19,4 @@ private:
     bool _simulated = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -39,4 +39,4 @@ void SphereCollider::OnDisable() {
     _physics = nullptr;
 }
 
-} // namespace Engine
+}  // namespace Engine

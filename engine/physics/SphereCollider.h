@@ -47,4 +47,4 @@ private:
     mutable float _worldRadius = 0.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -26,20 +26,17 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
 
 std::optional<std::filesystem::path> DataDirectory::DefaultPath() {
     if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *xdg / kGameFolder;
-    if (auto home = AbsoluteFromEnvironment("HOME"))
-        return *home / ".local" / "share" / kGameFolder;
+    if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local" / "share" / kGameFolder;
     return std::nullopt;
 }
 
 std::optional<std::string> DataDirectory::Create(const std::filesystem::path& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    if (error)
-        return fmt::format("cannot create the data directory '{}': {}", directory.string(),
-                           error.message());
+    if (error) return fmt::format("cannot create the data directory '{}': {}", directory.string(), error.message());
     if (!std::filesystem::is_directory(directory, error))
         return fmt::format("the data directory '{}' is not a directory", directory.string());
     return std::nullopt;
 }
 
-} // namespace Engine
+}  // namespace Engine

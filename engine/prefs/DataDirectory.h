@@ -22,4 +22,4 @@ public:
     static std::optional<std::string> Create(const std::filesystem::path& directory);
 };
 
-} // namespace Engine
+}  // namespace Engine

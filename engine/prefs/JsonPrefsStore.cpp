@@ -19,10 +19,9 @@ std::string CorruptSuffix() {
     return fmt::format(".corrupt-{:%Y%m%dT%H%M%S}", now);
 }
 
-} // namespace
+}  // namespace
 
-JsonPrefsStore::JsonPrefsStore(TextStorage& storage, std::string entry)
-    : _storage(storage), _entry(std::move(entry)) {
+JsonPrefsStore::JsonPrefsStore(TextStorage& storage, std::string entry) : _storage(storage), _entry(std::move(entry)) {
     Load();
 }
 
@@ -48,8 +47,8 @@ void JsonPrefsStore::MoveAsideAndStartEmpty(const std::string& text, const std::
     }
     TextStorage::Result copy = _storage.Write(target, text);
     if (copy.Refused())
-        return KeepToMemory(fmt::format("the unreadable preferences in {0} cannot be copied aside: {1}", _entry,
-                                        *copy.refusal));
+        return KeepToMemory(
+            fmt::format("the unreadable preferences in {0} cannot be copied aside: {1}", _entry, *copy.refusal));
     _movedAsideTo = target;
     Debug::LogWarning("Preference store {0} could not be read ({1}); moved it to {2} and started an empty store",
                       _entry, problem, target);
@@ -115,4 +114,4 @@ void JsonPrefsStore::KeepToMemory(const std::string& reason) {
     Refused(reason);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -51,10 +51,10 @@ private:
     TextStorage& _storage;
     std::string _entry;
     nlohmann::json _document = nlohmann::json::object();
-    bool _mayWrite = true;       // false when what the storage holds was not read or not kept aside
-    bool _toldRefusal = false;   // the warning is given once a run
+    bool _mayWrite = true;      // false when what the storage holds was not read or not kept aside
+    bool _toldRefusal = false;  // the warning is given once a run
     std::optional<std::string> _saveProblem;
     std::optional<std::string> _movedAsideTo;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,15 +13,11 @@ std::optional<T> MemoryPrefsStore::Get(const std::string& key) const {
 
 std::optional<int> MemoryPrefsStore::GetInt(const std::string& key) const { return Get<int>(key); }
 
-std::optional<std::string> MemoryPrefsStore::GetString(const std::string& key) const {
-    return Get<std::string>(key);
-}
+std::optional<std::string> MemoryPrefsStore::GetString(const std::string& key) const { return Get<std::string>(key); }
 
 void MemoryPrefsStore::SetInt(const std::string& key, int value) { _values[key] = value; }
 
-void MemoryPrefsStore::SetString(const std::string& key, const std::string& value) {
-    _values[key] = value;
-}
+void MemoryPrefsStore::SetString(const std::string& key, const std::string& value) { _values[key] = value; }
 
 bool MemoryPrefsStore::HasKey(const std::string& key) const { return _values.contains(key); }
 
@@ -29,4 +25,4 @@ void MemoryPrefsStore::DeleteKey(const std::string& key) { _values.erase(key); }
 
 void MemoryPrefsStore::DeleteAll() { _values.clear(); }
 
-} // namespace Engine
+}  // namespace Engine

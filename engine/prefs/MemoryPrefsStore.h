@@ -21,10 +21,11 @@ public:
     void Save() override {}
 
 private:
-    template <typename T> std::optional<T> Get(const std::string& key) const;
+    template <typename T>
+    std::optional<T> Get(const std::string& key) const;
 
     // A key holds one typed value; writing the other type replaces it.
     std::map<std::string, std::variant<int, std::string>> _values;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -10,9 +10,7 @@ namespace {
 PrefsStore& Store() { return World::Current().GetPrefs(); }
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-    return Store().GetInt(key).value_or(defaultValue);
-}
+int Prefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key).value_or(defaultValue); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key).value_or(defaultValue);
@@ -20,9 +18,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Store().SetString(key, value);
-}
+void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 
 bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 
@@ -32,4 +28,4 @@ void Prefs::DeleteAll() { Store().DeleteAll(); }
 
 void Prefs::Save() { Store().Save(); }
 
-} // namespace Engine
+}  // namespace Engine

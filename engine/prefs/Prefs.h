@@ -18,4 +18,4 @@ public:
     static void Save();
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,4 +21,4 @@ public:
     virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
 };
 
-} // namespace Engine
+}  // namespace Engine

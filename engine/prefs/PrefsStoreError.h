@@ -18,4 +18,4 @@ private:
     std::string _reason;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,7 +21,7 @@ bool ComesFromTheSystem(int code) {
     }
 }
 
-} // namespace
+}  // namespace
 
 SqliteError SqliteError::Of(sqlite3* db, std::string_view what) {
     if (!db) return SqliteError(fmt::format("{}: out of memory", what), SQLITE_NOMEM);
@@ -32,4 +32,4 @@ SqliteError SqliteError::Of(sqlite3* db, std::string_view what) {
     return SqliteError(fmt::format("{}: {}", what, detail), code, detail);
 }
 
-} // namespace Engine
+}  // namespace Engine

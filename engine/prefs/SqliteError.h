@@ -25,4 +25,4 @@ private:
     std::string _detail;
 };
 
-} // namespace Engine
+}  // namespace Engine

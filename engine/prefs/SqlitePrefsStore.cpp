@@ -24,8 +24,7 @@ namespace {
 
 // The value column has no declared type, so SQLite keeps each value as given: an integer stays
 // an integer and a text of digits stays a text.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
@@ -40,9 +39,7 @@ struct CloseDatabase {
 // What SQLite says about the file itself, as opposed to reaching or writing it.
 bool IsDamage(int code) { return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT; }
 
-bool IsLockedByAnotherProcess(int code) {
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
+bool IsLockedByAnotherProcess(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     return std::filesystem::path(file.string() + suffix);
@@ -81,7 +78,7 @@ std::string Reason(const SqliteError& error, const std::filesystem::path& file) 
     return error.Detail();
 }
 
-} // namespace
+}  // namespace
 
 // The open database with its statements, prepared once. Declared in this order so the
 // statements are finalised before the database closes.
@@ -91,8 +88,7 @@ struct SqlitePrefsStore::Connection {
 
     explicit Connection(const std::filesystem::path& file) {
         sqlite3* raw = nullptr;
-        const int result =
-            sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int result = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db.reset(raw);
         if (result != SQLITE_OK) throw SqliteError::Of(raw, "cannot open");
         sqlite3_extended_result_codes(raw, 1);
@@ -110,8 +106,7 @@ struct SqlitePrefsStore::Connection {
     void CheckIntegrity() {
         SqliteStatement check(db.get(), "PRAGMA integrity_check");
         std::string verdict = check.Step() ? check.ColumnText(0) : "no result";
-        if (verdict != "ok")
-            throw SqliteError("integrity check failed: " + verdict, SQLITE_CORRUPT);
+        if (verdict != "ok") throw SqliteError("integrity check failed: " + verdict, SQLITE_CORRUPT);
     }
 
     // Preparing against the table proves its schema: a foreign "prefs" table without these
@@ -157,8 +152,8 @@ void SqlitePrefsStore::Open() {
         _connection.reset();
         if (existed && IsDamage(failure.Code())) return MoveAsideAndStartEmpty(failure.what());
         if (!existed) RemoveHalfMade(_file);
-        throw PrefsStoreError(fmt::format("cannot {} the preference store {}: {}", existed ? "open" : "create",
-                                          _file, Reason(failure, _file)),
+        throw PrefsStoreError(fmt::format("cannot {} the preference store {}: {}", existed ? "open" : "create", _file,
+                                          Reason(failure, _file)),
                               Reason(failure, _file));
     }
     sqlite3_busy_timeout(_connection->db.get(), SAVE_BUSY_MS);
@@ -166,9 +161,10 @@ void SqlitePrefsStore::Open() {
 
 void SqlitePrefsStore::MoveAsideAndStartEmpty(const std::string& reason) {
     _movedAsideTo = MoveAside();
-    Debug::LogWarning("Preference store {0} could not be read ({1}); moved it to {2} and started "
-                      "an empty store",
-                      _file, reason, *_movedAsideTo);
+    Debug::LogWarning(
+        "Preference store {0} could not be read ({1}); moved it to {2} and started "
+        "an empty store",
+        _file, reason, *_movedAsideTo);
     try {
         _connection = std::make_unique<Connection>(_file);
     } catch (const SqliteError& failure) {
@@ -183,8 +179,7 @@ void SqlitePrefsStore::MoveAsideAndStartEmpty(const std::string& reason) {
 std::filesystem::path SqlitePrefsStore::MoveAside() const {
     const std::string suffix = CorruptSuffix();
     std::filesystem::path target = WithSuffix(_file, suffix);
-    for (int n = 1; std::filesystem::exists(target); ++n)
-        target = WithSuffix(_file, fmt::format("{}-{}", suffix, n));
+    for (int n = 1; std::filesystem::exists(target); ++n) target = WithSuffix(_file, fmt::format("{}-{}", suffix, n));
     std::error_code error;
     std::filesystem::rename(_file, target, error);
     if (error)
@@ -268,8 +263,10 @@ void SqlitePrefsStore::DeleteAll() {
 void SqlitePrefsStore::Save() { Flush(SAVE_BUSY_MS); }
 
 void SqlitePrefsStore::Change(const std::string& key, std::optional<StoredValue> value) {
-    if (value) _values[key] = *value;
-    else _values.erase(key);
+    if (value)
+        _values[key] = *value;
+    else
+        _values.erase(key);
     _reportedKeys.erase(key);
     _pending[key] = std::move(value);
     Flush(SAVE_BUSY_MS);
@@ -296,9 +293,12 @@ void SqlitePrefsStore::WritePending(int busyMilliseconds) {
         c.begin->Run();
         if (_pendingDeleteAll) c.removeAll->Run();
         for (const auto& [key, value] : _pending) {
-            if (!value) c.remove->Bind(1, key).Run();
-            else if (value->isInteger) c.upsert->Bind(1, key).Bind(2, value->integer).Run();
-            else c.upsert->Bind(1, key).Bind(2, value->text).Run();
+            if (!value)
+                c.remove->Bind(1, key).Run();
+            else if (value->isInteger)
+                c.upsert->Bind(1, key).Bind(2, value->integer).Run();
+            else
+                c.upsert->Bind(1, key).Bind(2, value->text).Run();
         }
         c.commit->Run();
     } catch (const SqliteError&) {
@@ -314,10 +314,11 @@ void SqlitePrefsStore::NoteSaveFailure(const std::string& reason) {
     const bool first = !_saveProblem;
     _saveProblem = reason;
     if (!first) return;
-    Debug::LogError("Preference store {0}: cannot save ({1}); the changes are kept and written once the store "
-                    "can be written again",
-                    _file, reason);
+    Debug::LogError(
+        "Preference store {0}: cannot save ({1}); the changes are kept and written once the store "
+        "can be written again",
+        _file, reason);
     SavesFailing.Invoke(reason);
 }
 
-} // namespace Engine
+}  // namespace Engine

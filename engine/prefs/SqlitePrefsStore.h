@@ -97,4 +97,4 @@ private:
     mutable std::set<std::string> _reportedKeys;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,23 +13,20 @@ namespace {
 }  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK)
         Fail(db, fmt::format("cannot prepare \"{}\"", sql));
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(_statement); }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT) != SQLITE_OK)
+    if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         Fail(_db, "cannot bind a text parameter");
     return *this;
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
-    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK)
-        Fail(_db, "cannot bind an integer parameter");
+    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) Fail(_db, "cannot bind an integer parameter");
     return *this;
 }
 
@@ -58,13 +55,9 @@ bool SqliteStatement::ColumnIsInteger(int column) const {
     return sqlite3_column_type(_statement, column) == SQLITE_INTEGER;
 }
 
-bool SqliteStatement::ColumnIsText(int column) const {
-    return sqlite3_column_type(_statement, column) == SQLITE_TEXT;
-}
+bool SqliteStatement::ColumnIsText(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_TEXT; }
 
-int64_t SqliteStatement::ColumnInt64(int column) const {
-    return sqlite3_column_int64(_statement, column);
-}
+int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(_statement, column); }
 
 std::string SqliteStatement::ColumnText(int column) const {
     // The byte count is only valid once the text has been fetched.
@@ -82,4 +75,4 @@ std::string SqliteStatement::ColumnDescription(int column) const {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

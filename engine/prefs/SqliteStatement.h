@@ -40,4 +40,4 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,4 +22,4 @@ public:
     virtual Result Write(const std::string& name, const std::string& text) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

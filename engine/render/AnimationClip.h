@@ -47,4 +47,4 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
 };
 
-} // namespace Engine
+}  // namespace Engine

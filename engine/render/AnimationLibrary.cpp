@@ -13,10 +13,12 @@ void AnimationLibrary::Add(AnimationClip clip) {
     Entry entry{std::move(clip), {}};
     entry.tracks.reserve(entry.clip.tracks.size());
     for (const auto& track : entry.clip.tracks) entry.tracks.emplace_back(track);
-    auto existing = std::find_if(_entries.begin(), _entries.end(),
-                                 [&](const Entry& e) { return e.clip.name == entry.clip.name; });
-    if (existing != _entries.end()) *existing = std::move(entry);
-    else _entries.push_back(std::move(entry));
+    auto existing =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.clip.name == entry.clip.name; });
+    if (existing != _entries.end())
+        *existing = std::move(entry);
+    else
+        _entries.push_back(std::move(entry));
     ListParts();
 }
 
@@ -39,4 +41,4 @@ const AnimationLibrary::Entry* AnimationLibrary::Find(std::string_view name) con
     return nullptr;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -18,7 +18,7 @@ class AnimationLibrary {
 public:
     struct Entry {
         AnimationClip clip;
-        std::vector<PoseTrack> tracks;  // one per clip track, in the same order
+        std::vector<PoseTrack> tracks;   // one per clip track, in the same order
         std::vector<size_t> trackParts;  // per clip track, its part's place in PartNames()
     };
 
@@ -37,4 +37,4 @@ private:
     std::vector<std::string> _partNames;
 };
 
-} // namespace Engine
+}  // namespace Engine

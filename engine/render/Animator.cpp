@@ -22,7 +22,7 @@ GameObject* FindDescendant(const GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void Animator::SetClips(std::shared_ptr<const AnimationLibrary> clips) {
     _previousClips = std::exchange(_clips, std::move(clips));
@@ -46,15 +46,13 @@ const std::string& Animator::CurrentClip() const {
 void Animator::SetTrigger(const std::string& trigger) {
     _lastTrigger = trigger;
     if (!HasClip(trigger)) {
-        Debug::LogWarning("Animator on '{0}' has no clip for trigger '{1}'", GetGameObject().Name(),
-                          trigger);
+        Debug::LogWarning("Animator on '{0}' has no clip for trigger '{1}'", GetGameObject().Name(), trigger);
         return;
     }
     Play(trigger);
 }
 
-void Animator::AddEventListener(const std::string& eventName, const Object& owner,
-                                EventCallback callback) {
+void Animator::AddEventListener(const std::string& eventName, const Object& owner, EventCallback callback) {
     _joining.push_back({eventName, owner.Observe(), std::move(callback)});
 }
 
@@ -191,4 +189,4 @@ void Animator::ApplyPose() {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

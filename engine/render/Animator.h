@@ -73,7 +73,7 @@ private:
         glm::vec3 restPosition{0.0f};
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 restScale{1.0f};
-        int track = NoTrack;  // the current clip's track that moves it; none: it rests
+        int track = NoTrack;   // the current clip's track that moves it; none: it rests
         bool resting = false;  // put to rest since the current clip started
     };
 
@@ -105,11 +105,11 @@ private:
     const AnimationLibrary::Entry* _current = nullptr;
     float _time = 0.0f;
     bool _atClipStart = false;  // events at the very start are still due
-    bool _poseStale = false;  // the parts are not yet in the pose of the clip time
+    bool _poseStale = false;    // the parts are not yet in the pose of the clip time
     // The parts are not yet bound to the tracks of the current clip. A unit starts two or three
     // clips each time it is sent, so the binding waits for the first pose instead.
     bool _tracksStale = false;
     unsigned _playCount = 0;  // tells whether an event callback started another clip
 };
 
-} // namespace Engine
+}  // namespace Engine

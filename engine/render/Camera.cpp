@@ -21,8 +21,7 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
 }
 
 glm::vec2 Camera::HalfExtent() const {
-    float halfHeight = IsOrthographic() ? _orthographicSize
-                                        : std::tan(glm::radians(_fieldOfView) * 0.5f);
+    float halfHeight = IsOrthographic() ? _orthographicSize : std::tan(glm::radians(_fieldOfView) * 0.5f);
     return {halfHeight * _aspect, halfHeight};
 }
 
@@ -40,8 +39,7 @@ glm::mat4 Camera::WorldToViewMatrix() const {
 glm::vec2 Camera::ViewToScreenPoint(const glm::vec3& view) const {
     glm::vec2 ndc = glm::vec2(view) / HalfExtent();
     if (!IsOrthographic()) ndc /= view.z;
-    return {(ndc.x + 1.0f) * 0.5f * LogicalScreen::Width,
-            (1.0f - ndc.y) * 0.5f * LogicalScreen::Height};
+    return {(ndc.x + 1.0f) * 0.5f * LogicalScreen::Width, (1.0f - ndc.y) * 0.5f * LogicalScreen::Height};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -59,8 +57,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
         return {t.Position() + rotation * glm::vec3(onPlane, _near), rotation * glm::vec3(0, 0, 1)};
     }
     glm::vec3 throughDepthOne{onPlane, 1.0f};
-    return {t.Position() + rotation * (throughDepthOne * _near),
-            glm::normalize(rotation * throughDepthOne)};
+    return {t.Position() + rotation * (throughDepthOne * _near), glm::normalize(rotation * throughDepthOne)};
 }
 
-} // namespace Engine
+}  // namespace Engine

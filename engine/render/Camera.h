@@ -63,4 +63,4 @@ private:
     float _far = 1000.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -15,7 +15,7 @@ void DropDestroyed(std::vector<Ref<T>>& refs) {
     std::erase_if(refs, [](const Ref<T>& ref) { return !ref; });
 }
 
-} // namespace
+}  // namespace
 
 CameraSystem::CameraSystem() = default;
 CameraSystem::~CameraSystem() = default;
@@ -42,8 +42,7 @@ VirtualCamera* CameraSystem::LiveVirtualCamera() const {
         VirtualCamera* candidate = ref.Get();
         if (!candidate || !candidate->IsActiveAndEnabled()) continue;
         if (!best || candidate->Priority() > best->Priority() ||
-            (candidate->Priority() == best->Priority() &&
-             candidate->ActivationOrder() > best->ActivationOrder()))
+            (candidate->Priority() == best->Priority() && candidate->ActivationOrder() > best->ActivationOrder()))
             best = candidate;
     }
     return best;
@@ -61,4 +60,4 @@ void CameraSystem::UpdateMainCamera() {
     main->SetOrthographicSize(live->OrthographicSize());
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -33,4 +33,4 @@ private:
     unsigned long _activations = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

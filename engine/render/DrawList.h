@@ -21,4 +21,4 @@ struct DrawList {
     void Clear() { vertices.clear(); }
 };
 
-} // namespace Engine
+}  // namespace Engine

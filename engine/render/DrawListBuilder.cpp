@@ -24,10 +24,14 @@ namespace {
 constexpr float kOutlineLead = 0.01f;
 
 // Directions in which a silhouette is copied to grow it by the outline width.
-const std::array<glm::vec2, 8> kOutlineDirections = {
-    glm::vec2(1, 0),   glm::vec2(-1, 0),  glm::vec2(0, 1),  glm::vec2(0, -1),
-    glm::vec2(0.7071f, 0.7071f),  glm::vec2(-0.7071f, 0.7071f),
-    glm::vec2(0.7071f, -0.7071f), glm::vec2(-0.7071f, -0.7071f)};
+const std::array<glm::vec2, 8> kOutlineDirections = {glm::vec2(1, 0),
+                                                     glm::vec2(-1, 0),
+                                                     glm::vec2(0, 1),
+                                                     glm::vec2(0, -1),
+                                                     glm::vec2(0.7071f, 0.7071f),
+                                                     glm::vec2(-0.7071f, 0.7071f),
+                                                     glm::vec2(0.7071f, -0.7071f),
+                                                     glm::vec2(-0.7071f, -0.7071f)};
 
 template <typename T>
 const T* EnabledComponent(const Component& component) {
@@ -35,7 +39,7 @@ const T* EnabledComponent(const Component& component) {
     return typed && typed->Enabled() ? typed : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void DrawListBuilder::Build(World& world, const Camera& camera, DrawList& out) {
     _camera = &camera;
@@ -70,8 +74,7 @@ void DrawListBuilder::Visit(GameObject& object, int outlineIndex) {
     for (const auto& component : object.Components()) {
         const MeshRenderer* renderer = EnabledComponent<MeshRenderer>(*component);
         if (renderer && renderer->Visible() && renderer->GetMesh()) AddMesh(*renderer, outlineIndex);
-        if (const ParticleSystem* particles = EnabledComponent<ParticleSystem>(*component))
-            AddParticles(*particles);
+        if (const ParticleSystem* particles = EnabledComponent<ParticleSystem>(*component)) AddParticles(*particles);
     }
     for (const auto& child : object.Children()) Visit(*child, outlineIndex);
 }
@@ -93,8 +96,7 @@ void DrawListBuilder::AddMesh(const MeshRenderer& renderer, int outlineIndex) {
         _view[i] = glm::vec3(localToView * glm::vec4(vertices[i], 1.0f));
     }
     float groupDepth = glm::vec3(localToView * glm::vec4(mesh.BoundsCentre(), 1.0f)).z;
-    if (outlineIndex >= 0)
-        _outlines[outlineIndex].farthest = std::max(_outlines[outlineIndex].farthest, groupDepth);
+    if (outlineIndex >= 0) _outlines[outlineIndex].farthest = std::max(_outlines[outlineIndex].farthest, groupDepth);
     size_t lastSlot = renderer.MaterialCount() - 1;
     for (const auto& triangle : mesh.Triangles()) {
         const auto& [a, b, c] = triangle.vertices;
@@ -104,7 +106,8 @@ void DrawListBuilder::AddMesh(const MeshRenderer& renderer, int outlineIndex) {
         glm::vec3 normal = glm::cross(_world[b] - _world[a], _world[c] - _world[a]);
         if (glm::dot(normal, normal) <= 0.0f || !FacesCamera(normal, _world[a])) continue;
         const Material& material = renderer.GetMaterial(std::min<size_t>(triangle.slot, lastSlot));
-        Triangle drawn{groupDepth, (_view[a].z + _view[b].z + _view[c].z) / 3.0f,
+        Triangle drawn{groupDepth,
+                       (_view[a].z + _view[b].z + _view[c].z) / 3.0f,
                        {_camera->ViewToScreenPoint(_view[a]), _camera->ViewToScreenPoint(_view[b]),
                         _camera->ViewToScreenPoint(_view[c])},
                        _lighting.Shade(glm::normalize(normal), material.Albedo(), material.Emission())};
@@ -154,4 +157,4 @@ void DrawListBuilder::Sort(DrawList& out) {
         for (glm::vec2 point : triangle.points) out.vertices.push_back({point, triangle.color});
 }
 
-} // namespace Engine
+}  // namespace Engine

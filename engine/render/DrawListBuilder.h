@@ -63,12 +63,12 @@ private:
     glm::vec3 _cameraPosition{0.0f};
     glm::vec3 _cameraForward{0.0f};
     glm::mat4 _worldToView{1.0f};
-    std::vector<Triangle> _triangles;           // reused from frame to frame
-    std::vector<Triangle> _outlineTriangles;    // group depth filled once the model is done
-    std::vector<int> _outlineOf;                // outline group of each outline triangle
+    std::vector<Triangle> _triangles;         // reused from frame to frame
+    std::vector<Triangle> _outlineTriangles;  // group depth filled once the model is done
+    std::vector<int> _outlineOf;              // outline group of each outline triangle
     std::vector<OutlineGroup> _outlines;
-    std::vector<glm::vec3> _world;              // scratch: one mesh's vertices in world space
-    std::vector<glm::vec3> _view;               // and in the camera's frame
+    std::vector<glm::vec3> _world;  // scratch: one mesh's vertices in world space
+    std::vector<glm::vec3> _view;   // and in the camera's frame
 };
 
-} // namespace Engine
+}  // namespace Engine

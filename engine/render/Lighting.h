@@ -17,10 +17,9 @@ struct Lighting {
     // The lit colour of a face with unit normal `normal`.
     Color Shade(const glm::vec3& normal, Color albedo, Color emission) const {
         float diffuse = glm::max(0.0f, -glm::dot(normal, direction));
-        glm::vec3 lit = glm::vec3(albedo) * (glm::vec3(ambient) + glm::vec3(light) * diffuse) +
-                        glm::vec3(emission);
+        glm::vec3 lit = glm::vec3(albedo) * (glm::vec3(ambient) + glm::vec3(light) * diffuse) + glm::vec3(emission);
         return {glm::clamp(lit, 0.0f, 1.0f), albedo.w};
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

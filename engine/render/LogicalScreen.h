@@ -12,4 +12,4 @@ inline constexpr float Aspect = static_cast<float>(Width) / static_cast<float>(H
 
 inline glm::vec2 Size() { return {static_cast<float>(Width), static_cast<float>(Height)}; }
 
-} // namespace Engine::LogicalScreen
+}  // namespace Engine::LogicalScreen

@@ -32,4 +32,4 @@ void Material::SetColor(std::string_view property, Color color) {
         _others.emplace_back(std::string(property), color);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -40,4 +40,4 @@ private:
     std::vector<std::pair<std::string, Color>> _others;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,8 +20,7 @@ void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c, uint32_t slot) {
     _slotCount = std::max(_slotCount, slot + 1);
 }
 
-void Mesh::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                   uint32_t slot) {
+void Mesh::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, uint32_t slot) {
     uint32_t ia = AddVertex(a), ib = AddVertex(b), ic = AddVertex(c), id = AddVertex(d);
     AddTriangle(ia, ib, ic, slot);
     AddTriangle(ia, ic, id, slot);
@@ -56,4 +55,4 @@ float Mesh::BoundsRadius() const {
     return radius;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -30,8 +30,7 @@ public:
     uint32_t AddVertex(const glm::vec3& position);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c, uint32_t slot = 0);
     // Two triangles a-b-c and a-c-d; the corners wind counter-clockwise seen from the front.
-    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                 uint32_t slot = 0);
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, uint32_t slot = 0);
     // An axis-aligned box with outward faces.
     void AddBox(const glm::vec3& min, const glm::vec3& max, uint32_t slot = 0);
 
@@ -46,4 +45,4 @@ private:
     uint32_t _slotCount = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

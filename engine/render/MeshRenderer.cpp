@@ -34,4 +34,4 @@ void MeshRenderer::SetMaterial(size_t slot, const Material& material) {
     _materials[slot] = material;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -37,4 +37,4 @@ private:
     bool _visible = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

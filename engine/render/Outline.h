@@ -19,4 +19,4 @@ private:
     float _width = 6.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -25,7 +25,7 @@ size_t MostAliveAtOnce(const ParticleSettings& settings) {
     return static_cast<size_t>(perCycle * cycles);
 }
 
-} // namespace
+}  // namespace
 
 void ParticleSystem::SetSettings(ParticleSettings settings) {
     if (!(settings.lifetime > 0.0f) || !(settings.duration > 0.0f))
@@ -122,4 +122,4 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -91,4 +91,4 @@ private:
     std::optional<std::minstd_rand> _ownGenerator;
 };
 
-} // namespace Engine
+}  // namespace Engine

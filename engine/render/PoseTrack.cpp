@@ -50,4 +50,4 @@ PartPose PoseTrack::Sample(float time) const {
             glm::mix(from.scale, to.scale, f)};
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,7 +21,7 @@ public:
 private:
     // The rotation from one key to the next, along the shorter way round.
     struct Arc {
-        glm::quat to;  // the next key's rotation, negated when that is the shorter way
+        glm::quat to;                 // the next key's rotation, negated when that is the shorter way
         bool nearlyStraight = false;  // too short an arc to divide by its sine: blend linearly
         float angle = 0.0f;
         float sinAngle = 0.0f;
@@ -35,4 +35,4 @@ private:
     std::vector<Arc> _arcs;  // _arcs[i] leads from key i to key i + 1
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,4 +11,4 @@ struct Ray {
     glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-} // namespace Engine
+}  // namespace Engine

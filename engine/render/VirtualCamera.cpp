@@ -8,8 +8,6 @@ namespace Engine {
 
 void VirtualCamera::OnCreate() { World::Current().GetCameras().Register(*this); }
 
-void VirtualCamera::OnEnable() {
-    _activationOrder = World::Current().GetCameras().NextActivationOrder();
-}
+void VirtualCamera::OnEnable() { _activationOrder = World::Current().GetCameras().NextActivationOrder(); }
 
-} // namespace Engine
+}  // namespace Engine

@@ -30,4 +30,4 @@ private:
     unsigned long _activationOrder = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

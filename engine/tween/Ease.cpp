@@ -25,8 +25,14 @@ float OutBounce(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
     if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -35,14 +41,12 @@ float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
 using Curve = float (*)(float);
 
 float Out(Curve in, float t) { return 1.0f - in(1.0f - t); }
-float InOut(Curve in, float t) {
-    return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f;
-}
+float InOut(Curve in, float t) { return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f; }
 
 // The in-curve of each family, indexed by (ease - InSine) / 3.
 constexpr Curve kFamilies[] = {InSine, InQuad, InCubic, InElastic, InBack, InBounce};
 
-} // namespace
+}  // namespace
 
 float Easing::Evaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
@@ -51,10 +55,10 @@ float Easing::Evaluate(Ease ease, float t) {
     const int offset = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const Curve in = kFamilies[offset / 3];
     switch (offset % 3) {
-        case 0: return in(t);
-        case 1: return Out(in, t);
-        default: return InOut(in, t);
+    case 0: return in(t);
+    case 1: return Out(in, t);
+    default: return InOut(in, t);
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -16,12 +16,10 @@ public:
         if (auto* e = LiveEngine()) e->Insert(Id(), time, tween.Id());
         return *this;
     }
-    Sequence AppendInterval(float seconds) const {
-        return Apply(&TweenEngine::AppendInterval, seconds);
-    }
+    Sequence AppendInterval(float seconds) const { return Apply(&TweenEngine::AppendInterval, seconds); }
     Sequence AppendCallback(std::function<void()> callback) const {
         return Apply(&TweenEngine::AppendCallback, std::move(callback));
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,4 +11,4 @@ public:
     Tween SetEase(Ease ease) const { return Apply(&TweenEngine::SetEase, ease); }
 };
 
-} // namespace Engine
+}  // namespace Engine

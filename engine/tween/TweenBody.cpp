@@ -28,14 +28,14 @@ float ArcHeight(int jumps, float t) {
 
 struct Capturer {
     void operator()(std::monostate&) const {}
-    void operator()(MoveBody& b) const {
-        b.from = b.local ? b.transform->LocalPosition() : b.transform->Position();
-    }
+    void operator()(MoveBody& b) const { b.from = b.local ? b.transform->LocalPosition() : b.transform->Position(); }
     void operator()(JumpBody& b) const { b.from = b.transform->Position(); }
     void operator()(RotateBody& b) const { b.from = b.transform->Rotation(); }
     void operator()(ScaleBody& b) const { b.from = b.transform->LocalScale(); }
     template <typename Value>
-    void operator()(PropertyBody<Value>& b) const { b.from = b.getter(); }
+    void operator()(PropertyBody<Value>& b) const {
+        b.from = b.getter();
+    }
     void operator()(MaterialColorBody& b) const { b.from = b.renderer->GetMaterial(b.slot).GetColor(b.property); }
     void operator()(SequenceBody&) const {}
 };
@@ -45,8 +45,10 @@ struct Applier {
     void operator()(std::monostate&) const {}
     void operator()(MoveBody& b) const {
         const glm::vec3 p = Lerp(b.from, b.to, t);
-        if (b.local) b.transform->SetLocalPosition(p);
-        else b.transform->SetPosition(p);
+        if (b.local)
+            b.transform->SetLocalPosition(p);
+        else
+            b.transform->SetPosition(p);
     }
     void operator()(JumpBody& b) const {
         glm::vec3 p = Lerp(b.from, b.to, t);
@@ -56,17 +58,19 @@ struct Applier {
     void operator()(RotateBody& b) const { b.transform->SetRotation(Slerp(b.from, b.to, t)); }
     void operator()(ScaleBody& b) const { b.transform->SetLocalScale(Lerp(b.from, b.to, t)); }
     template <typename Value>
-    void operator()(PropertyBody<Value>& b) const { b.setter(Lerp(b.from, b.to, t)); }
+    void operator()(PropertyBody<Value>& b) const {
+        b.setter(Lerp(b.from, b.to, t));
+    }
     void operator()(MaterialColorBody& b) const {
         b.renderer->GetMaterial(b.slot).SetColor(b.property, Lerp(b.from, b.to, t));
     }
     void operator()(SequenceBody&) const {}
 };
 
-} // namespace
+}  // namespace
 
 void TweenBodies::Capture(TweenBody& body) { std::visit(Capturer{}, body); }
 
 void TweenBodies::Apply(TweenBody& body, float t) { std::visit(Applier{t}, body); }
 
-} // namespace Engine
+}  // namespace Engine

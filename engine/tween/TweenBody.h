@@ -74,8 +74,8 @@ struct SequenceBody {
     uint32_t sequence;
 };
 
-using TweenBody = std::variant<std::monostate, MoveBody, JumpBody, RotateBody, ScaleBody,
-                               ColorBody, FloatBody, MaterialColorBody, SequenceBody>;
+using TweenBody = std::variant<std::monostate, MoveBody, JumpBody, RotateBody, ScaleBody, ColorBody, FloatBody,
+                               MaterialColorBody, SequenceBody>;
 
 class TweenBodies {
 public:
@@ -86,4 +86,4 @@ public:
     static void Apply(TweenBody& body, float t);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -15,22 +15,18 @@ constexpr int kDefaultSequenceCapacity = 50;
 // Items a recycled timeline keeps room for.
 constexpr size_t kTimelineItemReserve = 8;
 
-} // namespace
+}  // namespace
 
-TweenEngine::TweenEngine() {
-    Init(true, true, false, kDefaultTweenCapacity, kDefaultSequenceCapacity);
-}
+TweenEngine::TweenEngine() { Init(true, true, false, kDefaultTweenCapacity, kDefaultSequenceCapacity); }
 
 TweenEngine::~TweenEngine() { _lifetime.End(); }
 
-void TweenEngine::Init(bool recycle, bool safeMode, bool verbose, int tweenCapacity,
-                       int sequenceCapacity) {
+void TweenEngine::Init(bool recycle, bool safeMode, bool verbose, int tweenCapacity, int sequenceCapacity) {
     _recycle = recycle;
     _safeMode = safeMode;
     _verbose = verbose;
     _tweenCapacity = std::max(_tweenCapacity, static_cast<size_t>(std::max(tweenCapacity, 0)));
-    _sequenceCapacity =
-        std::max(_sequenceCapacity, static_cast<size_t>(std::max(sequenceCapacity, 0)));
+    _sequenceCapacity = std::max(_sequenceCapacity, static_cast<size_t>(std::max(sequenceCapacity, 0)));
     Reserve();
 }
 
@@ -67,8 +63,7 @@ uint32_t TweenEngine::AcquireSlot() {
 uint32_t TweenEngine::AcquireTimeline() {
     if (_freeTimelines.empty()) {
         _sequenceCapacity = std::max<size_t>(1, _sequenceCapacity * 2);
-        if (_verbose)
-            Debug::LogWarning("Sequence capacity reached: growing to {0}", _sequenceCapacity);
+        if (_verbose) Debug::LogWarning("Sequence capacity reached: growing to {0}", _sequenceCapacity);
         Reserve();
     }
     const uint32_t index = _freeTimelines.back();
@@ -107,9 +102,7 @@ TweenEngine::Record* TweenEngine::Find(TweenId id) {
     return r.alive && r.generation == id.generation ? &r : nullptr;
 }
 
-const TweenEngine::Record* TweenEngine::Find(TweenId id) const {
-    return const_cast<TweenEngine*>(this)->Find(id);
-}
+const TweenEngine::Record* TweenEngine::Find(TweenId id) const { return const_cast<TweenEngine*>(this)->Find(id); }
 
 bool TweenEngine::IsActive(TweenId id) const { return Find(id) != nullptr; }
 
@@ -136,9 +129,7 @@ void TweenEngine::SetOnComplete(TweenId id, std::function<void()> callback) {
     if (Record* r = Find(id)) r->onComplete = std::move(callback);
 }
 
-bool TweenEngine::TargetLost(const Record& record) const {
-    return record.linked && !record.link.IsAlive();
-}
+bool TweenEngine::TargetLost(const Record& record) const { return record.linked && !record.link.IsAlive(); }
 
 void TweenEngine::Warn(const char* what) const {
     if (_verbose) Debug::LogWarning("Tween: {0}", what);
@@ -173,8 +164,8 @@ void TweenEngine::AddToTimeline(TweenId sequence, float start, TimelineItem item
 void TweenEngine::Insert(TweenId sequence, float time, TweenId tween) {
     if (!FindBuildableSequence(sequence)) return;
     Record* child = Find(tween);
-    if (!child || child->parent >= 0 || child->started ||
-        std::holds_alternative<SequenceBody>(child->body) || tween.slot == sequence.slot) {
+    if (!child || child->parent >= 0 || child->started || std::holds_alternative<SequenceBody>(child->body) ||
+        tween.slot == sequence.slot) {
         Warn("only a live tween that is in no sequence and has not started can be added");
         return;
     }
@@ -203,8 +194,7 @@ void TweenEngine::AppendInterval(TweenId sequence, float seconds) {
 
 void TweenEngine::AppendCallback(TweenId sequence, std::function<void()> callback) {
     if (const Record* seq = FindBuildableSequence(sequence))
-        AddToTimeline(sequence, seq->duration,
-                      TimelineItem{0.0f, {}, std::move(callback), true, false}, 0.0f);
+        AddToTimeline(sequence, seq->duration, TimelineItem{0.0f, {}, std::move(callback), true, false}, 0.0f);
 }
 
 // --- stepping -------------------------------------------------------------------------------
@@ -296,9 +286,7 @@ void TweenEngine::Release(uint32_t slot) {
 
 void TweenEngine::Compact() {
     if (_walking > 0) return;
-    std::erase_if(_playing, [this](uint32_t slot) {
-        return !_records[slot].alive || _records[slot].parent >= 0;
-    });
+    std::erase_if(_playing, [this](uint32_t slot) { return !_records[slot].alive || _records[slot].parent >= 0; });
     for (const uint32_t slot : _pendingFree) Free(slot);
     _pendingFree.clear();
 }
@@ -348,9 +336,8 @@ void TweenEngine::KillAll(bool complete) {
 }
 
 size_t TweenEngine::PlayingCount() const {
-    return static_cast<size_t>(std::count_if(_playing.begin(), _playing.end(), [this](uint32_t s) {
-        return _records[s].alive && _records[s].parent < 0;
-    }));
+    return static_cast<size_t>(std::count_if(
+        _playing.begin(), _playing.end(), [this](uint32_t s) { return _records[s].alive && _records[s].parent < 0; }));
 }
 
-} // namespace Engine
+}  // namespace Engine

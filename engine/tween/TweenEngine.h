@@ -152,4 +152,4 @@ private:
     Lifetime _lifetime;
 };
 
-} // namespace Engine
+}  // namespace Engine

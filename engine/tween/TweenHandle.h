@@ -14,19 +14,20 @@ template <typename Self>
 class TweenHandle {
 public:
     TweenHandle() = default;
-    TweenHandle(TweenEngine& engine, TweenId id)
-        : _engine(&engine), _engineAlive(engine.Observe()), _id(id) {}
+    TweenHandle(TweenEngine& engine, TweenId id) : _engine(&engine), _engineAlive(engine.Observe()), _id(id) {}
 
     // Playing or waiting for its delay; false once finished, killed or dropped.
     bool IsActive() const { return LiveEngine() && LiveEngine()->IsActive(_id); }
-    void Kill(bool complete = false) const { if (auto* e = LiveEngine()) e->Kill(_id, complete); }
-    void Complete() const { if (auto* e = LiveEngine()) e->Complete(_id); }
+    void Kill(bool complete = false) const {
+        if (auto* e = LiveEngine()) e->Kill(_id, complete);
+    }
+    void Complete() const {
+        if (auto* e = LiveEngine()) e->Complete(_id);
+    }
 
     Self SetDelay(float seconds) const { return Apply(&TweenEngine::SetDelay, seconds); }
     // Run on the application clock instead of the game clock (plays on through a pause).
-    Self SetUpdateUnscaled(bool unscaled = true) const {
-        return Apply(&TweenEngine::SetUnscaled, unscaled);
-    }
+    Self SetUpdateUnscaled(bool unscaled = true) const { return Apply(&TweenEngine::SetUnscaled, unscaled); }
     // Drop the tween quietly once `target` is destroyed.
     Self SetLink(const Object& target) const { return Apply(&TweenEngine::SetLink, target); }
     Self OnComplete(std::function<void()> callback) const {
@@ -50,4 +51,4 @@ private:
     TweenId _id;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -33,10 +33,9 @@ glm::quat LookRotationOf(const glm::vec3& direction, const glm::vec3& up, const 
     return glm::quatLookAtLH(forward, safeUp);  // forward is +z in this engine
 }
 
-} // namespace
+}  // namespace
 
-void Tweens::Init(bool recycle, bool safeMode, bool verbose, int tweenCapacity,
-                  int sequenceCapacity) {
+void Tweens::Init(bool recycle, bool safeMode, bool verbose, int tweenCapacity, int sequenceCapacity) {
     CurrentEngine().Init(recycle, safeMode, verbose, tweenCapacity, sequenceCapacity);
 }
 
@@ -48,8 +47,7 @@ Tween Tweens::LocalMove(Transform& transform, const glm::vec3& to, float duratio
     return StartOn(transform, MoveBody{&transform, to, true}, duration);
 }
 
-Tween Tweens::Jump(Transform& transform, const glm::vec3& to, float height, int jumps,
-                   float duration) {
+Tween Tweens::Jump(Transform& transform, const glm::vec3& to, float height, int jumps, float duration) {
     return StartOn(transform, JumpBody{&transform, to, height, std::max(jumps, 1)}, duration);
 }
 
@@ -62,8 +60,7 @@ Tween Tweens::RotateYaw(Transform& transform, float yawDegrees, float duration) 
     return Rotate(transform, to, duration);
 }
 
-Tween Tweens::LookRotation(Transform& transform, const glm::vec3& direction, float duration,
-                           const glm::vec3& up) {
+Tween Tweens::LookRotation(Transform& transform, const glm::vec3& direction, float duration, const glm::vec3& up) {
     return Rotate(transform, LookRotationOf(direction, up, transform.Rotation()), duration);
 }
 
@@ -71,24 +68,21 @@ Tween Tweens::Scale(Transform& transform, const glm::vec3& to, float duration) {
     return StartOn(transform, ScaleBody{&transform, to}, duration);
 }
 
-Tween Tweens::ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, Color to,
-                      float duration) {
+Tween Tweens::ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, Color to, float duration) {
     return Start(ColorBody{std::move(getter), std::move(setter), to}, duration, nullptr);
 }
 
-Tween Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to,
-                      float duration) {
+Tween Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     return Start(FloatBody{std::move(getter), std::move(setter), to}, duration, nullptr);
 }
 
-Tween Tweens::MaterialColor(MeshRenderer& renderer, size_t slot, const std::string& property,
-                            Color to, float duration) {
+Tween Tweens::MaterialColor(MeshRenderer& renderer, size_t slot, const std::string& property, Color to,
+                            float duration) {
     renderer.GetMaterial(slot);  // an unknown slot throws here, not at a later frame
     return Start(MaterialColorBody{&renderer, slot, property, to}, duration, &renderer);
 }
 
-Tween Tweens::MaterialColor(Material& material, const std::string& property, Color to,
-                            float duration) {
+Tween Tweens::MaterialColor(Material& material, const std::string& property, Color to, float duration) {
     Material* target = &material;
     return ColorTo([target, property] { return target->GetColor(property); },
                    [target, property](Color c) { target->SetColor(property, c); }, to, duration);
@@ -105,4 +99,4 @@ void Tweens::CompleteAll() { CurrentEngine().CompleteAll(); }
 
 size_t Tweens::PlayingCount() { return CurrentEngine().PlayingCount(); }
 
-} // namespace Engine
+}  // namespace Engine

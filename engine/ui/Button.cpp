@@ -43,4 +43,4 @@ bool Button::TryClick() {
     return true;
 }
 
-} // namespace Engine
+}  // namespace Engine

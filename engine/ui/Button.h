@@ -45,4 +45,4 @@ private:
     std::string _clickSound;
 };
 
-} // namespace Engine
+}  // namespace Engine

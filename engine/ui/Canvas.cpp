@@ -16,4 +16,4 @@ void Canvas::OnDisable() {
     if (UiSystem* system = UiSystem::Find()) system->RemoveCanvas(*this);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -26,4 +26,4 @@ private:
     int _sortOrder = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

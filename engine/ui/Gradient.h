@@ -46,4 +46,4 @@ private:
     std::vector<GradientKey> _keys;
 };
 
-} // namespace Engine
+}  // namespace Engine

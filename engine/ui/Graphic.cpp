@@ -29,4 +29,4 @@ std::optional<Rect> Graphic::ScreenRect() const {
     return std::nullopt;
 }
 
-} // namespace Engine
+}  // namespace Engine

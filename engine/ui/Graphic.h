@@ -30,4 +30,4 @@ private:
     bool _touchTarget = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,8 +11,6 @@ void Image::SetSprite(std::string name) {
     _shape = ImageShape::Sprite;
 }
 
-void Image::SetFillAmount(float amount) {
-    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
-} // namespace Engine
+}  // namespace Engine

@@ -36,4 +36,4 @@ private:
     float _fillAmount = 1.0f;
 };
 
-} // namespace Engine
+}  // namespace Engine

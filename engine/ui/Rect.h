@@ -18,4 +18,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -38,13 +38,9 @@ void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
 
 glm::vec2 RectTransform::Size() const { return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta; }
 
-void RectTransform::SetSize(glm::vec2 size) {
-    SetSizeDelta(size - ParentSize() * (_anchorMax - _anchorMin));
-}
+void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - ParentSize() * (_anchorMax - _anchorMin)); }
 
-glm::vec2 RectTransform::AnchoredPosition() const {
-    return glm::vec2(GetTransform().Position()) - AnchorReference();
-}
+glm::vec2 RectTransform::AnchoredPosition() const { return glm::vec2(GetTransform().Position()) - AnchorReference(); }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     const glm::vec2 pivotOnScreen = AnchorReference() + position;
@@ -88,4 +84,4 @@ glm::vec2 RectTransform::AnchorReference() const {
     return anchorMin + (anchorMax - anchorMin) * _pivot;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -52,7 +52,8 @@ private:
     const RectTransform* ParentRectTransform() const;
     // The point in the parent that the anchored position is measured from.
     glm::vec2 AnchorReference() const;
-    template <typename Change> void KeepingAnchoredPosition(Change change);
+    template <typename Change>
+    void KeepingAnchoredPosition(Change change);
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
@@ -60,4 +61,4 @@ private:
     glm::vec2 _sizeDelta{100.0f};
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -45,4 +45,4 @@ private:
     VerticalAlignment _vertical = VerticalAlignment::Middle;
 };
 
-} // namespace Engine
+}  // namespace Engine

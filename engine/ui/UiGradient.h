@@ -24,4 +24,4 @@ private:
     GradientDirection _direction = GradientDirection::Horizontal;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -184,15 +184,15 @@ void UiSystem::OnFrame() {
     for (int i = 0; i < input.TouchCount(); ++i) {
         const Touch& touch = input.GetTouch(i);
         switch (touch.phase) {
-            case TouchPhase::Began:
-                if (touch.overUi) PointerDown(touch.fingerId, touch.position);
-                break;
-            case TouchPhase::Ended: PointerUp(touch.fingerId, touch.position); break;
-            case TouchPhase::Canceled: PointerCancel(touch.fingerId); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: break;
+        case TouchPhase::Began:
+            if (touch.overUi) PointerDown(touch.fingerId, touch.position);
+            break;
+        case TouchPhase::Ended: PointerUp(touch.fingerId, touch.position); break;
+        case TouchPhase::Canceled: PointerCancel(touch.fingerId); break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: break;
         }
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -101,4 +101,4 @@ private:
     mutable std::vector<GameObject*> _elementBuffer;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -32,4 +32,4 @@ public:
     virtual const LevelReport& Report() const = 0;
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

@@ -9,4 +9,4 @@ struct ColorPair {
     Engine::Color Emission{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

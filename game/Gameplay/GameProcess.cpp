@@ -8,7 +8,9 @@ namespace Gameplay {
 
 GameProcess::GameProcess(Player::TouchInputHandler& inputHandler, Map::MapController& mapController,
                          Engine::GameObject& inGameUITransform, GameCamera::CameraController cameraController)
-    : _inputHandler(inputHandler), _mapController(mapController), _inGameUITransform(inGameUITransform),
+    : _inputHandler(inputHandler),
+      _mapController(mapController),
+      _inGameUITransform(inGameUITransform),
       _cameraController(std::move(cameraController)) {}
 
 // The drag feedback reads the player controller: it lets go of it before the controller goes.
@@ -31,8 +33,8 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _cameraController.Init();
     _vibrationFXController = std::make_unique<FX::VibrationFXController>();
     _vfxFactory = std::make_unique<Factories::VfxFactory>(_config.VfxSettings);
-    _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(),
-                                                                    *_vfxFactory, _config.VfxSettings);
+    _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(), *_vfxFactory,
+                                                                   _config.VfxSettings);
     _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
     _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings);
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
@@ -45,8 +47,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
                                                          _config.PlayerSettings);
-    _soundFXController =
-        std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
+    _soundFXController = std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
     if (_dragFeedback) _dragFeedback->Setup(*_player, *_mapController);
     if (_refusalView) _refusalView->Setup(*_mapController, _config.MapSettings);
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
@@ -122,4 +123,4 @@ void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {
     }
 }
 
-} // namespace Gameplay
+}  // namespace Gameplay

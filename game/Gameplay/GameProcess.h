@@ -14,8 +14,8 @@
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Factories/VfxFactory.h"
 #include "Gameplay/GameCamera/CameraController.h"
-#include "Gameplay/LevelStatistics.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
+#include "Gameplay/LevelStatistics.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
@@ -108,4 +108,4 @@ private:
     Engine::Signal<> _onLevelFailureEvent;
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

@@ -21,4 +21,4 @@ void GameTutorialProcess::StopGame() {
     _dataManager.LevelTutorial.GameTutorialCompleted();
 }
 
-} // namespace Gameplay
+}  // namespace Gameplay

@@ -22,4 +22,4 @@ private:
     std::unique_ptr<Tutorial::GameTutorial> _gameTutorial;
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

@@ -23,4 +23,4 @@ struct LevelReport {
     std::vector<Sample> Samples;
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

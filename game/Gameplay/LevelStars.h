@@ -14,4 +14,4 @@ public:
     }
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

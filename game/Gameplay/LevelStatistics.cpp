@@ -12,7 +12,8 @@ LevelStatistics::LevelStatistics(Map::MapController& map, RaceType player, RaceT
     _report.PlayerRace = player;
     _report.OpponentRace = opponent;
     _report.Samples.reserve(SAMPLES_RESERVED);
-    map.TransferStarted().Add(this, [this](int sender, RaceType race, int units) { OnTransferStarted(sender, race, units); });
+    map.TransferStarted().Add(this,
+                              [this](int sender, RaceType race, int units) { OnTransferStarted(sender, race, units); });
     map.NodeTakenEvent().Add(this, [this](int node, RaceType owner) { OnNodeTaken(node, owner); });
 }
 
@@ -59,4 +60,4 @@ void LevelStatistics::TakeSample(float now) {
                                _map->GetUnitsCount(RaceType::NEUTRAL)});
 }
 
-} // namespace Gameplay
+}  // namespace Gameplay

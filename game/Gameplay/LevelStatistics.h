@@ -52,4 +52,4 @@ private:
     bool _isRunning = false;  // between Start and Stop
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

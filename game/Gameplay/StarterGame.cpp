@@ -17,11 +17,12 @@ namespace {
 
 const Services::Data::GameSettings::GameProcessConfig& RootConfig() {
     const GameSettings* settings = GameSettings::Instance();
-    if (!settings) throw std::logic_error("No GameSettings in the run: a level needs the persistent objects of the Boot scene");
+    if (!settings)
+        throw std::logic_error("No GameSettings in the run: a level needs the persistent objects of the Boot scene");
     return settings->GameProcessConfig();
 }
 
-} // namespace
+}  // namespace
 
 StarterGame::StarterGame(BaseGameProcess& gameProcess, UI::GameViewController& gameViewController)
     : _gameProcess(gameProcess), _gameViewController(gameViewController) {}
@@ -29,7 +30,8 @@ StarterGame::StarterGame(BaseGameProcess& gameProcess, UI::GameViewController& g
 Services::Scenes::SceneDataManagerUnique& StarterGame::SceneDataMgr() {
     auto* manager = Services::Scenes::SceneDataManagerUnique::Instance();
     if (!manager)
-        throw std::logic_error("No SceneDataManagerUnique in the run: a level needs the persistent objects of the Boot scene");
+        throw std::logic_error(
+            "No SceneDataManagerUnique in the run: a level needs the persistent objects of the Boot scene");
     return *manager;
 }
 
@@ -130,4 +132,4 @@ void StarterGame::OnLevelSelectHandler(const PressLevelSelectEvent&) {
 
 void StarterGame::LoadScene(const std::string& sceneName) { _sceneLoader->LoadSceneAsync(sceneName, false); }
 
-} // namespace Gameplay
+}  // namespace Gameplay

@@ -57,4 +57,4 @@ private:
     float _parTime = 0.0f;
 };
 
-} // namespace Gameplay
+}  // namespace Gameplay

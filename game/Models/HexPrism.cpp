@@ -18,7 +18,7 @@ std::array<glm::vec3, 6> HexCorners(float radius, float y) {
     return corners;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const Engine::Mesh> HexPrism::Build(const HexPrismShape& shape) {
     auto mesh = std::make_shared<Engine::Mesh>("HexPrism");
@@ -37,4 +37,4 @@ std::shared_ptr<const Engine::Mesh> HexPrism::Build(const HexPrismShape& shape) 
     return mesh;
 }
 
-} // namespace Models
+}  // namespace Models

@@ -24,4 +24,4 @@ public:
     static std::shared_ptr<const Engine::Mesh> Build(const HexPrismShape& shape = {});
 };
 
-} // namespace Models
+}  // namespace Models

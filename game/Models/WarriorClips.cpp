@@ -80,7 +80,7 @@ AnimationClip InitIdle() {
                     {"ArmRight", {Rest(0), Turn(0.3f, {0, 0, 35}), Rest(0.6f)}}});
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const AnimationLibrary> WarriorClips::Library() {
     static const std::shared_ptr<const AnimationLibrary> library = [] {
@@ -96,4 +96,4 @@ void WarriorClips::Install(Animator& animator) {
     animator.SetDefaultClip("IDLE");
 }
 
-} // namespace Models
+}  // namespace Models

@@ -19,4 +19,4 @@ public:
     static void Install(Engine::Animator& animator);
 };
 
-} // namespace Models
+}  // namespace Models

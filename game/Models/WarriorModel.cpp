@@ -56,7 +56,7 @@ void AddScaledBox(Mesh& mesh, glm::vec3 min, glm::vec3 max, uint32_t slot) {
 }
 
 std::shared_ptr<const Mesh> PartMesh(WarriorPart part) {
-    static constexpr const char* names[] = {"WarriorBody", "WarriorHead", "WarriorArmLeft",
+    static constexpr const char* names[] = {"WarriorBody",     "WarriorHead",    "WarriorArmLeft",
                                             "WarriorArmRight", "WarriorLegLeft", "WarriorLegRight"};
     auto mesh = std::make_shared<Mesh>(names[static_cast<int>(part)]);
     PartBox box = WarriorBox(part);
@@ -66,8 +66,8 @@ std::shared_ptr<const Mesh> PartMesh(WarriorPart part) {
 
 std::shared_ptr<const Mesh> SwordMesh() {
     auto mesh = std::make_shared<Mesh>("Sword");
-    AddScaledBox(*mesh, {-0.02f, -0.015f, 0.06f}, {0.02f, 0.015f, 0.5f}, 0);    // blade
-    AddScaledBox(*mesh, {-0.08f, -0.02f, 0.04f}, {0.08f, 0.02f, 0.06f}, 1);     // guard
+    AddScaledBox(*mesh, {-0.02f, -0.015f, 0.06f}, {0.02f, 0.015f, 0.5f}, 0);      // blade
+    AddScaledBox(*mesh, {-0.08f, -0.02f, 0.04f}, {0.08f, 0.02f, 0.06f}, 1);       // guard
     AddScaledBox(*mesh, {-0.015f, -0.015f, -0.06f}, {0.015f, 0.015f, 0.04f}, 1);  // grip
     return mesh;
 }
@@ -75,7 +75,7 @@ std::shared_ptr<const Mesh> SwordMesh() {
 // Where the sword's hilt sits in the right arm's space.
 glm::vec3 SwordGrip() { return glm::vec3(0, -0.3f, 0.02f) * kWarriorScale; }
 
-} // namespace
+}  // namespace
 
 const char* WarriorModel::PartName(WarriorPart part) {
     switch (part) {
@@ -118,4 +118,4 @@ WarriorModel::Renderers WarriorModel::Build(GameObject& root, const Meshes& mesh
     return renderers;
 }
 
-} // namespace Models
+}  // namespace Models

@@ -15,7 +15,7 @@
 namespace Engine {
 class GameObject;
 class MeshRenderer;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Models {
 
@@ -23,9 +23,8 @@ enum class WarriorPart { Body, Head, ArmLeft, ArmRight, LegLeft, LegRight };
 
 class WarriorModel {
 public:
-    static constexpr WarriorPart Parts[] = {WarriorPart::Body,    WarriorPart::Head,
-                                            WarriorPart::ArmLeft, WarriorPart::ArmRight,
-                                            WarriorPart::LegLeft, WarriorPart::LegRight};
+    static constexpr WarriorPart Parts[] = {WarriorPart::Body,     WarriorPart::Head,    WarriorPart::ArmLeft,
+                                            WarriorPart::ArmRight, WarriorPart::LegLeft, WarriorPart::LegRight};
     static constexpr const char* SwordName = "Sword";
     static const char* PartName(WarriorPart part);
 
@@ -52,4 +51,4 @@ public:
                            const Engine::Material& blade, const Engine::Material& hilt);
 };
 
-} // namespace Models
+}  // namespace Models

@@ -17,4 +17,4 @@ void BootScene::Build(const GameContent& content) {
     boot.AddComponent<Services::Analytics::AnalyticsInitializer>();  // once per run: the boot scene opens once
 }
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -10,4 +10,4 @@ public:
     static void Build(const GameContent& content);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -1,9 +1,9 @@
 // Loading the assets the scenes need.
 #include "Scenes/GameContent.h"
 
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/MapSceneBuilder.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -42,7 +42,7 @@ void CheckStartLevels(const GameContent& content) {
     }
 }
 
-} // namespace
+}  // namespace
 
 const LevelLayout& GameContent::Layout(const std::string& name) const {
     const auto found = Layouts.find(name);
@@ -76,4 +76,4 @@ std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSet
 
 std::filesystem::path GameContent::DefaultAssetsDirectory() { return Services::Data::AssetsDirectory::Default(); }
 
-} // namespace Scenes
+}  // namespace Scenes

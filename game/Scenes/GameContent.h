@@ -37,4 +37,4 @@ struct GameContent {
     static std::filesystem::path DefaultAssetsDirectory();
 };
 
-} // namespace Scenes
+}  // namespace Scenes

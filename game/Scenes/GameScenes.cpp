@@ -42,9 +42,8 @@ bool GameScenes::IsFixedScene(const std::string& sceneName) {
 
 bool GameScenes::IsGameScene(const GameContent& content, const std::string& sceneName) {
     const auto& levels = content.ScenesDataConfig->Scenes();
-    return IsFixedScene(sceneName) || std::any_of(levels.begin(), levels.end(), [&](const auto& level) {
-               return level.SceneName() == sceneName;
-           });
+    return IsFixedScene(sceneName) ||
+           std::any_of(levels.begin(), levels.end(), [&](const auto& level) { return level.SceneName() == sceneName; });
 }
 
 std::vector<std::string> GameScenes::SceneNames(const GameContent& content) {
@@ -71,4 +70,4 @@ void GameScenes::CheckNamedScene(const GameContent& content, bool isUsed, const 
                                           ": " + field + ": '" + sceneName + "' is not a scene of the game");
 }
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -42,4 +42,4 @@ private:
                                 const char* field);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

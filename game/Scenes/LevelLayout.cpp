@@ -26,8 +26,8 @@ using Services::Data::ConfigError;
 
 constexpr const char* NODES_FIELD = "nodes";
 constexpr std::array NODE_FIELDS{"q", "r", "type", "owner"};
-constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{{
-    {NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
+constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{
+    {{NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
 
 // One file's reader: knows the source for messages.
 class LayoutReader : Services::Data::StrictJsonReader<ConfigError> {
@@ -65,8 +65,7 @@ private:
         node.R = ReadCoordinate(entry, path, "r");
         if (entry.contains("type")) node.Type = ReadName(entry["type"], path + ".type", NODE_TYPE_NAMES);
         if (entry.contains("owner"))
-            node.Owner = ReadName(entry["owner"], path + ".owner",
-                                  Services::Data::EnumNames<RaceType>::Members);
+            node.Owner = ReadName(entry["owner"], path + ".owner", Services::Data::EnumNames<RaceType>::Members);
         return node;
     }
 
@@ -74,10 +73,10 @@ private:
         const std::string fieldPath = path + "." + name;
         const auto field = entry.find(name);
         if (field == entry.end()) Fail(fieldPath, "is missing");
-        const bool fits = field->is_number_integer() &&
-                          (field->is_number_unsigned() ? field->get<uint64_t>() <= INT32_MAX
-                                                       : field->get<int64_t>() >= INT32_MIN &&
-                                                             field->get<int64_t>() <= INT32_MAX);
+        const bool fits =
+            field->is_number_integer() &&
+            (field->is_number_unsigned() ? field->get<uint64_t>() <= INT32_MAX
+                                         : field->get<int64_t>() >= INT32_MIN && field->get<int64_t>() <= INT32_MAX);
         if (!fits) Fail(fieldPath, "must be a 32-bit whole number");
         return field->get<int32_t>();
     }
@@ -101,7 +100,7 @@ std::string QuotedForMessage(std::string_view text) {
     return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-} // namespace
+}  // namespace
 
 glm::vec3 LevelLayout::HexPosition(int q, int r) {
     const float column = static_cast<float>(q);
@@ -123,8 +122,8 @@ std::filesystem::path LevelLayout::DefaultLevelsDirectory() {
 
 LevelLayout LevelLayout::Load(std::string_view levelName, const std::filesystem::path& levelsDirectory) {
     if (!IsValidLevelName(levelName))
-        throw ConfigError(fmt::format("level name {0}: only letters, digits, '_' and '-' are allowed",
-                                      QuotedForMessage(levelName)));
+        throw ConfigError(
+            fmt::format("level name {0}: only letters, digits, '_' and '-' are allowed", QuotedForMessage(levelName)));
     const std::filesystem::path file = levelsDirectory / (std::string(levelName) + ".json");
     return FromJson(Services::Data::ConfigLoader::ReadJsonFile(file), file.string());
 }
@@ -133,4 +132,4 @@ LevelLayout LevelLayout::FromJson(const nlohmann::json& document, const std::str
     return LayoutReader(source).Read(document);
 }
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -51,4 +51,4 @@ struct LevelLayout {
     static LevelLayout FromJson(const nlohmann::json& document, const std::string& source);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -36,14 +36,15 @@ void GuideTheTutorialHand(const Gameplay::UI::GameViewController& screens, Gamep
     });
 }
 
-} // namespace
+}  // namespace
 
 void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
     PersistentObjects::Build(content);
     Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
     const MapScene map = MapSceneBuilder::Build(layout);
     const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera, map.EndPose);
-    auto& screens = *Engine::Instantiate(Prefabs::ScreensPrefab::Create()).GetComponent<Gameplay::UI::GameViewController>();
+    auto& screens =
+        *Engine::Instantiate(Prefabs::ScreensPrefab::Create()).GetComponent<Gameplay::UI::GameViewController>();
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
 
     game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
@@ -54,4 +55,4 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 
-} // namespace Scenes
+}  // namespace Scenes

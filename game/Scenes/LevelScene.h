@@ -22,4 +22,4 @@ public:
     static void Build(const GameContent& content, const LevelLayout& layout, Kind kind);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -15,4 +15,4 @@ void LevelSelectScene::Build(const GameContent& content) {
         .AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
 }
 
-} // namespace Scenes
+}  // namespace Scenes

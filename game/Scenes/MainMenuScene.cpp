@@ -31,4 +31,4 @@ Engine::Button* MainMenuScene::FindPlayButton(const Engine::SceneManager& scenes
     return FindButton(scenes, Prefabs::MainMenuPrefab::PLAY_BUTTON);
 }
 
-} // namespace Scenes
+}  // namespace Scenes

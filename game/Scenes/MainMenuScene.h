@@ -8,7 +8,7 @@
 namespace Engine {
 class Button;
 class SceneManager;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Scenes {
 
@@ -23,4 +23,4 @@ public:
     static Engine::Button* FindPlayButton(const Engine::SceneManager& scenes);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -77,7 +77,7 @@ Engine::Camera& BuildCamera(const Gameplay::GameCamera::CameraPose& pose) {
     return camera;
 }
 
-} // namespace
+}  // namespace
 
 MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
     MapScene scene;
@@ -105,4 +105,4 @@ void MapSceneBuilder::AssignTemplates(Services::Data::GameSettings::GameProcessC
     Prefabs::EffectPrefab::AssignTemplates(config.VfxSettings);
 }
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -40,7 +40,7 @@ public:
     static constexpr float CAMERA_FIELD_OF_VIEW = 35.0f;  // vertical, degrees
     // Steep enough that a broad board takes half the screen's height, low enough that the warriors
     // still stand up from their hexes.
-    static constexpr float CAMERA_PITCH = 60.0f;          // degrees below the horizon, looking north
+    static constexpr float CAMERA_PITCH = 60.0f;  // degrees below the horizon, looking north
     // Where the board goes on the 1080 x 1920 canvas: below the counters and the level label
     // during play; between the summary and the reward line once the level is decided.
     static constexpr Engine::Rect PLAY_AREA{{24.0f, 290.0f}, {1032.0f, 1560.0f}};
@@ -53,4 +53,4 @@ public:
     static void AssignTemplates(Services::Data::GameSettings::GameProcessConfig& config);
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -27,7 +27,8 @@ const Engine::Color NOTICE_COLOR{0.55f, 0.12f, 0.10f, 0.92f};
 constexpr int INFO_FONT_SIZE = 56;
 constexpr int NOTICE_FONT_SIZE = 36;
 
-Engine::GameObject& CreateElement(const char* name, Engine::GameObject& parent, const Engine::RectTransform::Layout& layout) {
+Engine::GameObject& CreateElement(const char* name, Engine::GameObject& parent,
+                                  const Engine::RectTransform::Layout& layout) {
     Engine::GameObject& element = Engine::GameObject::Create(name, &parent);
     element.AddComponent<Engine::RectTransform>().SetLayout(layout);
     return element;
@@ -57,7 +58,7 @@ Engine::RectTransform::Layout TopStrip(float height) {
     return layout;
 }
 
-} // namespace
+}  // namespace
 
 void PersistentObjects::Build(const GameContent& content) {
     Gameplay::FX::GameSounds::Register(Engine::World::Current().GetAudio());
@@ -115,4 +116,4 @@ Gameplay::UI::Notice::NoticeBanner& PersistentObjects::BuildNoticeBanner() {
     return root.AddComponent<Gameplay::UI::Notice::NoticeBanner>(canvas, message);
 }
 
-} // namespace Scenes
+}  // namespace Scenes

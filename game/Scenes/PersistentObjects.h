@@ -22,4 +22,4 @@ public:
     static Gameplay::UI::Notice::NoticeBanner& BuildNoticeBanner();
 };
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -33,4 +33,4 @@ private:
     static Engine::Ref<T>& Held(Engine::World& world) { return world.Slots().Get<Engine::Ref<T>>(); }
 };
 
-} // namespace Services
+}  // namespace Services

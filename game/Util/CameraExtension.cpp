@@ -20,4 +20,4 @@ float CameraExtension::CalculateOrthographicSize(float targetFOV, float desiredD
     return std::tan(targetFOV * 0.5f * DEG_TO_RAD) * desiredDistance;
 }
 
-} // namespace Util
+}  // namespace Util

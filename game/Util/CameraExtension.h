@@ -18,4 +18,4 @@ public:
     static float CalculateOrthographicSize(float targetFOV, float desiredDistance);
 };
 
-} // namespace Util
+}  // namespace Util

@@ -9,10 +9,10 @@ namespace {
 struct PickStream {
     std::mt19937 engine{std::random_device{}()};
 };
-} // namespace
+}  // namespace
 
 std::mt19937& CollectionExtension::Rand() { return Engine::World::Current().Slots().Get<PickStream>().engine; }
 
 void CollectionExtension::Seed(uint32_t seed) { Rand().seed(seed); }
 
-} // namespace Util
+}  // namespace Util

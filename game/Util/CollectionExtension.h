@@ -23,15 +23,21 @@ public:
         return items[index(Rand())];
     }
     template <typename T>
-    static T& RandomElement(std::vector<T>& items) { return RandomElement(std::span<T>(items)); }
+    static T& RandomElement(std::vector<T>& items) {
+        return RandomElement(std::span<T>(items));
+    }
     template <typename T>
     static const T& RandomElement(const std::vector<T>& items) {
         return RandomElement(std::span<const T>(items));
     }
     template <typename T, std::size_t N>
-    static T& RandomElement(std::array<T, N>& items) { return RandomElement(std::span<T>(items)); }
+    static T& RandomElement(std::array<T, N>& items) {
+        return RandomElement(std::span<T>(items));
+    }
     template <typename T, std::size_t N>
-    static T& RandomElement(T (&items)[N]) { return RandomElement(std::span<T>(items)); }
+    static T& RandomElement(T (&items)[N]) {
+        return RandomElement(std::span<T>(items));
+    }
 
     static void Seed(uint32_t seed);
 
@@ -39,4 +45,4 @@ private:
     static std::mt19937& Rand();
 };
 
-} // namespace Util
+}  // namespace Util

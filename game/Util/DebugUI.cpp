@@ -19,4 +19,4 @@ void DebugUI::RestartCurrentScene() {
     scenes.LoadScene(activeScene);
 }
 
-} // namespace Util
+}  // namespace Util

@@ -15,4 +15,4 @@ public:
     void RestartCurrentScene();
 };
 
-} // namespace Util
+}  // namespace Util

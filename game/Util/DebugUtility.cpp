@@ -5,4 +5,4 @@ namespace Util {
 
 void DebugUtility::PrintColor(const std::string& /*msg*/, const Engine::Color& /*color*/) {}
 
-} // namespace Util
+}  // namespace Util

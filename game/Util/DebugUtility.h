@@ -19,4 +19,4 @@ public:
     static void PrintColor(const std::string& msg, const Engine::Color& color);
 };
 
-} // namespace Util
+}  // namespace Util

@@ -16,8 +16,7 @@ public:
     // carries no T. `isShowDebugLine` asks for the ray to be drawn for a second; the engine has
     // no debug-line drawing yet, so it is accepted and nothing is drawn.
     template <typename T>
-    static bool TryGetComponent(const Engine::Ray& ray, T*& component, float distance,
-                                bool isShowDebugLine) {
+    static bool TryGetComponent(const Engine::Ray& ray, T*& component, float distance, bool isShowDebugLine) {
         (void)isShowDebugLine;
         component = nullptr;
         Engine::RaycastHit hit;
@@ -27,4 +26,4 @@ public:
     }
 };
 
-} // namespace Util
+}  // namespace Util

@@ -10,7 +10,9 @@ public:
     static std::string Of(const std::type_info& type);
 
     template <typename T>
-    static std::string Of() { return Of(typeid(T)); }
+    static std::string Of() {
+        return Of(typeid(T));
+    }
 };
 
-} // namespace Util
+}  // namespace Util

@@ -11,7 +11,7 @@ constexpr float MIN_DIRECTION_LENGTH = 1e-5f;
 
 float Square(float value) { return value * value; }
 
-} // namespace
+}  // namespace
 
 glm::vec2 Vector3Math::Mult(const glm::vec2& a, const glm::vec2& b) { return a * b; }
 

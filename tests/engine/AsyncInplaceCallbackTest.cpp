@@ -52,4 +52,4 @@ TEST(AsyncInplaceCallback, ResetDropsTheCapture) {
     EXPECT_EQ(capture.use_count(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -40,12 +40,11 @@ TEST_P(RecyclingPoolSizes, AReleasedBlockIsReusedOnlyWithinItsSizeClass) {
     RecyclingPool::Release(second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, RecyclingPoolSizes,
-    ::testing::Values(SizeCase{"SameSize", 200, 200, true}, SizeCase{"SameClass", 130, 190, true},
-                      SizeCase{"ClassEdge", 64, 65, false}, SizeCase{"Larger", 100, 300, false},
-                      SizeCase{"Smaller", 300, 100, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, RecyclingPoolSizes,
+                         ::testing::Values(SizeCase{"SameSize", 200, 200, true}, SizeCase{"SameClass", 130, 190, true},
+                                           SizeCase{"ClassEdge", 64, 65, false}, SizeCase{"Larger", 100, 300, false},
+                                           SizeCase{"Smaller", 300, 100, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecyclingPool, KeepsNoMoreThanItsCapPerSizeAndBlocksAreUsable) {
     RecyclingPool pool(2 * 128);  // two blocks of the 65..128 byte class
@@ -146,4 +145,4 @@ TEST(RecyclingPool, TasksHandlesAndTokensMayOutliveTheirWorld) {
     token = {};
 }
 
-} // namespace
+}  // namespace

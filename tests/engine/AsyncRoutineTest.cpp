@@ -19,6 +19,7 @@ public:
     int ticks = 0;
     RoutineHandle handle;
     void Begin() { handle = StartRoutine(TickForever()); }
+
 private:
     Task TickForever() {
         for (;;) {
@@ -102,4 +103,4 @@ TEST(AsyncRoutine, AnInactiveObjectCannotStartARoutine) {
     EXPECT_EQ(ticker.ticks, 0);
 }
 
-} // namespace
+}  // namespace

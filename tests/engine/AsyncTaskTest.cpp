@@ -75,16 +75,15 @@ TEST_P(AsyncWaits, ResumeAtTheFirstFrameWhoseClockReachedTheWakeTime) {
     EXPECT_EQ(resumedAt, c.expectedFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Delays, AsyncWaits,
-    testing::Values(WaitCase{"OneMillisecondNextFrame", 0.001f, kFrame, 1},
-                    WaitCase{"ZeroIsNextFrame", 0.0f, kFrame, 1},
-                    WaitCase{"NegativeIsNextFrame", -1.0f, kFrame, 1},
-                    WaitCase{"TwelveFramesOfTwoTenths", 0.2f, kFrame, 12},
-                    WaitCase{"HalfSecond", 0.5f, kFrame, 30},
-                    WaitCase{"BetweenFramesRoundsUp", 0.021f, 0.02f, 2},
-                    WaitCase{"LongFrameCoversTheWait", 3.0f, 5.0f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Delays, AsyncWaits,
+                         testing::Values(WaitCase{"OneMillisecondNextFrame", 0.001f, kFrame, 1},
+                                         WaitCase{"ZeroIsNextFrame", 0.0f, kFrame, 1},
+                                         WaitCase{"NegativeIsNextFrame", -1.0f, kFrame, 1},
+                                         WaitCase{"TwelveFramesOfTwoTenths", 0.2f, kFrame, 12},
+                                         WaitCase{"HalfSecond", 0.5f, kFrame, 30},
+                                         WaitCase{"BetweenFramesRoundsUp", 0.021f, 0.02f, 2},
+                                         WaitCase{"LongFrameCoversTheWait", 3.0f, 5.0f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AsyncTask, AWaitStartedDuringAFrameNeverResumesInThatFrame) {
     World world;
@@ -299,4 +298,4 @@ TEST(AsyncTask, PauseFreezesGameClockWaitsButNotUnscaledOnes) {
     EXPECT_EQ(journal, (Journal{"unscaled", "game"}));
 }
 
-} // namespace
+}  // namespace

@@ -83,7 +83,8 @@ TEST(AudioSynthTest, ALoopWrapsTheTailOfItsLastNoteOntoItsStart) {
         Synth synth(1.0f, loops, RATE);
         synth.Add(Plain(Waveform::Sine, 0.9f, 0.3f, 100.0f));
         const std::vector<int16_t> samples = synth.Finish().Samples;
-        const bool soundsAtStart = std::any_of(samples.begin(), samples.begin() + RATE / 10, [](int16_t s) { return s != 0; });
+        const bool soundsAtStart =
+            std::any_of(samples.begin(), samples.begin() + RATE / 10, [](int16_t s) { return s != 0; });
         EXPECT_EQ(soundsAtStart, loops);
     }
 }
@@ -127,8 +128,8 @@ TEST(AudioSynthTest, AClipEncodesAsAMonoSixteenBitWavFile) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(u32(4), 36u + 8u);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(u16(20), 1);   // PCM
-    EXPECT_EQ(u16(22), 1);   // mono
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
     EXPECT_EQ(u32(24), 22050u);
     EXPECT_EQ(u32(28), 44100u);
     EXPECT_EQ(u16(34), 16);  // bits
@@ -138,4 +139,4 @@ TEST(AudioSynthTest, AClipEncodesAsAMonoSixteenBitWavFile) {
               (std::vector<uint8_t>{0x00, 0x00, 0x01, 0x00, 0xFF, 0xFF, 0x34, 0x12}));
 }
 
-} // namespace
+}  // namespace

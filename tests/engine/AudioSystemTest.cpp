@@ -33,8 +33,8 @@ public:
 class AudioSystemTest : public ::testing::Test {
 protected:
     AudioSystemTest() {
-        for (const auto& [name, interval] : std::map<std::string, float>{{"Hit", 0.1f}, {"Send", 0.25f}, {"Free", 0.0f},
-                                                                         {"Menu", 0.0f}, {"Level", 0.0f}})
+        for (const auto& [name, interval] : std::map<std::string, float>{
+                 {"Hit", 0.1f}, {"Send", 0.25f}, {"Free", 0.0f}, {"Menu", 0.0f}, {"Level", 0.0f}})
             audio().AddSound(name, {[this] { return Render(); }, interval});
         audio().SetDevice(&device);
     }
@@ -82,7 +82,8 @@ TEST_F(AudioSystemTest, EachEffectHasALimitOfItsOwnAndThePauseDoesNotHoldItBack)
     audio().PlayEffect("Hit");
     for (int frame = 0; frame < 6; ++frame) world.Step(FRAME);
     audio().PlayEffect("Hit");
-    EXPECT_EQ(Requests(), (std::vector<SoundRequest>{{Kind::Effect, "Hit"}, {Kind::Effect, "Send"}, {Kind::Effect, "Hit"}}));
+    EXPECT_EQ(Requests(),
+              (std::vector<SoundRequest>{{Kind::Effect, "Hit"}, {Kind::Effect, "Send"}, {Kind::Effect, "Hit"}}));
 }
 
 TEST_F(AudioSystemTest, EffectsAtVolumeZeroAreNotPlayed) {
@@ -99,7 +100,8 @@ TEST_F(AudioSystemTest, MusicStartsOnceChangesTrackAndStops) {
     audio().PlayMusic("Level");
     audio().StopMusic();
     audio().StopMusic();
-    EXPECT_EQ(Requests(), (std::vector<SoundRequest>{{Kind::Music, "Menu"}, {Kind::Music, "Level"}, {Kind::StopMusic, ""}}));
+    EXPECT_EQ(Requests(),
+              (std::vector<SoundRequest>{{Kind::Music, "Menu"}, {Kind::Music, "Level"}, {Kind::StopMusic, ""}}));
     EXPECT_EQ(audio().Music(), "");
 }
 
@@ -110,7 +112,8 @@ TEST_F(AudioSystemTest, MutedMusicIsRememberedAndStartsWhenTurnedUp) {
     audio().SetMusicVolume(0.0f);
     audio().SetMusicVolume(1.0f);
     audio().SetMusicVolume(0.7f);
-    EXPECT_EQ(Requests(), (std::vector<SoundRequest>{{Kind::Music, "Menu"}, {Kind::StopMusic, ""}, {Kind::Music, "Level"}}));
+    EXPECT_EQ(Requests(),
+              (std::vector<SoundRequest>{{Kind::Music, "Menu"}, {Kind::StopMusic, ""}, {Kind::Music, "Level"}}));
 }
 
 TEST_F(AudioSystemTest, AttachingADeviceStartsTheCurrentMusicAndDetachingStopsIt) {
@@ -155,4 +158,4 @@ TEST_F(AudioSystemTest, WithoutADeviceEverythingIsSilence) {
     EXPECT_EQ(Requests(), (std::vector<SoundRequest>{{Kind::Music, "Menu"}}));
 }
 
-} // namespace
+}  // namespace

@@ -52,17 +52,20 @@ TEST_P(CameraKnownPointTest, WorldToScreenPoint) {
     ExpectNear(camera.WorldToScreenPoint(point.world), point.screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projections, CameraKnownPointTest,
-    ::testing::Values(KnownPoint{Projection::Perspective, {0, 0, 0}, {540, 960, 10}},
-                      KnownPoint{Projection::Perspective, {0, 10, 0}, {540, 0, 10}},
-                      KnownPoint{Projection::Perspective, {5.625f, -10, 0}, {1080, 1920, 10}},
-                      KnownPoint{Projection::Perspective, {-5.625f, 0, 10}, {270, 960, 20}},
-                      KnownPoint{Projection::Perspective, {0, 0, -15}, {540, 960, -5}},
-                      KnownPoint{Projection::Orthographic, {0, 5, 0}, {540, 0, 10}},
-                      KnownPoint{Projection::Orthographic, {2.8125f, 0, 30}, {1080, 960, 40}},
-                      KnownPoint{Projection::Orthographic, {-2.8125f, -5, 0}, {0, 1920, 10}}),
-    [](const auto& info) { return Testing::CaseName(info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic", "At", info.param.world.x, "_", info.param.world.y, "_", info.param.world.z); });
+INSTANTIATE_TEST_SUITE_P(Projections, CameraKnownPointTest,
+                         ::testing::Values(KnownPoint{Projection::Perspective, {0, 0, 0}, {540, 960, 10}},
+                                           KnownPoint{Projection::Perspective, {0, 10, 0}, {540, 0, 10}},
+                                           KnownPoint{Projection::Perspective, {5.625f, -10, 0}, {1080, 1920, 10}},
+                                           KnownPoint{Projection::Perspective, {-5.625f, 0, 10}, {270, 960, 20}},
+                                           KnownPoint{Projection::Perspective, {0, 0, -15}, {540, 960, -5}},
+                                           KnownPoint{Projection::Orthographic, {0, 5, 0}, {540, 0, 10}},
+                                           KnownPoint{Projection::Orthographic, {2.8125f, 0, 30}, {1080, 960, 40}},
+                                           KnownPoint{Projection::Orthographic, {-2.8125f, -5, 0}, {0, 1920, 10}}),
+                         [](const auto& info) {
+                             return Testing::CaseName(
+                                 info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic",
+                                 "At", info.param.world.x, "_", info.param.world.y, "_", info.param.world.z);
+                         });
 
 // A camera high above the map looking straight down with north (+z) up the screen: east (+x) is
 // to the right, north is towards the top.
@@ -102,16 +105,19 @@ TEST_P(CameraRoundTripTest, RayPointsProjectBackOntoTheScreenPoint) {
     ExpectNear(screen, {trip.screen, trip.depth + camera.NearClip()}, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projections, CameraRoundTripTest,
-    ::testing::Values(RoundTrip{Projection::Perspective, {540, 960}, 50},
-                      RoundTrip{Projection::Perspective, {0, 0}, 10},
-                      RoundTrip{Projection::Perspective, {1080, 1920}, 200},
-                      RoundTrip{Projection::Perspective, {123, 1700}, 75},
-                      RoundTrip{Projection::Orthographic, {540, 960}, 50},
-                      RoundTrip{Projection::Orthographic, {10, 1900}, 120},
-                      RoundTrip{Projection::Orthographic, {1000, 40}, 5}),
-    [](const auto& info) { return Testing::CaseName(info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic", "At", info.param.screen.x, "_", info.param.screen.y, "Depth", info.param.depth); });
+INSTANTIATE_TEST_SUITE_P(Projections, CameraRoundTripTest,
+                         ::testing::Values(RoundTrip{Projection::Perspective, {540, 960}, 50},
+                                           RoundTrip{Projection::Perspective, {0, 0}, 10},
+                                           RoundTrip{Projection::Perspective, {1080, 1920}, 200},
+                                           RoundTrip{Projection::Perspective, {123, 1700}, 75},
+                                           RoundTrip{Projection::Orthographic, {540, 960}, 50},
+                                           RoundTrip{Projection::Orthographic, {10, 1900}, 120},
+                                           RoundTrip{Projection::Orthographic, {1000, 40}, 5}),
+                         [](const auto& info) {
+                             return Testing::CaseName(
+                                 info.param.projection == Projection::Perspective ? "Perspective" : "Orthographic",
+                                 "At", info.param.screen.x, "_", info.param.screen.y, "Depth", info.param.depth);
+                         });
 
 TEST(CameraTest, MainIsTheFirstActiveCamera) {
     Engine::World world;
@@ -196,4 +202,4 @@ TEST_F(VirtualCameraTest, WithoutVirtualCamerasTheMainCameraStaysPut) {
     EXPECT_FLOAT_EQ(main.FieldOfView(), 33.0f);
 }
 
-} // namespace
+}  // namespace

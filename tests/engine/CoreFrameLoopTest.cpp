@@ -26,6 +26,7 @@ class JournalRenderer : public FrameRenderer {
 public:
     explicit JournalRenderer(Journal& journal) : _journal(journal) {}
     void DrawFrame(World&) override { _journal.push_back("draw"); }
+
 private:
     Journal& _journal;
 };
@@ -56,8 +57,8 @@ TEST(CoreFrameLoop, OneFrameRunsItsStepsInOrder) {
     Destroy(doomed);
     world.Scenes().LoadScene("Next");
     world.Step(1.0f / 50.0f);  // exactly one physics step
-    EXPECT_EQ(journal, (Journal{"physics", "doomed:physics", "frame", "doomed:frame", "task", "late",
-                                "doomed:late", "doomed:disable", "doomed:destroy", "scene", "draw"}));
+    EXPECT_EQ(journal, (Journal{"physics", "doomed:physics", "frame", "doomed:frame", "task", "late", "doomed:late",
+                                "doomed:disable", "doomed:destroy", "scene", "draw"}));
 }
 
 // A component that adds another component (and a new object) from its frame hook.
@@ -70,6 +71,7 @@ public:
         GetGameObject().AddComponent<HookRecorder>(_journal, "added");
         GameObject::Create("spawned").AddComponent<HookRecorder>(_journal, "spawned");
     }
+
 private:
     Journal& _journal;
     bool _spawned = false;
@@ -86,8 +88,8 @@ TEST(CoreFrameLoop, ComponentsAddedDuringAFrameStartOnTheNextFrame) {
 
     journal.clear();
     world.Step(kFrameTime);
-    EXPECT_EQ(journal, (Journal{"added:first", "spawned:first", "added:frame", "spawned:frame",
-                                "added:late", "spawned:late"}));
+    EXPECT_EQ(journal,
+              (Journal{"added:first", "spawned:first", "added:frame", "spawned:frame", "added:late", "spawned:late"}));
 }
 
 // Destroys its victims and itself, and creates objects, from every hook it gets.
@@ -98,6 +100,7 @@ public:
     void OnFrame() override { Wreck(); }
     void OnLateFrame() override { Wreck(); }
     void OnDestroy() override { GameObject::Create("debris").AddComponent<Havoc>(); }
+
 private:
     void Wreck() {
         ++frames;
@@ -138,6 +141,7 @@ public:
 class PrivateFrame : public Component {
 public:
     int frames = 0;
+
 private:
     void OnFrame() override { ++frames; }
 };
@@ -160,8 +164,10 @@ TEST(CoreFrameLoop, ObjectsSwitchedOnOrOffDuringAWalkAreSeenWhenTheWalkReachesTh
     woken.SetActive(false);
 
     journal.clear();
-    switcher.switches = {{Ref<GameObject>(woken), true}, {Ref<GameObject>(stopped), false},
-                         {Ref<GameObject>(before), false}, {Ref<GameObject>(before), true}};
+    switcher.switches = {{Ref<GameObject>(woken), true},
+                         {Ref<GameObject>(stopped), false},
+                         {Ref<GameObject>(before), false},
+                         {Ref<GameObject>(before), true}};
     world.Step(kFrameTime);
     EXPECT_EQ(journal, (Journal{"before:frame", "woken:enable", "stopped:disable", "before:disable", "before:enable",
                                 "woken:frame", "before:late", "woken:late"}));
@@ -239,7 +245,9 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, CoreFixedSteps,
                                          PhysicsCase{1.0f / 50.0f, 10, 10},  // one per frame
                                          PhysicsCase{0.1f, 3, 15},           // several per frame
                                          PhysicsCase{0.0f, 5, 0}),
-    [](const auto& info) { return Testing::CaseName("Frame", info.param.frameTime, "Times", info.param.frames); });
+                         [](const auto& info) {
+                             return Testing::CaseName("Frame", info.param.frameTime, "Times", info.param.frames);
+                         });
 
 TEST(CoreFrameLoop, PauseStopsTheGameClockAndPhysicsButNotTheApplicationClock) {
     World world;
@@ -276,6 +284,7 @@ public:
             throw std::runtime_error("bad start");
         }
     }
+
 private:
     bool _thrown = false;
 };
@@ -338,4 +347,4 @@ TEST(CoreWorldStack, ObjectsBelongToTheWorldThatMadeThem) {
     EXPECT_EQ(made->GetComponent<StepCounter>()->steps, 5);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 #include <set>
 
@@ -82,28 +82,34 @@ TEST(CoreLifecycle, HierarchyStateFollowsFlagsAndParents) {
     const Case cases[] = {
         {"nothing changed", [](GameObject&, GameObject&, GameObject&, GameObject&) {}, true, true},
         {"root off", [](GameObject& r, GameObject&, GameObject&, GameObject&) { r.SetActive(false); }, false, false},
-        {"root off and on", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+        {"root off and on",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
              r.SetActive(false);
              r.SetActive(true);
-         }, true, true},
-        {"leaf off, root off and on", [](GameObject& r, GameObject&, GameObject& l, GameObject&) {
+         },
+         true, true},
+        {"leaf off, root off and on",
+         [](GameObject& r, GameObject&, GameObject& l, GameObject&) {
              l.SetActive(false);
              r.SetActive(false);
              r.SetActive(true);
-         }, true, false},
-        {"mid under an inactive object", [](GameObject&, GameObject& m, GameObject&, GameObject& o) {
-             m.SetParent(&o);
-         }, false, false},
-        {"mid under an inactive object, then a root", [](GameObject&, GameObject& m, GameObject&, GameObject& o) {
+         },
+         true, false},
+        {"mid under an inactive object",
+         [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.SetParent(&o); }, false, false},
+        {"mid under an inactive object, then a root",
+         [](GameObject&, GameObject& m, GameObject&, GameObject& o) {
              m.SetParent(&o);
              m.SetParent(nullptr);
-         }, true, true},
-        {"the inactive object under the leaf, mid turned on under it", [](GameObject&, GameObject& m, GameObject& l,
-                                                                          GameObject& o) {
+         },
+         true, true},
+        {"the inactive object under the leaf, mid turned on under it",
+         [](GameObject&, GameObject& m, GameObject& l, GameObject& o) {
              m.SetActive(false);
              o.SetParent(&l);
              m.SetActive(true);
-         }, true, true},
+         },
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,4 +395,4 @@ TEST(CoreTransform, LookAtTurnsForwardToTheTarget) {
     EXPECT_EQ(t.Rotation(), before);
 }
 
-} // namespace
+}  // namespace

@@ -91,18 +91,22 @@ TEST(CoreTime, SettingsAreKeptOnTheWorldClock) {
     EXPECT_EQ(Time::TargetFrameRate(), 60) << "a new World starts from the defaults";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Slot values that note in `order` when they go.
 struct Later {
     std::vector<std::string>* order = nullptr;
-    ~Later() { if (order) order->push_back("later"); }
+    ~Later() {
+        if (order) order->push_back("later");
+    }
 };
 struct Earlier {
     std::vector<std::string>* order = nullptr;
-    ~Earlier() { if (order) order->push_back("earlier"); }
+    ~Earlier() {
+        if (order) order->push_back("earlier");
+    }
 };
 
 TEST(CoreWorldSlots, EachWorldHoldsOneValueOfATypeUntilItEnds) {
@@ -135,4 +139,4 @@ TEST(CoreWorldSlots, TheCurrentWorldIsPerThread) {
     EXPECT_EQ(world.Slots().Get<int>(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -48,7 +48,8 @@ TEST(CoreSignal, HandlersMayChangeTheListWhileItIsRaised) {
         raised.Remove(&owner);  // removes itself
         raised.Add(&other, [&] { calls.push_back("added"); });
     });
-    raised.Add(&owner, [&] { calls.push_back("second"); }, 1);
+    raised.Add(
+        &owner, [&] { calls.push_back("second"); }, 1);
     raised.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "added"}));
     calls.clear();
@@ -68,4 +69,4 @@ TEST(CoreSignal, HandlersOfDestroyedObjectsAreSkipped) {
     EXPECT_TRUE(changed.HasSubscribers());
 }
 
-} // namespace
+}  // namespace

@@ -31,4 +31,4 @@ private:
     std::string _tag;
 };
 
-} // namespace EngineTests
+}  // namespace EngineTests

@@ -18,9 +18,7 @@ protected:
     World world;
     InputSystem& input = world.GetInput();
 
-    void Queue(TouchPhase phase, glm::vec2 position, int finger = 0) {
-        input.QueueTouch(finger, phase, position);
-    }
+    void Queue(TouchPhase phase, glm::vec2 position, int finger = 0) { input.QueueTouch(finger, phase, position); }
     // The first touch's phase after the next frame's input step, or nothing when no finger is down.
     std::vector<TouchPhase> NextFrames(int count) {
         std::vector<TouchPhase> phases;
@@ -124,4 +122,4 @@ TEST_F(InputTouch, AskingForATouchThatIsNotThereNamesTheIndex) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -50,10 +50,8 @@ TEST_F(PhysicsRaycast, ReachAndDirectionDecide) {
         const char* expected;
     };
     const Case cases[] = {
-        {"surface just within reach", {0, 0, 0}, 8.0f, "target"},
-        {"surface beyond reach", {0, 0, 0}, 7.9f, ""},
-        {"sphere behind the origin", {20, 0, 0}, 100.0f, ""},
-        {"ray passes beside", {0, 2.5f, 0}, 100.0f, ""},
+        {"surface just within reach", {0, 0, 0}, 8.0f, "target"}, {"surface beyond reach", {0, 0, 0}, 7.9f, ""},
+        {"sphere behind the origin", {20, 0, 0}, 100.0f, ""},     {"ray passes beside", {0, 2.5f, 0}, 100.0f, ""},
         {"origin inside the sphere", {9, 0, 0}, 100.0f, ""},
     };
     for (const Case& c : cases) {
@@ -104,10 +102,26 @@ TEST_F(PhysicsRaycast, ACastAfterAColliderMovedHitsItWhereItIsNow) {
         float distance;  // to the surface along +x from the origin; negative: nothing is hit
     };
     const Case cases[] = {
-        {"own position", [](SphereCollider& s, GameObject&, GameObject&) { s.GetTransform().SetLocalPosition({5, 0, 0}); }, 14},
-        {"parent position", [](SphereCollider&, GameObject& h, GameObject&) { h.GetTransform().SetPosition({20, 0, 0}); }, 19},
-        {"parent scale", [](SphereCollider&, GameObject& h, GameObject&) { h.GetTransform().SetLocalScale({2, 2, 2}); }, 8},
-        {"centre", [](SphereCollider& s, GameObject&, GameObject&) { s.SetCenter({0, 5, 0}); }, -1},
+        {"own position",
+         [](SphereCollider& s, GameObject&, GameObject&) {
+             s.GetTransform().SetLocalPosition({5, 0, 0});
+         },
+         14},
+        {"parent position",
+         [](SphereCollider&, GameObject& h, GameObject&) {
+             h.GetTransform().SetPosition({20, 0, 0});
+         },
+         19},
+        {"parent scale",
+         [](SphereCollider&, GameObject& h, GameObject&) {
+             h.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         8},
+        {"centre",
+         [](SphereCollider& s, GameObject&, GameObject&) {
+             s.SetCenter({0, 5, 0});
+         },
+         -1},
         {"radius", [](SphereCollider& s, GameObject&, GameObject&) { s.SetRadius(3); }, 7},
         {"new parent", [](SphereCollider& s, GameObject&, GameObject& e) { s.GetGameObject().SetParent(&e); }, 49},
     };
@@ -137,4 +151,4 @@ TEST_F(PhysicsRaycast, AZeroDirectionHitsNothing) {
     EXPECT_FALSE(Physics::Raycast(glm::vec3(200, 0, 0), glm::vec3(0), 1000, hit));
 }
 
-} // namespace
+}  // namespace

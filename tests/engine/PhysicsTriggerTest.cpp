@@ -21,8 +21,7 @@ using Journal = std::vector<std::string>;
 
 class ContactRecorder : public Component, public ITriggerListener2D {
 public:
-    explicit ContactRecorder(Journal& journal, bool hideOther = false)
-        : _journal(journal), _hideOther(hideOther) {}
+    explicit ContactRecorder(Journal& journal, bool hideOther = false) : _journal(journal), _hideOther(hideOther) {}
     void OnTriggerEnter2D(BoxCollider2D& other) override {
         _journal.push_back(GetGameObject().Name() + "<" + other.GetGameObject().Name());
         if (_hideOther) other.GetGameObject().SetActive(false);
@@ -38,8 +37,7 @@ protected:
     World world;
     Journal journal;
 
-    BoxCollider2D& Box(const std::string& name, glm::vec2 position, bool trigger, bool body,
-                       bool hidesOther = false) {
+    BoxCollider2D& Box(const std::string& name, glm::vec2 position, bool trigger, bool body, bool hidesOther = false) {
         GameObject& object = World::Current().CreateObject(name);
         object.GetTransform().SetPosition({position, 0});
         auto& box = object.AddComponent<BoxCollider2D>();
@@ -131,4 +129,4 @@ TEST_F(PhysicsTrigger, TheFrameLoopReportsContactsAfterEachFixedStep) {
     EXPECT_EQ(journal.size(), 2u);
 }
 
-} // namespace
+}  // namespace

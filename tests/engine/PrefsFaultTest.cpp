@@ -49,9 +49,8 @@ std::string IntegrityVerdict(const fs::path& file) {
 
 int CountLinesContaining(const Engine::Logger& logger, const std::string& fragment) {
     const auto& lines = logger.Captured();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-        return line.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const auto& line) { return line.text.find(fragment) != std::string::npos; }));
 }
 
 class PrefsFaultTest : public ::testing::Test {
@@ -133,17 +132,20 @@ TEST_P(PrefsOpenTroubleTest, IsAnErrorThatLeavesTheFileAlone) {
     const auto before = Files();
     const std::string content = fs::is_regular_file(File()) ? Testing::ReadWhole(File()) : "";
 
-    EXPECT_EQ(InChild({trouble.unprivileged}, [&]() -> std::string {
-                  try {
-                      Engine::SqlitePrefsStore store(File());
-                      return "it opened";
-                  } catch (const Engine::PrefsStoreError& error) {
-                      const std::string what = error.what();
-                      if (what.find(File().string()) == std::string::npos) return "the error names no file: " + what;
-                      if (what.find(trouble.reason) == std::string::npos) return "the error says no reason: " + what;
-                      return "";
-                  }
-              }),
+    EXPECT_EQ(InChild({trouble.unprivileged},
+                      [&]() -> std::string {
+                          try {
+                              Engine::SqlitePrefsStore store(File());
+                              return "it opened";
+                          } catch (const Engine::PrefsStoreError& error) {
+                              const std::string what = error.what();
+                              if (what.find(File().string()) == std::string::npos)
+                                  return "the error names no file: " + what;
+                              if (what.find(trouble.reason) == std::string::npos)
+                                  return "the error says no reason: " + what;
+                              return "";
+                          }
+                      }),
               "");
     EXPECT_EQ(Files(), before);
     if (fs::is_regular_file(File())) EXPECT_EQ(Testing::ReadWhole(File()), content);
@@ -181,26 +183,29 @@ TEST_P(PrefsSaveTroubleTest, KeepsTheChangeAndTellsOnce) {
     if (limits.fileSizeLimit != RLIM_INFINITY) limits.fileSizeLimit = fs::file_size(File());
     const std::shared_ptr<void> held = trouble.arrange(File());
 
-    EXPECT_EQ(InChild(limits, [&]() -> std::string {
-                  Engine::SqlitePrefsStore store(File());
-                  int told = 0;
-                  std::string toldReason;
-                  store.SavesFailing.Add(&told, [&](const std::string& reason) {
-                      ++told;
-                      toldReason = reason;
-                  });
-                  for (int level = 8; level <= 12; ++level) {
-                      store.SetString("analytics", std::string(20000, 'a'));  // more than a full disk takes
-                      store.SetInt("level", level);
-                  }
-                  store.Save();
-                  if (store.GetInt("level") != 12) return "a kept change does not read back";
-                  if (told != 1) return "told " + std::to_string(told) + " times";
-                  if (toldReason.find(trouble.reason) == std::string::npos) return "told the wrong reason: " + toldReason;
-                  if (store.SaveProblem() != toldReason) return "the save problem is not the reason told";
-                  if (CountLinesContaining(world.GetLogger(), "cannot save") != 1) return "not logged exactly once";
-                  return "";
-              }),
+    EXPECT_EQ(InChild(limits,
+                      [&]() -> std::string {
+                          Engine::SqlitePrefsStore store(File());
+                          int told = 0;
+                          std::string toldReason;
+                          store.SavesFailing.Add(&told, [&](const std::string& reason) {
+                              ++told;
+                              toldReason = reason;
+                          });
+                          for (int level = 8; level <= 12; ++level) {
+                              store.SetString("analytics", std::string(20000, 'a'));  // more than a full disk takes
+                              store.SetInt("level", level);
+                          }
+                          store.Save();
+                          if (store.GetInt("level") != 12) return "a kept change does not read back";
+                          if (told != 1) return "told " + std::to_string(told) + " times";
+                          if (toldReason.find(trouble.reason) == std::string::npos)
+                              return "told the wrong reason: " + toldReason;
+                          if (store.SaveProblem() != toldReason) return "the save problem is not the reason told";
+                          if (CountLinesContaining(world.GetLogger(), "cannot save") != 1)
+                              return "not logged exactly once";
+                          return "";
+                      }),
               "");
     EXPECT_EQ(IntegrityVerdict(File()), "ok");
     EXPECT_EQ(Engine::SqlitePrefsStore(File()).GetInt("level"), 7);
@@ -208,32 +213,36 @@ TEST_P(PrefsSaveTroubleTest, KeepsTheChangeAndTellsOnce) {
 
 std::shared_ptr<void> Nothing(const fs::path&) { return nullptr; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Troubles, PrefsSaveTroubleTest,
-    ::testing::Values(
-        SaveTrouble{"AReadOnlyFile",
-                    [](const fs::path& file) {
-                        chmod(file.c_str(), 0444);
-                        return nullptr;
-                    },
-                    "readonly", {true}},
-        SaveTrouble{"AReadOnlyFolder",
-                    [](const fs::path& file) {
-                        chmod(file.c_str(), 0666);
-                        chmod(file.parent_path().c_str(), 0555);
-                        return nullptr;
-                    },
-                    "readonly", {true}},
-        SaveTrouble{"AReaderHoldingTheStore",
-                    [](const fs::path& file) {
-                        return std::make_shared<Testing::LockHolder>(file, "BEGIN; SELECT count(*) FROM prefs");
-                    },
-                    "locked"},
-        SaveTrouble{"AWriterHoldingTheStore",
-                    [](const fs::path& file) { return std::make_shared<Testing::LockHolder>(file, "BEGIN IMMEDIATE"); },
-                    "locked"},
-        SaveTrouble{"AFullDisk", Nothing, "File too large", {false, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Troubles, PrefsSaveTroubleTest,
+                         ::testing::Values(SaveTrouble{"AReadOnlyFile",
+                                                       [](const fs::path& file) {
+                                                           chmod(file.c_str(), 0444);
+                                                           return nullptr;
+                                                       },
+                                                       "readonly",
+                                                       {true}},
+                                           SaveTrouble{"AReadOnlyFolder",
+                                                       [](const fs::path& file) {
+                                                           chmod(file.c_str(), 0666);
+                                                           chmod(file.parent_path().c_str(), 0555);
+                                                           return nullptr;
+                                                       },
+                                                       "readonly",
+                                                       {true}},
+                                           SaveTrouble{"AReaderHoldingTheStore",
+                                                       [](const fs::path& file) {
+                                                           return std::make_shared<Testing::LockHolder>(
+                                                               file, "BEGIN; SELECT count(*) FROM prefs");
+                                                       },
+                                                       "locked"},
+                                           SaveTrouble{"AWriterHoldingTheStore",
+                                                       [](const fs::path& file) {
+                                                           return std::make_shared<Testing::LockHolder>(
+                                                               file, "BEGIN IMMEDIATE");
+                                                       },
+                                                       "locked"},
+                                           SaveTrouble{"AFullDisk", Nothing, "File too large", {false, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsFaultTest, AKeptChangeIsWrittenOnceTheStoreCanBeWrittenAgain) {
     MakeStoreWith(7);
@@ -263,18 +272,19 @@ TEST_F(PrefsFaultTest, AKeptChangeIsWrittenOnceTheStoreCanBeWrittenAgain) {
 // A file-size limit while the store is first made: a clear error, the process not killed, and no
 // half-made file left to be taken for a damaged store on the next start.
 TEST_F(PrefsFaultTest, AFileSizeLimitWhileTheStoreIsFirstMadeLeavesNothingBehind) {
-    EXPECT_EQ(InChild({false, 1024}, [&]() -> std::string {
-                  try {
-                      Engine::SqlitePrefsStore store(File());
-                      return "it was made";
-                  } catch (const Engine::PrefsStoreError& error) {
-                      const std::string what = error.what();
-                      const bool clear = what.find("cannot create the preference store") == 0 &&
-                                         what.find(File().string()) != std::string::npos &&
-                                         what.find("file-size limit") != std::string::npos;
-                      return clear ? "" : what;
-                  }
-              }),
+    EXPECT_EQ(InChild({false, 1024},
+                      [&]() -> std::string {
+                          try {
+                              Engine::SqlitePrefsStore store(File());
+                              return "it was made";
+                          } catch (const Engine::PrefsStoreError& error) {
+                              const std::string what = error.what();
+                              const bool clear = what.find("cannot create the preference store") == 0 &&
+                                                 what.find(File().string()) != std::string::npos &&
+                                                 what.find("file-size limit") != std::string::npos;
+                              return clear ? "" : what;
+                          }
+                      }),
               "");
     EXPECT_EQ(Files(), std::vector<fs::path>{});
 }

@@ -134,4 +134,4 @@ TEST_F(JsonPrefsStoreTest, ValuesOfAnotherTypeReadAsAbsent) {
     EXPECT_EQ(store.GetInt("text"), 7);
 }
 
-} // namespace
+}  // namespace

@@ -1,22 +1,22 @@
 // Preference stores: the in-memory default, the SQLite file store and the JSON document store
 // (the browser's) behind the Prefs facade.
 #include "MemoryTextStorage.h"
+#include "TempDirectory.h"
 #include "engine/core/Logger.h"
 #include "engine/core/World.h"
 #include "engine/prefs/JsonPrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,9 +30,7 @@ std::vector<fs::path> FilesIn(const fs::path& directory) {
     return files;
 }
 
-void WriteFile(const fs::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-}
+void WriteFile(const fs::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,7 +47,9 @@ protected:
     void SetUp() override {
         switch (GetParam()) {
         case Backend::Memory: world.SetPrefs(std::make_unique<Engine::MemoryPrefsStore>()); break;
-        case Backend::Sqlite: world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(dir.Path() / "prefs.sqlite")); break;
+        case Backend::Sqlite:
+            world.SetPrefs(std::make_unique<Engine::SqlitePrefsStore>(dir.Path() / "prefs.sqlite"));
+            break;
         case Backend::Json: world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(storage)); break;
         }
     }
@@ -90,8 +90,8 @@ TEST_P(PrefsBackendTest, IntAndStringValuesAreKeptApart) {
 }
 
 TEST_P(PrefsBackendTest, KeysAndValuesAreStoredLiterally) {
-    const std::vector<std::string> keys = {
-        "it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "%_*", "", "ключ", std::string("a\0b", 3)};
+    const std::vector<std::string> keys = {"it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "%_*",
+                                           "",     "ключ",       std::string("a\0b", 3)};
     for (size_t i = 0; i < keys.size(); ++i) Engine::Prefs::SetInt(keys[i], static_cast<int>(i));
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(Engine::Prefs::GetInt(keys[i], -1), static_cast<int>(i)) << i;
     EXPECT_FALSE(Engine::Prefs::HasKey("a"));  // the NUL is part of the key, not its end
@@ -108,8 +108,7 @@ TEST_P(PrefsBackendTest, ExtremeIntegersRoundTrip) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrefsBackendTest,
-                         ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::Json),
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsBackendTest, ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::Json),
                          [](const auto& info) {
                              switch (info.param) {
                              case Backend::Memory: return "Memory";
@@ -186,7 +185,10 @@ TEST_F(SqlitePrefsStoreTest, AnUnreadableFileIsMovedAsideKeptAndLogged) {
         {"garbage", [](const fs::path& f) { WriteFile(f, std::string(4096, 'x')); }},
         {"truncated database",
          [](const fs::path& f) {
-             { Engine::SqlitePrefsStore store(f); store.SetString("k", std::string(20000, 'v')); }
+             {
+                 Engine::SqlitePrefsStore store(f);
+                 store.SetString("k", std::string(20000, 'v'));
+             }
              fs::resize_file(f, 2000);
          }},
         {"cut short by one byte",
@@ -292,8 +294,10 @@ TEST_P(SqlitePrefsWrongTypeTest, ReadsAsAbsentAndIsLoggedOnceWithKeyAndValue) {
 
     Engine::SqlitePrefsStore store(File());
     for (int read = 0; read < 2; ++read) {
-        if (wrong.readAsInteger) EXPECT_EQ(store.GetInt("NextSceneName"), std::nullopt);
-        else EXPECT_EQ(store.GetString("NextSceneName"), std::nullopt);
+        if (wrong.readAsInteger)
+            EXPECT_EQ(store.GetInt("NextSceneName"), std::nullopt);
+        else
+            EXPECT_EQ(store.GetString("NextSceneName"), std::nullopt);
     }
     ASSERT_EQ(world.GetLogger().Captured().size(), 1u);
     const std::string& line = world.GetLogger().Captured().front().text;
@@ -301,11 +305,12 @@ TEST_P(SqlitePrefsWrongTypeTest, ReadsAsAbsentAndIsLoggedOnceWithKeyAndValue) {
     EXPECT_TRUE(store.HasKey("NextSceneName"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SqlitePrefsWrongTypeTest,
-    ::testing::Values(WrongType{"DigitsStoredAsText", "'12'", true, "the text '12', not an integer"},
-                      WrongType{"IntegerBeyondInt", "3000000000", true, "the integer 3000000000, not an integer in range"},
-                      WrongType{"Real", "1.5", true, "1.5, not an integer"},
-                      WrongType{"Blob", "x'0102'", true, "a blob of 2 bytes, not an integer"},
-                      WrongType{"IntegerReadAsText", "5", false, "the integer 5, not a text"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, SqlitePrefsWrongTypeTest,
+                         ::testing::Values(WrongType{"DigitsStoredAsText", "'12'", true,
+                                                     "the text '12', not an integer"},
+                                           WrongType{"IntegerBeyondInt", "3000000000", true,
+                                                     "the integer 3000000000, not an integer in range"},
+                                           WrongType{"Real", "1.5", true, "1.5, not an integer"},
+                                           WrongType{"Blob", "x'0102'", true, "a blob of 2 bytes, not an integer"},
+                                           WrongType{"IntegerReadAsText", "5", false, "the integer 5, not a text"}),
+                         [](const auto& info) { return std::string(info.param.name); });

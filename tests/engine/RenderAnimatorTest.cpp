@@ -217,9 +217,8 @@ TEST(AnimatorLoopTest, MidClipEventFiresOncePerCyclePassed) {
 
 TEST_F(AnimatorTest, ListenerAddedByACallbackHearsOnlyLaterEvents) {
     int late = 0;
-    animator.AddEventListener("Strike", listener, [&] {
-        animator.AddEventListener("Strike", listener, [&late] { ++late; });
-    });
+    animator.AddEventListener("Strike", listener,
+                              [&] { animator.AddEventListener("Strike", listener, [&late] { ++late; }); });
     animator.SetTrigger("WAVE");
     Frames(4);
     EXPECT_EQ(late, 0);
@@ -235,8 +234,8 @@ TEST(PoseTrackTest, RotationBetweenKeysIsTheSlerpOfTheKeys) {
     struct Case {
         glm::vec3 from, to;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0, 0.001f, 0}}, Case{{0, 0, 0}, {0, 350, 0}},
-                          Case{{-150, 0, 0}, {0, 0, 75}}, Case{{-80, 20, 0}, {-80, 20, 0}}}) {
+    for (const Case& c : {Case{{0, 0, 0}, {0, 0.001f, 0}}, Case{{0, 0, 0}, {0, 350, 0}}, Case{{-150, 0, 0}, {0, 0, 75}},
+                          Case{{-80, 20, 0}, {-80, 20, 0}}}) {
         Engine::PoseTrack track({"Arm", {AnimationKey{0.0f, {}, c.from}, AnimationKey{1.0f, {0, 2, 0}, c.to}}});
         glm::quat from(glm::radians(c.from)), to(glm::radians(c.to));
         for (float t : {0.1f, 0.25f, 0.5f, 0.9f}) {
@@ -252,4 +251,4 @@ TEST(PoseTrackTest, RotationBetweenKeysIsTheSlerpOfTheKeys) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -56,4 +56,4 @@ TEST(RenderMaterialTest, RenderersOwnTheirMaterialInstances) {
     EXPECT_THROW(a.GetMaterial(2), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

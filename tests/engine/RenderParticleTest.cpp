@@ -124,4 +124,4 @@ TEST_F(ParticleTest, NonPositiveLifetimeIsRefused) {
     EXPECT_FLOAT_EQ(effect.Settings().lifetime, 1.0f);
 }
 
-} // namespace
+}  // namespace

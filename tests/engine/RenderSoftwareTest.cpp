@@ -186,7 +186,10 @@ TEST_F(SoftwareRenderTest, SeeThroughFacesBlendOverWhatIsBehindAndUnderWhatIsNea
 
 class FillPainter : public Engine::OverlayPainter {
 public:
-    void Paint(Engine::World&, SDL_Renderer* renderer) override { target = renderer; ++calls; }
+    void Paint(Engine::World&, SDL_Renderer* renderer) override {
+        target = renderer;
+        ++calls;
+    }
     SDL_Renderer* target = nullptr;
     int calls = 0;
 };
@@ -263,4 +266,4 @@ TEST(ScreenshotTest, WritesAPngAndNamesAPathItCannotWrite) {
     std::filesystem::remove_all(directory);
 }
 
-} // namespace
+}  // namespace

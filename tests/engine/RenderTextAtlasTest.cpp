@@ -42,7 +42,8 @@ TEST_F(TextAtlasTest, PlacesTextsApartInsideTheTexture) {
     const SDL_Rect bounds{0, 0, TextAtlas::Width, TextAtlas::Height};
     const SDL_Rect white{0, 0, 4, 4};
     std::vector<SDL_Rect> places;
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{300, 40}, {1500, 60}, {400, 30}, {2047, 20}, {10, 10}}) {
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{300, 40}, {1500, 60}, {400, 30}, {2047, 20}, {10, 10}}) {
         const Surface text = Filled(width, height, 0xff00ff00u);
         const std::optional<SDL_Rect> place = atlas->Place(text.get());
         ASSERT_TRUE(place) << width << " x " << height;
@@ -59,7 +60,7 @@ TEST_F(TextAtlasTest, PlacesTextsApartInsideTheTexture) {
 TEST_F(TextAtlasTest, RefusesWhatDoesNotFitUntilCleared) {
     const Surface tall = Filled(1000, TextAtlas::Height / 2, 0xffffffffu);
     ASSERT_TRUE(atlas->Place(tall.get()));
-    ASSERT_TRUE(atlas->Place(tall.get()));  // beside the first, on the same shelf
+    ASSERT_TRUE(atlas->Place(tall.get()));   // beside the first, on the same shelf
     ASSERT_FALSE(atlas->Place(tall.get()));  // no room for a second shelf of that height
     const Surface wide = Filled(TextAtlas::Width + 1, 10, 0xffffffffu);
     EXPECT_FALSE(atlas->Place(wide.get()));  // never fits
@@ -72,7 +73,8 @@ TEST_F(TextAtlasTest, WhiteCornerDrawsVertexColoursUnchanged) {
     const SDL_Color colour{40, 120, 200, 255};
     const std::vector<SDL_Vertex> quad{{{0, 0}, colour, white}, {{8, 0}, colour, white}, {{8, 8}, colour, white},
                                        {{0, 0}, colour, white}, {{8, 8}, colour, white}, {{0, 8}, colour, white}};
-    ASSERT_EQ(SDL_RenderGeometry(renderer, atlas->Texture(), quad.data(), static_cast<int>(quad.size()), nullptr, 0), 0);
+    ASSERT_EQ(SDL_RenderGeometry(renderer, atlas->Texture(), quad.data(), static_cast<int>(quad.size()), nullptr, 0),
+              0);
     SDL_RenderPresent(renderer);
     Uint8 r, g, b;
     SDL_GetRGB(static_cast<Uint32*>(target->pixels)[4 * target->w + 4], target->format, &r, &g, &b);
@@ -81,4 +83,4 @@ TEST_F(TextAtlasTest, WhiteCornerDrawsVertexColoursUnchanged) {
     EXPECT_EQ(b, colour.b);
 }
 
-} // namespace
+}  // namespace

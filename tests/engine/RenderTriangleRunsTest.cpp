@@ -45,16 +45,15 @@ TEST_P(TriangleRunTest, CutsTheListInOrder) {
     EXPECT_EQ(Runs(Triangles(GetParam().pattern), GetParam().shortestOpaqueRun), GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Opacity, TriangleRunTest,
-    ::testing::Values(RunCase{"Empty", "", 1, ""},
-                      RunCase{"EveryRunOnItsOwn", "ooottoot", 1, "o3@0 t2@3 o2@5 t1@7"},
-                      RunCase{"ShortOpaqueJoinsTheBlended", "ttoottt", 3, "t7@0"},
-                      RunCase{"LongOpaqueStaysFilled", "ooootoot", 3, "o4@0 t4@4"},
-                      RunCase{"ShortOpaqueAtTheStartIsBlended", "ootooo", 3, "t3@0 o3@3"},
-                      RunCase{"AllOpaqueButShortIsOneBlendedRun", "oo", 3, "t2@0"},
-                      RunCase{"LoneTransparentBetweenLongOpaque", "oootooo", 3, "o3@0 t1@3 o3@4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Opacity, TriangleRunTest,
+                         ::testing::Values(RunCase{"Empty", "", 1, ""},
+                                           RunCase{"EveryRunOnItsOwn", "ooottoot", 1, "o3@0 t2@3 o2@5 t1@7"},
+                                           RunCase{"ShortOpaqueJoinsTheBlended", "ttoottt", 3, "t7@0"},
+                                           RunCase{"LongOpaqueStaysFilled", "ooootoot", 3, "o4@0 t4@4"},
+                                           RunCase{"ShortOpaqueAtTheStartIsBlended", "ootooo", 3, "t3@0 o3@3"},
+                                           RunCase{"AllOpaqueButShortIsOneBlendedRun", "oo", 3, "t2@0"},
+                                           RunCase{"LoneTransparentBetweenLongOpaque", "oootooo", 3, "o3@0 t1@3 o3@4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriangleRunTest, IgnoresATrailingIncompleteTriangle) {
     std::vector<SDL_Vertex> vertices = Triangles("ot");
@@ -65,11 +64,10 @@ TEST(TriangleRunTest, IgnoresATrailingIncompleteTriangle) {
 
 TEST(TriangleRunTest, StopsAtTheFirstRefusedRun) {
     int drawn = 0;
-    const bool all = TriangleSubmitter::ForEachRun(Triangles("otot"), 1, [&](const TriangleSubmitter::Run&) {
-        return ++drawn < 2;
-    });
+    const bool all =
+        TriangleSubmitter::ForEachRun(Triangles("otot"), 1, [&](const TriangleSubmitter::Run&) { return ++drawn < 2; });
     EXPECT_FALSE(all);
     EXPECT_EQ(drawn, 2);
 }
 
-} // namespace
+}  // namespace

@@ -98,21 +98,49 @@ using Engine::FillMethod;
 using Engine::ImageShape;
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UiShapeTest,
-    ::testing::Values(
-        ShapeCase{"Rect", ImageShape::Rect, FillMethod::Horizontal, 1.0f, {{0, 0}, {-190, -190}, {190, 190}}, {{-210, 0}, {0, 210}}},
-        ShapeCase{"RoundedCutsItsCorners", ImageShape::Rounded, FillMethod::Horizontal, 1.0f,
-                  {{0, 0}, {-190, 0}, {0, -190}}, {{-192, -192}, {192, 192}}},
-        ShapeCase{"CircleInTheSquare", ImageShape::Circle, FillMethod::Horizontal, 1.0f,
-                  {{0, 0}, {0, -190}, {190, 0}}, {{-180, -180}, {180, 180}}},
-        ShapeCase{"HexagonFlatTopInTheSquare", ImageShape::Hexagon, FillMethod::Horizontal, 1.0f,
-                  {{0, 0}, {190, 0}, {-190, 0}, {0, -190}, {90, 190}}, {{150, -180}, {-150, 180}}},
-        ShapeCase{"HorizontalHalfFromTheLeft", ImageShape::Rect, FillMethod::Horizontal, 0.5f,
-                  {{-150, 0}, {-10, 150}}, {{10, 0}, {150, -150}}},
-        ShapeCase{"RadialQuarterClockwiseFromTheTop", ImageShape::Circle, FillMethod::Radial, 0.25f,
-                  {{60, -120}, {120, -60}}, {{-60, -120}, {60, 120}, {-120, 60}}},
-        ShapeCase{"RadialThreeQuartersOfARect", ImageShape::Rect, FillMethod::Radial, 0.75f,
-                  {{150, -150}, {150, 150}, {-150, 150}, {-190, 190}}, {{-150, -150}, {-50, -190}}},
-        ShapeCase{"EmptyFillDrawsNothing", ImageShape::Rect, FillMethod::Horizontal, 0.0f, {}, {{0, 0}}}),
+    ::testing::Values(ShapeCase{"Rect",
+                                ImageShape::Rect,
+                                FillMethod::Horizontal,
+                                1.0f,
+                                {{0, 0}, {-190, -190}, {190, 190}},
+                                {{-210, 0}, {0, 210}}},
+                      ShapeCase{"RoundedCutsItsCorners",
+                                ImageShape::Rounded,
+                                FillMethod::Horizontal,
+                                1.0f,
+                                {{0, 0}, {-190, 0}, {0, -190}},
+                                {{-192, -192}, {192, 192}}},
+                      ShapeCase{"CircleInTheSquare",
+                                ImageShape::Circle,
+                                FillMethod::Horizontal,
+                                1.0f,
+                                {{0, 0}, {0, -190}, {190, 0}},
+                                {{-180, -180}, {180, 180}}},
+                      ShapeCase{"HexagonFlatTopInTheSquare",
+                                ImageShape::Hexagon,
+                                FillMethod::Horizontal,
+                                1.0f,
+                                {{0, 0}, {190, 0}, {-190, 0}, {0, -190}, {90, 190}},
+                                {{150, -180}, {-150, 180}}},
+                      ShapeCase{"HorizontalHalfFromTheLeft",
+                                ImageShape::Rect,
+                                FillMethod::Horizontal,
+                                0.5f,
+                                {{-150, 0}, {-10, 150}},
+                                {{10, 0}, {150, -150}}},
+                      ShapeCase{"RadialQuarterClockwiseFromTheTop",
+                                ImageShape::Circle,
+                                FillMethod::Radial,
+                                0.25f,
+                                {{60, -120}, {120, -60}},
+                                {{-60, -120}, {60, 120}, {-120, 60}}},
+                      ShapeCase{"RadialThreeQuartersOfARect",
+                                ImageShape::Rect,
+                                FillMethod::Radial,
+                                0.75f,
+                                {{150, -150}, {150, 150}, {-150, 150}, {-190, 190}},
+                                {{-150, -150}, {-50, -190}}},
+                      ShapeCase{"EmptyFillDrawsNothing", ImageShape::Rect, FillMethod::Horizontal, 0.0f, {}, {{0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiPainterTest, GradientRunsFromTheFirstColourToTheSecondTimesTheImageColour) {
@@ -208,11 +236,13 @@ TEST_P(UiCachedShapeTest, DrawsTheSamePixelsAsItsTriangles) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UiCachedShapeTest,
     ::testing::Values(
-        CachedShapeCase{"TranslucentCircle", ImageShape::Circle, {0.2f, 0.6f, 0.9f, 0.6f}, 1.0f, {401.3f, 807.9f}, 0, false},
+        CachedShapeCase{
+            "TranslucentCircle", ImageShape::Circle, {0.2f, 0.6f, 0.9f, 0.6f}, 1.0f, {401.3f, 807.9f}, 0, false},
         CachedShapeCase{"GradedBarPartlyFilled", ImageShape::Rounded, {1, 1, 1, 1}, 0.62f, {395.5f, 830.25f}, 0, true},
         CachedShapeCase{"TurnedRect", ImageShape::Rect, {0.2f, 0.6f, 0.9f, 0.8f}, 1.0f, {380.7f, 800.1f}, 33, false},
         CachedShapeCase{"RadialSweep", ImageShape::Circle, {0.2f, 0.6f, 0.9f, 1.0f}, 0.4f, {420.0f, 780.5f}, 0, false},
-        CachedShapeCase{"PartlyOffTheTopLeft", ImageShape::Rounded, {0.2f, 0.6f, 0.9f, 0.7f}, 1.0f, {-101.3f, -57.6f}, 0, false}),
+        CachedShapeCase{
+            "PartlyOffTheTopLeft", ImageShape::Rounded, {0.2f, 0.6f, 0.9f, 0.7f}, 1.0f, {-101.3f, -57.6f}, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiPainterTest, OnlyShapesThatStayTheSameAreCachedAndUnusedOnesAreDropped) {
@@ -293,11 +323,12 @@ TEST_F(UiPainterMissingFontTest, LogsOneLineDrawsNoTextAndStillDrawsImages) {
 
     int lines = 0;
     for (const auto& line : world.GetLogger().Captured())
-        lines += line.level == Engine::LogLevel::Error && line.text.find("/nonexistent/fonts/Missing.ttf") != std::string::npos;
+        lines += line.level == Engine::LogLevel::Error &&
+                 line.text.find("/nonexistent/fonts/Missing.ttf") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(painter.Fonts().FontMissing());
     EXPECT_LT(BrightestOnLine(screenshot, kTopLeft + glm::vec2(0, 200), 400), 0.1f);
     EXPECT_TRUE(Near(screenshot.PixelAt({50, 50}), kPaint));
 }
 
-} // namespace
+}  // namespace

@@ -145,4 +145,4 @@ TEST_F(WindowTest, RefusesASizeThatIsNotPositive) {
     }
 }
 
-} // namespace
+}  // namespace

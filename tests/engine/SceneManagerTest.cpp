@@ -53,8 +53,8 @@ TEST_F(SceneFlow, LoadSceneSwitchesAtTheEndOfTheFrameThenTellsListeners) {
     journal.clear();
     Scenes().LoadScene("Level");
     world.Step(kFrame);
-    EXPECT_EQ(journal, (Journal{"Menu:first", "Menu:frame", "Menu:late", "Menu:disable", "Menu:destroy",
-                                "build Level", "Level:create", "Level:enable", "loaded Level"}));
+    EXPECT_EQ(journal, (Journal{"Menu:first", "Menu:frame", "Menu:late", "Menu:disable", "Menu:destroy", "build Level",
+                                "Level:create", "Level:enable", "loaded Level"}));
     EXPECT_EQ(RootNamed(*Scenes().ActiveScene(), "Menu root"), nullptr);
 }
 
@@ -148,4 +148,4 @@ TEST(SceneTeardown, TheWorldDestroysEveryObjectWithItsHooks) {
     EXPECT_EQ(journal, (Journal{"a:disable", "a:destroy", "kept:disable", "kept:destroy"}));
 }
 
-} // namespace
+}  // namespace

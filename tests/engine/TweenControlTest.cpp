@@ -88,10 +88,9 @@ TEST_F(TweenControl, CompleteAllLeavesTweensStartedByCallbacksPlaying) {
 
 TEST_F(TweenControl, CallbacksMayKillCompleteOrStartOtherTweensMidStep) {
     float a = 0, b = 0, c = 0;
-    const Tween second = Tweens::FloatTo([&] { return b; }, [&](float v) { b = v; }, 1, 1.0f)
-                             .OnComplete(Note("second"));
-    const Tween third = Tweens::FloatTo([&] { return c; }, [&](float v) { c = v; }, 1, 1.0f)
-                            .OnComplete(Note("third"));
+    const Tween second =
+        Tweens::FloatTo([&] { return b; }, [&](float v) { b = v; }, 1, 1.0f).OnComplete(Note("second"));
+    const Tween third = Tweens::FloatTo([&] { return c; }, [&](float v) { c = v; }, 1, 1.0f).OnComplete(Note("third"));
     Tweens::FloatTo([&] { return a; }, [&](float v) { a = v; }, 1, 0.25f).OnComplete([&] {
         journal.push_back("first");
         second.Kill();
@@ -129,8 +128,7 @@ TEST_F(TweenControl, KillAllAndNewTweensFromACallbackOfCompleteAllAreSafe) {
 
 TEST_F(TweenControl, ATweenOfADestroyedObjectIsDroppedWithoutItsCallback) {
     GameObject& doomed = world.CreateObject("doomed");
-    const Tween tween =
-        Tweens::Scale(doomed.GetTransform(), {3, 3, 3}, 1.0f).OnComplete(Note("done"));
+    const Tween tween = Tweens::Scale(doomed.GetTransform(), {3, 3, 3}, 1.0f).OnComplete(Note("done"));
     Frames(1);
     Destroy(doomed);
     Frames(1);  // the object goes at the end of this frame
@@ -142,10 +140,9 @@ TEST_F(TweenControl, ATweenOfADestroyedObjectIsDroppedWithoutItsCallback) {
 TEST_F(TweenControl, ALinkedGetterSetterTweenIsDroppedWithItsLink) {
     GameObject& owner = world.CreateObject("owner");
     auto value = std::make_shared<float>(0.0f);
-    const Tween tween =
-        Tweens::FloatTo([value] { return *value; }, [value](float v) { *value = v; }, 1, 1.0f)
-            .SetLink(owner)
-            .OnComplete(Note("done"));
+    const Tween tween = Tweens::FloatTo([value] { return *value; }, [value](float v) { *value = v; }, 1, 1.0f)
+                            .SetLink(owner)
+                            .OnComplete(Note("done"));
     Destroy(owner);
     Seconds(1.0f);
     EXPECT_FALSE(tween.IsActive());
@@ -210,4 +207,4 @@ TEST_F(TweenControl, HandlesOutliveTheirWorld) {
     orphan.Complete();
 }
 
-} // namespace
+}  // namespace

@@ -17,17 +17,23 @@ struct EaseCase {
 
 const EaseCase kCases[] = {
     {Ease::Linear, "Linear", 0.5f},
-    {Ease::InSine, "InSine", 0.29289322f},       {Ease::OutSine, "OutSine", 0.70710678f},
+    {Ease::InSine, "InSine", 0.29289322f},
+    {Ease::OutSine, "OutSine", 0.70710678f},
     {Ease::InOutSine, "InOutSine", 0.5f},
-    {Ease::InQuad, "InQuad", 0.25f},             {Ease::OutQuad, "OutQuad", 0.75f},
+    {Ease::InQuad, "InQuad", 0.25f},
+    {Ease::OutQuad, "OutQuad", 0.75f},
     {Ease::InOutQuad, "InOutQuad", 0.5f},
-    {Ease::InCubic, "InCubic", 0.125f},          {Ease::OutCubic, "OutCubic", 0.875f},
+    {Ease::InCubic, "InCubic", 0.125f},
+    {Ease::OutCubic, "OutCubic", 0.875f},
     {Ease::InOutCubic, "InOutCubic", 0.5f},
-    {Ease::InElastic, "InElastic", -0.015625f},  {Ease::OutElastic, "OutElastic", 1.015625f},
+    {Ease::InElastic, "InElastic", -0.015625f},
+    {Ease::OutElastic, "OutElastic", 1.015625f},
     {Ease::InOutElastic, "InOutElastic", 0.5f},
-    {Ease::InBack, "InBack", -0.0876975f},       {Ease::OutBack, "OutBack", 1.0876975f},
+    {Ease::InBack, "InBack", -0.0876975f},
+    {Ease::OutBack, "OutBack", 1.0876975f},
     {Ease::InOutBack, "InOutBack", 0.5f},
-    {Ease::InBounce, "InBounce", 0.234375f},     {Ease::OutBounce, "OutBounce", 0.765625f},
+    {Ease::InBounce, "InBounce", 0.234375f},
+    {Ease::OutBounce, "OutBounce", 0.765625f},
     {Ease::InOutBounce, "InOutBounce", 0.5f},
 };
 
@@ -49,4 +55,4 @@ TEST_P(EaseCurve, ClampsProgressOutsideZeroToOne) {
 INSTANTIATE_TEST_SUITE_P(AllCurves, EaseCurve, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -24,19 +24,36 @@ struct KindCase {
 TEST_F(TweenKinds, EveryTransformKindEndsOnItsTarget) {
     const glm::vec3 look = glm::normalize(glm::vec3(1.0f, 0.0f, 1.0f));
     const KindCase cases[] = {
-        {"Move", [](Transform& t) { return Tweens::Move(t, {4, 5, 6}, 1.0f); },
-         [](Transform& t) { ExpectNear(t.Position(), {4, 5, 6}); }},
-        {"Jump", [](Transform& t) { return Tweens::Jump(t, {8, 0, 2}, 5.0f, 1, 1.0f); },
-         [](Transform& t) { ExpectNear(t.Position(), {8, 0, 2}); }},
-        {"Scale", [](Transform& t) { return Tweens::Scale(t, {2, 3, 4}, 1.0f); },
-         [](Transform& t) { ExpectNear(t.LocalScale(), {2, 3, 4}); }},
-        {"RotateYaw", [](Transform& t) { return Tweens::RotateYaw(t, 90.0f, 1.0f); },
-         [](Transform& t) { ExpectNear(t.Forward(), {1, 0, 0}); }},
-        {"Rotate",
+        {"Move",
          [](Transform& t) {
-             return Tweens::Rotate(t, glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)), 1.0f);
+             return Tweens::Move(t, {4, 5, 6}, 1.0f);
          },
-         [](Transform& t) { ExpectNear(t.Forward(), {0, 1, 0}); }},
+         [](Transform& t) {
+             ExpectNear(t.Position(), {4, 5, 6});
+         }},
+        {"Jump",
+         [](Transform& t) {
+             return Tweens::Jump(t, {8, 0, 2}, 5.0f, 1, 1.0f);
+         },
+         [](Transform& t) {
+             ExpectNear(t.Position(), {8, 0, 2});
+         }},
+        {"Scale",
+         [](Transform& t) {
+             return Tweens::Scale(t, {2, 3, 4}, 1.0f);
+         },
+         [](Transform& t) {
+             ExpectNear(t.LocalScale(), {2, 3, 4});
+         }},
+        {"RotateYaw", [](Transform& t) { return Tweens::RotateYaw(t, 90.0f, 1.0f); },
+         [](Transform& t) {
+             ExpectNear(t.Forward(), {1, 0, 0});
+         }},
+        {"Rotate",
+         [](Transform& t) { return Tweens::Rotate(t, glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)), 1.0f); },
+         [](Transform& t) {
+             ExpectNear(t.Forward(), {0, 1, 0});
+         }},
         {"LookRotation", [look](Transform& t) { return Tweens::LookRotation(t, look * 3.0f, 1.0f); },
          [look](Transform& t) { ExpectNear(t.Forward(), look); }},
     };
@@ -90,10 +107,8 @@ TEST_F(TweenKinds, LookRotationWithNoDirectionKeepsTheRotation) {
 TEST_F(TweenKinds, GetterSetterTweensDriveAnyValue) {
     float fill = 0.0f;
     Color color(1, 0, 0, 1);
-    Tweens::FloatTo([&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 1.0f)
-        .SetEase(Ease::Linear);
-    Tweens::ColorTo([&] { return color; }, [&](Color c) { color = c; }, Color(0, 0, 1, 0), 1.0f)
-        .SetEase(Ease::Linear);
+    Tweens::FloatTo([&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::ColorTo([&] { return color; }, [&](Color c) { color = c; }, Color(0, 0, 1, 0), 1.0f).SetEase(Ease::Linear);
     Seconds(0.5f);
     EXPECT_NEAR(fill, 0.5f, 1e-5f);
     EXPECT_NEAR(color.r, 0.5f, 1e-5f);
@@ -112,8 +127,7 @@ TEST_F(TweenKinds, MaterialColorRecoloursOneSlotOfItsRenderer) {
     Seconds(0.25f);
     EXPECT_EQ(renderer.GetMaterial(1).Albedo(), Color(0, 1, 0, 1));
     EXPECT_EQ(renderer.GetMaterial(0).Albedo(), Material().Albedo());
-    EXPECT_THROW(Tweens::MaterialColor(renderer, 5, Material::ColorProperty, Color(0), 1.0f),
-                 std::out_of_range);
+    EXPECT_THROW(Tweens::MaterialColor(renderer, 5, Material::ColorProperty, Color(0), 1.0f), std::out_of_range);
 }
 
 TEST_F(TweenKinds, DelayWaitsAndTheStartIsTakenWhenItEnds) {
@@ -130,8 +144,7 @@ TEST_F(TweenKinds, DelayWaitsAndTheStartIsTakenWhenItEnds) {
 TEST_F(TweenKinds, PauseFreezesGameClockTweensButNotUnscaledOnes) {
     float game = 0.0f;
     float app = 0.0f;
-    Tweens::FloatTo([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1.0f)
-        .SetEase(Ease::Linear);
+    Tweens::FloatTo([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::FloatTo([&] { return app; }, [&](float v) { app = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetUpdateUnscaled();
@@ -145,4 +158,4 @@ TEST_F(TweenKinds, PauseFreezesGameClockTweensButNotUnscaledOnes) {
     EXPECT_EQ(game, 1.0f);
 }
 
-} // namespace
+}  // namespace

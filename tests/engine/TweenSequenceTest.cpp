@@ -26,16 +26,16 @@ protected:
 
 TEST_F(TweenSequence, ItemsHappenAtTheirPlaceOnTheTimeline) {
     Tweens::CreateSequence()
-        .Append(Wait(1.0f).OnComplete(At("a")))     // 0 .. 1
-        .Join(Wait(0.5f).OnComplete(At("joined")))  // 0 .. 0.5
-        .AppendInterval(0.5f)                       // 1 .. 1.5
-        .AppendCallback(At("callback"))             // 1.5
+        .Append(Wait(1.0f).OnComplete(At("a")))                         // 0 .. 1
+        .Join(Wait(0.5f).OnComplete(At("joined")))                      // 0 .. 0.5
+        .AppendInterval(0.5f)                                           // 1 .. 1.5
+        .AppendCallback(At("callback"))                                 // 1.5
         .Append(Wait(0.25f).SetDelay(0.25f).OnComplete(At("delayed")))  // 1.5 .. 2
         .Insert(0.25f, Wait(0.5f).OnComplete(At("inserted")))           // 0.25 .. 0.75
         .OnComplete(At("sequence"));
     Seconds(3.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"joined 0.5", "inserted 0.75", "a 1",
-                                                 "callback 1.5", "delayed 2", "sequence 2"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"joined 0.5", "inserted 0.75", "a 1", "callback 1.5", "delayed 2",
+                                                 "sequence 2"}));
 }
 
 TEST_F(TweenSequence, AppendedMovesStartWhereThePreviousOneEnded) {
@@ -149,4 +149,4 @@ TEST_F(TweenSequence, ASequencePausesWithTheGameClock) {
     EXPECT_EQ(journal, std::vector<std::string>{"callback"});
 }
 
-} // namespace
+}  // namespace

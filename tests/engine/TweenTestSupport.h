@@ -38,4 +38,4 @@ inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-} // namespace EngineTests
+}  // namespace EngineTests

@@ -118,8 +118,13 @@ TEST(UiImageTest, FillAmountIsClampedToZeroToOne) {
     auto& image = world.CreateObject("Bar").AddComponent<Engine::Image>();
     EXPECT_EQ(image.FillAmount(), 1.0f);
     const std::pair<float, float> cases[] = {
-        {0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {1.5f, 1.0f},
-        {std::numeric_limits<float>::infinity(), 1.0f}, {-std::numeric_limits<float>::infinity(), 0.0f},
+        {0.25f, 0.25f},
+        {0.0f, 0.0f},
+        {1.0f, 1.0f},
+        {-0.5f, 0.0f},
+        {1.5f, 1.0f},
+        {std::numeric_limits<float>::infinity(), 1.0f},
+        {-std::numeric_limits<float>::infinity(), 0.0f},
         {std::nanf(""), 0.0f},
     };
     for (auto [given, kept] : cases) {
@@ -136,8 +141,10 @@ TEST(UiGradientTest, EvaluateBlendsBetweenTheNearestKeys) {
         Engine::Color expected;
     };
     const Case cases[] = {
-        {0.0f, red}, {0.25f, {0.5f, 0.5f, 0, 1}}, {0.5f, green}, {0.75f, {0, 0.5f, 0.5f, 0.5f}},
-        {1.0f, blue}, {-1.0f, red}, {2.0f, blue},
+        {0.0f, red},   {0.25f, {0.5f, 0.5f, 0, 1}},
+        {0.5f, green}, {0.75f, {0, 0.5f, 0.5f, 0.5f}},
+        {1.0f, blue},  {-1.0f, red},
+        {2.0f, blue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -147,10 +154,10 @@ TEST(UiGradientTest, EvaluateBlendsBetweenTheNearestKeys) {
 
 TEST(UiGradientTest, SpecialKeyListsEvaluateSensibly) {
     const Engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-    ExpectColor(Engine::Gradient().Evaluate(0.3f), Engine::Color(1.0f));                    // new: white
-    ExpectColor(Engine::Gradient({{red, 0.4f}}).Evaluate(0.9f), red);                        // one key
-    ExpectColor(Engine::Gradient({{blue, 1.0f}, {red, 0.0f}}).Evaluate(0.25f),               // unsorted
+    ExpectColor(Engine::Gradient().Evaluate(0.3f), Engine::Color(1.0f));        // new: white
+    ExpectColor(Engine::Gradient({{red, 0.4f}}).Evaluate(0.9f), red);           // one key
+    ExpectColor(Engine::Gradient({{blue, 1.0f}, {red, 0.0f}}).Evaluate(0.25f),  // unsorted
                 {0.75f, 0, 0.25f, 1});
-    ExpectColor(Engine::Gradient({{red, 0.5f}, {blue, 0.5f}}).Evaluate(0.5f), red);          // a step
+    ExpectColor(Engine::Gradient({{red, 0.5f}, {blue, 0.5f}}).Evaluate(0.5f), red);  // a step
     ExpectColor(Engine::Gradient({{red, 0.5f}, {blue, 0.5f}}).Evaluate(0.51f), blue);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr glm::vec2 kInside{540, 960};   // centre of the button below
+constexpr glm::vec2 kInside{540, 960};  // centre of the button below
 constexpr glm::vec2 kOutside{100, 100};
 
 class UiTouchRoutingTest : public ::testing::Test {
@@ -23,12 +23,10 @@ protected:
     Engine::GameObject& AddElement(const char* name, glm::vec2 center, glm::vec2 size,
                                    Engine::GameObject* parent = nullptr) {
         Engine::GameObject& object = world.CreateObject(name, parent ? parent : &canvasObject);
-        object.AddComponent<Engine::RectTransform>().SetLayout(
-            {{0, 0}, {0, 0}, {0.5f, 0.5f}, center, size});
+        object.AddComponent<Engine::RectTransform>().SetLayout({{0, 0}, {0, 0}, {0.5f, 0.5f}, center, size});
         return object;
     }
-    Engine::Button& AddButton(const char* name, int* clicks, glm::vec2 center = kInside,
-                              glm::vec2 size = {300, 120}) {
+    Engine::Button& AddButton(const char* name, int* clicks, glm::vec2 center = kInside, glm::vec2 size = {300, 120}) {
         auto& button = AddElement(name, center, size).AddComponent<Engine::Button>();
         button.Click.Add(this, [clicks] { ++*clicks; });
         return button;
@@ -82,15 +80,21 @@ TEST_P(UiClickTest, ClicksOnlyOnPressAndReleaseOverAnInteractableButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiClickTest,
-    ::testing::Values(
-        ClickCase{"InsideThenInside", kInside, kInside + glm::vec2(100, 40), [](Engine::Button&, Engine::Canvas&) {}, 1},
-        ClickCase{"ReleasedOutside", kInside, kOutside, [](Engine::Button&, Engine::Canvas&) {}, 0},
-        ClickCase{"PressedOutside", kOutside, kInside, [](Engine::Button&, Engine::Canvas&) {}, 0},
-        ClickCase{"NotInteractable", kInside, kInside, [](Engine::Button& b, Engine::Canvas&) { b.SetInteractable(false); }, 0},
-        ClickCase{"ObjectInactive", kInside, kInside, [](Engine::Button& b, Engine::Canvas&) { b.GetGameObject().SetActive(false); }, 0},
-        ClickCase{"ParentInactive", kInside, kInside, [](Engine::Button& b, Engine::Canvas&) { b.GetGameObject().Parent()->SetActive(false); }, 0},
-        ClickCase{"ButtonDisabled", kInside, kInside, [](Engine::Button& b, Engine::Canvas&) { b.SetEnabled(false); }, 0},
-        ClickCase{"CanvasDisabled", kInside, kInside, [](Engine::Button&, Engine::Canvas& c) { c.SetEnabled(false); }, 0}),
+    ::testing::Values(ClickCase{"InsideThenInside", kInside, kInside + glm::vec2(100, 40),
+                                [](Engine::Button&, Engine::Canvas&) {}, 1},
+                      ClickCase{"ReleasedOutside", kInside, kOutside, [](Engine::Button&, Engine::Canvas&) {}, 0},
+                      ClickCase{"PressedOutside", kOutside, kInside, [](Engine::Button&, Engine::Canvas&) {}, 0},
+                      ClickCase{"NotInteractable", kInside, kInside,
+                                [](Engine::Button& b, Engine::Canvas&) { b.SetInteractable(false); }, 0},
+                      ClickCase{"ObjectInactive", kInside, kInside,
+                                [](Engine::Button& b, Engine::Canvas&) { b.GetGameObject().SetActive(false); }, 0},
+                      ClickCase{
+                          "ParentInactive", kInside, kInside,
+                          [](Engine::Button& b, Engine::Canvas&) { b.GetGameObject().Parent()->SetActive(false); }, 0},
+                      ClickCase{"ButtonDisabled", kInside, kInside,
+                                [](Engine::Button& b, Engine::Canvas&) { b.SetEnabled(false); }, 0},
+                      ClickCase{"CanvasDisabled", kInside, kInside,
+                                [](Engine::Button&, Engine::Canvas& c) { c.SetEnabled(false); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTouchRoutingTest, ATouchOverAButtonIsMarkedOverUiAndOthersAreNot) {
@@ -144,7 +148,8 @@ TEST_F(UiTouchRoutingTest, ATouchOnAGraphicInsideAButtonClicksTheButton) {
 TEST_F(UiTouchRoutingTest, AButtonThatTurnsItselfOffIsClickedOnce) {
     int clicks = 0;
     Engine::Button& button = AddButton("Continue", &clicks);
-    button.Click.Add(&button, [&button] { button.SetInteractable(false); }, 1);
+    button.Click.Add(
+        &button, [&button] { button.SetInteractable(false); }, 1);
     Tap(kInside, kInside);
     Tap(kInside, kInside);
     EXPECT_EQ(clicks, 1);
@@ -223,26 +228,28 @@ TEST_P(UiLayoutChangeTest, ATouchAfterALayoutChangeHitsTheElementWhereItIsNow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, UiLayoutChangeTest,
-    ::testing::Values(
-        LayoutChangeCase{"ElementMoved",
-                         [](Engine::GameObject&, Engine::GameObject& b) {
-                             b.GetComponent<Engine::RectTransform>()->SetAnchoredPosition({300, 500});
-                         },
-                         kInside + glm::vec2(0, 300)},
-        LayoutChangeCase{"ParentMoved",
-                         [](Engine::GameObject& p, Engine::GameObject&) {
-                             p.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(kInside + glm::vec2(0, 300));
-                         },
-                         kInside + glm::vec2(0, 300)},
-        LayoutChangeCase{"ParentScaledToNothing",
-                         [](Engine::GameObject& p, Engine::GameObject&) { p.GetTransform().SetLocalScale(glm::vec3(0)); },
-                         std::nullopt},
-        LayoutChangeCase{"Reparented",
-                         [](Engine::GameObject& p, Engine::GameObject& b) { b.SetParent(p.Parent()); },
-                         glm::vec2(10, 10)},
-        LayoutChangeCase{"UnderANewCanvasThatIsOff",
-                         [](Engine::GameObject& p, Engine::GameObject&) {
-                             p.AddComponent<Engine::Canvas>().SetEnabled(false);
-                         },
-                         std::nullopt}),
+    ::testing::Values(LayoutChangeCase{"ElementMoved",
+                                       [](Engine::GameObject&, Engine::GameObject& b) {
+                                           b.GetComponent<Engine::RectTransform>()->SetAnchoredPosition({300, 500});
+                                       },
+                                       kInside + glm::vec2(0, 300)},
+                      LayoutChangeCase{"ParentMoved",
+                                       [](Engine::GameObject& p, Engine::GameObject&) {
+                                           p.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
+                                               kInside + glm::vec2(0, 300));
+                                       },
+                                       kInside + glm::vec2(0, 300)},
+                      LayoutChangeCase{"ParentScaledToNothing",
+                                       [](Engine::GameObject& p, Engine::GameObject&) {
+                                           p.GetTransform().SetLocalScale(glm::vec3(0));
+                                       },
+                                       std::nullopt},
+                      LayoutChangeCase{"Reparented",
+                                       [](Engine::GameObject& p, Engine::GameObject& b) { b.SetParent(p.Parent()); },
+                                       glm::vec2(10, 10)},
+                      LayoutChangeCase{"UnderANewCanvasThatIsOff",
+                                       [](Engine::GameObject& p, Engine::GameObject&) {
+                                           p.AddComponent<Engine::Canvas>().SetEnabled(false);
+                                       },
+                                       std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

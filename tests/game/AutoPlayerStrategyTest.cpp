@@ -30,7 +30,8 @@ struct StrategyCase {
 std::string LineLayout(const std::vector<const char*>& owners) {
     std::string nodes;
     for (size_t i = 0; i < owners.size(); ++i)
-        nodes += (i ? ", " : "") + std::string(R"({"q": 0, "r": )") + std::to_string(i) + R"(, "owner": ")" + owners[i] + "\"}";
+        nodes += (i ? ", " : "") + std::string(R"({"q": 0, "r": )") + std::to_string(i) + R"(, "owner": ")" +
+                 owners[i] + "\"}";
     return R"({"nodes": [)" + nodes + "]}";
 }
 
@@ -67,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, AutoPlayerStrategyTest,
     testing::Values(
         // Any one unit takes an unowned node; the rest of a send is lost on arrival.
-        StrategyCase{"UnownedNodeTakenWithTheSmallestSend", {"BLUE", "NONE", "BLUE"}, {12, 0, 4},
-                     AutoMove::Kind::SEND, {2}, 1},
+        StrategyCase{
+            "UnownedNodeTakenWithTheSmallestSend", {"BLUE", "NONE", "BLUE"}, {12, 0, 4}, AutoMove::Kind::SEND, {2}, 1},
         // 4 units from the neighbour are short of 5 neutral units and what they produce meanwhile;
         // the node behind it sends along, over its own land.
-        StrategyCase{"TwoNodesGatheredForANeutralNode", {"BLUE", "BLUE", "NEUTRAL"}, {9, 9, 5},
-                     AutoMove::Kind::SEND, {1, 0}, 2},
+        StrategyCase{
+            "TwoNodesGatheredForANeutralNode", {"BLUE", "BLUE", "NEUTRAL"}, {9, 9, 5}, AutoMove::Kind::SEND, {1, 0}, 2},
         StrategyCase{"FullNodeUpgraded", {"BLUE", "RED"}, {20, 3}, AutoMove::Kind::UPGRADE, {}, 0},
         // RED could send 10 at a node of 2; the node behind it, out of the enemy's reach, helps.
         StrategyCase{"PressedNodeReinforced", {"BLUE", "BLUE", "RED"}, {9, 2, 20}, AutoMove::Kind::SEND, {0}, 1}),
@@ -91,4 +92,4 @@ TEST_F(AutoPlayerStrategyTest, NodeThatCannotSendIsNoSource) {
     EXPECT_FALSE(Decide());
 }
 
-} // namespace
+}  // namespace

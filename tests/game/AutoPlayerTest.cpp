@@ -30,11 +30,12 @@ protected:
     void Build(const std::string& nodesJson, bool receiveTouches) {
         Gameplay::Player::InputData::SetLastInput(std::nullopt);
         _map.Build(R"({"nodes": [)" + nodesJson + R"(, {"q": 0, "r": 4, "owner": "RED"}]})");
-        auto& input = _map.World.CreateObject("input").AddComponent<Gameplay::Player::TouchInputHandler>(receiveTouches);
+        auto& input =
+            _map.World.CreateObject("input").AddComponent<Gameplay::Player::TouchInputHandler>(receiveTouches);
         _controller.emplace(input, _map.Map(), RaceType::BLUE, _map.Config.PlayerSettings);
         _controller->Active();
         _map.World.CreateObject("auto").AddComponent<Simulation::AutoPlayer>(_map.Map(), RaceType::BLUE,
-                                                                           _map.Config.PlayerSettings);
+                                                                             _map.Config.PlayerSettings);
     }
 
     Testing::MapFixture _map;  // the player is BLUE
@@ -70,8 +71,8 @@ TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
         world.GetLogger().SetEcho(false);
         Engine::Random::Seed(SEED);
         Util::CollectionExtension::Seed(SEED);
-        Simulation::AutoLevelMatch match(world, Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()),
-                                         "Level_01");
+        Simulation::AutoLevelMatch match(
+            world, Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()), "Level_01");
         while (!match.IsDecided() && world.GetClock().now < 300.0f) match.Step(FRAME);
         EXPECT_TRUE(match.IsWon());
         EXPECT_GT(match.Player()->SendsPlayed(), 0);
@@ -79,4 +80,4 @@ TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -84,10 +84,11 @@ TEST_P(BoardFramingTest, BoardFillsTheAreaOnItsBindingSideAndIsCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardFramingTest,
-    ::testing::Values(FramingCase{"WideBoardInThePlayArea", {160.0f, 160.0f}, {{24.0f, 290.0f}, {1032.0f, 1560.0f}}, true},
-                      FramingCase{"TallBoardInThePlayArea", {40.0f, 400.0f}, {{24.0f, 290.0f}, {1032.0f, 1560.0f}}, false},
-                      FramingCase{"DeepBoardBetweenSummaryAndButtons", {160.0f, 400.0f}, {{24.0f, 600.0f}, {1032.0f, 830.0f}}, false},
-                      FramingCase{"OffCentreArea", {100.0f, 60.0f}, {{0.0f, 0.0f}, {500.0f, 500.0f}}, true}),
+    ::testing::Values(
+        FramingCase{"WideBoardInThePlayArea", {160.0f, 160.0f}, {{24.0f, 290.0f}, {1032.0f, 1560.0f}}, true},
+        FramingCase{"TallBoardInThePlayArea", {40.0f, 400.0f}, {{24.0f, 290.0f}, {1032.0f, 1560.0f}}, false},
+        FramingCase{"DeepBoardBetweenSummaryAndButtons", {160.0f, 400.0f}, {{24.0f, 600.0f}, {1032.0f, 830.0f}}, false},
+        FramingCase{"OffCentreArea", {100.0f, 60.0f}, {{0.0f, 0.0f}, {500.0f, 500.0f}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardFramingRefusals, NoBoardOrNoAreaIsRefused) {
@@ -96,4 +97,4 @@ TEST(BoardFramingRefusals, NoBoardOrNoAreaIsRefused) {
                  std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

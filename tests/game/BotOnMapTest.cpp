@@ -26,4 +26,4 @@ TEST(BotOnMap, UpgradesThenAttacksAndTakesTheWeakerNeighbour) {
     bot.Clear();
 }
 
-} // namespace
+}  // namespace

@@ -47,7 +47,9 @@ protected:
         return *_bot;
     }
     template <typename State>
-    bool IsIn() const { return dynamic_cast<const State*>(_bot->CurrentState()) != nullptr; }
+    bool IsIn() const {
+        return dynamic_cast<const State*>(_bot->CurrentState()) != nullptr;
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _world.Step(FRAME);
@@ -133,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotThresholdTest,
                                            ThresholdCase{2, 40, 20, true},
                                            ThresholdCase{0, 0, 0, true},  // no nodes: 0 / 1 = 0
                                            ThresholdCase{0, 0, 1, false}),
-    [](const auto& info) { return Testing::CaseName("Nodes", info.param.botNodes, "Units", info.param.totalUnits, "Threshold", info.param.threshold); });
+                         [](const auto& info) {
+                             return Testing::CaseName("Nodes", info.param.botNodes, "Units", info.param.totalUnits,
+                                                      "Threshold", info.param.threshold);
+                         });
 
 TEST_F(BotTest, CycleRunsUpgradeThenAttackThenUpgradeEachAfterASecondOfAccumulation) {
     FakeNode& mine = AddNode(BOT, 100, WarriorLevel::SIMPLE);
@@ -290,4 +295,4 @@ TEST_F(BotTest, ClearedOrDestroyedBotNeverActsAgain) {
     EXPECT_TRUE(_map.Upgrades.empty());
 }
 
-} // namespace
+}  // namespace

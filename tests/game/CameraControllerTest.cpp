@@ -124,4 +124,4 @@ TEST_F(CameraControllerTest, LevelCamerasKeepTheFramingOfTheMainCamera) {
     EXPECT_EQ(_world.GetCameras().LiveVirtualCamera(), cameras.Win.Get());
 }
 
-} // namespace
+}  // namespace

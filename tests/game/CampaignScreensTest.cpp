@@ -2,10 +2,10 @@
 // with its open and locked levels, the level lost as soon as the player is out of the game, and
 // the end-of-level summary against what the run did.
 #include "PlayedRun.h"
-#include "TempDirectory.h"
-#include "TinyGameContent.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "TempDirectory.h"
+#include "TinyGameContent.h"
 
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/Player/LevelRecords.h"
@@ -88,7 +88,8 @@ class PauseMenuButtonTest : public CampaignScreensTest, public testing::WithPara
 
 TEST_P(PauseMenuButtonTest, EachButtonOfThePauseMenuDoesWhatItSays) {
     const PlayedRun run = Play(std::string(R"({"scene": "Level_01", "bot": false, "duration": 6, "actions": [
-        {"t": 2, "press": "pause"}, {"t": 3, "press": ")") + GetParam().press + R"("}]})");
+        {"t": 2, "press": "pause"}, {"t": 3, "press": ")") +
+                               GetParam().press + R"("}]})");
     EXPECT_EQ(run.Values("press", "shown"), (std::vector<Json>{true, true}));
     EXPECT_EQ(Scenes(run), GetParam().scenes);
     if (GetParam().scenes.size() > 1)
@@ -174,4 +175,4 @@ TEST_F(CampaignScreensTest, TheSummaryTellsWhatTheRunDid) {
     EXPECT_GE(summary["Samples"].get<int>(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -154,16 +154,15 @@ TEST_P(CommandLineOutputTest, AnOutputThatCannotBeWrittenFailsTheRunInOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineOutputTest,
-    testing::Values(
-        UnwritableOutput{"Statistics", "sim --scenario DUEL --duration 1 --stats /dev/full", "",
-                         "--stats /dev/full: cannot be written: No space left on device"},
-        UnwritableOutput{"Trace", "sim --scenario DUEL --duration 1 --trace /dev/full", "",
-                         "--trace /dev/full: cannot be written"},
-        UnwritableOutput{"TraceOnStandardOutput", "sim --scenario DUEL --duration 1 --trace -", "/dev/full",
-                         "--trace -: cannot be written"},
-        UnwritableOutput{"Summary", "sim --scenario DUEL --duration 1", "/dev/full",
-                         "standard output: cannot be written"},
-        UnwritableOutput{"LevelList", "levels", "/dev/full", "standard output: cannot be written"}),
+    testing::Values(UnwritableOutput{"Statistics", "sim --scenario DUEL --duration 1 --stats /dev/full", "",
+                                     "--stats /dev/full: cannot be written: No space left on device"},
+                    UnwritableOutput{"Trace", "sim --scenario DUEL --duration 1 --trace /dev/full", "",
+                                     "--trace /dev/full: cannot be written"},
+                    UnwritableOutput{"TraceOnStandardOutput", "sim --scenario DUEL --duration 1 --trace -", "/dev/full",
+                                     "--trace -: cannot be written"},
+                    UnwritableOutput{"Summary", "sim --scenario DUEL --duration 1", "/dev/full",
+                                     "standard output: cannot be written"},
+                    UnwritableOutput{"LevelList", "levels", "/dev/full", "standard output: cannot be written"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Installed, the program is PREFIX/bin/hexclash with the assets in PREFIX/share/hexclash; copied
@@ -185,12 +184,14 @@ TEST_F(CommandLineTest, AMovedProgramPlaysTheAssetsBesideIt) {
 
 TEST_F(CommandLineTest, PlayPlaysTheAssetsFolderItIsGiven) {
     CopyAssets(_dir / "assets", 1);
-    const Outcome listed = Hexclash("play --assets SCRATCH/assets --scene Level_01 --frames 1 --screenshot SCRATCH/s.png");
+    const Outcome listed =
+        Hexclash("play --assets SCRATCH/assets --scene Level_01 --frames 1 --screenshot SCRATCH/s.png");
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_TRUE(fs::exists(_dir / "s.png"));
-    const Outcome unlisted = Hexclash("play --assets SCRATCH/assets --scene Level_02 --frames 1 --screenshot SCRATCH/s.png");
+    const Outcome unlisted =
+        Hexclash("play --assets SCRATCH/assets --scene Level_02 --frames 1 --screenshot SCRATCH/s.png");
     EXPECT_EQ(unlisted.status, 2) << unlisted.err;
     EXPECT_NE(unlisted.err.find("--scene Level_02: no such scene"), std::string::npos) << unlisted.err;
 }
 
-} // namespace
+}  // namespace

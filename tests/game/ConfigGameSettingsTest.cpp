@@ -23,7 +23,11 @@ TEST(ConfigGameSettingsTest, SecondInstanceInALaterSceneRemovesItself) {
     Engine::Ref<Engine::GameObject> secondObject;
     world.Scenes().Register("Boot", [&](Engine::Scene&) {
         first = Engine::GameObject::Create("GameSettings").AddComponent<GameSettings>();
-        first->SetGameProcessConfig([] { Services::Data::GameSettings::GameProcessConfig c; c.IsShowDebugUI = true; return c; }());
+        first->SetGameProcessConfig([] {
+            Services::Data::GameSettings::GameProcessConfig c;
+            c.IsShowDebugUI = true;
+            return c;
+        }());
     });
     world.Scenes().Register("Level", [&](Engine::Scene&) {
         Engine::GameObject& object = Engine::GameObject::Create("GameSettings copy");
@@ -67,4 +71,4 @@ TEST(ConfigGameSettingsTest, EnumsRoundTripThroughTheirMemberNames) {
     EXPECT_THROW(nlohmann::json(2).get<RaceType>(), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
 // Loading configuration JSON: absent fields keep their values, unknown fields warn, wrong types and
 // values out of range are refused with the source and field path, a failed merge changes nothing,
 // and the game's own assets load cleanly and cover what the game expects.
-#include "TempDirectory.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/ConfigEnumNames.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "TempDirectory.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,8 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
          GAME_PROCESS + ": MapSettings.TransferSettings.MoveSettings.ColumAmount: must be >= 1"},
         {MergeIntoConfig, thresholds.c_str(),
          GAME_PROCESS + ": MapSettings.NodeSettings.StatsConfig.Thresholds[2].MaxUnitsAmount: must be > 0"},
-        {MergeIntoConfig, R"({"MapSettings": {"NodeSettings": {"StatsConfig": {"Thresholds": [{"UpgradeThreshold": -1}]}}}})",
+        {MergeIntoConfig,
+         R"({"MapSettings": {"NodeSettings": {"StatsConfig": {"Thresholds": [{"UpgradeThreshold": -1}]}}}})",
          GAME_PROCESS + ": MapSettings.NodeSettings.StatsConfig.Thresholds[0].UpgradeThreshold: must be > 0"},
         {MergeIntoConfig, R"({"MapSettings": {"NodeSettings": {"SpawnUnitDelay": -1}}})",
          GAME_PROCESS + ": MapSettings.NodeSettings.SpawnUnitDelay: must be >= 0"},
@@ -102,9 +103,11 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
         {MergeIntoConfig, R"({"MapSettings": {"NodeSettings": {"RaceSettings": [{"Race": 2}]}}})",
          GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Race: must be one of NONE, NEUTRAL, RED, BLUE"},
         {MergeIntoConfig, R"({"MapSettings": {"HighlightColor": {"SelectedAlbedoColor": [1, 0]}}})",
-         GAME_PROCESS + ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
+         GAME_PROCESS +
+             ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
         {MergeIntoConfig, R"({"MapSettings": {"HighlightColor": {"SelectedAlbedoColor": [2, 0, 0]}}})",
-         GAME_PROCESS + ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
+         GAME_PROCESS +
+             ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
         {MergeIntoConfig, R"({"MapSettings": {"NodeUISettings": [{"RaceColorUI": [{"Time": 1.5}]}]}})",
          GAME_PROCESS + ": MapSettings.NodeUISettings[0].RaceColorUI[0].Time: must be between 0 and 1"},
         {MergeIntoConfig, R"({"VfxSettings": {"VfxCollection": [{"Type": "SPARKLE"}]}})",
@@ -116,12 +119,14 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
         {MergeIntoConfig, R"([1, 2])", GAME_PROCESS + ": must be an object"},
         {MergeIntoCharacterStuff, R"({"RaceCollection": [{"UnitArchetypeCollection": [{}, {"PoolSize": 0}]}]})",
          CHARACTER_STUFF + ": RaceCollection[0].UnitArchetypeCollection[1].PoolSize: must be > 0"},
-        {MergeIntoLevel, R"({"LevelNodeStatsSettings": {"RacePowers": [{"Type": "RED"}, {"Type": "BLUE", "Power": 0}]}})",
+        {MergeIntoLevel,
+         R"({"LevelNodeStatsSettings": {"RacePowers": [{"Type": "RED"}, {"Type": "BLUE", "Power": 0}]}})",
          LEVEL + ": LevelNodeStatsSettings.RacePowers[1].Power: must be > 0"},
         {MergeIntoLevel, R"({"LevelNodeStatsSettings": {"RacePowers": [{"Power": -2}]}})",
          LEVEL + ": LevelNodeStatsSettings.RacePowers[0].Power: must be > 0"},
         {MergeIntoLevel, R"({"LevelNodeStatsSettings": {"RaceStartLevels": [{"StartLevel": "MAX"}]}})",
-         LEVEL + ": LevelNodeStatsSettings.RaceStartLevels[0].StartLevel: must be one of BASE, SIMPLE, STRONG, ADVANCED, TOP"},
+         LEVEL + ": LevelNodeStatsSettings.RaceStartLevels[0].StartLevel: must be one of BASE, SIMPLE, STRONG, "
+                 "ADVANCED, TOP"},
         {MergeIntoLevel, R"({"PlayerRace": "GREEN"})", LEVEL + ": PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE"},
     };
     for (const RefusedCase& c : cases) EXPECT_EQ(MergeError(c.merge, c.text), c.expected) << c.text;
@@ -129,10 +134,9 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
 
 TEST_F(ConfigLoaderTest, UnknownFieldsWarnWithTheirPathAndTheRestIsRead) {
     GameProcessConfig config;
-    ConfigLoader::MergeGameProcessConfig(
-        json::parse(R"({"Colour": 1, "MapSettings": {"StartUnitCount": 7,
+    ConfigLoader::MergeGameProcessConfig(json::parse(R"({"Colour": 1, "MapSettings": {"StartUnitCount": 7,
                         "NodeSettings": {"RaceSettings": [{"Race": "RED", "Glow": true}]}}})"),
-        config, GAME_PROCESS);
+                                         config, GAME_PROCESS);
 
     EXPECT_EQ(Warnings(), (std::vector<std::string>{
                               GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Glow: unknown field, ignored",
@@ -258,7 +262,8 @@ TEST_F(ShippedAssetsTest, EveryPlayingRaceHasColoursOverlayAndUnitsForEveryLevel
     const auto& stuff = config.FactorySettings.CharacterStuff.RaceCollection;
     for (RaceType race : {RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE}) {
         const std::string name(NameOf(race));
-        EXPECT_TRUE(has(config.MapSettings.NodeSettings.RaceSettings, race, [](const auto& e) { return e.Race; })) << name;
+        EXPECT_TRUE(has(config.MapSettings.NodeSettings.RaceSettings, race, [](const auto& e) { return e.Race; }))
+            << name;
         EXPECT_TRUE(has(config.MapSettings.NodeUISettings, race, [](const auto& e) { return e.Type; })) << name;
         ASSERT_TRUE(has(stuff, race, [](const auto& e) { return e.Type; })) << name;
         const auto model = std::find_if(stuff.begin(), stuff.end(), [&](const auto& e) { return e.Type == race; });
@@ -276,4 +281,4 @@ TEST_F(ShippedAssetsTest, EveryEffectKindHasOnePool) {
     EXPECT_EQ(config.VfxSettings.VfxCollection.size(), kinds.size());
 }
 
-} // namespace
+}  // namespace

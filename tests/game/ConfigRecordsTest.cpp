@@ -54,7 +54,8 @@ TEST(ConfigRecordsTest, FreshRecordsCarryTheirNumericDefaults) {
         {"SmallUnitView.Scale", view.SmallUnit.Scale, 2},
         {"PlayerControllerSettings.RayDistance", player.RayDistance, 1000},
         {"PlayerControllerSettings.DoubleClickDelay", player.DoubleClickDelay, 0.2},
-        {"BotSettings.UnitNumberActivateActionThreshold", static_cast<double>(bot.UnitNumberActivateActionThreshold), 20},
+        {"BotSettings.UnitNumberActivateActionThreshold", static_cast<double>(bot.UnitNumberActivateActionThreshold),
+         20},
         {"VFXSettings.Item.PoolSize", static_cast<double>(VFXSettings::Item{}.PoolSize), 5},
         {"UnitArchetype.PoolSize", static_cast<double>(CharacterStuff::UnitArchetype{}.PoolSize), 20},
         {"RacePowerMultiplier.Power", LevelNodeStatsSettings::RacePowerMultiplier{}.Power, 1},
@@ -113,4 +114,4 @@ TEST(ConfigRecordsTest, FreshRecordsCarryTheirColourDefaults) {
     EXPECT_EQ(bigUnit.EmissionRestoreColor, GRAY);
 }
 
-} // namespace
+}  // namespace

@@ -76,24 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConfig{"RaceColoursWithoutRed",
                      [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/RaceSettings", "Race", "RED"); },
                      ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for RED"},
-        BrokenConfig{"NoRaceColours", [](json& g, json&) { g["MapSettings"]["NodeSettings"]["RaceSettings"] = json::array(); },
-                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
+        BrokenConfig{
+            "NoRaceColours", [](json& g, json&) { g["MapSettings"]["NodeSettings"]["RaceSettings"] = json::array(); },
+            ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
         BrokenConfig{"RaceColoursTwice",
                      [](json& g, json&) {
                          auto& list = g["MapSettings"]["NodeSettings"]["RaceSettings"];
                          list.push_back(list[1]);
                      },
                      ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: lists NEUTRAL twice"},
-        BrokenConfig{"OverlayWithoutBlue", [](json& g, json&) { Drop(g, "/MapSettings/NodeUISettings", "Type", "BLUE"); },
+        BrokenConfig{"OverlayWithoutBlue",
+                     [](json& g, json&) { Drop(g, "/MapSettings/NodeUISettings", "Type", "BLUE"); },
                      ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeUISettings: has no entry for BLUE"},
-        BrokenConfig{"NoThresholds",
-                     [](json& g, json&) { g["MapSettings"]["NodeSettings"]["StatsConfig"]["Thresholds"] = json::array(); },
-                     ConfigLoader::GAME_PROCESS_FILE,
-                     "MapSettings.NodeSettings.StatsConfig.Thresholds: is empty; it needs an entry for BASE at least"},
-        BrokenConfig{"ThresholdsWithAGap",
-                     [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/StatsConfig/Thresholds", "Level", "STRONG"); },
-                     ConfigLoader::GAME_PROCESS_FILE,
-                     "MapSettings.NodeSettings.StatsConfig.Thresholds: lists TOP but not every level below it"},
+        BrokenConfig{
+            "NoThresholds",
+            [](json& g, json&) { g["MapSettings"]["NodeSettings"]["StatsConfig"]["Thresholds"] = json::array(); },
+            ConfigLoader::GAME_PROCESS_FILE,
+            "MapSettings.NodeSettings.StatsConfig.Thresholds: is empty; it needs an entry for BASE at least"},
+        BrokenConfig{
+            "ThresholdsWithAGap",
+            [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/StatsConfig/Thresholds", "Level", "STRONG"); },
+            ConfigLoader::GAME_PROCESS_FILE,
+            "MapSettings.NodeSettings.StatsConfig.Thresholds: lists TOP but not every level below it"},
         BrokenConfig{"PlayedEffectWithoutPool",
                      [](json& g, json&) { Drop(g, "/VfxSettings/VfxCollection", "Type", "DEFENCE"); },
                      ConfigLoader::GAME_PROCESS_FILE, "VfxSettings.VfxCollection: has no entry for DEFENCE"},
@@ -111,7 +115,8 @@ TEST(ConfigRulesLevelsTest, UnitsAreNeededOnlyUpToTheLevelsNodesReach) {
     Engine::World world;
     const fs::path dir = fs::path(testing::TempDir()) / "hexclash_rules_reach";
     fs::create_directories(dir);
-    json gameProcess = ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
+    json gameProcess =
+        ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
     json characterStuff =
         ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE);
     for (const char* level : {"ADVANCED", "TOP"}) {
@@ -144,12 +149,13 @@ TEST_P(LevelRacesTest, TheLevelListRefusesSettingsWithoutTwoPlayingRaces) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelRacesTest,
-    testing::Values(BadRaces{"SameRace", R"({"PlayerRace": "RED", "AIRace": "RED"})",
-                             "AIRace: must differ from PlayerRace (both are RED)"},
-                    BadRaces{"NeutralPlayer", R"({"PlayerRace": "NEUTRAL"})", "PlayerRace: must be RED or BLUE, not NEUTRAL"},
-                    BadRaces{"UnownedBot", R"({"AIRace": "NONE"})", "AIRace: must be RED or BLUE, not NONE"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRacesTest,
+                         testing::Values(BadRaces{"SameRace", R"({"PlayerRace": "RED", "AIRace": "RED"})",
+                                                  "AIRace: must differ from PlayerRace (both are RED)"},
+                                         BadRaces{"NeutralPlayer", R"({"PlayerRace": "NEUTRAL"})",
+                                                  "PlayerRace: must be RED or BLUE, not NEUTRAL"},
+                                         BadRaces{"UnownedBot", R"({"AIRace": "NONE"})",
+                                                  "AIRace: must be RED or BLUE, not NONE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -35,9 +35,7 @@ protected:
     static void Add(Recorder& r, bool instantNotify = false) {
         EventBus<StartGameEvent>::AddListener(&r, &Recorder::OnStartGameHandler, instantNotify);
     }
-    static void Remove(Recorder& r) {
-        EventBus<StartGameEvent>::RemoveListener(&r, &Recorder::OnStartGameHandler);
-    }
+    static void Remove(Recorder& r) { EventBus<StartGameEvent>::RemoveListener(&r, &Recorder::OnStartGameHandler); }
 
     Engine::World _world;
     std::vector<std::string> _calls;
@@ -120,8 +118,7 @@ struct InstantNotifyCase {
     int callsAtAdd;
 };
 
-class EventBusInstantNotifyTest : public EventBusTest,
-                                  public ::testing::WithParamInterface<InstantNotifyCase> {};
+class EventBusInstantNotifyTest : public EventBusTest, public ::testing::WithParamInterface<InstantNotifyCase> {};
 
 TEST_P(EventBusInstantNotifyTest, CallsAtOnceOnlyWhenAskedAndARecordExists) {
     const InstantNotifyCase c = GetParam();
@@ -135,10 +132,12 @@ TEST_P(EventBusInstantNotifyTest, CallsAtOnceOnlyWhenAskedAndARecordExists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventBusInstantNotifyTest,
-                         ::testing::Values(InstantNotifyCase{true, true, 1},
-                                           InstantNotifyCase{true, false, 0},
+                         ::testing::Values(InstantNotifyCase{true, true, 1}, InstantNotifyCase{true, false, 0},
                                            InstantNotifyCase{false, true, 0}),
-    [](const auto& info) { return Testing::CaseName("RaisedBefore", info.param.raisedBefore, "Instant", info.param.instantNotify); });
+                         [](const auto& info) {
+                             return Testing::CaseName("RaisedBefore", info.param.raisedBefore, "Instant",
+                                                      info.param.instantNotify);
+                         });
 
 // Records every record of the channels it listens to.
 struct ChannelProbe {
@@ -195,6 +194,7 @@ class ListeningComponent : public Engine::Component {
 public:
     explicit ListeningComponent(int* calls) : _calls(calls) {}
     void OnStartGameHandler(const StartGameEvent&) { ++*_calls; }
+
 private:
     int* _calls;
 };
@@ -232,4 +232,4 @@ TEST_F(EventBusTest, EachWorldHasItsOwnChannelsAndObserver) {
     EXPECT_EQ(observed, 1);
 }
 
-} // namespace
+}  // namespace

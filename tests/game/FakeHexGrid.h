@@ -92,4 +92,4 @@ private:
     std::vector<Gameplay::Map::INode*> _pointers;
 };
 
-} // namespace Testing
+}  // namespace Testing

@@ -23,8 +23,7 @@ public:
     };
 
     FakeNode(Engine::World& world, int index, glm::vec3 position, RaceType owner = RaceType::NONE)
-        : Owner(owner), _index(index),
-          _object(world.CreateObject("FakeNode " + std::to_string(index))) {
+        : Owner(owner), _index(index), _object(world.CreateObject("FakeNode " + std::to_string(index))) {
         _object.GetTransform().SetPosition(position);
     }
 
@@ -80,4 +79,4 @@ private:
     Engine::Signal<int> _changeRestoreTimeEvent;
 };
 
-} // namespace Testing
+}  // namespace Testing

@@ -1,10 +1,10 @@
 // The game's sounds: every recipe renders a clean clip, and a level played through touches sounds
 // its moments (a grip, a whoosh per wave, landings, captures, the end phrase) in the trace.
-#include "PlayedRun.h"
-#include "TinyGameContent.h"
 #include "Gameplay/FX/GameSounds.h"
+#include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "TinyGameContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -74,7 +74,8 @@ protected:
 
     static std::vector<std::string> Names(const PlayedRun& run) {
         std::vector<std::string> names;
-        for (const Json& line : run.Lines("sound")) names.push_back(line.value("name", line["kind"].get<std::string>()));
+        for (const Json& line : run.Lines("sound"))
+            names.push_back(line.value("name", line["kind"].get<std::string>()));
         return names;
     }
 };
@@ -98,9 +99,9 @@ TEST_F(GameSoundsRunTest, AWonLevelPlaysItsMusicEveryMomentOfTheFightAndEndsOnTh
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), GameSounds::LEVEL_MUSIC);
     const std::set<std::string> heard(names.begin(), names.end());
-    for (const char* moment : {GameSounds::NODE_PRESS, GameSounds::SEND, GameSounds::HIT, GameSounds::REINFORCE,
-                               GameSounds::CAPTURE, GameSounds::UPGRADE_START, GameSounds::UPGRADE_COMPLETE,
-                               GameSounds::COOLDOWN_READY})
+    for (const char* moment :
+         {GameSounds::NODE_PRESS, GameSounds::SEND, GameSounds::HIT, GameSounds::REINFORCE, GameSounds::CAPTURE,
+          GameSounds::UPGRADE_START, GameSounds::UPGRADE_COMPLETE, GameSounds::COOLDOWN_READY})
         EXPECT_TRUE(heard.contains(moment)) << moment;
     EXPECT_TRUE(HasInOrder(names, {"stop", GameSounds::WIN}));
     EXPECT_FALSE(heard.contains(GameSounds::LOSE));
@@ -127,4 +128,4 @@ TEST_F(GameSoundsRunTest, EachWaveWhooshesOnceNotOncePerUnit) {
     EXPECT_EQ(whooshFrames, (std::vector<int>(waveFrames.begin(), waveFrames.end())));
 }
 
-} // namespace
+}  // namespace

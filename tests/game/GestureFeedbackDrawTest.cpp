@@ -130,4 +130,4 @@ TEST_F(GestureFeedbackDrawTest, RefusedSendOnACoolingNodeDrawsTheRefusalAtThatNo
     EXPECT_TRUE(Find<Gameplay::UI::Gesture::RefusalView>().ShownAtNodes().empty()) << "the answer is brief";
 }
 
-} // namespace
+}  // namespace

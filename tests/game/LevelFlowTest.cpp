@@ -209,12 +209,14 @@ protected:
     GameProcessTest() {
         auto content = std::make_shared<Scenes::GameContent>();
         auto config = std::make_shared<Services::Data::GameSettings::GameProcessConfig>(
-            Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory()));
+            Services::Data::ConfigLoader::LoadGameProcessConfig(
+                Services::Data::ConfigLoader::DefaultConfigDirectory()));
         Scenes::MapSceneBuilder::AssignTemplates(*config);
         content->GameProcessConfig = config;
         content->ScenesDataConfig = Testing::MakeScenesConfig({"Level_01"});
         const auto layout = Scenes::LevelLayout::FromJson(
-            nlohmann::json::parse(R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})"),
+            nlohmann::json::parse(
+                R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})"),
             "duel");
         _flow.World.Scenes().Register("Level_01", [content, layout, kind = GetParam()](Engine::Scene&) {
             Scenes::LevelScene::Build(*content, layout, kind);
@@ -275,4 +277,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GameProcessTest,
                              return info.param == Scenes::LevelScene::Kind::Level ? "Level" : "Tutorial";
                          });
 
-} // namespace
+}  // namespace

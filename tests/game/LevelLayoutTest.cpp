@@ -1,8 +1,8 @@
 // Level layout files: the hex positions, the strict reading with its one clear error per fault,
 // the level-name check that keeps names inside the levels folder, and every shipped layout
 // starting as a map with the shipped configuration and level list.
-#include "TempDirectory.h"
 #include "MapFixture.h"
+#include "TempDirectory.h"
 
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/ConfigError.h"
@@ -27,12 +27,14 @@ TEST(LevelLayoutTest, HexCentresAreSixteenApartNorthAlongZ) {
     EXPECT_EQ(LevelLayout::HexPosition(0, -1), glm::vec3(0.0f, 0.0f, -16.0f));
     const std::pair<int, int> neighbours[] = {{1, 0}, {-1, 1}, {-1, 0}, {1, -1}};
     for (const auto& [q, r] : neighbours)
-        EXPECT_NEAR(glm::length(LevelLayout::HexPosition(3 + q, -2 + r) - LevelLayout::HexPosition(3, -2)), 16.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(LevelLayout::HexPosition(3 + q, -2 + r) - LevelLayout::HexPosition(3, -2)), 16.0f,
+                    1e-4f);
 }
 
 TEST(LevelLayoutTest, ReadsNodesInOrderWithTheirDefaults) {
     const auto layout = LevelLayout::FromJson(nlohmann::json::parse(R"({"nodes": [
-        {"q": 0, "r": 0, "type": "TRANSIT", "owner": "BLUE"}, {"q": -1, "r": 2}]})"), "layout");
+        {"q": 0, "r": 0, "type": "TRANSIT", "owner": "BLUE"}, {"q": -1, "r": 2}]})"),
+                                              "layout");
     ASSERT_EQ(layout.Nodes.size(), 2u);
     EXPECT_EQ(layout.Nodes[0].Type, NodeType::TRANSIT);
     EXPECT_EQ(layout.Nodes[0].Owner, RaceType::BLUE);
@@ -105,8 +107,8 @@ TEST_P(LevelNameTest, OnlyLettersDigitsUnderscoreAndDash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelNameTest,
-                         ::testing::Values(NameCase{"Level1", true}, NameCase{"test_duel-2", true},
-                                           NameCase{"", false}, NameCase{"..", false}, NameCase{"../config/game_process", false},
+                         ::testing::Values(NameCase{"Level1", true}, NameCase{"test_duel-2", true}, NameCase{"", false},
+                                           NameCase{"..", false}, NameCase{"../config/game_process", false},
                                            NameCase{"/etc/passwd", false}, NameCase{"a\\b", false},
                                            NameCase{"Level1.json", false}, NameCase{"Level 1", false},
                                            NameCase{"Level1\n", false}, NameCase{"L\xc3\xa9vel", false}));
@@ -143,4 +145,4 @@ TEST(LevelLayoutTest, EveryListedLevelStartsWithTheShippedConfiguration) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -66,7 +66,9 @@ TEST_P(LevelStarsTest, AWinIsMeasuredAgainstParTime) {
 INSTANTIATE_TEST_SUITE_P(Times, LevelStarsTest,
                          testing::Values(StarsCase{30.0f, 3}, StarsCase{60.0f, 3}, StarsCase{60.5f, 2},
                                          StarsCase{120.0f, 2}, StarsCase{121.0f, 1}),
-                         [](const auto& info) { return "Tenths" + std::to_string(static_cast<int>(info.param.time * 10)); });
+                         [](const auto& info) {
+                             return "Tenths" + std::to_string(static_cast<int>(info.param.time * 10));
+                         });
 
 LevelRecord Won() { return {true, 50.0f, 2, false}; }
 LevelRecord Unbeaten() { return {}; }
@@ -88,11 +90,16 @@ TEST_P(LevelSelectStatesTest, TheNextUnbeatenLevelAndAllBeforeItAreOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Progress, LevelSelectStatesTest,
     testing::Values(
-        OpenCase{"FreshInstall", {Unbeaten(), Unbeaten(), Unbeaten()}, 0, {State::CURRENT, State::LOCKED, State::LOCKED}},
-        OpenCase{"TwoWon", {Won(), Won(), Unbeaten(), Unbeaten()}, 2,
+        OpenCase{
+            "FreshInstall", {Unbeaten(), Unbeaten(), Unbeaten()}, 0, {State::CURRENT, State::LOCKED, State::LOCKED}},
+        OpenCase{"TwoWon",
+                 {Won(), Won(), Unbeaten(), Unbeaten()},
+                 2,
                  {State::WON, State::WON, State::CURRENT, State::LOCKED}},
         OpenCase{"ReplayingAnEarlierLevel", {Won(), Won(), Unbeaten()}, 0, {State::CURRENT, State::WON, State::OPEN}},
-        OpenCase{"BoughtPastAHardLevel", {Won(), Unbeaten(), Bought(), Unbeaten()}, 1,
+        OpenCase{"BoughtPastAHardLevel",
+                 {Won(), Unbeaten(), Bought(), Unbeaten()},
+                 1,
                  {State::WON, State::CURRENT, State::OPEN, State::LOCKED}},
         OpenCase{"AllWon", {Won(), Won()}, 0, {State::CURRENT, State::WON}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -114,8 +121,8 @@ TEST(LevelSummaryViewTest, ShowsTimesAndStarsAsThePlayerReadsThem) {
 TEST(LevelSummaryViewTest, ChartColumnsAverageTheSamplesTheyCover) {
     LevelReport report;
     for (int i = 0; i < 10; ++i) report.Samples.push_back({static_cast<float>(i), i * 10, 100 - i * 10, 5});
-    EXPECT_EQ(LevelSummaryView::ColumnSample(report, 0, 4).Player, 5);    // samples 0, 1
-    EXPECT_EQ(LevelSummaryView::ColumnSample(report, 1, 4).Player, 30);   // samples 2, 3, 4
+    EXPECT_EQ(LevelSummaryView::ColumnSample(report, 0, 4).Player, 5);     // samples 0, 1
+    EXPECT_EQ(LevelSummaryView::ColumnSample(report, 1, 4).Player, 30);    // samples 2, 3, 4
     EXPECT_EQ(LevelSummaryView::ColumnSample(report, 3, 4).Opponent, 20);  // samples 7, 8, 9
     EXPECT_EQ(LevelSummaryView::ColumnSample(report, 3, 4).Neutral, 5);
     EXPECT_EQ(LevelSummaryView::ColumnSample({}, 0, 4).Player, 0);
@@ -123,4 +130,4 @@ TEST(LevelSummaryViewTest, ChartColumnsAverageTheSamplesTheyCover) {
     EXPECT_EQ(LevelSummaryView::ColumnSample(report, 3, 4).Player, 10) << "more columns than samples repeat them";
 }
 
-} // namespace
+}  // namespace

@@ -46,8 +46,8 @@ TEST_F(LevelSequenceConfigTest, ReadsTheListInOrderWithLayoutsDefaultingToTheSce
 }
 
 TEST_F(LevelSequenceConfigTest, UnknownFieldIsAWarningNamingIt) {
-    ScenesDataConfigLoader::FromJson(nlohmann::json::parse(R"({"Scenes": [{"SceneName": "A", "Colour": 1}], "Extra": 0})"),
-                                     "scenes.json");
+    ScenesDataConfigLoader::FromJson(
+        nlohmann::json::parse(R"({"Scenes": [{"SceneName": "A", "Colour": 1}], "Extra": 0})"), "scenes.json");
     EXPECT_TRUE(_world.GetLogger().HasLine("scenes.json: Scenes[0].Colour: unknown field, ignored"));
     EXPECT_TRUE(_world.GetLogger().HasLine("scenes.json: Extra: unknown field, ignored"));
 }
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes.json: Scenes[0].Layout: must be a scene name of letters, digits, '_' or '-'"},
         BadFileCase{R"({"Scenes": [{"SceneName": "A"}], "AppStartScene": "a b"})",
                     "scenes.json: AppStartScene: must be a scene name of letters, digits, '_' or '-'"},
-        BadFileCase{R"({"Scenes": [{"SceneName": ""}]})", "scenes.json: Scenes[0].SceneName: must name the level's scene"},
+        BadFileCase{R"({"Scenes": [{"SceneName": ""}]})",
+                    "scenes.json: Scenes[0].SceneName: must name the level's scene"},
         BadFileCase{R"({"Scenes": [{}]})", "scenes.json: Scenes[0].SceneName: must name the level's scene"},
         BadFileCase{R"({"Scenes": []})", "scenes.json: Scenes: must list at least one level"},
         BadFileCase{R"({})", "scenes.json: Scenes: must list at least one level"},
@@ -95,4 +96,4 @@ TEST_F(LevelSequenceConfigTest, MissingFileIsAnErrorNamingIt) {
     EXPECT_THROW(ScenesDataConfigLoader::Load("/nonexistent/scenes.json"), ConfigError);
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,8 @@
 // names that are missing or listed twice, the start and tutorial scenes, and progress that outlives
 // the process. Also the position-keyed manager that allows a scene to be listed twice.
 #include "CaseName.h"
-#include "TempDirectory.h"
 #include "SceneFlowTestSupport.h"
+#include "TempDirectory.h"
 
 #include "Services/Scenes/SceneDataManagerWithDuplicate.h"
 #include "Util/ConstPrm.h"
@@ -47,8 +47,7 @@ struct NextSceneCase {
     const char* expectedLine;
 };
 
-class LevelSequenceNextSceneTest : public LevelSequenceTest,
-                                   public testing::WithParamInterface<NextSceneCase> {};
+class LevelSequenceNextSceneTest : public LevelSequenceTest, public testing::WithParamInterface<NextSceneCase> {};
 
 TEST_P(LevelSequenceNextSceneTest, NamesTheLevelAfterTheSavedOneAndWritesOnlyWhenNothingWasSaved) {
     const NextSceneCase& c = GetParam();
@@ -60,13 +59,16 @@ TEST_P(LevelSequenceNextSceneTest, NamesTheLevelAfterTheSavedOneAndWritesOnlyWhe
     EXPECT_EQ(Engine::Prefs::GetInt(KEY, -1), c.saved.value_or(0)) << "the caller saves, not GetNextScene";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saved, LevelSequenceNextSceneTest,
-    testing::Values(NextSceneCase{std::nullopt, "Level_01", "Scene not found!!! Return is default index:0 name: Level_01"},
-                    NextSceneCase{0, "Level_02", "Return next Level Level_02 - index 1"},
-                    NextSceneCase{1, "Level_03", "Return next Level Level_03 - index 2"},
-                    NextSceneCase{2, "Level_01", "Return next Level Level_01 - index 0"}),
-    [](const auto& info) { return info.param.saved ? Testing::CaseName("Saved", *info.param.saved) : std::string("NothingSaved"); });
+INSTANTIATE_TEST_SUITE_P(Saved, LevelSequenceNextSceneTest,
+                         testing::Values(NextSceneCase{std::nullopt, "Level_01",
+                                                       "Scene not found!!! Return is default index:0 name: Level_01"},
+                                         NextSceneCase{0, "Level_02", "Return next Level Level_02 - index 1"},
+                                         NextSceneCase{1, "Level_03", "Return next Level Level_03 - index 2"},
+                                         NextSceneCase{2, "Level_01", "Return next Level Level_01 - index 0"}),
+                         [](const auto& info) {
+                             return info.param.saved ? Testing::CaseName("Saved", *info.param.saved)
+                                                     : std::string("NothingSaved");
+                         });
 
 TEST_F(LevelSequenceTest, LastSavedSceneIsTheFirstLevelUntilSomethingIsSavedAndReadingWritesNothing) {
     EXPECT_EQ(Manager().GetLastSaveScene(), "Level_01");
@@ -155,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Flags, LevelSequenceStartSceneTest,
                          testing::Values(StartSceneCase{true, true, "MainMenu", "Tutorial"},
                                          StartSceneCase{false, false, "Level_02", "Level_02"},
                                          StartSceneCase{true, false, "MainMenu", "Level_02"}),
-    [](const auto& info) { return Testing::CaseName("AppStart", info.param.isLoadAppStartScene, "Tutor", info.param.isLoadTutorScene); });
+                         [](const auto& info) {
+                             return Testing::CaseName("AppStart", info.param.isLoadAppStartScene, "Tutor",
+                                                      info.param.isLoadTutorScene);
+                         });
 
 TEST(LevelSequenceProcessTest, SecondProcessWithTheSameDataDirectoryStartsWhereTheFirstStopped) {
     const Testing::TempDirectory directory("hexclash-level-sequence");
@@ -178,8 +183,9 @@ TEST(LevelSequenceProcessTest, SecondProcessWithTheSameDataDirectoryStartsWhereT
 class LevelSequenceWithDuplicateTest : public testing::Test {
 protected:
     LevelSequenceWithDuplicateTest()
-        : _manager(Engine::GameObject::Create("[SceneDataManager]").AddComponent<SceneDataManagerWithDuplicate>(
-              MakeScenesConfig({"Level_01", "Level_01", "Level_02"}))) {}
+        : _manager(Engine::GameObject::Create("[SceneDataManager]")
+                       .AddComponent<SceneDataManagerWithDuplicate>(
+                           MakeScenesConfig({"Level_01", "Level_01", "Level_02"}))) {}
 
     Testing::SceneFlowWorld _flow;
     SceneDataManagerWithDuplicate& _manager;
@@ -217,4 +223,4 @@ TEST_F(LevelSequenceWithDuplicateTest, SaveByIndexBeyondTheListWritesTheFirstPos
     EXPECT_EQ(_manager.CurrentLevelIndex(), 0);
 }
 
-} // namespace
+}  // namespace

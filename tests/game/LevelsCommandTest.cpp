@@ -3,8 +3,8 @@
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
 // one clear line with status 2 for a broken folder, an unknown level or a verify option without
 // --verify, and the same table from runs on four threads as from runs one after the other.
-#include "TempDirectory.h"
 #include "ProgramRun.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -99,16 +99,18 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
     struct Case {
         const char* levelList;  // empty: no scenes.json at all
         const char* arguments;
-        const char* expected;   // the start of the error line
+        const char* expected;     // the start of the error line
         const char* naming = "";  // what the line must name further on
     };
     const std::string duel = LevelList("Duel");
-    const std::string startingNowhere = R"({"IsLoadAppStartScene": true, "AppStartScene": "Nowhere", )" + duel.substr(1);
+    const std::string startingNowhere =
+        R"({"IsLoadAppStartScene": true, "AppStartScene": "Nowhere", )" + duel.substr(1);
     const Case cases[] = {
         {"", "", "hexclash: --assets "},
         {duel.c_str(), "--verify --level Level_02", "hexclash: --level Level_02: not a level of the game\n"},
         {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
-        {startingNowhere.c_str(), "", "hexclash: --assets ", "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
+        {startingNowhere.c_str(), "", "hexclash: --assets ",
+         "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
     };
     for (const Case& c : cases) {
         fs::remove(_dir / "assets" / "scenes.json");
@@ -121,4 +123,4 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
     }
 }
 
-} // namespace
+}  // namespace

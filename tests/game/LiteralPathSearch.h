@@ -20,8 +20,7 @@ public:
     static constexpr int MOVE_DIAGONAL_COST = 14;
 
     explicit LiteralPathSearch(std::vector<Gameplay::Map::INode*> nodes) : _nodes(std::move(nodes)) {
-        for (Gameplay::Map::INode* node : _nodes)
-            _nodeInfos.emplace_back(node->Index(), node->MyPosition(), node);
+        for (Gameplay::Map::INode* node : _nodes) _nodeInfos.emplace_back(node->Index(), node->MyPosition(), node);
     }
 
     // `path` is cleared; on success it holds the route as PathManager gives it.
@@ -133,4 +132,4 @@ private:
     std::vector<NodeInfo> _nodeInfos;
 };
 
-} // namespace Testing
+}  // namespace Testing

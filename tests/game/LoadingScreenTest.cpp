@@ -42,7 +42,8 @@ protected:
         _flow.RegisterEmpty("Start");
         _flow.RegisterEmpty("Next");
         _flow.Open("Start");
-        _loader = &Engine::GameObject::Create("[Loader]").AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
+        _loader =
+            &Engine::GameObject::Create("[Loader]").AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     }
 
     Engine::Image& Bar() const { return *Canvas().FindChild("Progress")->GetComponent<Engine::Image>(); }
@@ -65,8 +66,8 @@ protected:
             _flow.World.Step(Testing::FRAME);
             const float target = _view.CurrentLoadingProgress();
             if (target != lastTarget)
-                milestones.push_back({target, _flow.World.GetClock().unscaledSeconds,
-                                      _flow.World.Scenes().ActiveSceneName()});
+                milestones.push_back(
+                    {target, _flow.World.GetClock().unscaledSeconds, _flow.World.Scenes().ActiveSceneName()});
             lastTarget = target;
             if (isSingleRun) {
                 EXPECT_GE(Bar().FillAmount(), lastFill) << "the bar moved backwards";
@@ -163,14 +164,14 @@ TEST_F(LoadingScreenTest, RunStartedDuringAnotherKeepsTheScreenUntilItsOwnLoadIs
 
     ASSERT_TRUE(secondStarted);
     EXPECT_EQ(_flow.World.Scenes().ActiveSceneName(), "Third") << "the screen stayed up until the second load";
-    for (size_t i = 1; i < milestones.size(); ++i)
-        EXPECT_NE(milestones[i].progress, milestones[i - 1].progress);
+    for (size_t i = 1; i < milestones.size(); ++i) EXPECT_NE(milestones[i].progress, milestones[i - 1].progress);
     EXPECT_FLOAT_EQ(milestones.back().progress, 1.0f);
 }
 
 TEST_F(LoadingScreenTest, SecondLoadingScreenInALaterSceneRemovesItself) {
     Engine::Ref<LoadingScreenView> copy;
-    _flow.World.Scenes().Register("WithCopy", [&](Engine::Scene&) { copy = Scenes::PersistentObjects::BuildLoadingScreen(); });
+    _flow.World.Scenes().Register("WithCopy",
+                                  [&](Engine::Scene&) { copy = Scenes::PersistentObjects::BuildLoadingScreen(); });
     _flow.Open("WithCopy");
     _flow.Frames(1);
     EXPECT_FALSE(copy);
@@ -198,4 +199,4 @@ TEST(NextSceneLoaderTest, OnlyTheFirstRequestLoadsAndLaterOnesStaySilent) {
     EXPECT_TRUE(flow.Logged("Load scene Next completed!!!"));
 }
 
-} // namespace
+}  // namespace

@@ -49,9 +49,7 @@ protected:
         _loaded.clear();
     }
 
-    Engine::Button* Button(const char* name) {
-        return Scenes::MainMenuScene::FindButton(_flow.World.Scenes(), name);
-    }
+    Engine::Button* Button(const char* name) { return Scenes::MainMenuScene::FindButton(_flow.World.Scenes(), name); }
     bool HintShown(const char* hint) {
         for (const auto& root : _flow.World.Scenes().ActiveScene()->Roots())
             if (auto* found = Scenes::Prefabs::ScreensPrefab::FindElement(*root, hint))
@@ -94,16 +92,13 @@ TEST_P(MainMenuPressTest, APressOpensItsSceneBehindTheLoadingScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, MainMenuPressTest,
-    ::testing::Values(PressCase{"PlayOnAFreshInstallOpensTheTutorial", MainMenuPrefab::PLAY_BUTTON, false,
-                                std::nullopt, "Tutorial"},
-                      PressCase{"PlayBeforeTheTutorialIsDoneOpensIt", MainMenuPrefab::PLAY_BUTTON, false, 1,
-                                "Tutorial"},
-                      PressCase{"PlayAfterTheTutorialOpensTheSavedLevel", MainMenuPrefab::PLAY_BUTTON, true, 1,
-                                "Level_02"},
-                      PressCase{"TutorialButtonReplaysTheTutorialWhenDone", MainMenuPrefab::TUTORIAL_BUTTON, true,
-                                1, "Tutorial"},
-                      PressCase{"TutorialButtonOpensTheTutorialBeforeItIsDone", MainMenuPrefab::TUTORIAL_BUTTON,
-                                false, std::nullopt, "Tutorial"}),
+    ::testing::Values(
+        PressCase{"PlayOnAFreshInstallOpensTheTutorial", MainMenuPrefab::PLAY_BUTTON, false, std::nullopt, "Tutorial"},
+        PressCase{"PlayBeforeTheTutorialIsDoneOpensIt", MainMenuPrefab::PLAY_BUTTON, false, 1, "Tutorial"},
+        PressCase{"PlayAfterTheTutorialOpensTheSavedLevel", MainMenuPrefab::PLAY_BUTTON, true, 1, "Level_02"},
+        PressCase{"TutorialButtonReplaysTheTutorialWhenDone", MainMenuPrefab::TUTORIAL_BUTTON, true, 1, "Tutorial"},
+        PressCase{"TutorialButtonOpensTheTutorialBeforeItIsDone", MainMenuPrefab::TUTORIAL_BUTTON, false, std::nullopt,
+                  "Tutorial"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, TheMenuWaitsForAPressWhileItsHintsPlayInTurn) {
@@ -120,8 +115,8 @@ TEST_F(MainMenuTest, TheMenuWaitsForAPressWhileItsHintsPlayInTurn) {
     const float showTime = Gameplay::UI::Screen::MainMenuView::HINT_SHOW_TIME;
     _flow.World.RunFor(showTime / 2, Testing::FRAME);
     EXPECT_EQ(shownHints(), Hints{TutorialHintsPrefab::DRAG_HINT});
-    for (const char* next : {TutorialHintsPrefab::UPGRADE_HINT, TutorialHintsPrefab::GROUP_ATTACK_HINT,
-                             TutorialHintsPrefab::DRAG_HINT}) {
+    for (const char* next :
+         {TutorialHintsPrefab::UPGRADE_HINT, TutorialHintsPrefab::GROUP_ATTACK_HINT, TutorialHintsPrefab::DRAG_HINT}) {
         _flow.World.RunFor(showTime, Testing::FRAME);
         EXPECT_EQ(shownHints(), Hints{next});
     }
@@ -207,4 +202,4 @@ TEST_F(MainMenuTest, TheButtonLookupFindsNothingOutsideTheStartScene) {
     EXPECT_EQ(Scenes::MainMenuScene::FindPlayButton(_flow.World.Scenes()), nullptr);
 }
 
-} // namespace
+}  // namespace

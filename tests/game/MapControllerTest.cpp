@@ -44,7 +44,10 @@ protected:
     }
 
     Engine::Color HexColor(int index) {
-        return map.Node(index).GetComponentInChildren<Engine::MeshRenderer>()->GetMaterial(NodeView::INNER_HEX_MATTERIAL).Albedo();
+        return map.Node(index)
+            .GetComponentInChildren<Engine::MeshRenderer>()
+            ->GetMaterial(NodeView::INNER_HEX_MATTERIAL)
+            .Albedo();
     }
 
     MapFixture map;
@@ -68,7 +71,8 @@ TEST_F(MapControllerTest, StartingUnitsAreCappedByCapacityAndNoRecountRunsDuring
     map.Config.MapSettings.StartUnitCount = 5;
     map.Config.MapSettings.NodeSettings.StatsConfig.Thresholds[1].MaxUnitsAmount = 3;  // SIMPLE holds 3
     map.Level.LevelNodeStatsSettings.RaceStartLevels.push_back({RaceType::RED, WarriorLevel::BASE});
-    map.Level.LevelNodeStatsSettings.RaceStartLevels.erase(map.Level.LevelNodeStatsSettings.RaceStartLevels.begin() + 2);
+    map.Level.LevelNodeStatsSettings.RaceStartLevels.erase(map.Level.LevelNodeStatsSettings.RaceStartLevels.begin() +
+                                                           2);
     Testing::EventRecorder<ChangeUnitsNumberEvent> counts;
     Build(Layout({{0, "BLUE"}, {1, "RED"}, {2, "NONE"}}));
     EXPECT_EQ(map.Node(0).UnitCount(), 3) << "SIMPLE node: 5 start units, capped at 3";
@@ -172,7 +176,7 @@ TEST_F(MapControllerTest, ClearWithinThreeSecondsPreventsTheWinPose) {
 struct RefusalCase {
     const char* name;
     WarriorLevel senderStartLevel;
-    int units;        // MinAmountInNode is 2
+    int units;  // MinAmountInNode is 2
     bool coolingDown;
     SendRefusal refusal;
 };
@@ -299,4 +303,4 @@ TEST_F(MapControllerTest, NodeIndicesFollowTheLayoutOrder) {
     EXPECT_FLOAT_EQ(map.Node(0).MyPosition().z, 32.0f);
 }
 
-} // namespace
+}  // namespace

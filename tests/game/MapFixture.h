@@ -65,8 +65,10 @@ public:
     static Services::Data::GameSettings::GameProcessConfig TestConfig() {
         Services::Data::GameSettings::GameProcessConfig config;
         auto& node = config.MapSettings.NodeSettings;
-        node.StatsConfig.Thresholds = {{WarriorLevel::BASE, 5, 10}, {WarriorLevel::SIMPLE, 10, 20},
-                                       {WarriorLevel::STRONG, 15, 30}, {WarriorLevel::ADVANCED, 20, 40},
+        node.StatsConfig.Thresholds = {{WarriorLevel::BASE, 5, 10},
+                                       {WarriorLevel::SIMPLE, 10, 20},
+                                       {WarriorLevel::STRONG, 15, 30},
+                                       {WarriorLevel::ADVANCED, 20, 40},
                                        {WarriorLevel::TOP, 25, 50}};
         node.StatsConfig.StartCountForNewUnit = 4;
         node.RaceSettings = {RaceColors(RaceType::NONE, 0.5f), RaceColors(RaceType::NEUTRAL, 0.7f),
@@ -145,4 +147,4 @@ private:
     }
 };
 
-} // namespace Testing
+}  // namespace Testing

@@ -34,7 +34,9 @@ struct MomentsRig {
             if (entry.Race == race) return entry.HexAlbedoColor;
         return {};
     }
-    Engine::MeshRenderer& Hex(int index) { return *map.Node(index).GetComponent<Gameplay::Map::NodeView>()->HexRenderer(); }
+    Engine::MeshRenderer& Hex(int index) {
+        return *map.Node(index).GetComponent<Gameplay::Map::NodeView>()->HexRenderer();
+    }
     const Engine::ParticleSystem* PlayingBurst() const {
         for (const auto* burst : moments->GetGameObject().GetComponentsInChildren<Engine::ParticleSystem>())
             if (burst->IsPlaying()) return burst;
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Captures, CaptureMomentTest,
 TEST_F(MapMomentsFXTest, LandingHitsTheHexInTheLandersColourAndClearPutsItBack) {
     Build();
     bool landed = false;
-    map.Map().UnitLanding().Add(this, [&](int index, RaceType, Gameplay::Units::WarriorLevel) { landed |= index == 1; });
+    map.Map().UnitLanding().Add(this,
+                                [&](int index, RaceType, Gameplay::Units::WarriorLevel) { landed |= index == 1; });
     map.SetUnits(0, 8);
     map.SetUnits(1, 20);
     map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(1));
@@ -151,4 +154,4 @@ TEST(MapMomentsFXLeavesTheGameAlone, SameBattleSameOutcome) {
     EXPECT_EQ(battle(true), battle(false));
 }
 
-} // namespace
+}  // namespace

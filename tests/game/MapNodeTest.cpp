@@ -40,7 +40,8 @@ std::vector<std::string> ShippedLayouts() {
 std::vector<int> AxialNeighbours(const Scenes::LevelLayout& layout, size_t index) {
     static const std::pair<int, int> OFFSETS[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 1}, {-1, 0}, {1, -1}};
     std::map<std::pair<int, int>, int> indexAt;
-    for (size_t i = 0; i < layout.Nodes.size(); ++i) indexAt[{layout.Nodes[i].Q, layout.Nodes[i].R}] = static_cast<int>(i);
+    for (size_t i = 0; i < layout.Nodes.size(); ++i)
+        indexAt[{layout.Nodes[i].Q, layout.Nodes[i].R}] = static_cast<int>(i);
     std::vector<int> expected;
     for (const auto& [dq, dr] : OFFSETS) {
         const auto found = indexAt.find({layout.Nodes[index].Q + dq, layout.Nodes[index].R + dr});
@@ -63,7 +64,7 @@ TEST_P(MapNodeNeighboursTest, RaysFindExactlyTheAxialNeighboursInDirectionOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLayouts, MapNodeNeighboursTest, ::testing::ValuesIn(ShippedLayouts()),
-    [](const auto& info) { return Testing::CaseName(info.param); });
+                         [](const auto& info) { return Testing::CaseName(info.param); });
 
 TEST(MapNodeNeighbours, AGapNeverLinksDistantNodes) {
     MapFixture map;
@@ -241,7 +242,9 @@ TEST_P(MapNodeCoolDownTest, CountsDownOnceASecondThenRestores) {
 INSTANTIATE_TEST_SUITE_P(Cases, MapNodeCoolDownTest,
                          ::testing::Values(CoolDownCase{3, {3, 2, 1, 0}}, CoolDownCase{1, {1, 0}},
                                            CoolDownCase{0, {0, -1}}),
-    [](const auto& info) { return Testing::CaseName("Restore", info.param.restoreAfterAttackTime); });
+                         [](const auto& info) {
+                             return Testing::CaseName("Restore", info.param.restoreAfterAttackTime);
+                         });
 
 TEST_F(MapNodeTest, AnUpgradeRaisesStartAtOnceAndCompleteWhenTheNewModelHasGrown) {
     map.Build(DUEL);
@@ -301,4 +304,4 @@ TEST_F(MapNodeTest, AStartOwnerWithoutAStartLevelIsRefused) {
     EXPECT_THROW(map.Build(DUEL), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

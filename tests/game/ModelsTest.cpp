@@ -105,12 +105,10 @@ Box Bounds(const Mesh& mesh) {
 TEST(WarriorModelTest, WarriorHasNamedPartsAndASwordInTheRightHand) {
     Engine::World world;
     auto& root = world.CreateObject("Unit");
-    auto renderers = WarriorModel::Build(root, WarriorModel::Meshes::Make(),
-                                                 Material(Color(0, 0, 1, 1)), Material(Color(0.8f, 0.8f, 0.8f, 1)),
-                                                 Material(Color(0.4f, 0.2f, 0.1f, 1)));
+    auto renderers = WarriorModel::Build(root, WarriorModel::Meshes::Make(), Material(Color(0, 0, 1, 1)),
+                                         Material(Color(0.8f, 0.8f, 0.8f, 1)), Material(Color(0.4f, 0.2f, 0.1f, 1)));
     EXPECT_EQ(renderers.figure.size(), 6u);
-    for (WarriorPart part : WarriorModel::Parts)
-        EXPECT_NE(FindPart(root, WarriorModel::PartName(part)), nullptr);
+    for (WarriorPart part : WarriorModel::Parts) EXPECT_NE(FindPart(root, WarriorModel::PartName(part)), nullptr);
     ASSERT_NE(renderers.sword, nullptr);
     EXPECT_EQ(renderers.sword->GetGameObject().Parent(), FindPart(root, "ArmRight"));
     EXPECT_EQ(renderers.sword->GetMaterial(1).Albedo(), Color(0.4f, 0.2f, 0.1f, 1));
@@ -177,4 +175,4 @@ TEST(WarriorClipsTest, HeadAndArmsStayOnTheBodyInEveryClip) {
     }
 }
 
-} // namespace
+}  // namespace

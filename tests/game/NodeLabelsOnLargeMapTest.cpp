@@ -29,8 +29,7 @@ using Gameplay::Map::NodeUI;
 constexpr float kFrame = 1.0f / 60.0f;
 
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    return a.position.x < b.Max().x && b.position.x < a.Max().x && a.position.y < b.Max().y &&
-           b.position.y < a.Max().y;
+    return a.position.x < b.Max().x && b.position.x < a.Max().x && a.position.y < b.Max().y && b.position.y < a.Max().y;
 }
 
 class NodeLabelsOnLargeMapTest : public ::testing::Test {
@@ -135,4 +134,4 @@ TEST_F(NodeLabelsOnLargeMapTest, BoardFillsTheFreePartOfTheCanvasOnItsBindingSid
     EXPECT_GT(std::max(share.x, share.y), 0.8f) << "hex centres span most of the area's binding side";
 }
 
-} // namespace
+}  // namespace

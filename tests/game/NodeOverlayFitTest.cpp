@@ -10,8 +10,8 @@
 #include "engine/render/LogicalScreen.h"
 #include "engine/ui/Canvas.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 
@@ -56,12 +56,11 @@ TEST_P(NodeOverlayFitTest, ScalesWithTheHexOnScreen) {
     EXPECT_NEAR(scale.y, GetParam().scale, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, NodeOverlayFitTest,
-    ::testing::Values(FitCase{"WiderThanDrawnFor", NodeUI::REFERENCE_HEX_WIDTH * 1.5f, 1.0f},
-                      FitCase{"AsDrawnFor", NodeUI::REFERENCE_HEX_WIDTH, 1.0f},
-                      FitCase{"ThreeQuarters", NodeUI::REFERENCE_HEX_WIDTH * 0.75f, 0.75f},
-                      FitCase{"Tiny", NodeUI::REFERENCE_HEX_WIDTH * 0.2f, NodeUI::MIN_FIT_SCALE}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, NodeOverlayFitTest,
+                         ::testing::Values(FitCase{"WiderThanDrawnFor", NodeUI::REFERENCE_HEX_WIDTH * 1.5f, 1.0f},
+                                           FitCase{"AsDrawnFor", NodeUI::REFERENCE_HEX_WIDTH, 1.0f},
+                                           FitCase{"ThreeQuarters", NodeUI::REFERENCE_HEX_WIDTH * 0.75f, 0.75f},
+                                           FitCase{"Tiny", NodeUI::REFERENCE_HEX_WIDTH * 0.2f, NodeUI::MIN_FIT_SCALE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

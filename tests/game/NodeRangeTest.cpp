@@ -20,7 +20,8 @@ protected:
     NodeRangeTest() {
         const RaceType owners[] = {RaceType::RED, RaceType::BLUE, RaceType::RED, RaceType::NONE, RaceType::RED};
         for (RaceType owner : owners) {
-            _storage.push_back(std::make_unique<FakeNode>(_world, static_cast<int>(_storage.size()), glm::vec3(0.0f), owner));
+            _storage.push_back(
+                std::make_unique<FakeNode>(_world, static_cast<int>(_storage.size()), glm::vec3(0.0f), owner));
             _nodes.push_back(_storage.back().get());
         }
     }
@@ -63,4 +64,4 @@ TEST_F(NodeRangeTest, OwnerFilterJudgesEachNodeWhenTheWalkReachesIt) {
     EXPECT_EQ(Indexes(red), (std::vector<int>{0, 1, 4})) << "a new walk sees the owners of now";
 }
 
-} // namespace
+}  // namespace

@@ -80,17 +80,15 @@ TEST_F(NodeStatsTest, DamageIsAttackerStrengthOverDefenderStrength) {
     };
     for (const DamageCase& c : cases) {
         auto node = MakeNode(RaceType::BLUE, c.Defender, 0,
-                                   {{RaceType::BLUE, c.DefenderPower}, {RaceType::RED, c.AttackerPower}});
+                             {{RaceType::BLUE, c.DefenderPower}, {RaceType::RED, c.AttackerPower}});
         NodeStats& stats = *node;
         EXPECT_EQ(stats.CalculateDamage(RaceType::BLUE, RaceType::RED, c.Attacker), c.Expected)
-            << "defender level " << static_cast<int>(c.Defender) << ", attacker level "
-            << static_cast<int>(c.Attacker);
+            << "defender level " << static_cast<int>(c.Defender) << ", attacker level " << static_cast<int>(c.Attacker);
     }
 }
 
 TEST_F(NodeStatsTest, RacePowerIsTheFirstEntryAndOneWhenMissing) {
-    auto node = MakeNode(RaceType::BLUE, WarriorLevel::SIMPLE, 0,
-                               {{RaceType::RED, 2.5f}, {RaceType::RED, 7.0f}});
+    auto node = MakeNode(RaceType::BLUE, WarriorLevel::SIMPLE, 0, {{RaceType::RED, 2.5f}, {RaceType::RED, 7.0f}});
     NodeStats& stats = *node;
     EXPECT_EQ(stats.GetRacePower(RaceType::RED), 2.5f);
     EXPECT_EQ(stats.GetRacePower(RaceType::NEUTRAL), 1.0f);
@@ -109,11 +107,20 @@ struct HitsCase {
 // fractional rest is dropped.
 TEST_F(NodeStatsTest, EnemyHitsAccumulateInFloatsAndDropTheRest) {
     const HitsCase cases[] = {
-        {"three thirds make exactly one unit", WarriorLevel::ADVANCED, WarriorLevel::SIMPLE, {10, 10, 10, 9, 9, 9, 8},
+        {"three thirds make exactly one unit",
+         WarriorLevel::ADVANCED,
+         WarriorLevel::SIMPLE,
+         {10, 10, 10, 9, 9, 9, 8},
          1.0f / 3.0f},
-        {"two thirds take one unit every second hit", WarriorLevel::ADVANCED, WarriorLevel::STRONG,
-         {10, 10, 9, 9, 8, 8, 7}, 0.5f},
-        {"a halving defender loses one per two hits", WarriorLevel::STRONG, WarriorLevel::SIMPLE, {10, 10, 9, 9, 8},
+        {"two thirds take one unit every second hit",
+         WarriorLevel::ADVANCED,
+         WarriorLevel::STRONG,
+         {10, 10, 9, 9, 8, 8, 7},
+         0.5f},
+        {"a halving defender loses one per two hits",
+         WarriorLevel::STRONG,
+         WarriorLevel::SIMPLE,
+         {10, 10, 9, 9, 8},
          0.5f},
         {"an ADVANCED unit takes three at once", WarriorLevel::BASE, WarriorLevel::ADVANCED, {5, 2}, 3.0f},
         {"a BASE attacker does nothing to a held node", WarriorLevel::SIMPLE, WarriorLevel::BASE, {10, 10, 10}, 0.0f},
@@ -210,12 +217,9 @@ struct UpgradeCase {
 
 TEST_F(NodeStatsTest, UpgradeNeedsTheThresholdALevelAboveBaseAndRoomToRise) {
     const UpgradeCase cases[] = {
-        {WarriorLevel::BASE, 8, UpgradeRefusal::BASE_LEVEL},
-        {WarriorLevel::SIMPLE, 4, UpgradeRefusal::TOO_FEW_UNITS},
-        {WarriorLevel::SIMPLE, 5, UpgradeRefusal::NONE},
-        {WarriorLevel::STRONG, 9, UpgradeRefusal::TOO_FEW_UNITS},
-        {WarriorLevel::STRONG, 10, UpgradeRefusal::NONE},
-        {WarriorLevel::ADVANCED, 15, UpgradeRefusal::NONE},
+        {WarriorLevel::BASE, 8, UpgradeRefusal::BASE_LEVEL}, {WarriorLevel::SIMPLE, 4, UpgradeRefusal::TOO_FEW_UNITS},
+        {WarriorLevel::SIMPLE, 5, UpgradeRefusal::NONE},     {WarriorLevel::STRONG, 9, UpgradeRefusal::TOO_FEW_UNITS},
+        {WarriorLevel::STRONG, 10, UpgradeRefusal::NONE},    {WarriorLevel::ADVANCED, 15, UpgradeRefusal::NONE},
         {WarriorLevel::TOP, 50, UpgradeRefusal::TOP_LEVEL},
     };
     for (const UpgradeCase& c : cases) {
@@ -307,4 +311,4 @@ TEST_F(NodeStatsTest, ALevelListedTwiceIsRefused) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -99,7 +99,9 @@ TEST_P(NodeUIFillTest, BarShowsUnitsOverCapacity) {
 INSTANTIATE_TEST_SUITE_P(Counts, NodeUIFillTest,
                          ::testing::Values(FillCase{0, 10, 0.0f}, FillCase{3, 10, 0.3f}, FillCase{7, 20, 0.35f},
                                            FillCase{10, 10, 1.0f}),
-    [](const auto& info) { return Testing::CaseName(info.param.amount, "Of", info.param.maxValue); });
+                         [](const auto& info) {
+                             return Testing::CaseName(info.param.amount, "Of", info.param.maxValue);
+                         });
 
 TEST_F(NodeUITest, LevelAndTimerTexts) {
     _ui.UpdateLevel(0);
@@ -265,4 +267,4 @@ TEST_F(CanvasRotatedToCameraTest, FacesTheCameraAfterEveryFrameUntilDisabled) {
     EXPECT_NEAR(glm::distance(canvas.GetTransform().Forward(), CameraForward()), 0.0f, 1e-4f);
 }
 
-} // namespace
+}  // namespace

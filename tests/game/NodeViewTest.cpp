@@ -3,13 +3,13 @@
 // rate-limited turn and its cancelled return, the model swap, and the overlay kept in step with the
 // node's statistics and cool-down.
 #include "CaseName.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/INodeInfo.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Unit.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "Models/HexPrism.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
@@ -225,7 +225,7 @@ TEST_F(NodeViewTest, TurnsAreRateLimitedAndANewTurnCancelsThePendingReturn) {
 
     _world.RunFor(0.3f, FRAME);
     _view.RotateToPoint({16.0f, 0.0f, 24.0f}, 5.0f);  // north: yaw 0
-    _world.RunFor(2.0f, FRAME);                        // past the first turn's return time
+    _world.RunFor(2.0f, FRAME);                       // past the first turn's return time
     EXPECT_NEAR(YawOf(model), 0.0f, 0.1f);
 
     _world.RunFor(3.5f, FRAME);
@@ -304,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Owners, NodeViewStatsTest,
                                            StatsCase{RaceType::RED, true, true, false},
                                            StatsCase{RaceType::BLUE, false, true, false},
                                            StatsCase{RaceType::BLUE, true, true, true}),
-    [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param.owner), info.param.canUpgrade ? "CanUpgrade" : "CannotUpgrade"); });
+                         [](const auto& info) {
+                             return Testing::CaseName(Services::Data::NameOf(info.param.owner),
+                                                      info.param.canUpgrade ? "CanUpgrade" : "CannotUpgrade");
+                         });
 
 // A cooling node's warrior keeps its race colour (grey reads as neutral); the ring and the
 // seconds left show the cool-down.
@@ -350,4 +353,4 @@ TEST_F(NodeViewTest, AViewWithoutHexPartsIsRefusedByName) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -80,7 +80,8 @@ TEST_F(NoticeBannerTest, TheBannerSurvivesSceneLoadsAndACopyRemovesItself) {
     Banner();
     RaiseNotice("kept across the load");
     Engine::Ref<NoticeBanner> copy;
-    _flow.World.Scenes().Register("WithCopy", [&](Engine::Scene&) { copy = Scenes::PersistentObjects::BuildNoticeBanner(); });
+    _flow.World.Scenes().Register("WithCopy",
+                                  [&](Engine::Scene&) { copy = Scenes::PersistentObjects::BuildNoticeBanner(); });
     _flow.Open("WithCopy");
     _flow.Frames(1);
     EXPECT_FALSE(copy);
@@ -102,4 +103,4 @@ TEST_F(NoticeBannerTest, ATracedRunWritesEachNoticeAsALine) {
     EXPECT_EQ(line["message"], "Progress is not being saved");
 }
 
-} // namespace
+}  // namespace

@@ -2,9 +2,9 @@
 // its last hop, only own nodes lie on the way, a target walled off by other races gives no path,
 // and a manager refuses nodes that are not its map's.
 #include "CaseName.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_P(LastHopTest, TheLastNodeToMeetTheTargetBeforeItLeavesTheQueueIsItsLastHop
 
 INSTANTIATE_TEST_SUITE_P(AnyTargetOwner, LastHopTest,
                          ::testing::Values(RaceType::BLUE, RaceType::NEUTRAL, RaceType::NONE, RaceType::RED),
-    [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param)); });
+                         [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param)); });
 
 TEST_F(PathManagerTest, ATargetWalledOffByOtherRacesHasNoPath) {
     FakeNode& s = Add(0, 0, RaceType::RED);
@@ -113,8 +113,8 @@ TEST_F(PathManagerTest, FewerHopsLoseToTheNodeThatSeesTheTargetLast) {
     // S borders E (north, examined first) and D (south). D borders T directly, E only through E2.
     // D is expanded before E2, so E2 is the last to see T before T leaves the queue.
     FakeNode& s = Add(0, 0, RaceType::RED);
-    FakeNode& e = Add(0, 1, RaceType::RED);     // north of S: examined first
-    FakeNode& d = Add(0, -1, RaceType::RED);    // south of S: examined second
+    FakeNode& e = Add(0, 1, RaceType::RED);   // north of S: examined first
+    FakeNode& d = Add(0, -1, RaceType::RED);  // south of S: examined second
     FakeNode& t = Add(0, 3, RaceType::BLUE);
     FakeNode& e2 = Add(0, 2, RaceType::RED);
     s.LinkWith(e);
@@ -146,7 +146,8 @@ TEST_F(PathManagerTest, FewestHopsCountOnlyNodesOfTheRaceAsked) {
     wall.LinkWith(c);
     std::vector<int> hops;
     Manager().FewestHopsTo(t, RaceType::BLUE, hops);
-    EXPECT_EQ(hops, (std::vector<int>{PathManager::UNREACHABLE, 1, 2, PathManager::UNREACHABLE, PathManager::UNREACHABLE}));
+    EXPECT_EQ(hops,
+              (std::vector<int>{PathManager::UNREACHABLE, 1, 2, PathManager::UNREACHABLE, PathManager::UNREACHABLE}));
     Manager().FewestHopsTo(t, RaceType::RED, hops);
     EXPECT_EQ(hops, std::vector<int>(5, PathManager::UNREACHABLE));
     std::vector<INode*> path;
@@ -200,4 +201,4 @@ TEST_F(PathManagerTest, RefusesANeighbourFromOutsideTheMap) {
     EXPECT_THROW(PathManager(std::vector<INode*>{&only}), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

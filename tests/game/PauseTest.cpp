@@ -156,4 +156,4 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"Lose", [] { EventBus<GameLoseEvent>::RaiseRegistrationInfo({}); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -35,7 +35,8 @@ struct PlayedRun {
 
     std::vector<Json> Lines(const std::string& ev) const {
         std::vector<Json> found;
-        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [&](const Json& l) { return l["ev"] == ev; });
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                     [&](const Json& l) { return l["ev"] == ev; });
         return found;
     }
     const Json* First(const std::string& ev) const {
@@ -47,9 +48,10 @@ struct PlayedRun {
                              const Json& filterValue = nullptr) const {
         std::vector<Json> values;
         for (const Json& line : Lines(ev))
-            if (filterField.empty() || line.value(filterField, Json()) == filterValue) values.push_back(line.value(field, Json()));
+            if (filterField.empty() || line.value(filterField, Json()) == filterValue)
+                values.push_back(line.value(field, Json()));
         return values;
     }
 };
 
-} // namespace Testing
+}  // namespace Testing

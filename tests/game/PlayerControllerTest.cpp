@@ -273,7 +273,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerDoubleTapTest,
                                            DoubleTapCase{0.2f, 15, false},   // 0.25 s
                                            DoubleTapCase{0.5f, 24, true},    // 0.40 s
                                            DoubleTapCase{0.5f, 36, false}),  // 0.60 s
-    [](const auto& info) { return Testing::CaseName("Delay", info.param.doubleClickDelay, "Frames", info.param.framesBetweenPresses); });
+                         [](const auto& info) {
+                             return Testing::CaseName("Delay", info.param.doubleClickDelay, "Frames",
+                                                      info.param.framesBetweenPresses);
+                         });
 
 TEST_F(PlayerControllerTest, QuickPressOnADifferentNodeDoesNotUpgrade) {
     TouchableNode& a = AddNode(ME, 0, 0);
@@ -332,7 +335,6 @@ TEST_F(PlayerControllerTest, ControllerDestroyedMidSendNeverResumes) {
     EXPECT_EQ(MoveSources(), (std::vector<INode*>{&a}));
 }
 
-
 // What the map answers a release or a double tap decides whether the player is told of a
 // refusal, and the refusal carries the map's reason and the nodes it concerns.
 struct RefusalCase {
@@ -389,10 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NoPath", SendRefusal::NO_PATH, UpgradeRefusal::NONE, false, true},
                       RefusalCase{"TooFewUnits", SendRefusal::TOO_FEW_UNITS, UpgradeRefusal::NONE, false, true},
                       RefusalCase{"BaseLevel", SendRefusal::BASE_LEVEL, UpgradeRefusal::NONE, false, true},
-                      RefusalCase{"ReleaseOnTheSource", SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE, false, false},
+                      RefusalCase{"ReleaseOnTheSource", SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE, false,
+                                  false},
                       RefusalCase{"UpgradeRises", SendRefusal::NONE, UpgradeRefusal::NONE, true, false},
                       RefusalCase{"UpgradeTooFew", SendRefusal::NONE, UpgradeRefusal::TOO_FEW_UNITS, true, true},
                       RefusalCase{"UpgradeAtTop", SendRefusal::NONE, UpgradeRefusal::TOP_LEVEL, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

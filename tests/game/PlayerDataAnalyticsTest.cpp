@@ -32,9 +32,7 @@ protected:
         _world.SetPrefs(std::make_unique<CountingStore>(saves));
     }
 
-    static AnalyticsData Sample() {
-        return {{3, 1, 2}, {1}, {{2, 4}, {1, 7}}, 12.5f};
-    }
+    static AnalyticsData Sample() { return {{3, 1, 2}, {1}, {{2, 4}, {1, 7}}, 12.5f}; }
 
     const Engine::Logger& Log() { return _world.GetLogger(); }
 
@@ -81,4 +79,4 @@ TEST_F(PlayerDataAnalyticsTest, StoredTextThatIsNotARecordIsLoggedKeptAndReplace
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 // The player's money, points, index and tutorial flags live in the preference store: defaults when
 // absent, values shared by every DataManager, and kept across a restart of the store.
-#include "TempDirectory.h"
 #include "Services/Data/DataManager.h"
+#include "TempDirectory.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -76,4 +76,4 @@ TEST(PlayerDataRestartTest, TutorialDoneSurvivesARestart) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -77,4 +77,4 @@ TEST_F(PlayerOnMapTest, DoubleTapUpgradesAnOwnNode) {
     EXPECT_EQ(Units(0), 2);  // the SIMPLE upgrade cost 10
 }
 
-} // namespace
+}  // namespace

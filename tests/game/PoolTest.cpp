@@ -44,15 +44,14 @@ protected:
 
     int CountLines(const std::string& text) {
         const auto& lines = _world.GetLogger().Captured();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const Engine::LogLine& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const Engine::LogLine& l) { return l.text == text; }));
     }
 
     bool HasLine(Engine::LogLevel level, const std::string& text) {
         const auto& lines = _world.GetLogger().Captured();
-        return std::any_of(lines.begin(), lines.end(), [&](const Engine::LogLine& l) {
-            return l.level == level && l.text == text;
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const Engine::LogLine& l) { return l.level == level && l.text == text; });
     }
 
     Engine::World _world;
@@ -79,9 +78,9 @@ TEST_P(PoolStartSizeTest, StartsWithItsBatchOfIdleCopiesUnderTheContainer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PoolStartSizeTest,
-                         ::testing::Values(StartSizeCase{5, 5}, StartSizeCase{1, 1},
-                                           StartSizeCase{0, 1}, StartSizeCase{-3, 1}),
-    [](const auto& info) { return Testing::CaseName("Start", info.param.startSize); });
+                         ::testing::Values(StartSizeCase{5, 5}, StartSizeCase{1, 1}, StartSizeCase{0, 1},
+                                           StartSizeCase{-3, 1}),
+                         [](const auto& info) { return Testing::CaseName("Start", info.param.startSize); });
 
 TEST_F(PoolTest, EmptyPoolGrowsByOneBatchAndLogsOnce) {
     Pool<PooledThing> pool = MakePool(5);
@@ -126,9 +125,9 @@ TEST_P(PoolShrinkTest, ReturnThatLeavesMoreThanABatchIdleDestroysTheOldestIdleBa
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PoolShrinkTest,
-                         ::testing::Values(ShrinkCase{5, 5, 4},     // 6 idle: 5 oldest go
+                         ::testing::Values(ShrinkCase{5, 5, 4},    // 6 idle: 5 oldest go
                                            ShrinkCase{6, 10, 5}),  // 5 idle: nothing goes
-    [](const auto& info) { return Testing::CaseName("Used", info.param.usedBeforeReturn); });
+                         [](const auto& info) { return Testing::CaseName("Used", info.param.usedBeforeReturn); });
 
 TEST_F(PoolTest, ShrinkingDestroysTheOldestIdleCopiesOnly) {
     Pool<PooledThing> pool = MakePool(5);
@@ -209,7 +208,8 @@ TEST_F(PoolTest, FollowsTheRulesOverLongRunsOfTakesAndReturns) {
             PooledThing* taken = pool.GetElement();
             if (idle == model.end()) {
                 ASSERT_EQ(std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == taken; }),
-                          model.end()) << "step " << step << ": a grown pool hands out a new copy";
+                          model.end())
+                    << "step " << step << ": a grown pool hands out a new copy";
                 model.push_back({taken, true});
                 for (int i = 1; i < 3; ++i) model.push_back({nullptr, false});  // the rest of the batch
             } else {
@@ -228,8 +228,7 @@ TEST_F(PoolTest, FollowsTheRulesOverLongRunsOfTakesAndReturns) {
             }
         }
         ASSERT_EQ(pool.Size(), static_cast<int>(model.size())) << "step " << step;
-        ASSERT_EQ(pool.UsedCount(),
-                  std::count_if(model.begin(), model.end(), [](const auto& e) { return e.second; }));
+        ASSERT_EQ(pool.UsedCount(), std::count_if(model.begin(), model.end(), [](const auto& e) { return e.second; }));
     }
 }
 
@@ -252,4 +251,4 @@ TEST_F(PoolTest, TemplateWithoutTheComponentIsLoggedWithTheTypeName) {
     EXPECT_TRUE(_container.Children().empty());  // the probe copy is not left behind
 }
 
-} // namespace
+}  // namespace

@@ -36,7 +36,8 @@ inline ProgramOutcome RunProgram(const std::string& program, const std::string& 
     std::filesystem::remove(out);
     const std::string command = shellPrefix + Quoted(program) + " " + arguments + " >" +
                                 Quoted(standardOutput.empty() ? out.string() : standardOutput) + " 2>" +
-                                Quoted(err.string());    const int status = std::system(command.c_str());
+                                Quoted(err.string());
+    const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
 
@@ -46,4 +47,4 @@ inline ProgramOutcome RunHexclash(const std::string& arguments, const std::files
     return RunProgram(HEXCLASH_BINARY, arguments, scratch, standardOutput, shellPrefix);
 }
 
-} // namespace Testing
+}  // namespace Testing

@@ -47,8 +47,12 @@ protected:
 
 class NoticeRecorder {
 public:
-    NoticeRecorder() { Services::Events::EventBus<Services::Events::ShowNoticeEvent>::AddListener(this, &NoticeRecorder::OnNotice); }
-    ~NoticeRecorder() { Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RemoveListener(this, &NoticeRecorder::OnNotice); }
+    NoticeRecorder() {
+        Services::Events::EventBus<Services::Events::ShowNoticeEvent>::AddListener(this, &NoticeRecorder::OnNotice);
+    }
+    ~NoticeRecorder() {
+        Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RemoveListener(this, &NoticeRecorder::OnNotice);
+    }
     std::vector<std::string> messages;
 
 private:
@@ -99,7 +103,8 @@ TEST_F(ProgressStoreTest, SavesThatFailAreToldOnceAndReportedAtTheEnd) {
     EXPECT_EQ(run.Values("notice", "message"),
               std::vector<nlohmann::ordered_json>{"Progress is not being saved: database is locked"});
     ASSERT_TRUE(run.summary.UnsavedProgress);
-    EXPECT_NE(run.summary.UnsavedProgress->find(StoreFile().string()), std::string::npos) << *run.summary.UnsavedProgress;
+    EXPECT_NE(run.summary.UnsavedProgress->find(StoreFile().string()), std::string::npos)
+        << *run.summary.UnsavedProgress;
 }
 
 // What the program itself does with a store it cannot use: exit 1 (not a signal) with one line
@@ -128,14 +133,15 @@ TEST_P(ProgressStoreProgramTest, ExitsOneNamingTheStoreAndMovesNothingAside) {
     EXPECT_EQ(DataFiles(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, ProgressStoreProgramTest,
-    ::testing::Values(UnusableStore{"ADirectoryInPlaceOfTheStore", true, "sim --scene Boot --duration 1", "is a directory"},
-                      UnusableStore{"AScreenshotRunOnADirectoryInPlaceOfTheStore", true,
-                                    "play --frames 1 --screenshot /dev/null", "is a directory"},
-                      UnusableStore{"AFileSizeLimitWhileTheStoreIsFirstMade", false, "sim --scene Boot --duration 1",
-                                    "cannot create the preference store"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, ProgressStoreProgramTest,
+                         ::testing::Values(UnusableStore{"ADirectoryInPlaceOfTheStore", true,
+                                                         "sim --scene Boot --duration 1", "is a directory"},
+                                           UnusableStore{"AScreenshotRunOnADirectoryInPlaceOfTheStore", true,
+                                                         "play --frames 1 --screenshot /dev/null", "is a directory"},
+                                           UnusableStore{"AFileSizeLimitWhileTheStoreIsFirstMade", false,
+                                                         "sim --scene Boot --duration 1",
+                                                         "cannot create the preference store"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressStoreTest, AHeadlessRunWhoseSavesFailedExitsOneNamingTheStore) {
     MakeStore();
@@ -148,4 +154,4 @@ TEST_F(ProgressStoreTest, AHeadlessRunWhoseSavesFailedExitsOneNamingTheStore) {
         << run.err;
 }
 
-} // namespace
+}  // namespace

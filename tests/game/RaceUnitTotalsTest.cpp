@@ -66,4 +66,4 @@ TEST(RaceUnitTotals, OwnedEmptyNodesCountAndUnownedOnesDoNot) {
     EXPECT_EQ(Read(totals), (std::vector<std::pair<RaceType, int>>{{RaceType::RED, 8}}));
 }
 
-} // namespace
+}  // namespace

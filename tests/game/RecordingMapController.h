@@ -62,4 +62,4 @@ public:
     int ResetRequests = 0;
 };
 
-} // namespace Testing
+}  // namespace Testing

@@ -68,7 +68,8 @@ protected:
     }
 
     void Start(int startSum, int endSum, int maxAmount = 0) {
-        _controller.ShowItemWithAnimation(startSum, endSum, maxAmount, [this] { _callbackAt.push_back(Engine::Time::Now()); });
+        _controller.ShowItemWithAnimation(startSum, endSum, maxAmount,
+                                          [this] { _callbackAt.push_back(Engine::Time::Now()); });
     }
     // Every arrival records the money text (when there is one) and the time.
     void OnArrival() {
@@ -91,7 +92,8 @@ protected:
     Engine::World _world;
     Engine::GameObject& _canvas = _world.CreateObject("Canvas");
     Engine::GameObject& _emitter = _world.CreateObject("Emitter", &_canvas);
-    ItemTransferController& _controller = _world.CreateObject("Transfer", &_canvas).AddComponent<ItemTransferController>();
+    ItemTransferController& _controller =
+        _world.CreateObject("Transfer", &_canvas).AddComponent<ItemTransferController>();
     ItemReceiver* _receiver = nullptr;
     std::vector<float> _arrivalsAt;
     std::vector<std::string> _shown;
@@ -152,7 +154,9 @@ TEST_P(RewardShareTest, TheSumIsSplitIntoEqualSharesDroppingTheRemainder) {
 INSTANTIATE_TEST_SUITE_P(Shares, RewardShareTest,
                          ::testing::Values(ShareCase{25, 10, 10, 2}, ShareCase{7, 10, 10, 1}, ShareCase{0, 10, 10, 1},
                                            ShareCase{5, 0, 1, 5}, ShareCase{9, -3, 1, 9}, ShareCase{30, 3, 3, 10}),
-    [](const auto& info) { return Testing::CaseName("Sum", info.param.addedSum, "Parts", info.param.partCount); });
+                         [](const auto& info) {
+                             return Testing::CaseName("Sum", info.param.addedSum, "Parts", info.param.partCount);
+                         });
 
 // Sums whose difference is not ten equal shares: the counter never passes the end sum, runs
 // down for a loss, and settles on the end sum once the tenth arrival has been counted.
@@ -258,4 +262,4 @@ TEST_F(RewardTransferTest, ASecondTransferCountsFromItsOwnStart) {
     EXPECT_EQ(_callbackAt.size(), 2u);
 }
 
-} // namespace
+}  // namespace

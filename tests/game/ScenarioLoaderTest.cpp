@@ -1,8 +1,8 @@
 // Reading scenario files: what a good scenario turns into, and one clear refusal, naming the
 // field, for each kind of mistake.
-#include "TempDirectory.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
+#include "TempDirectory.h"
 
 #include "Services/Data/ConfigLoader.h"
 #include "engine/core/World.h"
@@ -91,7 +91,8 @@ TEST(ScenarioLoaderTest, ASceneRunTakesTheGamesScenesAndItsOwnOptions) {
 
     const Scenario levelRun = ScenarioLoader::FromJson(nlohmann::json::parse(R"({
         "scene": "Level_02", "bot": false, "player": "auto", "stop_when_decided": true,
-        "actions": [{"t": 2, "drag": [0, 3, 4]}, {"t": 1, "press": "pause"}, {"t": 3, "tap": 250}]})"), "s.json");
+        "actions": [{"t": 2, "drag": [0, 3, 4]}, {"t": 1, "press": "pause"}, {"t": 3, "tap": 250}]})"),
+                                                       "s.json");
     const auto& level = std::get<Simulation::SceneScenario>(levelRun.PlayedOn);
     EXPECT_EQ(level.SceneName, "Level_02");
     EXPECT_FALSE(level.Bot);
@@ -101,11 +102,13 @@ TEST(ScenarioLoaderTest, ASceneRunTakesTheGamesScenesAndItsOwnOptions) {
     EXPECT_EQ(std::get<Simulation::PressAction>(levelRun.Actions[0].Request).Button, "pause");
     EXPECT_EQ(std::get<Simulation::DragAction>(levelRun.Actions[1].Request).Nodes, (std::vector<int>{0, 3, 4}));
     EXPECT_EQ(levelRun.Actions[1].Path, "actions[0]");
-    EXPECT_EQ(std::get<Simulation::TapAction>(levelRun.Actions[2].Request).Node, 250);  // checked against the map when due
+    EXPECT_EQ(std::get<Simulation::TapAction>(levelRun.Actions[2].Request).Node,
+              250);  // checked against the map when due
 }
 
 TEST(ScenarioLoaderTest, ABootFlagOfFalseIsABareMapRun) {
-    EXPECT_TRUE(std::holds_alternative<Simulation::MapScenario>(Read(std::string(TWO_NODES) + R"(, "boot": false)").PlayedOn));
+    EXPECT_TRUE(
+        std::holds_alternative<Simulation::MapScenario>(Read(std::string(TWO_NODES) + R"(, "boot": false)").PlayedOn));
 }
 
 TEST(ScenarioLoaderTest, ActionsAreOrderedByTimeKeepingTheFileOrderOfEqualTimes) {
@@ -137,8 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"NotAnObject", "[1, 2]", "s.json: must be a JSON object"},
         Refusal{"UnknownField", WithNodes(R"("sed": 3)"), "s.json: sed: unknown field"},
-        Refusal{"NoMap", R"({"seed": 3})", "s.json: needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\""},
-        Refusal{"MapAndLevel", WithNodes(R"("level": "test_duel")"), "s.json: names both \"map\" and \"level\"; give one"},
+        Refusal{"NoMap", R"({"seed": 3})",
+                "s.json: needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\""},
+        Refusal{"MapAndLevel", WithNodes(R"("level": "test_duel")"),
+                "s.json: names both \"map\" and \"level\"; give one"},
         Refusal{"BadNodeOwner", R"({"map": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
                 "s.json: map: nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
         Refusal{"LevelNotAName", R"({"level": 3})", "s.json: level: must be the name of a layout in assets/levels"},
@@ -150,8 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: config: MapSettings.StartUnitCount: must be a 32-bit whole number"},
         Refusal{"UnknownRaceInSettings", WithNodes(R"("settings": {"AIRace": "PURPLE"})"),
                 "s.json: settings: AIRace: must be one of NONE, NEUTRAL, RED, BLUE"},
-        Refusal{"NegativeSeed", WithNodes(R"("seed": -1)"), "s.json: seed: must be a whole number from 0 to 4294967295"},
-        Refusal{"HugeSeed", WithNodes(R"("seed": 4294967296)"), "s.json: seed: must be a whole number from 0 to 4294967295"},
+        Refusal{"NegativeSeed", WithNodes(R"("seed": -1)"),
+                "s.json: seed: must be a whole number from 0 to 4294967295"},
+        Refusal{"HugeSeed", WithNodes(R"("seed": 4294967296)"),
+                "s.json: seed: must be a whole number from 0 to 4294967295"},
         Refusal{"ZeroDt", WithNodes(R"("dt": 0)"), "s.json: dt: must be from 0.0001 to 1"},
         Refusal{"DtOfDays", WithNodes(R"("dt": 5e5)"), "s.json: dt: must be from 0.0001 to 1"},
         Refusal{"DtTooSmallToCount", WithNodes(R"("dt": 1e-300)"), "s.json: dt: must be from 0.0001 to 1"},
@@ -184,18 +191,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0].t: must not be negative"},
         Refusal{"TouchOnABareMap", WithNodes(R"("actions": [{"t": 1, "tap": 0}])"),
                 "s.json: actions[0]: touches need a scene run (\"scene\" or \"boot\")"},
-        Refusal{"BotOptionOnABareMap", WithNodes(R"("bot": false)"), "s.json: bot: needs a scene run (\"scene\" or \"boot\")"},
+        Refusal{"BotOptionOnABareMap", WithNodes(R"("bot": false)"),
+                "s.json: bot: needs a scene run (\"scene\" or \"boot\")"},
         Refusal{"UnknownScene", R"({"scene": "Level_99"})",
-                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, Level_02, "
-                "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, Level_13"},
+                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, "
+                "Level_02, "
+                "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, "
+                "Level_13"},
         Refusal{"SceneNotAName", R"({"scene": 1})", "s.json: scene: must be the name of a scene of the game"},
-        Refusal{"SceneAndBoot", R"({"scene": "Level_01", "boot": true})", "s.json: names both \"scene\" and \"boot\"; give one"},
+        Refusal{"SceneAndBoot", R"({"scene": "Level_01", "boot": true})",
+                "s.json: names both \"scene\" and \"boot\"; give one"},
         Refusal{"BootNotAFlag", R"({"boot": "yes"})", "s.json: boot: must be true or false"},
         Refusal{"SceneWithALayout", R"({"scene": "Level_01", "level": "test_duel"})",
                 "s.json: level: a scene run plays the game's own levels and settings"},
         Refusal{"SceneWithSettings", R"({"boot": true, "settings": {}})",
                 "s.json: settings: a scene run plays the game's own levels and settings"},
-        Refusal{"UnknownPlayer", R"({"scene": "Level_01", "player": "robot"})", "s.json: player: must be \"idle\" or \"auto\""},
+        Refusal{"UnknownPlayer", R"({"scene": "Level_01", "player": "robot"})",
+                "s.json: player: must be \"idle\" or \"auto\""},
         Refusal{"DragOfOneNode", R"({"scene": "Level_01", "actions": [{"t": 1, "drag": [0]}]})",
                 "s.json: actions[0].drag: must be [FROM, ..., TO], at least two node indices"},
         Refusal{"CancelledTap", R"({"scene": "Level_01", "actions": [{"t": 1, "tap": 0, "cancelled": true}]})",
@@ -211,9 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0].drag[1]: must be a node index (a whole number from 0)"},
         Refusal{"TapNotANode", R"({"scene": "Level_01", "actions": [{"t": 1, "tap": "first"}]})",
                 "s.json: actions[0].tap: must be a node index (a whole number)"},
-        Refusal{"PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
-                "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
-                "\"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"back\", \"level:N\""}),
+        Refusal{
+            "PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
+            "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
+            "\"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"back\", \"level:N\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {
@@ -248,4 +261,4 @@ TEST(ScenarioLoaderTest, ReadingLeavesTheCallersWorldAndItsLogAlone) {
     EXPECT_TRUE(world.GetLogger().Captured().empty());
 }
 
-} // namespace
+}  // namespace

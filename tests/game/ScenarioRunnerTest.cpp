@@ -56,7 +56,6 @@ using Testing::PlayedRun;
 
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
-
     static PlayedRun Play(const Json& scenario) {
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario.dump()), "test"));
         return PlayedRun::Of(runner);
@@ -109,7 +108,7 @@ TEST_P(ScenarioActionTimingTest, AnActionRunsInTheFirstFrameWhoseClockReachesIts
 INSTANTIATE_TEST_SUITE_P(Times, ScenarioActionTimingTest,
                          ::testing::Values(ActionTiming{0.0, 1}, ActionTiming{1.0, 20}, ActionTiming{1.01, 21},
                                            ActionTiming{2.5, 50}),
-    [](const auto& info) { return Testing::CaseName("At", info.param.t); });
+                         [](const auto& info) { return Testing::CaseName("At", info.param.t); });
 
 TEST_F(ScenarioRunnerTest, ACaptureDecidesTheWinnerAndTheRunGoesOnToItsDuration) {
     const PlayedRun run = Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}])"));
@@ -148,7 +147,8 @@ TEST_F(ScenarioRunnerTest, ASendWritesTheCoolDownSecondBySecond) {
     std::vector<Json> coolDown;
     for (const Json& line : run.lines)
         if ((line["ev"] == "restoreTime" || line["ev"] == "restoreState") && line["node"] == 1)
-            coolDown.push_back({{"ev", line["ev"]}, {"node", line["node"]},
+            coolDown.push_back({{"ev", line["ev"]},
+                                {"node", line["node"]},
                                 {"value", line.contains("time") ? line["time"] : line["restored"]}});
     EXPECT_EQ(coolDown, (std::vector<Json>{
                             {{"ev", "restoreState"}, {"node", 1}, {"value", false}},
@@ -170,7 +170,8 @@ class ScenarioUpgradeTest : public ScenarioRunnerTest, public ::testing::WithPar
 
 TEST_P(ScenarioUpgradeTest, AnUpgradeRequestGoesThroughTheMapsOwnerCheck) {
     const auto [race, accepted, level] = GetParam();
-    const PlayedRun run = Play(WithActions(DuelScenario(), std::string(R"([{"t": 1, "upgrade": [0, ")") + race + R"("]}])"));
+    const PlayedRun run =
+        Play(WithActions(DuelScenario(), std::string(R"([{"t": 1, "upgrade": [0, ")") + race + R"("]}])"));
     const auto reports = run.Lines("map");
     EXPECT_EQ(reports.size(), accepted ? 1u : 0u);
     if (accepted) {
@@ -183,13 +184,14 @@ TEST_P(ScenarioUpgradeTest, AnUpgradeRequestGoesThroughTheMapsOwnerCheck) {
 INSTANTIATE_TEST_SUITE_P(Races, ScenarioUpgradeTest,
                          ::testing::Values(UpgradeCase{"BLUE", true, 2}, UpgradeCase{"RED", false, 1},
                                            UpgradeCase{"NONE", false, 1}),
-    [](const auto& info) { return Testing::CaseName(info.param.race); });
+                         [](const auto& info) { return Testing::CaseName(info.param.race); });
 
 // RED's node 1 starts an upgrade and BLUE takes it while the new figure still grows in: the
 // upgrade died with the node, so no race is told of a completion it never started (BLUE's taken
 // node may still develop on its own, with a start of its own).
 TEST_F(ScenarioRunnerTest, AnUpgradeCutShortByACaptureAnnouncesNoCompletion) {
-    const PlayedRun run = Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}, {"t": 1.5, "upgrade": [1, "RED"]}])"));
+    const PlayedRun run =
+        Play(WithActions(DuelScenario(), R"([{"t": 1, "send": [0, 1]}, {"t": 1.5, "upgrade": [1, "RED"]}])"));
     std::map<std::string, int> starts;
     std::map<std::string, int> completions;
     for (const Json& line : run.Lines("bus")) {
@@ -231,7 +233,8 @@ TEST_F(ScenarioRunnerTest, BusLinesCarryTheRecordsFieldsUnderTheirOwnNames) {
     for (const Json& node : run.lines.back()["nodes"])
         if (node["owner"] == "BLUE") blueAtEnd += node["units"].get<int>();
     EXPECT_EQ(lastBlueTotal, blueAtEnd);
-    const auto attacked = std::find_if(bus.begin(), bus.end(), [](const Json& l) { return l["type"] == "NodeAttackedEvent"; });
+    const auto attacked =
+        std::find_if(bus.begin(), bus.end(), [](const Json& l) { return l["type"] == "NodeAttackedEvent"; });
     ASSERT_NE(attacked, bus.end());
     EXPECT_EQ((*attacked)["Position"], Json::parse("[0.0, 0.0, 16.0]"));
 }
@@ -288,4 +291,4 @@ TEST(BusRecordJsonTest, AnUndescribedRecordStillHasItsClassName) {
     EXPECT_EQ(fields, nlohmann::ordered_json::parse(R"({"Type": "MEDIUM"})"));
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 // The scene flow of the whole game: the scene table, boot to the start scene and its Play to the
 // saved level or the tutorial until it is done, and the level list asset the game ships with.
-#include "TempDirectory.h"
 #include "SceneFlowTestSupport.h"
+#include "TempDirectory.h"
 
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -31,8 +31,8 @@ constexpr int LOAD_FRAMES = 90;  // more than one loading screen run
 std::shared_ptr<const Scenes::GameContent> MakeContent(
     std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> scenes) {
     static const auto config = [] {
-        auto loaded = Services::Data::ConfigLoader::LoadGameProcessConfig(
-            Services::Data::ConfigLoader::DefaultConfigDirectory());
+        auto loaded =
+            Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
         Scenes::MapSceneBuilder::AssignTemplates(loaded);
         return std::make_shared<const Services::Data::GameSettings::GameProcessConfig>(std::move(loaded));
     }();
@@ -69,9 +69,9 @@ TEST_P(SceneFlowBootTest, BootOpensTheRightScenesBehindTheLoadingScreen) {
     Testing::SceneFlowWorld flow;
     if (c.tutorialDone) Engine::Prefs::SetInt(ConstPrm::PrefsKey::SHOW_GAME_TUTORIAL, 1);
     if (c.saved) Engine::Prefs::SetInt(ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME, *c.saved);
-    Scenes::GameScenes::Register(flow.World.Scenes(),
-                                 MakeContent(Testing::MakeScenesConfig({"Level_01", "Level_02"}, c.isLoadAppStartScene,
-                                                                       c.isLoadTutorScene)));
+    Scenes::GameScenes::Register(
+        flow.World.Scenes(),
+        MakeContent(Testing::MakeScenesConfig({"Level_01", "Level_02"}, c.isLoadAppStartScene, c.isLoadTutorScene)));
     std::vector<std::string> loaded;
     flow.World.Scenes().SceneLoaded.Add(&loaded, [&](const std::string& name) { loaded.push_back(name); });
 
@@ -90,12 +90,12 @@ TEST_P(SceneFlowBootTest, BootOpensTheRightScenesBehindTheLoadingScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, SceneFlowBootTest,
-    testing::Values(BootCase{"FreshInstallGoesThroughTheMenuToTheTutorial", true, true, false, std::nullopt,
-                             {"MainMenu", "Tutorial"}},
-                    BootCase{"TutorialDoneGoesToTheSavedLevel", true, true, true, 1, {"MainMenu", "Level_02"}},
-                    BootCase{"WithoutStartSceneBootOpensTheSavedLevel", false, true, true, 1, {"Level_02"}},
-                    BootCase{"WithoutTutorialSceneTheSavedLevelStandsIn", true, false, false, 1,
-                             {"MainMenu", "Level_02"}}),
+    testing::Values(
+        BootCase{
+            "FreshInstallGoesThroughTheMenuToTheTutorial", true, true, false, std::nullopt, {"MainMenu", "Tutorial"}},
+        BootCase{"TutorialDoneGoesToTheSavedLevel", true, true, true, 1, {"MainMenu", "Level_02"}},
+        BootCase{"WithoutStartSceneBootOpensTheSavedLevel", false, true, true, 1, {"Level_02"}},
+        BootCase{"WithoutTutorialSceneTheSavedLevelStandsIn", true, false, false, 1, {"MainMenu", "Level_02"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial is not a level of the list: winning it leaves the saved level as it is and
@@ -138,12 +138,11 @@ TEST_P(SceneFlowTutorialWinTest, ContinueOpensTheSavedLevelAndTheNextStartSkipsT
     EXPECT_EQ(flow.World.Scenes().ActiveSceneName(), c.continuesTo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saved, SceneFlowTutorialWinTest,
-    testing::Values(TutorialWinCase{"FirstTimeGoesOnToTheFirstLevel", std::nullopt, "Level_01"},
-                    TutorialWinCase{"ReplayedReturnsToTheSavedLevel", 1, "Level_02"},
-                    TutorialWinCase{"ReplayedOnTheLastLevelStaysThere", 2, "Level_03"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saved, SceneFlowTutorialWinTest,
+                         testing::Values(TutorialWinCase{"FirstTimeGoesOnToTheFirstLevel", std::nullopt, "Level_01"},
+                                         TutorialWinCase{"ReplayedReturnsToTheSavedLevel", 1, "Level_02"},
+                                         TutorialWinCase{"ReplayedOnTheLastLevelStaysThere", 2, "Level_03"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SceneFlowTest, ShippedAssetsRegisterTheFixedScenesAndEveryListedLevel) {
     Testing::SceneFlowWorld flow;
@@ -194,9 +193,11 @@ TEST_P(SceneFlowBadListTest, ListNamingScenesTheGameDoesNotHaveIsRefusedBeforeAn
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, SceneFlowBadListTest,
-    testing::Values(BadListCase{{"Level_01"}, "Nowhere", "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
-                    BadListCase{{"Level_01", "Boot"}, "MainMenu",
-                                "scenes.json: Scenes[1].SceneName: 'Boot' is the name of a fixed scene of the game"}));
+    testing::Values(
+        BadListCase{{"Level_01"}, "Nowhere", "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
+        BadListCase{{"Level_01", "Boot"},
+                    "MainMenu",
+                    "scenes.json: Scenes[1].SceneName: 'Boot' is the name of a fixed scene of the game"}));
 
 // An assets folder with the shipped configuration, a tutorial and one level over the duel map.
 class SceneFlowAssetsTest : public testing::Test {
@@ -209,14 +210,13 @@ protected:
         Write("levels/Duel.json", duel);
     }
 
-    void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(_directory / file) << text;
-    }
+    void Write(const std::string& file, const std::string& text) const { std::ofstream(_directory / file) << text; }
     static std::string ListWithStartLevels(const std::string& levelStartLevels) {
-        const std::string all = R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "SIMPLE"}])";
+        const std::string all =
+            R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "SIMPLE"}])";
         return R"({"Scenes": [{"SceneName": "Level_01", "Layout": "Duel", "LevelSettings": {"LevelNodeStatsSettings": {"RaceStartLevels": )" +
-               levelStartLevels + R"(}}}], "TestLevelSettings": {"LevelNodeStatsSettings": {"RaceStartLevels": )" + all +
-               "}}}";
+               levelStartLevels + R"(}}}], "TestLevelSettings": {"LevelNodeStatsSettings": {"RaceStartLevels": )" +
+               all + "}}}";
     }
 
     Testing::SceneFlowWorld _flow;
@@ -230,8 +230,9 @@ TEST_F(SceneFlowAssetsTest, LevelWhoseSettingsMissAStartLevelItsLayoutNeedsIsRef
         Scenes::GameContent::Load(_directory);
         FAIL() << "accepted";
     } catch (const Services::Data::ConfigError& error) {
-        EXPECT_STREQ(error.what(), "scenes.json: Scenes[0].LevelSettings.LevelNodeStatsSettings.RaceStartLevels: "
-                                   "no start level for RED, which layout Duel starts with");
+        EXPECT_STREQ(error.what(),
+                     "scenes.json: Scenes[0].LevelSettings.LevelNodeStatsSettings.RaceStartLevels: "
+                     "no start level for RED, which layout Duel starts with");
     }
 }
 
@@ -241,10 +242,11 @@ TEST_F(SceneFlowAssetsTest, LevelListNamingAMissingLayoutIsRefusedAtStartUp) {
 }
 
 TEST_F(SceneFlowAssetsTest, CompleteFolderLoadsWithTheLayoutOfEveryLevel) {
-    Write("scenes.json", ListWithStartLevels(R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "TOP"}])"));
+    Write("scenes.json",
+          ListWithStartLevels(R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "TOP"}])"));
     const auto content = Scenes::GameContent::Load(_directory);
     EXPECT_EQ(content->Layout("Duel").Nodes.size(), 2u);
     EXPECT_EQ(content->Layout("Tutorial").Nodes.size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -39,8 +39,8 @@ inline std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> MakeScenes
     values.IsLoadTutorScene = isLoadTutorScene;
     values.TutorialScene = "Tutorial";
     for (size_t i = 0; i < levels.size(); ++i)
-        values.Scenes.emplace_back(levels[i], SettingsWithPlayer(i % 2 ? Gameplay::Units::RaceType::RED
-                                                                       : Gameplay::Units::RaceType::BLUE));
+        values.Scenes.emplace_back(
+            levels[i], SettingsWithPlayer(i % 2 ? Gameplay::Units::RaceType::RED : Gameplay::Units::RaceType::BLUE));
     values.TestLevelSettings = SettingsWithPlayer(Gameplay::Units::RaceType::NEUTRAL);
     return std::make_shared<const Services::Data::Scene::ScenesDataConfig>(std::move(values));
 }
@@ -56,9 +56,7 @@ public:
     SceneFlowWorld& operator=(const SceneFlowWorld&) = delete;
 
     bool Logged(const std::string& text) { return World.GetLogger().HasLine(text); }
-    bool LoggedContaining(const std::string& fragment) {
-        return World.GetLogger().HasLineContaining(fragment);
-    }
+    bool LoggedContaining(const std::string& fragment) { return World.GetLogger().HasLineContaining(fragment); }
     int CountLogged(const std::string& text) {
         int count = 0;
         for (const auto& line : World.GetLogger().Captured()) count += line.text == text;
@@ -82,8 +80,8 @@ public:
 // The manager as the boot scene places it: on a root object of its own.
 inline Services::Scenes::SceneDataManagerUnique& AddSceneDataManager(
     std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> config) {
-    return Engine::GameObject::Create("[SceneDataManager]").AddComponent<Services::Scenes::SceneDataManagerUnique>(
-        std::move(config));
+    return Engine::GameObject::Create("[SceneDataManager]")
+        .AddComponent<Services::Scenes::SceneDataManagerUnique>(std::move(config));
 }
 
-} // namespace Testing
+}  // namespace Testing

@@ -1,12 +1,12 @@
 // Whole-game runs through touches only: the scenario runner opens the game's own scenes, plays
 // drags, taps and button presses as a finger would, and traces what the player would see and feel;
 // runs on two threads at once trace what they trace one after the other.
-#include "TempDirectory.h"
 #include "PlayedRun.h"
-#include "TinyGameContent.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "TempDirectory.h"
+#include "TinyGameContent.h"
 
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
@@ -96,7 +96,8 @@ class SceneRunDoubleTapTest : public SceneRunTest, public ::testing::WithParamIn
 TEST_P(SceneRunDoubleTapTest, TwoTapsUpgradeOnlyWhenTheyComeQuicklyEnough) {
     const double second = 8.0 + GetParam().gap;
     const PlayedRun run = Play(R"({"scene": "Level_01", "bot": false, "duration": 10, "actions": [
-        {"t": 8, "tap": 0}, {"t": )" + std::to_string(second) + R"(, "tap": 0}]})");
+        {"t": 8, "tap": 0}, {"t": )" +
+                               std::to_string(second) + R"(, "tap": 0}]})");
     EXPECT_EQ(CountMap(run, "UpgradeUnitEvent"), GetParam().upgrades);
 }
 
@@ -145,8 +146,8 @@ TEST_F(SceneRunTest, ACancelledDragSendsNothingAndLeavesNoSelectionForTheNextDra
 class SceneRunPosesTest : public SceneRunTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SceneRunPosesTest, PosingEveryFrameLeavesTheTraceAsItIs) {
-    const std::string scenario =
-        std::string(R"({"scene": ")") + GetParam() + R"(", "player": "auto", "stop_when_decided": true, "duration": 60})";
+    const std::string scenario = std::string(R"({"scene": ")") + GetParam() +
+                                 R"(", "player": "auto", "stop_when_decided": true, "duration": 60})";
     auto play = [&](bool posesEveryFrame) {
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test"));
         runner.SetPosesEveryFrame(posesEveryFrame);
@@ -206,7 +207,8 @@ TEST_P(SceneRunButtonTest, TheEndScreensButtonsOpenTheRightScene) {
     const PlayedRun run = Play(std::string(R"({"scene": ")") + button.start + R"(", "bot": )" + bot +
                                    R"(, "duration": 60, "actions": [
         {"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]},
-        {"t": 50, "press": ")" + button.press + R"("}]})",
+        {"t": 50, "press": ")" + button.press +
+                                   R"("}]})",
                                Testing::TinyGameContent({"Tiny_1", "Tiny_2"}, button.strongRace));
     EXPECT_EQ(run.Values("press", "shown"), std::vector<Json>{true});
     EXPECT_EQ(Strings(run.Values("scene", "name")), button.scenes);
@@ -214,10 +216,11 @@ TEST_P(SceneRunButtonTest, TheEndScreensButtonsOpenTheRightScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, SceneRunButtonTest,
-    ::testing::Values(ButtonCase{"ContinueOpensTheNextLevel", RaceType::BLUE, "Tiny_1", "continue", {"Tiny_1", "Tiny_2"}},
-                      ButtonCase{"AfterTheLastLevelComesTheFirst", RaceType::BLUE, "Tiny_2", "continue", {"Tiny_2", "Tiny_1"}},
-                      ButtonCase{"RestartReloadsTheSameLevel", RaceType::RED, "Tiny_2", "restart", {"Tiny_2", "Tiny_2"}},
-                      ButtonCase{"MainMenuOpensTheStartScene", RaceType::RED, "Tiny_1", "mainmenu", {"Tiny_1", "MainMenu"}}),
+    ::testing::Values(
+        ButtonCase{"ContinueOpensTheNextLevel", RaceType::BLUE, "Tiny_1", "continue", {"Tiny_1", "Tiny_2"}},
+        ButtonCase{"AfterTheLastLevelComesTheFirst", RaceType::BLUE, "Tiny_2", "continue", {"Tiny_2", "Tiny_1"}},
+        ButtonCase{"RestartReloadsTheSameLevel", RaceType::RED, "Tiny_2", "restart", {"Tiny_2", "Tiny_2"}},
+        ButtonCase{"MainMenuOpensTheStartScene", RaceType::RED, "Tiny_1", "mainmenu", {"Tiny_1", "MainMenu"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The first run plays from the boot scene through the tutorial into the first level and wins it;
@@ -228,11 +231,13 @@ TEST_F(SceneRunTest, ASecondRunOnTheSameDataDirectoryStartsWhereTheFirstStopped)
         {"t": 1, "press": "play"}, {"t": 2, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 8, "drag": [0, 1]},
         {"t": 14, "press": "continue"}, {"t": 16, "drag": [0, 1]}, {"t": 19, "drag": [0, 1]}, {"t": 22, "drag": [0, 1]}]})",
                                  content, true);
-    EXPECT_EQ(Strings(first.Values("scene", "name")), (std::vector<std::string>{"Boot", "MainMenu", "Tutorial", "Tiny_1"}));
+    EXPECT_EQ(Strings(first.Values("scene", "name")),
+              (std::vector<std::string>{"Boot", "MainMenu", "Tutorial", "Tiny_1"}));
     EXPECT_EQ(first.summary.Levels.size(), 2u);
     for (const auto& level : first.summary.Levels) EXPECT_EQ(level.Winner, RaceType::BLUE) << level.Scene;
 
-    const PlayedRun second = Play(R"({"boot": true, "duration": 3, "actions": [{"t": 1, "press": "play"}]})", content, true);
+    const PlayedRun second =
+        Play(R"({"boot": true, "duration": 3, "actions": [{"t": 1, "press": "play"}]})", content, true);
     EXPECT_EQ(Strings(second.Values("scene", "name")), (std::vector<std::string>{"Boot", "MainMenu", "Tiny_2"}));
 }
 
@@ -264,7 +269,8 @@ TEST_F(SceneRunTest, ANodeTheLevelDoesNotHaveStopsTheRunNamingTheAction) {
         Play(R"({"scene": "Level_01", "duration": 3, "actions": [{"t": 1, "drag": [0, 99]}]})");
         FAIL() << "the run went on";
     } catch (const Simulation::ScenarioError& error) {
-        EXPECT_STREQ(error.what(), "test: actions[0].drag[1]: node 99 is out of range (the map of Level_01 has 19 nodes)");
+        EXPECT_STREQ(error.what(),
+                     "test: actions[0].drag[1]: node 99 is out of range (the map of Level_01 has 19 nodes)");
     }
 }
 
@@ -283,9 +289,8 @@ TEST_F(SceneRunTest, TheStatisticsSampleEachRaceOnceASecond) {
 // bus, the run-wide services and the random streams of one never reach the other.
 TEST_F(SceneRunTest, TwoRunsOnTwoThreadsTraceWhatTheyTraceOneAfterTheOther) {
     const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    const std::vector<std::string> scenarios{
-        R"({"scene": "Level_01", "player": "auto", "seed": 3, "duration": 40})",
-        R"({"scene": "Level_02", "player": "auto", "seed": 4, "duration": 40})"};
+    const std::vector<std::string> scenarios{R"({"scene": "Level_01", "player": "auto", "seed": 3, "duration": 40})",
+                                             R"({"scene": "Level_02", "player": "auto", "seed": 4, "duration": 40})"};
     std::vector<PlayedRun> serial;
     for (const std::string& scenario : scenarios) serial.push_back(Play(scenario, content));
 
@@ -301,4 +306,4 @@ TEST_F(SceneRunTest, TwoRunsOnTwoThreadsTraceWhatTheyTraceOneAfterTheOther) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -110,27 +110,44 @@ TEST_P(ScreensFlowTest, EventsShowTheMatchingScreens) {
     EXPECT_EQ(ShownScreens(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flows, ScreensFlowTest,
-    ::testing::Values(
-        FlowCase{"AfterInit", [] {}, Shown{true, false, false, false}},
-        FlowCase{"Started", [] { Raise<StartGameEvent>(); }, Shown{false, true, false, false}},
-        FlowCase{"Won", [] { Raise<StartGameEvent>(); Raise<GameCompletedEvent>(); }, Shown{false, false, true, false}},
-        FlowCase{"Lost", [] { Raise<StartGameEvent>(); Raise<GameLoseEvent>(); }, Shown{false, false, false, true}},
-        FlowCase{"TutorialShown", [] { Raise<StartGameEvent>(); Raise<ShowTutorialEvent>(); },
-                 Shown{true, false, false, false}},
-        FlowCase{"TutorialHiddenKeepsTheMenu",
-                 [] { Raise<StartGameEvent>(); Raise<ShowTutorialEvent>(); Raise<HideTutorialEvent>(); },
-                 Shown{true, false, false, false}},
-        FlowCase{"TutorialWonShowsWinOverTheMenu",
-                 [] {
-                     Raise<StartGameEvent>();
-                     Raise<ShowTutorialEvent>();
-                     Raise<HideTutorialEvent>();
-                     Raise<GameCompletedEvent>();
-                 },
-                 Shown{true, false, true, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flows, ScreensFlowTest,
+                         ::testing::Values(FlowCase{"AfterInit", [] {}, Shown{true, false, false, false}},
+                                           FlowCase{"Started", [] { Raise<StartGameEvent>(); },
+                                                    Shown{false, true, false, false}},
+                                           FlowCase{"Won",
+                                                    [] {
+                                                        Raise<StartGameEvent>();
+                                                        Raise<GameCompletedEvent>();
+                                                    },
+                                                    Shown{false, false, true, false}},
+                                           FlowCase{"Lost",
+                                                    [] {
+                                                        Raise<StartGameEvent>();
+                                                        Raise<GameLoseEvent>();
+                                                    },
+                                                    Shown{false, false, false, true}},
+                                           FlowCase{"TutorialShown",
+                                                    [] {
+                                                        Raise<StartGameEvent>();
+                                                        Raise<ShowTutorialEvent>();
+                                                    },
+                                                    Shown{true, false, false, false}},
+                                           FlowCase{"TutorialHiddenKeepsTheMenu",
+                                                    [] {
+                                                        Raise<StartGameEvent>();
+                                                        Raise<ShowTutorialEvent>();
+                                                        Raise<HideTutorialEvent>();
+                                                    },
+                                                    Shown{true, false, false, false}},
+                                           FlowCase{"TutorialWonShowsWinOverTheMenu",
+                                                    [] {
+                                                        Raise<StartGameEvent>();
+                                                        Raise<ShowTutorialEvent>();
+                                                        Raise<HideTutorialEvent>();
+                                                        Raise<GameCompletedEvent>();
+                                                    },
+                                                    Shown{true, false, true, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreensTest, InitLeavesEveryOtherChildOfTheListenedScreensOff) {
     EXPECT_FALSE(Element(Prefab::PAUSE_BLOCK_PANEL).ActiveSelf());
@@ -194,8 +211,14 @@ TEST_P(ScreensButtonTest, ATouchOnTheButtonClicksIt) {
     EXPECT_EQ(Presses(), 1);
 }
 
-const auto SHOW_WIN = [] { Raise<StartGameEvent>(); Raise<GameCompletedEvent>(); };
-const auto SHOW_LOSE = [] { Raise<StartGameEvent>(); Raise<GameLoseEvent>(); };
+const auto SHOW_WIN = [] {
+    Raise<StartGameEvent>();
+    Raise<GameCompletedEvent>();
+};
+const auto SHOW_LOSE = [] {
+    Raise<StartGameEvent>();
+    Raise<GameLoseEvent>();
+};
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ScreensButtonTest,
                          ::testing::Values(ButtonCase{"Continue", Prefab::CONTINUE_BUTTON, SHOW_WIN},
@@ -356,4 +379,4 @@ INSTANTIATE_TEST_SUITE_P(Flows, ScreensNoRewardTest,
                                            NoRewardCase{"Lost", SHOW_LOSE}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

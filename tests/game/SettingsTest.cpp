@@ -3,10 +3,10 @@
 // directory starts silent and still, and a silent run plays exactly as a loud one.
 #include "PlayedRun.h"
 #include "ProgramRun.h"
-#include "TempDirectory.h"
-#include "TinyGameContent.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
+#include "TempDirectory.h"
+#include "TinyGameContent.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
@@ -80,7 +80,8 @@ TEST_F(SettingsTest, SettingsPersistAcrossASecondRunAndSilenceTheSoundTrace) {
     EXPECT_FALSE(first.Values("bus", "type", "type", "PlayVibroEvent").empty());
     {
         Engine::SqlitePrefsStore store = Store(_dataDirectory);
-        for (const char* key : {Key::SOUND_EFFECTS_ON, Key::MUSIC_ON, Key::VIBRATION_ON}) EXPECT_EQ(store.GetInt(key), 0) << key;
+        for (const char* key : {Key::SOUND_EFFECTS_ON, Key::MUSIC_ON, Key::VIBRATION_ON})
+            EXPECT_EQ(store.GetInt(key), 0) << key;
     }
 
     const PlayedRun second = Play(R"({"boot": true, "bot": false, "duration": 6, "actions": [
@@ -107,8 +108,8 @@ TEST_F(SettingsTest, FromThePauseMenuThePanelOpensOverItWithTheClockStopped) {
     const std::vector<Json> pauses = run.Values("bus", "t", "type", "ChangeGamePauseEvent");
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0], pauses[1]) << "the game clock stands still while the panel is open";
-    EXPECT_EQ(Sounds(run), (std::vector<std::string>{"LevelMusic", "Button", "Button", "Button", "stop", "Button",
-                                                      "Button"}));
+    EXPECT_EQ(Sounds(run),
+              (std::vector<std::string>{"LevelMusic", "Button", "Button", "Button", "stop", "Button", "Button"}));
     EXPECT_EQ(Store(_dataDirectory).GetInt(Key::MUSIC_ON), 0);
 }
 
@@ -145,8 +146,7 @@ TEST_F(SettingsTest, AWindowWithoutAnAudioDevicePlaysToTheEnd) {
     for (const char* driver : {"none", "dummy"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         const Testing::ProgramOutcome outcome = Testing::RunHexclash(
-            "play --scene MainMenu --frames 30 --data-dir " + Testing::Quoted(_dataDirectory.string()),
-            Scratch());
+            "play --scene MainMenu --frames 30 --data-dir " + Testing::Quoted(_dataDirectory.string()), Scratch());
         EXPECT_EQ(outcome.status, 0) << driver << ": " << outcome.err;
         EXPECT_NE(outcome.out.find("played 30 frames of MainMenu"), std::string::npos) << driver;
     }
@@ -154,4 +154,4 @@ TEST_F(SettingsTest, AWindowWithoutAnAudioDevicePlaysToTheEnd) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
-} // namespace
+}  // namespace

@@ -48,7 +48,8 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
-    template <typename T> T& Find() {
+    template <typename T>
+    T& Find() {
         for (const auto& root : world.Scenes().ActiveScene()->Roots())
             if (auto* found = root->GetComponentInChildren<T>()) return *found;
         throw std::runtime_error("not in the level");
@@ -81,4 +82,4 @@ protected:
     std::shared_ptr<const Scenes::GameContent> content;
 };
 
-} // namespace Testing
+}  // namespace Testing

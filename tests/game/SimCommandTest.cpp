@@ -1,7 +1,7 @@
 // `hexclash sim` end to end through the built program: traces to a file and to standard output,
 // the command line over the scenario, the summary, and one line with status 2 for bad input.
-#include "TempDirectory.h"
 #include "ProgramRun.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -110,20 +110,23 @@ TEST_P(SimCommandBadInputTest, ExitsWithStatusTwoAndOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SimCommandBadInputTest,
     ::testing::Values(
-        BadInput{"UnknownField", R"({"level": "test_duel", "speed": 2})", "--scenario BAD", "bad.json: speed: unknown field"},
-        BadInput{"IndexOutOfRange", R"({"level": "test_duel", "actions": [{"t": 1, "send": [0, 9]}]})", "--scenario BAD",
-                 "actions[0].send[1]: node 9 is out of range (the map has 2 nodes)"},
+        BadInput{"UnknownField", R"({"level": "test_duel", "speed": 2})", "--scenario BAD",
+                 "bad.json: speed: unknown field"},
+        BadInput{"IndexOutOfRange", R"({"level": "test_duel", "actions": [{"t": 1, "send": [0, 9]}]})",
+                 "--scenario BAD", "actions[0].send[1]: node 9 is out of range (the map has 2 nodes)"},
         BadInput{"UnknownLevelName", R"({"level": "test_duel", "actions": [{"t": 1, "upgrade": [0, "ORANGE"]}]})",
                  "--scenario BAD", "actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE"},
         BadInput{"NotJson", "{", "--scenario BAD", "bad.json: not valid JSON"},
         BadInput{"NumberBeyondADouble", R"({"level": "test_duel", "seed": 1e9999})", "--scenario BAD",
                  "bad.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
-        BadInput{"MissingFile", "", "--scenario /nonexistent/hexclash.json", "/nonexistent/hexclash.json: cannot be read"},
+        BadInput{"MissingFile", "", "--scenario /nonexistent/hexclash.json",
+                 "/nonexistent/hexclash.json: cannot be read"},
         BadInput{"MapCannotStart", R"({"level": "test_duel"})", "--scenario BAD", "the map cannot be set up"},
         BadInput{"ZeroDt", "", "--scenario BAD --dt 0", "--dt"},
         BadInput{"TextDuration", "", "--scenario BAD --duration soon", "--duration"},
         BadInput{"NoScenario", "", "", "needs --scenario FILE or --scene NAME"},
-        BadInput{"UnknownScene", "", "--scene Level_99", "--scene Level_99: scene: no scene 'Level_99'; the scenes are Boot"},
+        BadInput{"UnknownScene", "", "--scene Level_99",
+                 "--scene Level_99: scene: no scene 'Level_99'; the scenes are Boot"},
         BadInput{"ScenarioAndScene", "", "--scenario BAD --scene Level_01", "excludes"},
         BadInput{"UnknownPlayer", "", "--scene Level_01 --player robot", "--player"},
         BadInput{"PlayerOnABareMap", "", "--scenario BAD --player auto", "--player needs a scene run"},
@@ -171,4 +174,4 @@ TEST_F(SimCommandTest, TheTraceNeverOverwritesTheScenario) {
     EXPECT_EQ(ReadFile(scenario), ReadFile(DUEL));
 }
 
-} // namespace
+}  // namespace

@@ -154,6 +154,7 @@ class TickedComponent : public Engine::Component, public ITickLate {
 public:
     explicit TickedComponent(int* calls) : _calls(calls) {}
     void OnLateUpdate() override { ++*_calls; }
+
 private:
     int* _calls;
 };
@@ -171,4 +172,4 @@ TEST_F(TickDispatchTest, EntityOfADestroyedSceneObjectIsSkipped) {
     EXPECT_EQ(calls, 1);
 }
 
-} // namespace
+}  // namespace

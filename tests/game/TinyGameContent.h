@@ -53,4 +53,4 @@ inline std::shared_ptr<const Scenes::GameContent> TinyGameContent(const std::vec
     return content;
 }
 
-} // namespace Testing
+}  // namespace Testing

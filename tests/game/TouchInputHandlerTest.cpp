@@ -14,10 +14,10 @@
 
 namespace {
 
+using Engine::TouchPhase;
 using Gameplay::Player::EInputState;
 using Gameplay::Player::InputData;
 using Gameplay::Player::TouchInputHandler;
-using Engine::TouchPhase;
 using glm::vec2;
 using glm::vec3;
 
@@ -151,8 +151,7 @@ struct SwitchOffCase {
     size_t recordsAfterSwitchOff;
 };
 
-class TouchInputSwitchOffTest : public TouchInputHandlerTest,
-                                public ::testing::WithParamInterface<SwitchOffCase> {};
+class TouchInputSwitchOffTest : public TouchInputHandlerTest, public ::testing::WithParamInterface<SwitchOffCase> {};
 
 TEST_P(TouchInputSwitchOffTest, SwitchingControlOffMidPressEndsItOnce) {
     TouchInputHandler& handler = MakeHandler(GetParam().sendZeroOnDisable);
@@ -174,7 +173,8 @@ TEST_P(TouchInputSwitchOffTest, SwitchingControlOffMidPressEndsItOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TouchInputSwitchOffTest,
-                         ::testing::Values(SwitchOffCase{true, 1}, SwitchOffCase{false, 0}),
-    [](const auto& info) { return Testing::CaseName("SendZeroOnDisable", info.param.sendZeroOnDisable); });
+                         ::testing::Values(SwitchOffCase{true, 1}, SwitchOffCase{false, 0}), [](const auto& info) {
+                             return Testing::CaseName("SendZeroOnDisable", info.param.sendZeroOnDisable);
+                         });
 
-} // namespace
+}  // namespace

@@ -102,9 +102,11 @@ TEST_P(TransferAmountTest, TheShareRoundsHalvesToEvenAndLeavesAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransferAmountTest,
                          ::testing::Values(AmountCase{5, 0.5f, 2}, AmountCase{7, 0.5f, 4}, AmountCase{4, 0.5f, 2},
-                                           AmountCase{1, 0.5f, 0}, AmountCase{6, 0.33f, 2},
-                                           AmountCase{10, 1.0f, 10}, AmountCase{10, 0.0f, 0}),
-    [](const auto& info) { return Testing::CaseName("Units", info.param.units, "Share", info.param.multiplier); });
+                                           AmountCase{1, 0.5f, 0}, AmountCase{6, 0.33f, 2}, AmountCase{10, 1.0f, 10},
+                                           AmountCase{10, 0.0f, 0}),
+                         [](const auto& info) {
+                             return Testing::CaseName("Units", info.param.units, "Share", info.param.multiplier);
+                         });
 
 TEST_F(TransferTest, UnitsLeaveInWavesOfColumAmountPushDelayApart) {
     Build(FRONT);
@@ -252,9 +254,9 @@ TEST_F(TransferTest, AStopReachesEveryTransferStillLaunching) {
     Build(FRONT);
     map.SetUnits(0, 20);
     map.SetUnits(1, 20);
-    Send(0, 1);           // 10 units in four waves
+    Send(0, 1);  // 10 units in four waves
     map.Node(0).ManualRestore();
-    Send(0, 1);           // 5 more, while the first is still launching
+    Send(0, 1);  // 5 more, while the first is still launching
     map.Node(0).StopAllMovingProcess();
     map.Run(3.0f);
     EXPECT_EQ(launches.size(), 3u + 3u) << "only the first wave of each";
@@ -284,4 +286,4 @@ TEST_F(TransferTest, DestroyingTheSceneWithUnitsInTheAirIsSafe) {
     EXPECT_EQ(landings.size(), landedBefore) << "nothing lands on a destroyed map";
 }
 
-} // namespace
+}  // namespace

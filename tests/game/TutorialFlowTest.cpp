@@ -168,4 +168,4 @@ TEST_F(TutorialFlowTest, ATutorialDestroyedBeforeItsStartNeverResumes) {
     EXPECT_TRUE(_log.lines.empty());
 }
 
-} // namespace
+}  // namespace

@@ -124,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"SecondLeg", kBend, 0.9f, {100, 50}}, HandCase{"InPlace", {{7, 9}}, 0.7f, {7, 9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -89,12 +89,11 @@ TEST_P(TutorialHintsStageTest, AStageShowsOnlyTheFirstViewOfItsType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, TutorialHintsStageTest,
-    ::testing::Values(StageCase{"Drag", TutorialType::DRAG, Visible{true, false, false, false}, 0, "UI_DRAG"},
-                      StageCase{"Upgrade", TutorialType::UPGRADE, Visible{false, true, false, false}, 1, "UI_UPGRADE"},
-                      StageCase{"NoViewConfigured", TutorialType::GROUP_ATTACK, Visible{false, false, false, false}, -1,
-                                ""},
-                      StageCase{"NoneShowsItsViewWithoutTrigger", TutorialType::NONE,
-                                Visible{false, false, false, true}, 3, ""}),
+    ::testing::Values(
+        StageCase{"Drag", TutorialType::DRAG, Visible{true, false, false, false}, 0, "UI_DRAG"},
+        StageCase{"Upgrade", TutorialType::UPGRADE, Visible{false, true, false, false}, 1, "UI_UPGRADE"},
+        StageCase{"NoViewConfigured", TutorialType::GROUP_ATTACK, Visible{false, false, false, false}, -1, ""},
+        StageCase{"NoneShowsItsViewWithoutTrigger", TutorialType::NONE, Visible{false, false, false, true}, 3, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialHintsTest, TriggersFollowTheViewType) {
@@ -169,4 +168,4 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     EXPECT_EQ(EventBus<ChangeTutorialStageEvent>::ListenerCount(), 0u);
 }
 
-} // namespace
+}  // namespace

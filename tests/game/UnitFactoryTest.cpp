@@ -118,7 +118,8 @@ TEST_F(UnitFactoryTest, ReturnGoesToThePoolOfTheCurrentConfiguration) {
 TEST_F(UnitFactoryTest, ATemplateWithoutUnitIsLoggedAndNamedWhenAskedFor) {
     _world.GetLogger().StartCapture();
     auto settings = Testing::MakeFactorySettings({RaceType::RED}, 1, {WarriorLevel::BASE});
-    settings.CharacterStuff.RaceCollection[0].UnitArchetypeCollection[0].UnitPrefab = {"Empty", [](Engine::GameObject&) {}};
+    settings.CharacterStuff.RaceCollection[0].UnitArchetypeCollection[0].UnitPrefab = {"Empty",
+                                                                                       [](Engine::GameObject&) {}};
     UnitFactory factory(settings);
 
     const auto& lines = _world.GetLogger().Captured();
@@ -155,10 +156,7 @@ TEST_P(UnitFactoryDuplicateTest, IsRefusedBeforeAnythingIsBuilt) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, UnitFactoryDuplicateTest,
     ::testing::Values(
-        DuplicateCase{"Race",
-                      [](auto& settings) {
-                          settings.CharacterStuff.RaceCollection[1].Type = RaceType::RED;
-                      },
+        DuplicateCase{"Race", [](auto& settings) { settings.CharacterStuff.RaceCollection[1].Type = RaceType::RED; },
                       "The unit archetypes list the race RED twice."},
         DuplicateCase{"Level",
                       [](auto& settings) {
@@ -168,4 +166,4 @@ INSTANTIATE_TEST_SUITE_P(
                       "The unit archetypes of BLUE list the level SIMPLE twice."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

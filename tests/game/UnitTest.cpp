@@ -2,9 +2,9 @@
 // the grow-in and shrink-out effects and the way back to the factory, the jump, and what a unit
 // keeps when it is taken from its pool again.
 #include "CaseName.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Units/Unit.h"
+#include "Gameplay/Units/UnitEnumNames.h"
 #include "Gameplay/Units/UnitView.h"
 #include "Models/WarriorModel.h"
 #include "UnitTestSupport.h"
@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(ByTypeAndLevel, UnitSizeTest,
                                            SizeCase{Type::STATIC, WarriorLevel::TOP, 5.0f},
                                            SizeCase{Type::MOVED, WarriorLevel::BASE, 2.0f},
                                            SizeCase{Type::MOVED, WarriorLevel::TOP, 2.0f}),
-    [](const auto& info) { return Testing::CaseName(info.param.type == Type::STATIC ? "Static" : "Moved", Services::Data::NameOf(info.param.level)); });
+                         [](const auto& info) {
+                             return Testing::CaseName(info.param.type == Type::STATIC ? "Static" : "Moved",
+                                                      Services::Data::NameOf(info.param.level));
+                         });
 
 TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {
     Unit& unit = TakeRed();
@@ -325,4 +328,4 @@ TEST_F(UnitTest, ResetAfterFinishedEffectsOnlyResetsScaleAndHighlight) {
     EXPECT_EQ(TriggerOf(unit), Animation::UNIT_INIT_IDLE);
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,8 @@
 #include "Services/Events/EventBus.h"
 
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <cmath>
 #include <vector>
@@ -22,9 +22,8 @@ inline const Gameplay::ColorPair RED_COLORS{{0.9f, 0.1f, 0.1f, 1.0f}, {0.3f, 0.0
 inline const Gameplay::ColorPair BLUE_COLORS{{0.1f, 0.2f, 0.9f, 1.0f}, {0.0f, 0.0f, 0.3f, 1.0f}};
 
 inline const std::vector<Gameplay::Units::WarriorLevel> ALL_LEVELS{
-    Gameplay::Units::WarriorLevel::BASE, Gameplay::Units::WarriorLevel::SIMPLE,
-    Gameplay::Units::WarriorLevel::STRONG, Gameplay::Units::WarriorLevel::ADVANCED,
-    Gameplay::Units::WarriorLevel::TOP};
+    Gameplay::Units::WarriorLevel::BASE, Gameplay::Units::WarriorLevel::SIMPLE, Gameplay::Units::WarriorLevel::STRONG,
+    Gameplay::Units::WarriorLevel::ADVANCED, Gameplay::Units::WarriorLevel::TOP};
 
 // Every race listed gets one archetype per level, made with the real unit template.
 inline Services::Data::GameSettings::FactorySettings MakeFactorySettings(
@@ -60,4 +59,4 @@ public:
     std::vector<T> Records;
 };
 
-} // namespace Testing
+}  // namespace Testing

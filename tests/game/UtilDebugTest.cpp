@@ -40,8 +40,7 @@ struct VisibilityCase {
     bool shown;
 };
 
-class DebugUIVisibilityTest : public UtilDebugTest,
-                              public ::testing::WithParamInterface<VisibilityCase> {};
+class DebugUIVisibilityTest : public UtilDebugTest, public ::testing::WithParamInterface<VisibilityCase> {};
 
 TEST_P(DebugUIVisibilityTest, FollowsTheConfigurationFlagOnItsFirstFrame) {
     if (GetParam().isShowDebugUI) {
@@ -59,7 +58,10 @@ TEST_P(DebugUIVisibilityTest, FollowsTheConfigurationFlagOnItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(Cases, DebugUIVisibilityTest,
                          ::testing::Values(VisibilityCase{true, true}, VisibilityCase{false, false},
                                            VisibilityCase{std::nullopt, false}),
-    [](const auto& info) { return info.param.isShowDebugUI ? Testing::CaseName("Show", *info.param.isShowDebugUI) : std::string("NoConfiguration"); });
+                         [](const auto& info) {
+                             return info.param.isShowDebugUI ? Testing::CaseName("Show", *info.param.isShowDebugUI)
+                                                             : std::string("NoConfiguration");
+                         });
 
 TEST_F(UtilDebugTest, RestartCurrentSceneBuildsTheActiveSceneAgain) {
     int builds = 0;
@@ -78,4 +80,4 @@ TEST_F(UtilDebugTest, RestartCurrentSceneBuildsTheActiveSceneAgain) {
     EXPECT_EQ(_world.Scenes().ActiveSceneName(), "Level_3");
 }
 
-} // namespace
+}  // namespace

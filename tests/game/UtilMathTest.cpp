@@ -34,12 +34,14 @@ TEST_P(CompareApproximatelyTest, ComparesTheSquaredDistanceWithTheGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompareApproximatelyTest,
-    ::testing::Values(CompareCase{{0, 0, 0}, {0.09f, 0, 0}, 0.01f, true},   // 0.0081 < 0.01
-                      CompareCase{{0, 0, 0}, {0, 0, 0.1f}, 0.01f, false},   // 0.01 is not below
-                      CompareCase{{0, 0, 0}, {0, 0.5f, 0}, 0.25f, false},   // equal counts as different
-                      CompareCase{{1, 1, 1}, {1, 1, 1}, 0.0f, false},       // nothing is below 0
+    ::testing::Values(CompareCase{{0, 0, 0}, {0.09f, 0, 0}, 0.01f, true},  // 0.0081 < 0.01
+                      CompareCase{{0, 0, 0}, {0, 0, 0.1f}, 0.01f, false},  // 0.01 is not below
+                      CompareCase{{0, 0, 0}, {0, 0.5f, 0}, 0.25f, false},  // equal counts as different
+                      CompareCase{{1, 1, 1}, {1, 1, 1}, 0.0f, false},      // nothing is below 0
                       CompareCase{{1, 2, 3}, {1, 2, 3.05f}, 0.01f, true}),
-    [](const auto& info) { return Testing::CaseName("To", info.param.b.x, "_", info.param.b.y, "_", info.param.b.z, "Gap", info.param.gap); });
+    [](const auto& info) {
+        return Testing::CaseName("To", info.param.b.x, "_", info.param.b.y, "_", info.param.b.z, "Gap", info.param.gap);
+    });
 
 TEST(Vector3MathTest, DirectionIsUnitLengthOrZeroForCoincidentPoints) {
     EXPECT_EQ(Vector3Math::Direction({1, 2, 3}, {1, 2, 3}), vec3(0.0f));
@@ -60,7 +62,7 @@ using AxisDistance = float (*)(const vec3&, const vec3&);
 struct AxisCase {
     const char* name;
     AxisDistance distance;
-    float expected;  // between a = (1, 2, 3) and b = (4, 6, 15)
+    float expected;    // between a = (1, 2, 3) and b = (4, 6, 15)
     vec3 ignoredAxis;  // moving b along it changes nothing
 };
 
@@ -74,18 +76,17 @@ TEST_P(AxisDistanceTest, MeasuresOnlyItsAxesAndIsSymmetric) {
     EXPECT_FLOAT_EQ(c.distance(a, b + c.ignoredAxis * 100.0f), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, AxisDistanceTest,
-    ::testing::Values(AxisCase{"SqrXZ", &Vector3Math::GetSqrDistanceXZ, 9 + 144, {0, 1, 0}},
-                      AxisCase{"SqrXY", &Vector3Math::GetSqrDistanceXY, 9 + 16, {0, 0, 1}},
-                      AxisCase{"SqrYZ", &Vector3Math::GetSqrDistanceYZ, 16 + 144, {1, 0, 0}},
-                      AxisCase{"XZ", &Vector3Math::GetDistanceXZ, std::sqrt(153.0f), {0, 1, 0}},
-                      AxisCase{"XY", &Vector3Math::GetDistanceXY, 5, {0, 0, 1}},
-                      AxisCase{"YZ", &Vector3Math::GetDistanceYZ, std::sqrt(160.0f), {1, 0, 0}},
-                      AxisCase{"X", &Vector3Math::GetDistanceX, 3, {0, 1, 1}},
-                      AxisCase{"Y", &Vector3Math::GetDistanceY, 4, {1, 0, 1}},
-                      AxisCase{"Z", &Vector3Math::GetDistanceZ, 12, {1, 1, 0}}),
-    [](const auto& info) { return Testing::CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Axes, AxisDistanceTest,
+                         ::testing::Values(AxisCase{"SqrXZ", &Vector3Math::GetSqrDistanceXZ, 9 + 144, {0, 1, 0}},
+                                           AxisCase{"SqrXY", &Vector3Math::GetSqrDistanceXY, 9 + 16, {0, 0, 1}},
+                                           AxisCase{"SqrYZ", &Vector3Math::GetSqrDistanceYZ, 16 + 144, {1, 0, 0}},
+                                           AxisCase{"XZ", &Vector3Math::GetDistanceXZ, std::sqrt(153.0f), {0, 1, 0}},
+                                           AxisCase{"XY", &Vector3Math::GetDistanceXY, 5, {0, 0, 1}},
+                                           AxisCase{"YZ", &Vector3Math::GetDistanceYZ, std::sqrt(160.0f), {1, 0, 0}},
+                                           AxisCase{"X", &Vector3Math::GetDistanceX, 3, {0, 1, 1}},
+                                           AxisCase{"Y", &Vector3Math::GetDistanceY, 4, {1, 0, 1}},
+                                           AxisCase{"Z", &Vector3Math::GetDistanceZ, 12, {1, 1, 0}}),
+                         [](const auto& info) { return Testing::CaseName(info.param.name); });
 
 struct CircleCase {
     float maxAngle;
@@ -99,8 +100,7 @@ class CirclePositionTest : public ::testing::TestWithParam<CircleCase> {};
 TEST_P(CirclePositionTest, SpreadsPointsOverTheArcFromPlusZTowardPlusX) {
     const CircleCase c = GetParam();
     const vec3 origin(10, 3, -4);
-    const vec3 p = Util::MathUtility::GetCirclePosition2D(origin, c.maxAngle, c.maxCount,
-                                                          c.currentIndex, 2.0f);
+    const vec3 p = Util::MathUtility::GetCirclePosition2D(origin, c.maxAngle, c.maxCount, c.currentIndex, 2.0f);
     EXPECT_NEAR(p.x - origin.x, c.offset.x, 1e-5f);
     EXPECT_EQ(p.y, origin.y);
     EXPECT_NEAR(p.z - origin.z, c.offset.z, 1e-5f);
@@ -108,13 +108,15 @@ TEST_P(CirclePositionTest, SpreadsPointsOverTheArcFromPlusZTowardPlusX) {
 
 constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CirclePositionTest,
-    ::testing::Values(CircleCase{TWO_PI, 4, 0, {0, 0, 2}}, CircleCase{TWO_PI, 4, 1, {2, 0, 0}},
-                      CircleCase{TWO_PI, 4, 2, {0, 0, -2}}, CircleCase{TWO_PI, 4, 3, {-2, 0, 0}},
-                      CircleCase{std::numbers::pi_v<float>, 2, 1, {2, 0, 0}},
-                      CircleCase{1.0f, 3, 0, {0, 0, 2}}),
-    [](const auto& info) { return Testing::CaseName("Angle", info.param.maxAngle, "Count", info.param.maxCount, "Index", info.param.currentIndex); });
+INSTANTIATE_TEST_SUITE_P(Cases, CirclePositionTest,
+                         ::testing::Values(CircleCase{TWO_PI, 4, 0, {0, 0, 2}}, CircleCase{TWO_PI, 4, 1, {2, 0, 0}},
+                                           CircleCase{TWO_PI, 4, 2, {0, 0, -2}}, CircleCase{TWO_PI, 4, 3, {-2, 0, 0}},
+                                           CircleCase{std::numbers::pi_v<float>, 2, 1, {2, 0, 0}},
+                                           CircleCase{1.0f, 3, 0, {0, 0, 2}}),
+                         [](const auto& info) {
+                             return Testing::CaseName("Angle", info.param.maxAngle, "Count", info.param.maxCount,
+                                                      "Index", info.param.currentIndex);
+                         });
 
 class RandomElementTest : public ::testing::Test {
 protected:
@@ -153,4 +155,4 @@ TEST_F(RandomElementTest, EmptyCollectionIsAnOutOfRangeError) {
     EXPECT_THROW(Util::CollectionExtension::RandomElement(empty), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

@@ -31,25 +31,27 @@ protected:
 TEST_P(BallisticsTest, GivesTheLaunchSpeedThatReachesTheTarget) {
     const BallisticsCase c = GetParam();
     _world.GetPhysics().SetGravity({0, c.gravityY, 0});
-    EXPECT_NEAR(Util::MathUtility::GetBallisticsPushForce(c.start, c.target, c.angleDegrees,
-                                                          c.distanceOffset),
+    EXPECT_NEAR(Util::MathUtility::GetBallisticsPushForce(c.start, c.target, c.angleDegrees, c.distanceOffset),
                 c.expectedSpeed, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BallisticsTest,
-    ::testing::Values(
-        // Level ground at 45 degrees: v^2 = |g| d.
-        BallisticsCase{{0, 0, 0}, {6, 0, 8}, 45, 0, -9.81f, std::sqrt(98.1f)},
-        // The height of the start is ignored for the horizontal distance.
-        BallisticsCase{{1, 5, 1}, {7, 5, 9}, 45, 0, -9.81f, std::sqrt(98.1f)},
-        // The offset lengthens d before the height term: d = 5 + 5, h = 2.
-        BallisticsCase{{0, 0, 0}, {3, 2, 4}, 45, 5, -9.81f, std::sqrt(981.0f / 8.0f)},
-        // Upward gravity gives the same speed: the absolute value is taken before the root.
-        BallisticsCase{{0, 0, 0}, {6, 0, 8}, 45, 0, 9.81f, std::sqrt(98.1f)},
-        // 30 degrees over level ground: v^2 = |g| d / sin(60).
-        BallisticsCase{{0, 0, 0}, {0, 0, 10}, 30, 0, -20.0f, std::sqrt(200.0f / 0.8660254f)}),
-    [](const auto& info) { return Testing::CaseName("To", info.param.target.x, "_", info.param.target.y, "_", info.param.target.z, "Angle", info.param.angleDegrees, "Gravity", info.param.gravityY); });
+INSTANTIATE_TEST_SUITE_P(Cases, BallisticsTest,
+                         ::testing::Values(
+                             // Level ground at 45 degrees: v^2 = |g| d.
+                             BallisticsCase{{0, 0, 0}, {6, 0, 8}, 45, 0, -9.81f, std::sqrt(98.1f)},
+                             // The height of the start is ignored for the horizontal distance.
+                             BallisticsCase{{1, 5, 1}, {7, 5, 9}, 45, 0, -9.81f, std::sqrt(98.1f)},
+                             // The offset lengthens d before the height term: d = 5 + 5, h = 2.
+                             BallisticsCase{{0, 0, 0}, {3, 2, 4}, 45, 5, -9.81f, std::sqrt(981.0f / 8.0f)},
+                             // Upward gravity gives the same speed: the absolute value is taken before the root.
+                             BallisticsCase{{0, 0, 0}, {6, 0, 8}, 45, 0, 9.81f, std::sqrt(98.1f)},
+                             // 30 degrees over level ground: v^2 = |g| d / sin(60).
+                             BallisticsCase{{0, 0, 0}, {0, 0, 10}, 30, 0, -20.0f, std::sqrt(200.0f / 0.8660254f)}),
+                         [](const auto& info) {
+                             return Testing::CaseName("To", info.param.target.x, "_", info.param.target.y, "_",
+                                                      info.param.target.z, "Angle", info.param.angleDegrees, "Gravity",
+                                                      info.param.gravityY);
+                         });
 
 class NodeMarker : public Engine::Component {};
 class IPickable {
@@ -112,11 +114,10 @@ TEST_P(RaycastUtilMissTest, YieldsFalseAndNoComponent) {
     EXPECT_EQ(found, nullptr) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RaycastUtilMissTest,
-    ::testing::Values(MissCase{"beside the ray", {5, 0, 10}, true, 30.0f},
-                      MissCase{"beyond the distance", {0, 0, 40}, true, 30.0f},
-                      MissCase{"hit without the component", {0, 0, 10}, false, 30.0f}),
-    [](const auto& info) { return Testing::CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastUtilMissTest,
+                         ::testing::Values(MissCase{"beside the ray", {5, 0, 10}, true, 30.0f},
+                                           MissCase{"beyond the distance", {0, 0, 40}, true, 30.0f},
+                                           MissCase{"hit without the component", {0, 0, 10}, false, 30.0f}),
+                         [](const auto& info) { return Testing::CaseName(info.param.name); });
 
-} // namespace
+}  // namespace

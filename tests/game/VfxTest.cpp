@@ -34,9 +34,9 @@ using Services::Events::EventBus;
 using namespace Services::Events;
 
 constexpr float FRAME = 1.0f / 60.0f;
-const std::vector<VfxType> POOLED_TYPES{VfxType::START_UPGRADE_BLUE, VfxType::START_UPGRADE_RED,
-                                        VfxType::COMPLETED_UPGRADE_BLUE, VfxType::COMPLETED_UPGRADE_RED,
-                                        VfxType::DEFENCE, VfxType::SWORD_STRIKE};
+const std::vector<VfxType> POOLED_TYPES{
+    VfxType::START_UPGRADE_BLUE,    VfxType::START_UPGRADE_RED, VfxType::COMPLETED_UPGRADE_BLUE,
+    VfxType::COMPLETED_UPGRADE_RED, VfxType::DEFENCE,           VfxType::SWORD_STRIKE};
 
 VFXSettings MakeSettings(const std::vector<VfxType>& types, int poolSize) {
     VFXSettings settings;
@@ -77,8 +77,8 @@ protected:
             request();
             FAIL() << "no error raised";
         } catch (const std::invalid_argument& error) {
-            EXPECT_EQ(error.what(), "A VFX with this type " + std::string(Services::Data::NameOf(type)) +
-                                        " is not found.");
+            EXPECT_EQ(error.what(),
+                      "A VFX with this type " + std::string(Services::Data::NameOf(type)) + " is not found.");
         }
     }
 
@@ -181,18 +181,16 @@ TEST_P(VfxEventTest, PlaysOnePooledEffectOfTheRightKindAtTheEventPositionUnrotat
 
 INSTANTIATE_TEST_SUITE_P(
     Events, VfxEventTest,
-    ::testing::Values(EventCase{"SwordStrike", Raise<SwordCollisionEvent>(), VfxType::SWORD_STRIKE},
-                      EventCase{"Attacked", Raise<NodeAttackedEvent>(), VfxType::DEFENCE},
-                      EventCase{"StartRed", Raise<NodeUpgradeStartEvent>(RaceType::RED), VfxType::START_UPGRADE_RED},
-                      EventCase{"StartBlue", Raise<NodeUpgradeStartEvent>(RaceType::BLUE), VfxType::START_UPGRADE_BLUE},
-                      EventCase{"StartNeutral", Raise<NodeUpgradeStartEvent>(RaceType::NEUTRAL),
-                                VfxType::START_UPGRADE_BLUE},
-                      EventCase{"CompleteRed", Raise<NodeUpgradeCompleteEvent>(RaceType::RED),
-                                VfxType::COMPLETED_UPGRADE_RED},
-                      EventCase{"CompleteBlue", Raise<NodeUpgradeCompleteEvent>(RaceType::BLUE),
-                                VfxType::COMPLETED_UPGRADE_BLUE},
-                      EventCase{"CompleteNeutral", Raise<NodeUpgradeCompleteEvent>(RaceType::NEUTRAL),
-                                VfxType::COMPLETED_UPGRADE_BLUE}),
+    ::testing::Values(
+        EventCase{"SwordStrike", Raise<SwordCollisionEvent>(), VfxType::SWORD_STRIKE},
+        EventCase{"Attacked", Raise<NodeAttackedEvent>(), VfxType::DEFENCE},
+        EventCase{"StartRed", Raise<NodeUpgradeStartEvent>(RaceType::RED), VfxType::START_UPGRADE_RED},
+        EventCase{"StartBlue", Raise<NodeUpgradeStartEvent>(RaceType::BLUE), VfxType::START_UPGRADE_BLUE},
+        EventCase{"StartNeutral", Raise<NodeUpgradeStartEvent>(RaceType::NEUTRAL), VfxType::START_UPGRADE_BLUE},
+        EventCase{"CompleteRed", Raise<NodeUpgradeCompleteEvent>(RaceType::RED), VfxType::COMPLETED_UPGRADE_RED},
+        EventCase{"CompleteBlue", Raise<NodeUpgradeCompleteEvent>(RaceType::BLUE), VfxType::COMPLETED_UPGRADE_BLUE},
+        EventCase{"CompleteNeutral", Raise<NodeUpgradeCompleteEvent>(RaceType::NEUTRAL),
+                  VfxType::COMPLETED_UPGRADE_BLUE}),
     [](const ::testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 
 // --- Life time and pooling ---
@@ -296,8 +294,7 @@ TEST_F(VfxTest, AfterClearEventsPlayNothingWhilePlayingEffectsStillGoBack) {
     Raise<SwordCollisionEvent>()({});
     Raise<NodeUpgradeStartEvent>(RaceType::RED)({});
     Raise<NodeUpgradeCompleteEvent>(RaceType::BLUE)({});
-    for (VfxType type : POOLED_TYPES)
-        EXPECT_EQ(_factory->GetPool(type).UsedCount(), type == VfxType::DEFENCE ? 1 : 0);
+    for (VfxType type : POOLED_TYPES) EXPECT_EQ(_factory->GetPool(type).UsedCount(), type == VfxType::DEFENCE ? 1 : 0);
 
     _world.RunFor(playing->LifeTime() + 0.1f, FRAME);
     EXPECT_EQ(_factory->GetPool(VfxType::DEFENCE).UsedCount(), 0);
@@ -312,4 +309,4 @@ TEST_F(VfxTest, ADroppedControllerLeavesNoListenerBehind) {
     EXPECT_EQ(EventBus<NodeUpgradeCompleteEvent>::ListenerCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -82,4 +82,4 @@ TEST_F(VibrationFXControllerTest, AfterClearOrDestructionNoPulseComes) {
     EXPECT_EQ(EventBus<PlayVibroEvent>::ListenerCount(), 0u);
 }
 
-} // namespace
+}  // namespace

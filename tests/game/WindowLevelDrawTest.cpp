@@ -57,9 +57,7 @@ protected:
         world.Scenes().LoadScene(kLevel);
         Frames(20);
     }
-    ~WindowLevelDrawTest() override {
-        screenshot.Renderer().SetOverlayPainter(nullptr);
-    }
+    ~WindowLevelDrawTest() override { screenshot.Renderer().SetOverlayPainter(nullptr); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
@@ -77,12 +75,16 @@ protected:
     static Gameplay::Units::Unit* StandingUnit(const MapNode& node) {
         return node.GetComponent<Gameplay::Map::NodeView>()->Model();
     }
-    static glm::vec2 OnScreen(const glm::vec3& world) { return glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(world)); }
+    static glm::vec2 OnScreen(const glm::vec3& world) {
+        return glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(world));
+    }
     // The hex colour the player is meant to see: the owner's configured hex colour, or for an
     // unowned hex the colour its inner face was authored with, lit as a face looking up.
     Color OwnerColour(const MapNode& node) const {
-        Color albedo = node.GetGameObject().GetComponentInChildren<Engine::MeshRenderer>()->GetMaterial(
-                           Models::HexPrism::InnerSlot).Albedo();
+        Color albedo = node.GetGameObject()
+                           .GetComponentInChildren<Engine::MeshRenderer>()
+                           ->GetMaterial(Models::HexPrism::InnerSlot)
+                           .Albedo();
         for (const auto& race : content->GameProcessConfig->MapSettings.NodeSettings.RaceSettings)
             if (node.MyOwner() != RaceType::NONE && race.Race == node.MyOwner()) albedo = race.HexAlbedoColor;
         return Engine::Lighting{}.Shade({0.0f, 1.0f, 0.0f}, albedo, Color(0, 0, 0, 1));
@@ -116,7 +118,8 @@ protected:
         });
         return count;
     }
-    template <typename Visit> static void ForEachPoint(const Engine::Rect& area, Visit visit) {
+    template <typename Visit>
+    static void ForEachPoint(const Engine::Rect& area, Visit visit) {
         for (float y = area.position.y; y < area.position.y + area.size.y; y += 2.0f)
             for (float x = area.position.x; x < area.position.x + area.size.x; x += 2.0f) visit({x, y});
     }
@@ -269,4 +272,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowLevelCachedDrawTest,
                                            CachedDrawCase{"TwoThirds", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

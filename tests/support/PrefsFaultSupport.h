@@ -40,7 +40,7 @@ private:
 };
 
 struct ChildLimits {
-    bool unprivileged = false;              // drop to "nobody" when running as root
+    bool unprivileged = false;             // drop to "nobody" when running as root
     rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes any one file may grow to
 };
 
@@ -132,4 +132,4 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace Testing
+}  // namespace Testing

@@ -28,4 +28,4 @@ void HeadlessRunner::StepOnce() {
     ++_framesRun;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -30,4 +30,4 @@ private:
     long long _framesRun = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

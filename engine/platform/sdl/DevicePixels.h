@@ -13,4 +13,4 @@ struct DevicePixels {
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

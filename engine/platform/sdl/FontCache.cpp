@@ -19,11 +19,9 @@ uint32_t PackRgb(Color color) {
     return (uint32_t{ToByte(color.r)} << 16) | (uint32_t{ToByte(color.g)} << 8) | ToByte(color.b);
 }
 
-} // namespace
+}  // namespace
 
-std::filesystem::path FontCache::DefaultFontPath() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
+std::filesystem::path FontCache::DefaultFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 
 std::optional<std::string> FontCache::OpenProblem(const std::filesystem::path& fontFile) {
     constexpr int ANY_SIZE = 12;
@@ -144,4 +142,4 @@ void FontCache::DropTextures() {
     _atlas.reset();
 }
 
-} // namespace Engine
+}  // namespace Engine

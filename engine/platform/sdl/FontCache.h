@@ -87,4 +87,4 @@ private:
     uint64_t _frame = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,8 +14,8 @@ namespace Engine {
 
 HeadlessScreenshot::HeadlessScreenshot(int width, int height) {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Screenshot size must be positive, got " + std::to_string(width) +
-                                    " x " + std::to_string(height));
+        throw std::invalid_argument("Screenshot size must be positive, got " + std::to_string(width) + " x " +
+                                    std::to_string(height));
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!_surface) throw std::runtime_error(std::string("Cannot create the screenshot surface: ") + SDL_GetError());
     _renderer = SDL_CreateSoftwareRenderer(_surface);
@@ -65,7 +65,8 @@ std::vector<uint32_t> HeadlessScreenshot::Pixels() const {
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(_surface->w) * _surface->h);
     for (int y = 0; y < _surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
         pixels.insert(pixels.end(), row, row + _surface->w);
     }
     return pixels;
@@ -76,4 +77,4 @@ void HeadlessScreenshot::WritePng(const std::filesystem::path& path) const {
     PngWriter::Write(*_surface, path);
 }
 
-} // namespace Engine
+}  // namespace Engine

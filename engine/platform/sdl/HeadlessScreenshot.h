@@ -47,4 +47,4 @@ private:
     std::unique_ptr<SdlSceneRenderer> _scene;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,4 +14,4 @@ public:
     virtual void Paint(World& world, SDL_Renderer* renderer) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,11 +28,10 @@ struct SurfaceDeleter {
     throw std::runtime_error("Cannot write PNG '" + path.string() + "': " + reason);
 }
 
-} // namespace
+}  // namespace
 
 void PngWriter::Write(SDL_Surface& surface, const std::filesystem::path& path) {
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
-        SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) Fail(path, SDL_GetError());
     std::filesystem::path partial = path;
     partial += ".partial";
@@ -50,4 +49,4 @@ void PngWriter::Write(SDL_Surface& surface, const std::filesystem::path& path) {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

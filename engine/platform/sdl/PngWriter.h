@@ -13,4 +13,4 @@ public:
     static void Write(SDL_Surface& surface, const std::filesystem::path& path);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,7 +20,7 @@ constexpr int MUSIC_FADE_OUT_MS = 300;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-} // namespace
+}  // namespace
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -87,4 +87,4 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& name) const {
     return found == _chunks.end() ? nullptr : found->second;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -37,4 +37,4 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> _chunks;
 };
 
-} // namespace Engine
+}  // namespace Engine

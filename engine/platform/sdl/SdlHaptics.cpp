@@ -23,7 +23,7 @@ Rumble RumbleOf(HapticPulse pulse) {
     return {0, 0, 0};
 }
 
-} // namespace
+}  // namespace
 
 SdlHaptics::SdlHaptics() { OpenController(); }
 
@@ -59,4 +59,4 @@ void SdlHaptics::Pulse(HapticPulse pulse) {
     SDL_GameControllerRumble(_controller, rumble.lowFrequency, rumble.highFrequency, rumble.milliseconds);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -26,4 +26,4 @@ private:
     _SDL_GameController* _controller = nullptr;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,15 +28,11 @@ constexpr float kBandCellRadius = 56.0f;
 constexpr float kBandCellShare = 0.86f;
 constexpr float kBandLightNearCanvas = 0.07f;
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-SDL_Color ToSdl(Color color) {
-    return {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)};
-}
+SDL_Color ToSdl(Color color) { return {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)}; }
 
-} // namespace
+}  // namespace
 
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -105,8 +101,8 @@ void SdlSceneRenderer::Submit() {
         size_t end = std::min(vertices.size(), start + kBatchTriangles * 3);
         _batch.clear();
         for (size_t i = start; i < end; ++i)
-            _batch.push_back({{vertices[i].position.x, vertices[i].position.y},
-                              ToSdl(vertices[i].color), {0.0f, 0.0f}});
+            _batch.push_back(
+                {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0.0f, 0.0f}});
         if (!TriangleSubmitter::Submit(_renderer, _batch)) {
             if (!_reportedFailure) Debug::LogError("Drawing the scene failed: {0}", SDL_GetError());
             _reportedFailure = true;
@@ -115,4 +111,4 @@ void SdlSceneRenderer::Submit() {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -55,4 +55,4 @@ private:
     bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -40,7 +40,7 @@ glm::vec2 AlignedOrigin(const Text& text, const Rect& rect, glm::vec2 size) {
     return rect.position + glm::vec2(x, y);
 }
 
-} // namespace
+}  // namespace
 
 SdlUiPainter::SdlUiPainter(std::filesystem::path fontFile) : _fonts(std::move(fontFile)) {}
 
@@ -154,4 +154,4 @@ float SdlUiPainter::Roll(const GameObject& object) {
     return std::abs(axis.y) < 1e-6f && axis.x >= 0.0f ? 0.0f : std::atan2(axis.y, axis.x);
 }
 
-} // namespace Engine
+}  // namespace Engine

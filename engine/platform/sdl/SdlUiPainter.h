@@ -30,7 +30,7 @@ class Text;
 
 class SdlUiPainter : public OverlayPainter {
 public:
-    static constexpr float PressedShade = 0.75f;               // colour times this while held
+    static constexpr float PressedShade = 0.75f;                     // colour times this while held
     static constexpr Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};  // while not interactable
 
     explicit SdlUiPainter(std::filesystem::path fontFile = FontCache::DefaultFontPath());
@@ -57,7 +57,7 @@ private:
     std::vector<UiVertex> _shapeGeometry;     // scratch: one image's triangles
     std::vector<SDL_Vertex> _shapeTriangles;  // and as SDL takes them
     std::vector<SDL_Vertex> _batch;           // triangles waiting to be drawn, in order
-    bool _reportedFailure = false;  // a failing renderer is reported once, not every frame
+    bool _reportedFailure = false;            // a failing renderer is reported once, not every frame
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -39,13 +39,12 @@ TouchPhase FingerPhase(Uint32 type) {
     }
 }
 
-} // namespace
+}  // namespace
 
-SdlWindow::SdlWindow(World& world, const WindowSettings& settings)
-    : _world(world), _touches(world.GetInput()) {
+SdlWindow::SdlWindow(World& world, const WindowSettings& settings) : _world(world), _touches(world.GetInput()) {
     if (settings.width <= 0 || settings.height <= 0)
-        throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) +
-                                    " x " + std::to_string(settings.height));
+        throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) + " x " +
+                                    std::to_string(settings.height));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) FailWith("Cannot start SDL video");
     if (!ShowsWindows()) {
         SDL_Quit();
@@ -55,9 +54,8 @@ SdlWindow::SdlWindow(World& world, const WindowSettings& settings)
     // The 2D renderer never tests depth; without a depth buffer a GPU has a buffer less to clear
     // on every frame (in a browser, WebGL clears every buffer it has before each frame).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) FailWith("Cannot open the window");
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -183,4 +181,4 @@ FrameLoopStats SdlWindow::EndFrames() {
     return _stats;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -29,7 +29,7 @@ struct FrameLoopStats {
 
 struct WindowSettings {
     std::string title = "hexclash";
-    int width = 540;   // initial size in screen coordinates
+    int width = 540;  // initial size in screen coordinates
     int height = 960;
 };
 
@@ -92,4 +92,4 @@ private:
     FrameLoopStats _stats;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -44,8 +44,8 @@ std::optional<SDL_Rect> TextAtlas::Place(SDL_Surface* surface) {
     }
     if (_shelfTop + surface->h + Padding > Height) return std::nullopt;
     // The padding is written too, so what an earlier text left there never shows at the edges.
-    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, surface->w + Padding, surface->h + Padding, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* padded =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w + Padding, surface->h + Padding, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!padded) return std::nullopt;
     SDL_FillRect(padded, nullptr, 0);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
@@ -60,4 +60,4 @@ std::optional<SDL_Rect> TextAtlas::Place(SDL_Surface* surface) {
     return SDL_Rect{area.x, area.y, surface->w, surface->h};
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -44,4 +44,4 @@ private:
     int _shelfX = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

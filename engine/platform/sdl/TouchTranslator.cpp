@@ -38,9 +38,8 @@ void TouchTranslator::Finger(int64_t sdlFingerId, TouchPhase phase, glm::vec2 no
 void TouchTranslator::CancelAll() {
     if (_mouseDown) _input.QueueTouch(MouseFingerId, TouchPhase::Canceled, _mousePosition);
     _mouseDown = false;
-    for (const auto& [sdlId, finger] : _fingers)
-        _input.QueueTouch(finger.id, TouchPhase::Canceled, finger.position);
+    for (const auto& [sdlId, finger] : _fingers) _input.QueueTouch(finger.id, TouchPhase::Canceled, finger.position);
     _fingers.clear();
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -40,4 +40,4 @@ private:
     int _nextFingerId = MouseFingerId + 1;
 };
 
-} // namespace Engine
+}  // namespace Engine

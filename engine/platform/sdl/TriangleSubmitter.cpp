@@ -32,4 +32,4 @@ bool TriangleSubmitter::Submit(SDL_Renderer* renderer, const std::vector<SDL_Ver
     return drawn;
 }
 
-} // namespace Engine
+}  // namespace Engine

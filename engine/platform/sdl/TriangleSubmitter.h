@@ -67,4 +67,4 @@ bool TriangleSubmitter::ForEachRun(const std::vector<SDL_Vertex>& vertices, size
     return pending.triangles == 0 || draw(pending);
 }
 
-} // namespace Engine
+}  // namespace Engine

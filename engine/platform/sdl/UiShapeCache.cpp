@@ -31,7 +31,7 @@ uint64_t Hash(uint64_t hash, const void* data, size_t size) {
     return hash;
 }
 
-} // namespace
+}  // namespace
 
 UiShapeCache::UiShapeCache() = default;
 
@@ -56,8 +56,7 @@ SDL_Texture* UiShapeCache::Find(SDL_Renderer* renderer, const std::vector<SDL_Ve
 
     auto found = _entries.find(key);
     if (found == _entries.end() && MissedLastFrame(key)) {
-        if (SDL_Texture* texture = Rasterise())
-            found = _entries.emplace(key, Entry{texture, _snapped, _frame}).first;
+        if (SDL_Texture* texture = Rasterise()) found = _entries.emplace(key, Entry{texture, _snapped, _frame}).first;
     }
     if (found == _entries.end()) {
         _missedThisFrame.push_back(key);
@@ -140,4 +139,4 @@ void UiShapeCache::EndFrame() {
     _missedThisFrame.clear();
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -69,4 +69,4 @@ private:
     uint64_t _frame = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

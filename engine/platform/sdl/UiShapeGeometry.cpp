@@ -4,8 +4,8 @@
 #include "engine/ui/UiGradient.h"
 
 #include <glm/common.hpp>
-#include <glm/gtc/constants.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +45,14 @@ glm::vec2 BoundaryAlong(const std::vector<glm::vec2>& polygon, glm::vec2 centre,
     return centre + direction * nearest;
 }
 
-void AppendArc(std::vector<glm::vec2>& points, glm::vec2 centre, glm::vec2 radius, float from, float to,
-               int segments) {
+void AppendArc(std::vector<glm::vec2>& points, glm::vec2 centre, glm::vec2 radius, float from, float to, int segments) {
     for (int i = 0; i <= segments; ++i) {
         const float angle = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
         points.push_back(centre + radius * DirectionAt(angle));
     }
 }
 
-} // namespace
+}  // namespace
 
 void UiShapeGeometry::Append(const UiShape& shape, std::vector<UiVertex>& out) {
     if (shape.fillAmount <= 0.0f || shape.rect.size.x <= 0.0f || shape.rect.size.y <= 0.0f) return;
@@ -90,9 +89,12 @@ std::vector<glm::vec2> UiShapeGeometry::Outline(const UiShape& shape) {
     }
     if (shape.shape == ImageShape::Hexagon) {
         const glm::vec2 centre = rect.Center(), half = rect.size * 0.5f;
-        return {{centre.x + half.x, centre.y},          {centre.x + half.x * 0.5f, centre.y + half.y},
-                {centre.x - half.x * 0.5f, centre.y + half.y}, {centre.x - half.x, centre.y},
-                {centre.x - half.x * 0.5f, centre.y - half.y}, {centre.x + half.x * 0.5f, centre.y - half.y}};
+        return {{centre.x + half.x, centre.y},
+                {centre.x + half.x * 0.5f, centre.y + half.y},
+                {centre.x - half.x * 0.5f, centre.y + half.y},
+                {centre.x - half.x, centre.y},
+                {centre.x - half.x * 0.5f, centre.y - half.y},
+                {centre.x + half.x * 0.5f, centre.y - half.y}};
     }
     const float radius = shape.shape == ImageShape::Rounded
                              ? std::clamp(shape.cornerRadius, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f)
@@ -138,8 +140,8 @@ std::vector<glm::vec2> UiShapeGeometry::RadialSector(const std::vector<glm::vec2
 Color UiShapeGeometry::ColorAt(const UiShape& shape, glm::vec2 point) {
     if (!shape.gradient) return shape.color;
     const glm::vec2 across = (point - shape.rect.position) / shape.rect.size;
-    const float t = std::clamp(shape.gradient->Direction() == GradientDirection::Horizontal ? across.x : across.y,
-                               0.0f, 1.0f);
+    const float t =
+        std::clamp(shape.gradient->Direction() == GradientDirection::Horizontal ? across.x : across.y, 0.0f, 1.0f);
     return shape.color * glm::mix(shape.gradient->Color1(), shape.gradient->Color2(), t);
 }
 
@@ -151,4 +153,4 @@ glm::vec2 UiShapeGeometry::Turned(const UiShape& shape, glm::vec2 point) {
     return pivot + glm::vec2(offset.x * c - offset.y * s, offset.x * s + offset.y * c);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -44,10 +44,9 @@ public:
 private:
     static std::vector<glm::vec2> Outline(const UiShape& shape);
     static std::vector<glm::vec2> ClipRightOf(const std::vector<glm::vec2>& polygon, float maxX);
-    static std::vector<glm::vec2> RadialSector(const std::vector<glm::vec2>& polygon, glm::vec2 centre,
-                                               float sweep);
+    static std::vector<glm::vec2> RadialSector(const std::vector<glm::vec2>& polygon, glm::vec2 centre, float sweep);
     static Color ColorAt(const UiShape& shape, glm::vec2 point);
     static glm::vec2 Turned(const UiShape& shape, glm::vec2 point);
 };
 
-} // namespace Engine
+}  // namespace Engine

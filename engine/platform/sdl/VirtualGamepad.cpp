@@ -33,4 +33,4 @@ int VirtualGamepad::OnRumble(void* self, uint16_t lowFrequency, uint16_t highFre
     return 0;
 }
 
-} // namespace Engine
+}  // namespace Engine

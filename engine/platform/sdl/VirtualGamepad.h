@@ -34,4 +34,4 @@ private:
     std::vector<Rumble> _rumbles;
 };
 
-} // namespace Engine
+}  // namespace Engine

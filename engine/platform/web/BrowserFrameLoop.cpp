@@ -14,13 +14,13 @@ void PlayAnimationFrame(void* frame) {
     delete play;
 }
 
-} // namespace
+}  // namespace
 
 void BrowserFrameLoop::Start(std::function<bool()> frame) {
     constexpr int ON_ANIMATION_FRAME = 0;
     constexpr int RETURN_AT_ONCE = 0;
-    emscripten_set_main_loop_arg(&PlayAnimationFrame, new std::function<bool()>(std::move(frame)),
-                                 ON_ANIMATION_FRAME, RETURN_AT_ONCE);
+    emscripten_set_main_loop_arg(&PlayAnimationFrame, new std::function<bool()>(std::move(frame)), ON_ANIMATION_FRAME,
+                                 RETURN_AT_ONCE);
 }
 
-} // namespace Engine
+}  // namespace Engine

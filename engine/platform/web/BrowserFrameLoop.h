@@ -14,4 +14,4 @@ public:
     static void Start(std::function<bool()> frame);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,20 +13,18 @@ namespace {
 // Null when absent; else the value, in a buffer for the caller to free.
 EM_JS(char*, hexclash_query_parameter, (const char* name), {
     var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
-    if (value === null) return 0;
+    if (value == = null) return 0;
     var size = lengthBytesUTF8(value) + 1;
     var buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
     return buffer;
 });
 
-} // namespace
+}  // namespace
 
 namespace Engine {
 
-BrowserPage::BrowserPage() {
-    emscripten_set_visibilitychange_callback(this, false, &HandleVisibilityChange);
-}
+BrowserPage::BrowserPage() { emscripten_set_visibilitychange_callback(this, false, &HandleVisibilityChange); }
 
 BrowserPage::~BrowserPage() { emscripten_set_visibilitychange_callback(nullptr, false, nullptr); }
 
@@ -46,4 +44,4 @@ double BrowserPage::MillisecondsSinceLoadStart() { return emscripten_performance
 
 double BrowserPage::DevicePixelRatio() { return emscripten_get_device_pixel_ratio(); }
 
-} // namespace Engine
+}  // namespace Engine

@@ -37,4 +37,4 @@ private:
     std::function<void(bool)> _onVisibilityChange;
 };
 
-} // namespace Engine
+}  // namespace Engine

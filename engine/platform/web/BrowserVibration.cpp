@@ -10,7 +10,7 @@ namespace {
 // Before the player has touched the page a call is refused with a console error each time (the
 // bot's attacks can pulse first, after a reload into a level), so it is not made until then.
 EM_JS(void, hexclash_vibrate, (int milliseconds), {
-    if (typeof navigator === "undefined" || !navigator.vibrate) return;
+    if (typeof navigator == = "undefined" || !navigator.vibrate) return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     navigator.vibrate(milliseconds);
 });
@@ -25,10 +25,10 @@ int Milliseconds(Engine::HapticPulse pulse) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace Engine {
 
 void BrowserVibration::Pulse(HapticPulse pulse) { hexclash_vibrate(Milliseconds(pulse)); }
 
-} // namespace Engine
+}  // namespace Engine

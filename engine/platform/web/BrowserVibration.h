@@ -11,4 +11,4 @@ public:
     void Pulse(HapticPulse pulse) override;
 };
 
-} // namespace Engine
+}  // namespace Engine

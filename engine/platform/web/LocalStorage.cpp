@@ -15,7 +15,7 @@ EM_JS(int, hexclash_local_storage_read, (const char* name, char** out), {
     var text;
     try {
         text = window.localStorage.getItem(UTF8ToString(name));
-        if (text === null) return 0;
+        if (text == = null) return 0;
     } catch (e) {
         status = 2;
         text = (e && e.name) ? e.name + ": " + e.message : String(e);
@@ -43,7 +43,7 @@ EM_JS(char*, hexclash_local_storage_write, (const char* name, const char* text),
 
 using BridgeText = std::unique_ptr<char, decltype(&std::free)>;
 
-} // namespace
+}  // namespace
 
 namespace Engine {
 
@@ -62,4 +62,4 @@ TextStorage::Result LocalStorage::Write(const std::string& name, const std::stri
     return {};
 }
 
-} // namespace Engine
+}  // namespace Engine

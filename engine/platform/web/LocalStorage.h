@@ -12,4 +12,4 @@ public:
     Result Write(const std::string& name, const std::string& text) override;
 };
 
-} // namespace Engine
+}  // namespace Engine

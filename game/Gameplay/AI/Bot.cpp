@@ -19,7 +19,7 @@ constexpr int32_t FIRST_TARGET_LEVEL = WarriorLevelExtension::ConvertLevelToInt(
 constexpr int32_t LOWEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(WarriorLevel::BASE);
 constexpr int32_t HIGHEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(WarriorLevel::TOP);
 
-} // namespace
+}  // namespace
 
 Bot::Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Units::RaceType myRace)
     : _targetLevel(FIRST_TARGET_LEVEL), _settings(settings), _mapController(mapController), _myRace(myRace) {
@@ -49,7 +49,8 @@ void Bot::ChangeNextAction() {
 void Bot::UpdateTargetLevel() { _targetLevel = std::clamp(_targetLevel + 1, LOWEST_LEVEL, HIGHEST_LEVEL); }
 
 void Bot::SwitchStateWhere(StateKindTest isKind) {
-    const auto found = std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
+    const auto found =
+        std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
     FSM::BaseState* next = found == _allStates.end() ? nullptr : found->get();
     if (_currentState) _currentState->OnStop();
     _currentState = next;
@@ -61,4 +62,4 @@ void Bot::StartCurrentState() {
     _currentState->OnStart();
 }
 
-} // namespace Gameplay::AI
+}  // namespace Gameplay::AI

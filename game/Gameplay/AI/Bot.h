@@ -67,4 +67,4 @@ private:
     void StartCurrentState();
 };
 
-} // namespace Gameplay::AI
+}  // namespace Gameplay::AI

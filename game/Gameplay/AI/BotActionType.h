@@ -6,4 +6,4 @@ namespace Gameplay::AI {
 
 enum class BotActionType : int32_t { UPGRADE = 0, ATTACK = 1 };
 
-} // namespace Gameplay::AI
+}  // namespace Gameplay::AI

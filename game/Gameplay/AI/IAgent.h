@@ -36,4 +36,4 @@ protected:
     IAgent& operator=(const IAgent&) = default;
 };
 
-} // namespace Gameplay::AI
+}  // namespace Gameplay::AI

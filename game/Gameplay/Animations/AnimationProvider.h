@@ -17,4 +17,4 @@ public:
     void OnSwordStrike() { SwordCollisionEvent.Invoke(); }
 };
 
-} // namespace Gameplay::Animations
+}  // namespace Gameplay::Animations

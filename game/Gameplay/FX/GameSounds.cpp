@@ -160,8 +160,7 @@ Engine::SoundClip Lose() {
     const std::vector<int> falling{67, 64, 60};
     for (size_t i = 0; i < falling.size(); ++i)
         synth.Add(Tone(Waveform::Triangle, 0.18f * static_cast<float>(i), falling[i], 0.22f, Pluck(0.3f)));
-    for (int midiNote : {57, 60, 64})
-        synth.Add(Tone(Waveform::Sine, 0.6f, midiNote, 0.13f, Swell(0.05f, 0.7f), 0.5f));
+    for (int midiNote : {57, 60, 64}) synth.Add(Tone(Waveform::Sine, 0.6f, midiNote, 0.13f, Swell(0.05f, 0.7f), 0.5f));
     return synth.Finish();
 }
 
@@ -203,8 +202,8 @@ void Arpeggio(Synth& synth, const std::array<Chord, BARS>& chords, const std::ar
         for (size_t i = 0; i < N; ++i) {
             const int index = pattern[i];
             const int midiNote = index == 3 ? chord[0] + 24 : chord[static_cast<size_t>(index)] + 12;
-            synth.Add(Tone(Waveform::Sine, BAR * static_cast<float>(bar) + step * static_cast<float>(i), midiNote,
-                           gain, Pluck(decay)));
+            synth.Add(Tone(Waveform::Sine, BAR * static_cast<float>(bar) + step * static_cast<float>(i), midiNote, gain,
+                           Pluck(decay)));
         }
     }
 }
@@ -268,11 +267,11 @@ constexpr std::array RECIPES{
 };
 static_assert(RECIPES.size() == GameSounds::ALL.size(), "every named sound has a recipe");
 
-} // namespace
+}  // namespace
 
 void GameSounds::Register(Engine::AudioSystem& audio) {
     if (audio.HasSound(ALL.front())) return;
     for (const Recipe& recipe : RECIPES) audio.AddSound(recipe.Name, {recipe.Render, recipe.MinInterval});
 }
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

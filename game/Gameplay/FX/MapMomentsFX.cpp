@@ -40,7 +40,7 @@ Engine::ParticleSettings CaptureBurst() {
 
 // Up fast, down slower: a knock rather than a wobble.
 float Knock(float t) { return t < 0.25f ? t / 0.25f : 1.0f - (t - 0.25f) / 0.75f; }
-} // namespace
+}  // namespace
 
 void MapMomentsFX::Init(Map::MapController& map, const Services::Data::GameSettings::MapSettings& settings,
                         RaceType playerRace, GameCamera::CameraMotion* cameraMotion) {
@@ -101,7 +101,8 @@ void MapMomentsFX::OnNodeTaken(int index, RaceType newOwner) {
     NodeMoment& node = _nodes[static_cast<size_t>(index)];
     const RaceType formerOwner = node.Owner;
     node.Owner = newOwner;
-    if (newOwner != RaceType::NONE) PlayCapture(_map->Nodes()[static_cast<size_t>(index)]->MyPosition(), ColourOf(newOwner));
+    if (newOwner != RaceType::NONE)
+        PlayCapture(_map->Nodes()[static_cast<size_t>(index)]->MyPosition(), ColourOf(newOwner));
     if (formerOwner == _playerRace && newOwner != _playerRace && _cameraMotion) _cameraMotion->Shake();
 }
 
@@ -212,4 +213,4 @@ void MapMomentsFX::OnFrame() {
     }
 }
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

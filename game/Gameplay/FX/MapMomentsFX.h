@@ -24,13 +24,13 @@ namespace Gameplay::FX {
 
 class MapMomentsFX final : public Engine::Component {
 public:
-    static constexpr int CAPTURE_BURSTS = 6;       // capture bursts that may play at once
-    static constexpr float HIT_SECONDS = 0.2f;     // a landing's hit on the hex
-    static constexpr float HIT_GAP = 0.12f;        // per node, the shortest time between two hits
+    static constexpr int CAPTURE_BURSTS = 6;           // capture bursts that may play at once
+    static constexpr float HIT_SECONDS = 0.2f;         // a landing's hit on the hex
+    static constexpr float HIT_GAP = 0.12f;            // per node, the shortest time between two hits
     static constexpr float HOSTILE_HIT_WIDEN = 0.12f;  // how much wider the hex gets, at most
     static constexpr float FRIENDLY_HIT_WIDEN = 0.05f;
-    static constexpr float HIT_GLOW = 0.55f;       // share of the lander's colour the hex gives off
-    static constexpr float FLASH_SECONDS = 0.5f;   // an upgraded warrior's flash
+    static constexpr float HIT_GLOW = 0.55f;      // share of the lander's colour the hex gives off
+    static constexpr float FLASH_SECONDS = 0.5f;  // an upgraded warrior's flash
     static constexpr float FLASH_GLOW = 0.9f;
 
     // Starts listening. `cameraMotion` may be null (no shake).
@@ -54,7 +54,7 @@ private:
         Engine::Color HitColour{0.0f};
         Engine::Ref<Engine::GameObject> Flashed;  // the warrior flashing, if any
         std::vector<Engine::Ref<Engine::MeshRenderer>> FlashedParts;
-        std::vector<Engine::Color> FlashedGlow;   // each part's own glow, given back at the end
+        std::vector<Engine::Color> FlashedGlow;  // each part's own glow, given back at the end
         std::optional<float> FlashStart;
     };
 
@@ -78,4 +78,4 @@ private:
     bool _isListening = false;
 };
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

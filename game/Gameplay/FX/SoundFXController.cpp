@@ -12,12 +12,13 @@ using namespace Services::Events;
 using Engine::Audio;
 
 void PlayCapture(Map::INodeInfo&) { Audio::PlayEffect(GameSounds::CAPTURE); }
-} // namespace
+}  // namespace
 
 SoundFXController::SoundFXController(Map::MapController& map, Player::PlayerController& player,
                                      Units::RaceType playerRace)
     : _map(map), _player(&player), _playerRace(playerRace), _isCoolingDown(map.Nodes().size(), false) {
-    map.UnitLaunched().Add(this, [](int, int, Units::RaceType, Units::WarriorLevel) { Audio::PlayEffect(GameSounds::SEND); });
+    map.UnitLaunched().Add(this,
+                           [](int, int, Units::RaceType, Units::WarriorLevel) { Audio::PlayEffect(GameSounds::SEND); });
     map.UnitLanding().Add(this, &SoundFXController::OnUnitLandingHandler);
     for (Map::MapNode* node : map.Nodes()) {
         node->Stats().ChangeOwnerEvent().Add(this, &PlayCapture);
@@ -94,4 +95,4 @@ void SoundFXController::OnRestoreStateHandler(Map::INode& node) {
     _isCoolingDown[index] = false;
 }
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

@@ -43,4 +43,4 @@ private:
     std::vector<bool> _isCoolingDown;  // by node index: a cool-down of the player's is running
 };
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

@@ -15,4 +15,4 @@ enum class VfxType : int32_t {
     WIN = 6,
 };
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

@@ -7,9 +7,9 @@
 
 namespace Gameplay::FX {
 
+using Services::Data::Player::PlayerOptions;
 using Services::Events::EventBus;
 using Services::Events::PlayVibroEvent;
-using Services::Data::Player::PlayerOptions;
 
 VibrationFXController::VibrationFXController() {
     EventBus<PlayVibroEvent>::AddListener(this, &VibrationFXController::OnPlayVibroHandler);
@@ -30,12 +30,12 @@ void VibrationFXController::OnPlayVibroHandler(const PlayVibroEvent& evt) {
 
 std::optional<Engine::HapticPulse> VibrationFXController::PulseOf(VibrationType type) {
     switch (type) {
-        case VibrationType::SELECTION: return Engine::HapticPulse::Selection;
-        case VibrationType::LIGHT: return Engine::HapticPulse::Light;
-        case VibrationType::MEDIUM: return Engine::HapticPulse::Medium;
-        case VibrationType::HEAVY: return Engine::HapticPulse::Heavy;
+    case VibrationType::SELECTION: return Engine::HapticPulse::Selection;
+    case VibrationType::LIGHT: return Engine::HapticPulse::Light;
+    case VibrationType::MEDIUM: return Engine::HapticPulse::Medium;
+    case VibrationType::HEAVY: return Engine::HapticPulse::Heavy;
     }
     return std::nullopt;
 }
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

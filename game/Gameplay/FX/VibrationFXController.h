@@ -37,4 +37,4 @@ private:
     Engine::Signal<VibrationType> _pulsePlayedEvent;
 };
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

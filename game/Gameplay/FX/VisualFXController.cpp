@@ -15,7 +15,7 @@ using VfxItem::BaseVFXItem;
 namespace {
 constexpr glm::vec3 WORLD_FORWARD{0.0f, 0.0f, 1.0f};
 const glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
-} // namespace
+}  // namespace
 
 VisualFXController::VisualFXController(Engine::Transform& winCamera, Factories::VfxFactory& vfxFactory,
                                        VFXSettings vfxSettings)
@@ -92,4 +92,4 @@ void VisualFXController::OnSwordCollisionHandler(const SwordCollisionEvent& evt)
     PlayPooledVfx(VfxType::SWORD_STRIKE, evt.Position);
 }
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

@@ -3,9 +3,9 @@
 // bus, takes a ready effect of the matching kind from the effect factory, places it at the
 // event's position and plays it. Effects hand themselves back here when their life time is over;
 // pooled ones go back to their pool, the win effect (never pooled) stays where it played.
-#include "Gameplay/Factories/VfxFactory.h"
 #include "Gameplay/FX/VfxItem/BaseVFXItem.h"
 #include "Gameplay/FX/VfxType.h"
+#include "Gameplay/Factories/VfxFactory.h"
 #include "Services/Data/GameSettings/VFXSettings.h"
 #include "Services/Events/GameEvents.h"
 #include "Services/Pooling/IFactoryStorage.h"
@@ -53,4 +53,4 @@ private:
     Factories::VfxFactory& _factory;
 };
 
-} // namespace Gameplay::FX
+}  // namespace Gameplay::FX

@@ -42,8 +42,7 @@ void UnitFactory::CheckUniqueKeys(const FactorySettings& settings) {
     }
 }
 
-UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, int poolSize,
-                                              Engine::Transform& root) {
+UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, int poolSize, Engine::Transform& root) {
     const std::string name =
         fmt::format("[{0} - {1}]", archetype.UnitPrefab.name, Services::Data::NameOf(archetype.Level));
     Engine::GameObject& container = Engine::GameObject::Create(name, &root.GetGameObject());
@@ -79,4 +78,4 @@ void UnitFactory::ReturnToStorage(Unit& unit) {
     if (wasOut && config.UnitType == Unit::UnitType::MOVED) --_unitsInFlight[static_cast<size_t>(config.RaceType)];
 }
 
-} // namespace Gameplay::Factories
+}  // namespace Gameplay::Factories

@@ -50,4 +50,4 @@ private:
     std::array<int, 4> _unitsInFlight{};  // by RaceType
 };
 
-} // namespace Gameplay::Factories
+}  // namespace Gameplay::Factories

@@ -47,4 +47,4 @@ VfxFactory::VfxPool& VfxFactory::GetPool(VfxType type) {
 
 void VfxFactory::ReturnToStorage(FX::VfxItem::GameWorldVFX& vfx) { GetPool(vfx.Type()).ReturnToPool(vfx); }
 
-} // namespace Gameplay::Factories
+}  // namespace Gameplay::Factories

@@ -39,4 +39,4 @@ private:
     std::map<FX::VfxType, VfxPool> _generalPoolCollection;
 };
 
-} // namespace Gameplay::Factories
+}  // namespace Gameplay::Factories

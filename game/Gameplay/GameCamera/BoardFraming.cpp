@@ -43,7 +43,7 @@ ScreenBounds Project(const std::vector<glm::vec3>& viewPoints, const glm::vec3& 
     return bounds;
 }
 
-} // namespace
+}  // namespace
 
 glm::quat BoardFraming::LookingNorth(float pitchDegrees) {
     const float pitch = glm::radians(pitchDegrees);
@@ -92,4 +92,4 @@ CameraPose BoardFraming::Fit(const std::vector<glm::vec3>& boardPoints, const En
     return {rotation * camera, rotation};
 }
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

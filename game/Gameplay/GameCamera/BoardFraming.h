@@ -31,4 +31,4 @@ public:
     static glm::quat LookingNorth(float pitchDegrees);
 };
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -8,8 +8,8 @@
 
 namespace Gameplay::GameCamera {
 
-CameraController::CameraController(Engine::VirtualCamera& gameplayCamera, bool isOrthographic,
-                                   float fixedHorizontalFOV, float desireSize)
+CameraController::CameraController(Engine::VirtualCamera& gameplayCamera, bool isOrthographic, float fixedHorizontalFOV,
+                                   float desireSize)
     : _gameplayCamera(gameplayCamera),
       _isOrthographic(isOrthographic),
       _fixedHorizontalFOV(fixedHorizontalFOV),
@@ -25,11 +25,13 @@ void CameraController::Init() {
 }
 
 void CameraController::SetTargetCameraFOV() {
-    GameplayCamera().SetFieldOfView(Util::CameraExtension::CalculateTargetFOV(_fixedHorizontalFOV, MainCamera().Aspect()));
+    GameplayCamera().SetFieldOfView(
+        Util::CameraExtension::CalculateTargetFOV(_fixedHorizontalFOV, MainCamera().Aspect()));
 }
 
 void CameraController::SetTargetCameraOrthographicSize() {
-    GameplayCamera().SetOrthographicSize(Util::CameraExtension::CalculateOrthographicSize(_fixedHorizontalFOV, _desireSize));
+    GameplayCamera().SetOrthographicSize(
+        Util::CameraExtension::CalculateOrthographicSize(_fixedHorizontalFOV, _desireSize));
 }
 
 void CameraController::ChangeCamera(CameraType type) {
@@ -48,4 +50,4 @@ Engine::Camera& CameraController::MainCamera() const {
     return *_mainCamera;
 }
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -50,4 +50,4 @@ private:
     Engine::Ref<Engine::Camera> _mainCamera;
 };
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -22,7 +22,7 @@ constexpr float YAW_HERTZ = 7.0f;
 constexpr float PITCH_HERTZ = 9.0f;
 
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-} // namespace
+}  // namespace
 
 void CameraMotion::OnEnable() {
     EventBus<GameCompletedEvent>::AddListener(this, &CameraMotion::OnLevelEnd);
@@ -34,9 +34,7 @@ void CameraMotion::OnDisable() {
     EventBus<GameLoseEvent>::RemoveListener(this, &CameraMotion::OnLevelLost);
 }
 
-CameraPose CameraMotion::CurrentPose() const {
-    return {GetTransform().Position(), GetTransform().Rotation()};
-}
+CameraPose CameraMotion::CurrentPose() const { return {GetTransform().Position(), GetTransform().Rotation()}; }
 
 void CameraMotion::Shake() {
     if (!IsMoving()) _rest = CurrentPose();
@@ -83,4 +81,4 @@ void CameraMotion::OnFrame() {
     GetTransform().SetRotation(pose.Rotation);
 }
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

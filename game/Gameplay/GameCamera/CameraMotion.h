@@ -41,11 +41,11 @@ private:
     CameraPose CurrentPose() const;
 
     std::optional<CameraPose> _endPose;
-    CameraPose _rest;                   // the pose the moves start from and return to
-    std::optional<float> _shakeStart;   // game-clock times the running moves began
+    CameraPose _rest;                  // the pose the moves start from and return to
+    std::optional<float> _shakeStart;  // game-clock times the running moves began
     std::optional<float> _glideStart;
     CameraPose _glideFrom;
     bool _hasGlided = false;
 };
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -27,11 +27,11 @@ CameraController ControllerFor(Engine::VirtualCamera& gameplay, const Engine::Ca
     if (mainCamera.IsOrthographic())
         return CameraController(gameplay, true, CameraController::DEFAULT_FIXED_HORIZONTAL_FOV,
                                 mainCamera.OrthographicSize());
-    return CameraController(gameplay, false,
-                            Util::CameraExtension::CalculateHorizontalFOV(mainCamera.FieldOfView(), mainCamera.Aspect()));
+    return CameraController(
+        gameplay, false, Util::CameraExtension::CalculateHorizontalFOV(mainCamera.FieldOfView(), mainCamera.Aspect()));
 }
 
-} // namespace
+}  // namespace
 
 LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose) {
     auto& gameplay = BuildAtMainCamera("Gameplay Camera", mainCamera, CameraController::MAX_CAM_PRIORITY);
@@ -41,4 +41,4 @@ LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera, const std::op
     return {gameplay, win, ControllerFor(gameplay, mainCamera)};
 }
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -26,4 +26,4 @@ struct LevelCameras {
     static LevelCameras Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose = {});
 };
 
-} // namespace Gameplay::GameCamera
+}  // namespace Gameplay::GameCamera

@@ -42,4 +42,4 @@ protected:
     IMapController& operator=(const IMapController&) = default;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

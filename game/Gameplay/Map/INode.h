@@ -50,8 +50,7 @@ public:
     virtual void ChangeColor(const ColorPair& colorTuple, float duration) = 0;
     // One unit arrives; `source` is the transform of the node it came from, or null for a unit
     // made on the spot.
-    virtual void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel,
-                         Engine::Transform* source) = 0;
+    virtual void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel, Engine::Transform* source) = 0;
     // Sends a share of the units straight to the adjacent node `to`. The node keeps its own copy
     // of the settings.
     virtual void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) = 0;
@@ -71,4 +70,4 @@ protected:
     INode& operator=(const INode&) = default;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -29,4 +29,4 @@ protected:
     INodeInfo& operator=(const INodeInfo&) = default;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

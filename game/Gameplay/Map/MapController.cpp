@@ -24,7 +24,7 @@ bool IsUnder(const Engine::GameObject& object, const Engine::GameObject& ancesto
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void MapController::SetNodes(std::vector<MapNode*> nodes) {
     for (const MapNode* node : nodes) {
@@ -243,4 +243,4 @@ int MapController::GetUnitsCount(RaceType targetRace) const {
 
 NodeRange MapController::GetNodes(RaceType targetRace) const { return NodeRange(_nodes).OwnedBy(targetRace); }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

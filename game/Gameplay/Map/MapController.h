@@ -142,7 +142,7 @@ private:
     Engine::Ref<Engine::GameObject> _uiParent;
     Engine::Ref<Engine::Camera> _mainCamera;
     std::optional<Pathfinding::PathManager> _pathManager;
-    std::vector<INode*> _path;  // the last path found, its room kept for the next send
+    std::vector<INode*> _path;                      // the last path found, its room kept for the next send
     std::optional<RaceUnitTotals> _raceUnitTotals;  // the nodes as the last recount saw them
     bool _isWinnerExist = false;
     bool _isInit = false;
@@ -157,4 +157,4 @@ private:
     std::shared_ptr<TransferSignals> _transferSignals = std::make_shared<TransferSignals>();
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

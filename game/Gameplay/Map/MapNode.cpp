@@ -29,7 +29,8 @@ namespace {
 
 WarriorLevel FindStartLevel(const MapNode::LevelNodeStatsSettings& settings, RaceType owner) {
     const auto& levels = settings.RaceStartLevels;
-    const auto found = std::find_if(levels.begin(), levels.end(), [owner](const auto& entry) { return entry.Type == owner; });
+    const auto found =
+        std::find_if(levels.begin(), levels.end(), [owner](const auto& entry) { return entry.Type == owner; });
     if (found == levels.end())
         throw std::invalid_argument(
             fmt::format("The level sets no start level for nodes owned by {0}.", Services::Data::NameOf(owner)));
@@ -40,12 +41,11 @@ template <typename T>
 T& RequireComponent(const Engine::Component& node, const char* what) {
     T* component = node.GetComponent<T>();
     if (!component)
-        throw std::invalid_argument(
-            fmt::format("The map node '{0}' has no {1}.", node.GetGameObject().Name(), what));
+        throw std::invalid_argument(fmt::format("The map node '{0}' has no {1}.", node.GetGameObject().Name(), what));
     return *component;
 }
 
-} // namespace
+}  // namespace
 
 void MapNode::SetEditorValues(NodeType type, RaceType startRaceOwner) {
     _type = type;
@@ -79,7 +79,7 @@ glm::vec3 MapNode::MyPosition() const { return GetTransform().Position(); }
 // --- neighbours ---
 
 std::array<glm::vec3, 6> MapNode::GetDirections() {
-    return {glm::vec3(0, 0, 1), glm::vec3(0, 0, -1), glm::vec3(1, 0, 1),
+    return {glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1),  glm::vec3(1, 0, 1),
             glm::vec3(-1, 0, 1), glm::vec3(-1, 0, -1), glm::vec3(1, 0, -1)};
 }
 
@@ -187,8 +187,8 @@ void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
 void MapNode::StartDevelopment() {
     StopDevelopmentTask();
     _developmentCts.emplace();
-    Engine::Async::Start(UpgradeToSimpleLevelWithDelayAsync(_settings.BasicUnitDevelopmentTime, _developmentCts->Token()),
-                         *this);
+    Engine::Async::Start(
+        UpgradeToSimpleLevelWithDelayAsync(_settings.BasicUnitDevelopmentTime, _developmentCts->Token()), *this);
 }
 
 Engine::Task MapNode::UpgradeToSimpleLevelWithDelayAsync(float waitTime, Engine::CancellationToken token) {
@@ -304,4 +304,4 @@ void MapNode::StopAllMovingProcess() {
     StopDevelopmentTask();
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -99,7 +99,8 @@ public:
     void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) override;
     void TryUpgrade() override;
     void EnableHighlight(bool isActive) override;
-    void MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnitSettings& transferSettingsMoveSettings) override;
+    void MoveUnitsAlongPath(const std::vector<INode*>& path,
+                            const MoveUnitSettings& transferSettingsMoveSettings) override;
     void ShowWin() override;
 
     // Raised after every statistics update (owner, level or unit count).
@@ -163,7 +164,8 @@ private:
                                                MoveUnitSettings movingSettings, Engine::CancellationToken token,
                                                MoveCompletedCallback moveCompletedCallback);
     void UnitMoveProcess(const Hop& hop, const Units::Unit::Config& unitConfig, const MoveUnitSettings& movingSettings,
-                         const glm::vec3& start, const glm::vec3& end, const MoveCompletedCallback& moveCompletedCallback);
+                         const glm::vec3& start, const glm::vec3& end,
+                         const MoveCompletedCallback& moveCompletedCallback);
     void OnUnitMoveCompleted(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
     void HandUnitTo(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
 
@@ -187,4 +189,4 @@ private:
     std::shared_ptr<TransferSignals> _transferSignals;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -24,7 +24,7 @@ using Units::Unit;
 
 namespace {
 const glm::vec3 UP{0.0f, 1.0f, 0.0f};
-} // namespace
+}  // namespace
 
 // The share rounds to the nearest whole unit, halves to the even one (5 x 0.5 -> 2, 7 x 0.5 -> 4).
 int MapNode::SendAmount() const {
@@ -92,7 +92,8 @@ void MapNode::HandUnitTo(INode& targetNode, Unit& unit, Engine::Transform* fromN
 }
 
 // The model turns toward the node after the first hop, not toward the first hop itself.
-void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnitSettings& transferSettingsMoveSettings) {
+void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path,
+                                 const MoveUnitSettings& transferSettingsMoveSettings) {
     if (path.size() < 2) throw std::invalid_argument("A path transfer needs a path of at least two nodes.");
     _view->ShowAttack();
     _view->RotateToPoint(path[1]->MyPosition(), ATTACK_ROTATION_TIME);
@@ -108,8 +109,9 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path, const MoveUnit
 // Every hop launches the whole group again from the previous node of the path; units landing on
 // a middle node only go back to their pool. The next hop starts once the previous hop's waves are
 // launched, whether or not its units have landed.
-Engine::Task MapNode::UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Unit::Config unitConfig, int amount,
-                                           MoveUnitSettings movingSettings, Engine::CancellationToken token) {
+Engine::Task MapNode::UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Unit::Config unitConfig,
+                                           int amount, MoveUnitSettings movingSettings,
+                                           Engine::CancellationToken token) {
     const INode* target = path.back().Get();
     const MoveCompletedCallback landed = [this, target](INode& endNode, Unit& unit, Engine::Transform* from) {
         if (&endNode == target) HandUnitTo(endNode, unit, from);
@@ -133,7 +135,8 @@ Engine::Task MapNode::MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Uni
         const glm::vec3 fromPosition = hop.From->MyTransform().Position();
         const glm::vec3 toPosition = hop.To->MyPosition();
         const glm::vec3 side = glm::normalize(glm::cross(UP, toPosition - fromPosition));
-        const float halfWidth = inWave >= 2 ? movingSettings.LineUnitOffset * static_cast<float>(inWave - 1) * 0.5f : 0.0f;
+        const float halfWidth =
+            inWave >= 2 ? movingSettings.LineUnitOffset * static_cast<float>(inWave - 1) * 0.5f : 0.0f;
         const glm::vec3 start = fromPosition - side * halfWidth;
         const glm::vec3 end = toPosition - side * halfWidth;
         const glm::vec3 step = inWave >= 2 ? side * movingSettings.LineUnitOffset : glm::vec3(0.0f);
@@ -156,7 +159,8 @@ void MapNode::UnitMoveProcess(const Hop& hop, const Unit::Config& unitConfig, co
     const glm::vec3 facing = glm::normalize(hop.To->MyPosition() - start);
     transform.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), UP));
     if (_transferSignals)
-        _transferSignals->UnitLaunched.Invoke(hop.From->Index(), hop.To->Index(), unitConfig.RaceType, unitConfig.Level);
+        _transferSignals->UnitLaunched.Invoke(hop.From->Index(), hop.To->Index(), unitConfig.RaceType,
+                                              unitConfig.Level);
     // The unit keeps its landing and runs it only while it exists, so it is held by address.
     unit.Move(end, movingSettings.JumpPower, movingSettings.JumpDuration,
               [self = Engine::Ref<MapNode>(this), hop = hop, landed = &unit, completed = moveCompletedCallback] {
@@ -169,4 +173,4 @@ void MapNode::UnitMoveProcess(const Hop& hop, const Unit::Config& unitConfig, co
               });
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

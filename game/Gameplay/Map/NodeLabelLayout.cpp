@@ -10,7 +10,7 @@ namespace {
 constexpr int MAX_ROUNDS = 64;
 
 float Area(const Engine::Rect& rect) { return rect.size.x * rect.size.y; }
-} // namespace
+}  // namespace
 
 bool NodeLabelLayout::Crowd(const Engine::Rect& a, const Engine::Rect& b) {
     return a.position.x < b.Max().x + GAP && b.position.x < a.Max().x + GAP && a.position.y < b.Max().y + GAP &&
@@ -38,7 +38,9 @@ void NodeLabelLayout::Arrange(const std::vector<NodeUI*>& overlays) {
                 if (!Crowd(rects[i], rects[j])) continue;
                 const bool iFirst = Area(rects[i]) >= Area(rects[j]);
                 const size_t first = iFirst ? i : j, second = iFirst ? j : i;
-                const size_t moved = GiveWay(*overlays[first]) ? first : GiveWay(*overlays[second]) ? second : overlays.size();
+                const size_t moved = GiveWay(*overlays[first])    ? first
+                                     : GiveWay(*overlays[second]) ? second
+                                                                  : overlays.size();
                 if (moved == overlays.size()) continue;
                 rects[moved] = overlays[moved]->LabelRect();
                 changed = true;
@@ -47,4 +49,4 @@ void NodeLabelLayout::Arrange(const std::vector<NodeUI*>& overlays) {
     }
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

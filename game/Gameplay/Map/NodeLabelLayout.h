@@ -26,4 +26,4 @@ private:
     static bool GiveWay(NodeUI& overlay);
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

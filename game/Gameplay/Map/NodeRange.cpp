@@ -11,4 +11,4 @@ std::size_t NodeRange::NextMatch(std::size_t position) const {
     return position;
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

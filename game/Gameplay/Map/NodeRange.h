@@ -26,8 +26,8 @@ public:
     NodeRange(T* const* nodes, std::size_t count) : _data(nodes), _size(count), _at(&AtOf<T>) {}
     // Any contiguous array of node pointers: a vector, a span, a plain array.
     template <std::ranges::contiguous_range R>
-        requires std::derived_from<std::remove_pointer_t<std::ranges::range_value_t<R>>, INode>
-    NodeRange(const R& nodes) : NodeRange(std::ranges::data(nodes), std::ranges::size(nodes)) {}
+    requires std::derived_from<std::remove_pointer_t<std::ranges::range_value_t<R>>, INode> NodeRange(const R& nodes)
+        : NodeRange(std::ranges::data(nodes), std::ranges::size(nodes)) {}
 
     // The same nodes, keeping only those owned by `race` when walked.
     NodeRange OwnedBy(Units::RaceType race) const {
@@ -88,4 +88,4 @@ inline NodeRange::Iterator NodeRange::begin() const { return Iterator(*this, Nex
 inline NodeRange::Iterator NodeRange::end() const { return Iterator(*this, _size); }
 inline bool NodeRange::empty() const { return NextMatch(0) == _size; }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -15,8 +15,7 @@ namespace Gameplay::Map {
 using Units::RaceType;
 using Units::Extensions::WarriorLevelExtension;
 
-static_assert(std::numeric_limits<float>::is_iec559,
-              "an attacker of level BASE deals 1 / infinity = 0 damage");
+static_assert(std::numeric_limits<float>::is_iec559, "an attacker of level BASE deals 1 / infinity = 0 damage");
 
 namespace {
 
@@ -31,12 +30,15 @@ std::string LevelName(Units::WarriorLevel level) {
     return std::to_string(WarriorLevelExtension::ConvertLevelToInt(level));
 }
 
-} // namespace
+}  // namespace
 
-NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers,
-                     NodeType nodeType, RaceType owner, Units::WarriorLevel startupLevel)
-    : _raceOwner(owner), _warriorLevel(startupLevel), _config(std::move(config)),
-      _racePowers(std::move(racePowers)), _nodeType(nodeType) {
+NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, NodeType nodeType,
+                     RaceType owner, Units::WarriorLevel startupLevel)
+    : _raceOwner(owner),
+      _warriorLevel(startupLevel),
+      _config(std::move(config)),
+      _racePowers(std::move(racePowers)),
+      _nodeType(nodeType) {
     for (const UnitThreshold& threshold : _config.Thresholds) {
         if (!_levelThresholds.emplace(threshold.Level, threshold).second)
             throw std::invalid_argument("Node stats: warrior level " + LevelName(threshold.Level) +
@@ -47,8 +49,7 @@ NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> ra
 const NodeStats::UnitThreshold& NodeStats::CurrentThreshold() const {
     auto found = _levelThresholds.find(_warriorLevel);
     if (found == _levelThresholds.end())
-        throw std::out_of_range("Node stats: no unit threshold for warrior level " +
-                                LevelName(_warriorLevel) + ".");
+        throw std::out_of_range("Node stats: no unit threshold for warrior level " + LevelName(_warriorLevel) + ".");
     return found->second;
 }
 
@@ -60,9 +61,7 @@ int NodeStats::MaxLevels() const { return static_cast<int>(_levelThresholds.size
 
 int NodeStats::Level() const { return WarriorLevelExtension::ConvertLevelToInt(_warriorLevel); }
 
-int NodeStats::MaxLevel() const {
-    return WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::TOP);
-}
+int NodeStats::MaxLevel() const { return WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::TOP); }
 
 bool NodeStats::IsCanUpgrade() const { return CheckUpgrade() == UpgradeRefusal::NONE; }
 
@@ -101,8 +100,7 @@ float NodeStats::GetRacePower(RaceType raceOwner) const {
     return entry == _racePowers.end() ? 1.0f : entry->Power;
 }
 
-float NodeStats::CalculateDamage(RaceType myRace, RaceType attackingRace,
-                                 Units::WarriorLevel warriorLevel) const {
+float NodeStats::CalculateDamage(RaceType myRace, RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
     const float defenderLevel = static_cast<float>(std::max(1, Level()));
     const float attackerLevel = static_cast<float>(WarriorLevelExtension::ConvertLevelToInt(warriorLevel));
     return 1.0f / ((GetRacePower(myRace) * defenderLevel) / (GetRacePower(attackingRace) * attackerLevel));
@@ -153,4 +151,4 @@ void NodeStats::LevelUp() {
 
 void NodeStats::AddStartingNumberUnits() { SetUnitCount(_unitCount + _config.StartCountForNewUnit); }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -101,4 +101,4 @@ private:
     Engine::Signal<INodeInfo&> _levelUpEvent;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

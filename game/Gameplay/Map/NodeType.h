@@ -8,4 +8,4 @@ namespace Gameplay::Map {
 
 enum class NodeType : int32_t { BUILD = 0, TRANSIT = 1 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

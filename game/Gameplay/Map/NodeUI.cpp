@@ -18,7 +18,7 @@ namespace {
 void SetShown(const Engine::Component* element, bool isShown) {
     if (element) element->GetGameObject().SetActive(isShown);
 }
-} // namespace
+}  // namespace
 
 void NodeUI::SetParts(const Parts& parts) {
     _parts = parts;
@@ -196,4 +196,4 @@ void NodeUI::OnSwordCollisionHandler() {
     Services::Events::EventBus<Services::Events::SwordCollisionEvent>::RaiseRegistrationInfo(hit);
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

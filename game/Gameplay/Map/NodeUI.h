@@ -47,9 +47,9 @@ public:
         Engine::Ref<Engine::Image> UnitCounterProgressBar;
         Engine::Ref<Engine::Text> UnitCount;  // the count as a number, on the bar
         Engine::Ref<Engine::Text> Level;
-        Engine::Ref<Engine::Text> RestoreTimer;   // the seconds left, in the ring
+        Engine::Ref<Engine::Text> RestoreTimer;        // the seconds left, in the ring
         Engine::Ref<Engine::GameObject> RestoreClock;  // the ring's track and face, shown with the seconds
-        Engine::Ref<Engine::Image> RestoreRing;   // radial fill, the share of the cool-down left
+        Engine::Ref<Engine::Image> RestoreRing;        // radial fill, the share of the cool-down left
         Engine::Ref<Engine::Image> UpgradeIndicator;
         Engine::Ref<Engine::Image> ProgressBarOutline;
         Engine::Ref<Animations::AnimationProvider> SwordsAnimationProvider;
@@ -118,7 +118,7 @@ private:
     Parts _parts;
     float _fullCounterWidth = 0.0f;
     bool _isCompact = false;
-    std::optional<glm::vec3> _followed;  // the world point the overlay stands over
+    std::optional<glm::vec3> _followed;   // the world point the overlay stands over
     glm::vec3 _placedFromPosition{0.0f};  // the camera pose it was last placed for
     glm::quat _placedFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _swordAnimationDelay = 2.0f;     // seconds shown, and the shortest gap between two
@@ -135,4 +135,4 @@ private:
     glm::vec3 _swordCollisionPoint{0.0f};
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

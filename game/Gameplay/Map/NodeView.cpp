@@ -16,10 +16,10 @@ void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine
 }
 
 void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType) {
-    if (!_hexRenderer)
-        throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
+    if (!_hexRenderer) throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
     _nodeUI = nodeUI;
-    if (const Engine::Mesh* hex = _hexRenderer->GetMesh()) nodeUI.FitToHex(GetTransform().Position(), 2.0f * hex->BoundsRadius());
+    if (const Engine::Mesh* hex = _hexRenderer->GetMesh())
+        nodeUI.FitToHex(GetTransform().Position(), 2.0f * hex->BoundsRadius());
     _playerRace = playerRaceType;
     _innerDefaultAlbedoColor = HexMaterial(INNER_HEX_MATTERIAL).GetColor(COLOR_ID);
     _outsideDefaultAlbedoColor = HexMaterial(OUTSIDE_HEX_MATTERIAL).GetColor(COLOR_ID);
@@ -150,7 +150,8 @@ void NodeView::ChangeColorWithDelay(const Engine::Color& innerAlbedo, const Engi
         HexMaterial(OUTSIDE_HEX_MATTERIAL).GetColor(COLOR_ID) == outsideAlbedo)
         return;
     StopColorTweens();
-    _innerColorTween = Engine::Tweens::MaterialColor(*_hexRenderer, INNER_HEX_MATTERIAL, COLOR_ID, innerAlbedo, duration);
+    _innerColorTween =
+        Engine::Tweens::MaterialColor(*_hexRenderer, INNER_HEX_MATTERIAL, COLOR_ID, innerAlbedo, duration);
     _outsideColorTween =
         Engine::Tweens::MaterialColor(*_hexRenderer, OUTSIDE_HEX_MATTERIAL, COLOR_ID, outsideAlbedo, duration);
 }
@@ -182,4 +183,4 @@ void NodeView::RestoreMainColor(float duration) {
     ChangeColorWithDelay(_currentColors.Albedo, _currentColors.Emission, duration);
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -105,4 +105,4 @@ private:
     Engine::Tween _outsideColorTween;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -42,10 +42,11 @@ size_t RaceUnitTotals::Get(Totals& totals) const {
         const Race& race = _races[Slot(owner)];
         if (race.OwnedNodes > 0) totals[count++] = Total{owner, race.Amount};
     }
-    std::sort(totals.begin(), totals.begin() + static_cast<std::ptrdiff_t>(count), [this](const Total& a, const Total& b) {
-        return _races[Slot(a.Race)].FirstNode < _races[Slot(b.Race)].FirstNode;
-    });
+    std::sort(totals.begin(), totals.begin() + static_cast<std::ptrdiff_t>(count),
+              [this](const Total& a, const Total& b) {
+                  return _races[Slot(a.Race)].FirstNode < _races[Slot(b.Race)].FirstNode;
+              });
     return count;
 }
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

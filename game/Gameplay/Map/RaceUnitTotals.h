@@ -53,4 +53,4 @@ private:
     std::array<Race, RACES> _races{};
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

@@ -14,4 +14,4 @@ enum class SendRefusal {
     NO_PATH,           // no route to the distant target through the sender's own nodes
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

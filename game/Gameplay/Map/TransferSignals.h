@@ -21,4 +21,4 @@ struct TransferSignals {
     Engine::Signal<int, Units::RaceType, Units::WarriorLevel> UnitLanding;
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

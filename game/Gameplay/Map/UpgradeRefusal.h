@@ -11,4 +11,4 @@ enum class UpgradeRefusal {
     TOO_FEW_UNITS,  // fewer units than the current level's upgrade threshold
 };
 
-} // namespace Gameplay::Map
+}  // namespace Gameplay::Map

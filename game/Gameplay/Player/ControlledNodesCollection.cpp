@@ -15,18 +15,15 @@ void ControlledNodesCollection::ForgetDestinationNode() { _previousDestinationNo
 
 bool ControlledNodesCollection::IsSelectedNodeExist() const { return !_selectedNodes.empty(); }
 
-bool ControlledNodesCollection::IsDestinationNodeExist() const {
-    return static_cast<bool>(_previousDestinationNode);
-}
+bool ControlledNodesCollection::IsDestinationNodeExist() const { return static_cast<bool>(_previousDestinationNode); }
 
 bool ControlledNodesCollection::IsNodeOnList(const INode* node) const {
-    return node && std::any_of(_selectedNodes.begin(), _selectedNodes.end(), [node](const Engine::Ref<INode>& selected) {
-               return selected.Get() == node;
-           });
+    return node && std::any_of(_selectedNodes.begin(), _selectedNodes.end(),
+                               [node](const Engine::Ref<INode>& selected) { return selected.Get() == node; });
 }
 
 bool ControlledNodesCollection::IsPreviousSelectedNode(const INode* node) const {
     return node && PreviousSelectedNode.Get() == node;
 }
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

@@ -39,4 +39,4 @@ private:
     Engine::Ref<INode> _previousDestinationNode;
 };
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

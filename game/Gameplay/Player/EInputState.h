@@ -6,4 +6,4 @@ namespace Gameplay::Player {
 
 enum class EInputState : int32_t { None = 0, Start = 1, Continue = 2, End = 3 };
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

@@ -23,14 +23,13 @@ InputData RecordOf(const TouchInputHandler& handler) {
     record.State = handler.State();
     record.StartPoint = handler.StartPoint();
     record.EndPoint = handler.EndPoint();
-    const glm::vec3 delta =
-        record.State == EInputState::Start ? glm::vec3(0.0f) : record.EndPoint - record.StartPoint;
+    const glm::vec3 delta = record.State == EInputState::Start ? glm::vec3(0.0f) : record.EndPoint - record.StartPoint;
     record.Distance = glm::length(delta);
     record.Direction = delta == glm::vec3(0.0f) ? glm::vec3(0.0f) : delta / record.Distance;
     return record;
 }
 
-} // namespace
+}  // namespace
 
 InputData InputData::ProcessInput(TouchInputHandler& handler) {
     const InputData record = RecordOf(handler);
@@ -50,4 +49,4 @@ const std::optional<InputData>& InputData::LastInput() { return LastInputSlot();
 
 void InputData::SetLastInput(std::optional<InputData> record) { LastInputSlot() = record; }
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

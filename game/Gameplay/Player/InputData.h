@@ -44,4 +44,4 @@ struct InputData {
     static void SetLastInput(std::optional<InputData> record);
 };
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

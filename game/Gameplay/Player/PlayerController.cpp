@@ -14,10 +14,9 @@
 
 namespace Gameplay::Player {
 
-PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map,
-                                   Units::RaceType raceType, PlayerControllerSettings settings)
-    : _settings(settings), _input(input), _map(map), _myRaceType(raceType),
-      _cameraMain(Engine::Camera::Main()) {}
+PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map, Units::RaceType raceType,
+                                   PlayerControllerSettings settings)
+    : _settings(settings), _input(input), _map(map), _myRaceType(raceType), _cameraMain(Engine::Camera::Main()) {}
 
 PlayerController::~PlayerController() {
     Unsubscribe();
@@ -59,15 +58,12 @@ void PlayerController::OnInputHandler(const InputData& data) {
         _controlledNodes.ForgetDestinationNode();
         SelectFirstNode(data.StartPoint);
         break;
-    case EInputState::Continue:
-        SelectDestinationNode(data.EndPoint);
-        break;
+    case EInputState::Continue: SelectDestinationNode(data.EndPoint); break;
     case EInputState::End:
         if (!data.IsEndWithoutRelease()) TryMoveUnits(data.EndPoint);
         ResetSelection();
         break;
-    case EInputState::None:
-        break;
+    case EInputState::None: break;
     }
 }
 
@@ -174,4 +170,4 @@ PlayerController::INode* PlayerController::FindNodeAt(const glm::vec3& screenPoi
     return node;
 }
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

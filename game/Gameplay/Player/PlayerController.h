@@ -111,4 +111,4 @@ private:
     glm::vec3 _fingerPoint{0.0f};
 };
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

@@ -9,7 +9,7 @@ namespace {
 
 glm::vec3 ScreenPoint(const Engine::Touch& touch) { return {touch.position.x, touch.position.y, 0.0f}; }
 
-} // namespace
+}  // namespace
 
 TouchInputHandler::TouchInputHandler(bool receiveUserControl, bool sendZeroOnDisable)
     : _receiveUserControl(receiveUserControl), _sendZeroOnDisable(sendZeroOnDisable) {}
@@ -75,4 +75,4 @@ void TouchInputHandler::ReadTouch(const Engine::Touch& touch) {
     }
 }
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

@@ -55,4 +55,4 @@ private:
     Engine::Signal<const InputData&> _touchInputEvent;
 };
 
-} // namespace Gameplay::Player
+}  // namespace Gameplay::Player

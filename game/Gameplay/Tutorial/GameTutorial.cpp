@@ -13,7 +13,7 @@ namespace Gameplay::Tutorial {
 
 namespace {
 using Services::Events::EventBus;
-} // namespace
+}  // namespace
 
 GameTutorial::GameTutorial(IMapControllerInfo& mapInfo) : _mapInfo(mapInfo) {
     _allStates.push_back(std::make_unique<FSM::ShowHoldAndDragState>(*this, *this));
@@ -40,11 +40,12 @@ void GameTutorial::Disable() {
 }
 
 void GameTutorial::SwitchStateWhere(StateKindTest isKind) {
-    const auto found = std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
+    const auto found =
+        std::find_if(_allStates.begin(), _allStates.end(), [isKind](const auto& state) { return isKind(*state); });
     FSM::BaseTutorState* next = found == _allStates.end() ? nullptr : found->get();
     if (_currentState) _currentState->OnStop();
     _currentState = next;
     if (next) next->OnStart();
 }
 
-} // namespace Gameplay::Tutorial
+}  // namespace Gameplay::Tutorial

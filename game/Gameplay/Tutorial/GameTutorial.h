@@ -48,4 +48,4 @@ private:
     Engine::Lifetime _tasks;
 };
 
-} // namespace Gameplay::Tutorial
+}  // namespace Gameplay::Tutorial

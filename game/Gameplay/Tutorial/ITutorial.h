@@ -16,4 +16,4 @@ protected:
     ITutorial& operator=(const ITutorial&) = default;
 };
 
-} // namespace Gameplay::Tutorial
+}  // namespace Gameplay::Tutorial

@@ -22,4 +22,4 @@ void GamePause::SetPaused(bool isPaused) {
     Services::Events::EventBus<Services::Events::ChangeGamePauseEvent>::RaiseRegistrationInfo(event);
 }
 
-} // namespace Gameplay::UI
+}  // namespace Gameplay::UI

@@ -16,4 +16,4 @@ private:
     static void SetPaused(bool isPaused);
 };
 
-} // namespace Gameplay::UI
+}  // namespace Gameplay::UI

@@ -10,7 +10,7 @@ namespace Gameplay::UI {
 
 namespace {
 using namespace Services::Events;
-} // namespace
+}  // namespace
 
 void GameViewController::SetScreens(const Screens& screens) {
     _menuScreen = screens.MenuScreen;
@@ -58,9 +58,7 @@ void GameViewController::ShowWinScreen(const GameCompletedEvent&) {
     SwitchScreens(_inGameScreen.Get(), _winScreen.Get());
 }
 
-void GameViewController::ShowLoseScreen(const GameLoseEvent&) {
-    SwitchScreens(_inGameScreen.Get(), _loseScreen.Get());
-}
+void GameViewController::ShowLoseScreen(const GameLoseEvent&) { SwitchScreens(_inGameScreen.Get(), _loseScreen.Get()); }
 
 void GameViewController::ShowTutorScreen(const ShowTutorialEvent&) {
     SwitchScreens(_inGameScreen.Get(), _menuScreen.Get());
@@ -89,4 +87,4 @@ void GameViewController::SwitchScreens(Screen::GameScreen* hidden, Screen::GameS
     if (shown) shown->Show();
 }
 
-} // namespace Gameplay::UI
+}  // namespace Gameplay::UI

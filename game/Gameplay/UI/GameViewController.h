@@ -50,4 +50,4 @@ private:
     GamePause _gamePause;
 };
 
-} // namespace Gameplay::UI
+}  // namespace Gameplay::UI

@@ -7,4 +7,4 @@ namespace Gameplay::Units {
 
 enum class RaceType : int32_t { NONE = 0, NEUTRAL = 1, RED = 2, BLUE = 3 };
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

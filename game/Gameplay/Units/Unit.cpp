@@ -56,4 +56,4 @@ void Unit::ShowWin() { _view->PlayWin(); }
 void Unit::RotateToPoint(const glm::vec3& point) { _view->RotateToPoint(point); }
 void Unit::RotateToDefault() { _view->ResetRotation(_unitConfig.UnitType, true); }
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

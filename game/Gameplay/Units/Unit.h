@@ -78,4 +78,4 @@ private:
     uint32_t _jump = 0;
 };
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

@@ -14,7 +14,10 @@ template <>
 struct Services::Data::EnumNames<Gameplay::Units::RaceType> {
     using enum Gameplay::Units::RaceType;
     static constexpr std::array<std::pair<Gameplay::Units::RaceType, std::string_view>, 4> Members{{
-        {NONE, "NONE"}, {NEUTRAL, "NEUTRAL"}, {RED, "RED"}, {BLUE, "BLUE"},
+        {NONE, "NONE"},
+        {NEUTRAL, "NEUTRAL"},
+        {RED, "RED"},
+        {BLUE, "BLUE"},
     }};
 };
 
@@ -22,7 +25,11 @@ template <>
 struct Services::Data::EnumNames<Gameplay::Units::WarriorLevel> {
     using enum Gameplay::Units::WarriorLevel;
     static constexpr std::array<std::pair<Gameplay::Units::WarriorLevel, std::string_view>, 5> Members{{
-        {BASE, "BASE"}, {SIMPLE, "SIMPLE"}, {STRONG, "STRONG"}, {ADVANCED, "ADVANCED"}, {TOP, "TOP"},
+        {BASE, "BASE"},
+        {SIMPLE, "SIMPLE"},
+        {STRONG, "STRONG"},
+        {ADVANCED, "ADVANCED"},
+        {TOP, "TOP"},
     }};
 };
 
@@ -31,17 +38,16 @@ namespace Gameplay::Units {
 namespace Detail {
 template <typename E>
 void EnumFromJson(const nlohmann::json& json, E& value) {
-    const auto parsed = json.is_string() ? Services::Data::ParseEnumName<E>(json.get_ref<const std::string&>())
-                                         : std::nullopt;
-    if (!parsed)
-        throw std::invalid_argument(json.dump() + " must be one of " + Services::Data::EnumNameList<E>());
+    const auto parsed =
+        json.is_string() ? Services::Data::ParseEnumName<E>(json.get_ref<const std::string&>()) : std::nullopt;
+    if (!parsed) throw std::invalid_argument(json.dump() + " must be one of " + Services::Data::EnumNameList<E>());
     value = *parsed;
 }
-} // namespace Detail
+}  // namespace Detail
 
 inline void to_json(nlohmann::json& json, RaceType race) { json = Services::Data::NameOf(race); }
 inline void from_json(const nlohmann::json& json, RaceType& race) { Detail::EnumFromJson(json, race); }
 inline void to_json(nlohmann::json& json, WarriorLevel level) { json = Services::Data::NameOf(level); }
 inline void from_json(const nlohmann::json& json, WarriorLevel& level) { Detail::EnumFromJson(json, level); }
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

@@ -15,7 +15,7 @@ namespace {
 constexpr glm::vec3 WORLD_UP{0.0f, 1.0f, 0.0f};
 
 glm::vec3 Uniform(float scale) { return glm::vec3(scale); }
-} // namespace
+}  // namespace
 
 void UnitView::SetParts(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers,
                         Engine::Ref<Engine::Animator> animator, Engine::Ref<Engine::Outline> highlight) {
@@ -123,4 +123,4 @@ void UnitView::SetAnimation(const std::string& triggerName) {
     if (_animator) _animator->SetTrigger(triggerName);
 }
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

@@ -38,8 +38,8 @@ public:
     static constexpr float CREATE_FX_START_SHARE = 0.01f;
 
     // The parts of the model, set once by the prefab recipe that builds the unit.
-    void SetParts(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers,
-                  Engine::Ref<Engine::Animator> animator, Engine::Ref<Engine::Outline> highlight);
+    void SetParts(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers, Engine::Ref<Engine::Animator> animator,
+                  Engine::Ref<Engine::Outline> highlight);
 
     void Init(const ViewSettings& viewSettings);
     // Back to the pooled state: scale 1, highlight off, running effects finished at once.
@@ -81,4 +81,4 @@ private:
     Engine::Tween _rotationTween;
 };
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

@@ -6,4 +6,4 @@ namespace Gameplay::Units {
 
 enum class WarriorLevel : int32_t { BASE = 0, SIMPLE = 1, STRONG = 2, ADVANCED = 3, TOP = 4 };
 
-} // namespace Gameplay::Units
+}  // namespace Gameplay::Units

@@ -109,13 +109,13 @@ EffectLook Celebration() {
 
 EffectLook LookOf(VfxType type) {
     switch (type) {
-        case VfxType::START_UPGRADE_BLUE: return UpgradeStart(BLUE);
-        case VfxType::START_UPGRADE_RED: return UpgradeStart(RED);
-        case VfxType::COMPLETED_UPGRADE_BLUE: return UpgradeComplete(BLUE);
-        case VfxType::COMPLETED_UPGRADE_RED: return UpgradeComplete(RED);
-        case VfxType::DEFENCE: return DefenceBurst();
-        case VfxType::SWORD_STRIKE: return SwordStrike();
-        case VfxType::WIN: return Celebration();
+    case VfxType::START_UPGRADE_BLUE: return UpgradeStart(BLUE);
+    case VfxType::START_UPGRADE_RED: return UpgradeStart(RED);
+    case VfxType::COMPLETED_UPGRADE_BLUE: return UpgradeComplete(BLUE);
+    case VfxType::COMPLETED_UPGRADE_RED: return UpgradeComplete(RED);
+    case VfxType::DEFENCE: return DefenceBurst();
+    case VfxType::SWORD_STRIKE: return SwordStrike();
+    case VfxType::WIN: return Celebration();
     }
     return DefenceBurst();
 }
@@ -127,7 +127,7 @@ void BuildEffect(Engine::GameObject& root, const EffectLook& look, Kind... kind)
     root.AddComponent<Item>(kind..., look.lifeTime, particles);
 }
 
-} // namespace
+}  // namespace
 
 Engine::Prefab EffectPrefab::Create(VfxType type) {
     return {"VFX " + std::string(Services::Data::NameOf(type)), [type](Engine::GameObject& root) {
@@ -146,4 +146,4 @@ void EffectPrefab::AssignTemplates(Services::Data::GameSettings::VFXSettings& se
     if (!settings.WinVfxPrefab) settings.WinVfxPrefab = CreateWin();
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

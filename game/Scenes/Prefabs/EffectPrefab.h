@@ -20,4 +20,4 @@ public:
     static void AssignTemplates(Services::Data::GameSettings::VFXSettings& settings);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -21,8 +21,8 @@ const Engine::Color COUNT_COLOR{0.13f, 0.11f, 0.08f, 1.0f};
 // A bar whose left middle is its pivot, so its anchored position is where it starts on the screen.
 Engine::Prefab SegmentPrefab() {
     return {"DragSegment", [](Engine::GameObject& root) {
-                root.AddComponent<Engine::RectTransform>().SetLayout(
-                    UiElements::PointLayout({0.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, DragFeedbackView::LINE_WIDTH}));
+                root.AddComponent<Engine::RectTransform>().SetLayout(UiElements::PointLayout(
+                    {0.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, DragFeedbackView::LINE_WIDTH}));
                 auto& image = root.AddComponent<Engine::Image>();
                 image.SetShape(Engine::ImageShape::Rounded);
                 image.SetCornerRadius(DragFeedbackView::LINE_WIDTH * 0.5f);
@@ -33,7 +33,9 @@ Engine::Prefab SegmentPrefab() {
 constexpr glm::vec2 CROSS_BAR{150.0f, 28.0f};
 constexpr float WORD_ABOVE = 110.0f;  // the word stands over the node's warrior
 
-UiElements::Layout Centred(glm::vec2 size) { return UiElements::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size); }
+UiElements::Layout Centred(glm::vec2 size) {
+    return UiElements::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+}
 
 // Two bars crossing at the mark's centre.
 Engine::GameObject& AddCross(Engine::GameObject& mark) {
@@ -55,8 +57,8 @@ RefusalView::Mark AddMark(Engine::GameObject& parent) {
                                               RefusalView::WORD_COLOR, Engine::ImageShape::Circle);
     Engine::Image& band = UiElements::AddImage(rim.GetGameObject(), "Band", Centred(ringSize), RefusalView::WORD_COLOR,
                                                Engine::ImageShape::Circle);
-    UiElements::AddImage(band.GetGameObject(), "Face", Centred(glm::vec2(Prefab::RING_FACE_SIZE)), Prefab::RING_FACE_COLOR,
-                         Engine::ImageShape::Circle);
+    UiElements::AddImage(band.GetGameObject(), "Face", Centred(glm::vec2(Prefab::RING_FACE_SIZE)),
+                         Prefab::RING_FACE_COLOR, Engine::ImageShape::Circle);
     Engine::GameObject& cross = AddCross(mark);
     Engine::Text& word = UiElements::AddText(
         mark, "Word", UiElements::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -WORD_ABOVE}, {520.0f, 90.0f}), "",
@@ -65,7 +67,7 @@ RefusalView::Mark AddMark(Engine::GameObject& parent) {
     return {mark, rim.GetGameObject(), band, cross, word};
 }
 
-} // namespace
+}  // namespace
 
 GestureFeedbackPrefab::Views GestureFeedbackPrefab::Build(Engine::GameObject& canvas) {
     Engine::GameObject& root = UiElements::AddElement(canvas, NAME, UiElements::StretchLayout());
@@ -74,7 +76,8 @@ GestureFeedbackPrefab::Views GestureFeedbackPrefab::Build(Engine::GameObject& ca
     // so the badge is drawn over the lines' ends.
     Engine::GameObject& badgeLayer = UiElements::AddElement(root, "DragBadge", UiElements::StretchLayout());
     Engine::Image& badge = UiElements::AddImage(
-        badgeLayer, "Badge", UiElements::PointLayout({0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {BADGE_SIZE, BADGE_SIZE}),
+        badgeLayer, "Badge",
+        UiElements::PointLayout({0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {BADGE_SIZE, BADGE_SIZE}),
         DragFeedbackView::LINE_COLOR, Engine::ImageShape::Circle);
     Engine::Text& count = UiElements::AddText(badge.GetGameObject(), "Count", UiElements::StretchLayout(), "0",
                                               COUNT_FONT_SIZE, COUNT_COLOR);
@@ -89,4 +92,4 @@ GestureFeedbackPrefab::Views GestureFeedbackPrefab::Build(Engine::GameObject& ca
     return {view, refusalView};
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

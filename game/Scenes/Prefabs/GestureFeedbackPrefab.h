@@ -17,8 +17,8 @@ public:
     static constexpr const char* NAME = "GestureFeedback";
     static constexpr float BADGE_SIZE = 112.0f;
     static constexpr int COUNT_FONT_SIZE = 56;
-    static constexpr int REFUSAL_MARKS = 6;  // refusals showing at once; a seventh reuses the oldest
-    static constexpr float RING_RIM = 8.0f;  // the white rim's width
+    static constexpr int REFUSAL_MARKS = 6;     // refusals showing at once; a seventh reuses the oldest
+    static constexpr float RING_RIM = 8.0f;     // the white rim's width
     static constexpr float RING_SIZE = 176.0f;  // the coloured band's outer diameter
     static constexpr float RING_FACE_SIZE = 120.0f;
     static inline const Engine::Color RING_FACE_COLOR{0.08f, 0.08f, 0.1f, 0.45f};  // the warrior shows through
@@ -31,4 +31,4 @@ public:
     static Views Build(Engine::GameObject& canvas);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -17,7 +17,6 @@ namespace {
 using Gameplay::UI::Screen::LevelSelectView;
 using Ui = UiElements;
 
-
 constexpr size_t COLUMNS = 4;
 constexpr float GRID_TOP = 430.0f;
 constexpr float GRID_HEIGHT = 1000.0f;
@@ -41,9 +40,9 @@ LevelSelectView::Cell AddCell(Engine::GameObject& root, size_t index, float spac
             Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, size.y * 0.12f}, {size.x, size.y * 0.5f}));
         cell.Number->SetFontSize(static_cast<int>(size.y * 0.36f));
     }
-    cell.Detail = Ui::AddText(button, "Detail",
-                              Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -size.y * 0.1f}, {size.x, size.y * 0.3f}),
-                              "", static_cast<int>(size.y * 0.16f));
+    cell.Detail = Ui::AddText(
+        button, "Detail", Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -size.y * 0.1f}, {size.x, size.y * 0.3f}),
+        "", static_cast<int>(size.y * 0.16f));
     return cell;
 }
 
@@ -56,14 +55,14 @@ void BuildLevelSelect(Engine::GameObject& root, size_t levelCount) {
     const size_t rows = std::max<size_t>(1, (levelCount + COLUMNS - 1) / COLUMNS);
     const float spacing = std::min(MAX_SPACING, GRID_HEIGHT / static_cast<float>(rows));
     for (size_t i = 0; i < levelCount; ++i) parts.Cells.push_back(AddCell(root, i, spacing));
-    parts.Status = Ui::AddText(root, LevelSelectPrefab::STATUS_TEXT, Ui::FromTopCentre(1500.0f, {1000.0f, 80.0f}), "",
-                               44);
+    parts.Status =
+        Ui::AddText(root, LevelSelectPrefab::STATUS_TEXT, Ui::FromTopCentre(1500.0f, {1000.0f, 80.0f}), "", 44);
     parts.Back = Ui::AddButton(root, LevelSelectPrefab::BACK_BUTTON,
                                Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, Ui::BUTTON_SIZE), "BACK",
                                Ui::BUTTON_GREY);
     root.AddComponent<LevelSelectView>().Init(std::move(parts));
 }
-} // namespace
+}  // namespace
 
 std::string LevelSelectPrefab::LevelButtonName(size_t number) { return fmt::format("Level {0}", number); }
 
@@ -71,4 +70,4 @@ Engine::Prefab LevelSelectPrefab::Create(size_t levelCount) {
     return {NAME, [levelCount](Engine::GameObject& root) { BuildLevelSelect(root, levelCount); }};
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

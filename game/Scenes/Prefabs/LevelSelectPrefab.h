@@ -22,4 +22,4 @@ public:
     static Engine::Prefab Create(size_t levelCount);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -42,8 +42,8 @@ void AddStats(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
     float x = -STAT_SPACING;
     for (const Stat& stat : stats) {
         AddLine(summary, stat.caption, x, CAPTION_Y, {300.0f, 50.0f}, stat.caption, 34, CAPTION);
-        parts.*stat.slot = AddLine(summary, (std::string(stat.caption) + " value").c_str(), x, VALUE_Y,
-                                   {300.0f, 70.0f}, "", 60);
+        parts.*stat.slot =
+            AddLine(summary, (std::string(stat.caption) + " value").c_str(), x, VALUE_Y, {300.0f, 70.0f}, "", 60);
         x += STAT_SPACING;
     }
 }
@@ -73,14 +73,15 @@ void AddChart(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
     parts.ChartHeight = CHART_SIZE.y;
 }
 
-} // namespace
+}  // namespace
 
 LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float parentTop,
                                             const std::array<Engine::Color, 4>& raceColors) {
     Engine::GameObject& summary = Ui::AddElement(
         parent, SUMMARY, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -parentTop}, {1080.0f, 1920.0f}));
     LevelSummaryView::Parts parts;
-    parts.Headline = AddLine(summary, "Headline", 0.0f, HEADLINE_Y, {1000.0f, 90.0f}, "CAMPAIGN COMPLETE!", 72, HEADLINE);
+    parts.Headline =
+        AddLine(summary, "Headline", 0.0f, HEADLINE_Y, {1000.0f, 90.0f}, "CAMPAIGN COMPLETE!", 72, HEADLINE);
     parts.Headline->GetGameObject().SetActive(false);
     parts.Title = AddLine(summary, "Title", 0.0f, TITLE_Y, {1000.0f, 90.0f}, "", 64);
     AddStats(summary, parts);
@@ -91,4 +92,4 @@ LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float pa
     return view;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -27,4 +27,4 @@ public:
                                                          const std::array<Engine::Color, 4>& raceColors);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -17,7 +17,6 @@ namespace Scenes::Prefabs {
 namespace {
 using Ui = UiElements;
 
-
 constexpr float TITLE_CENTRE_Y = 290.0f;
 constexpr float HINTS_TOP = 480.0f;
 constexpr glm::vec2 HINTS_SIZE{1080.0f, 760.0f};
@@ -32,7 +31,8 @@ Engine::Button& AddBottomButton(Engine::GameObject& root, const char* name, floa
     Engine::Button& button =
         Ui::AddButton(root, name, Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {x, -fromBottom}, size), label, color);
     if (size.x < Ui::BUTTON_SIZE.x)
-        if (auto* text = button.GetGameObject().GetComponentInChildren<Engine::Text>()) text->SetFontSize(HALF_FONT_SIZE);
+        if (auto* text = button.GetGameObject().GetComponentInChildren<Engine::Text>())
+            text->SetFontSize(HALF_FONT_SIZE);
     return button;
 }
 
@@ -55,8 +55,8 @@ void BuildMenu(Engine::GameObject& root) {
     root.AddComponent<Gameplay::UI::Screen::MainMenuView>().Init(parts);
 }
 
-} // namespace
+}  // namespace
 
 Engine::Prefab MainMenuPrefab::Create() { return {NAME, BuildMenu}; }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

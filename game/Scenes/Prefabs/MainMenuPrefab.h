@@ -20,4 +20,4 @@ public:
     static Engine::Prefab Create();
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

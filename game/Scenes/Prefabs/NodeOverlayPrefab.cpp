@@ -79,8 +79,8 @@ Engine::Image& WithImage(Engine::GameObject& element, Engine::ImageShape shape) 
     return image;
 }
 
-Engine::Image& AddImage(Engine::GameObject& parent, const char* name, glm::vec2 size,
-                        Engine::ImageShape shape, glm::vec2 anchoredPosition = glm::vec2(0.0f)) {
+Engine::Image& AddImage(Engine::GameObject& parent, const char* name, glm::vec2 size, Engine::ImageShape shape,
+                        glm::vec2 anchoredPosition = glm::vec2(0.0f)) {
     return WithImage(AddElement(parent, name, size, anchoredPosition), shape);
 }
 
@@ -123,7 +123,8 @@ void AddCounter(Engine::GameObject& info, NodeUI::Parts& parts) {
 // A dark track, the owner-coloured ring sweeping from the top (NodeUI empties it as the cool-down
 // runs) and a dark face inside it for the seconds to read on.
 void AddRestoreClock(Engine::GameObject& info, NodeUI::Parts& parts) {
-    Engine::GameObject& clock = AddElement(info, "RestoreClock", glm::vec2(RESTORE_RING_DIAMETER), RESTORE_TIMER_POSITION);
+    Engine::GameObject& clock =
+        AddElement(info, "RestoreClock", glm::vec2(RESTORE_RING_DIAMETER), RESTORE_TIMER_POSITION);
     const glm::vec2 ring(RESTORE_RING_DIAMETER);
     const glm::vec2 face(RESTORE_RING_DIAMETER - 2.0f * RESTORE_RING_WIDTH);
     AddImage(clock, "RestoreTrack", ring, Engine::ImageShape::Circle).SetColor(BAR_TRACK_COLOR);
@@ -137,8 +138,8 @@ void AddRestoreClock(Engine::GameObject& info, NodeUI::Parts& parts) {
 // A ringed dark disc left of the bar, so the level reads apart from the count; the first part a
 // crowded label gives up.
 void AddLevelBadge(Engine::GameObject& info, NodeUI::Parts& parts) {
-    Engine::GameObject& badge = AddElement(info, "Badge", LEVEL_BADGE_SIZE + glm::vec2(2.0f * LEVEL_RING_WIDTH),
-                                           {LEVEL_BADGE_X, 0.0f});
+    Engine::GameObject& badge =
+        AddElement(info, "Badge", LEVEL_BADGE_SIZE + glm::vec2(2.0f * LEVEL_RING_WIDTH), {LEVEL_BADGE_X, 0.0f});
     WithImage(AddStretched(badge, "LevelRing"), Engine::ImageShape::Circle).SetColor(LEVEL_BADGE_RING_COLOR);
     WithImage(AddStretched(badge, "LevelBadge", glm::vec2(-2.0f * LEVEL_RING_WIDTH)), Engine::ImageShape::Circle)
         .SetColor(LEVEL_BADGE_COLOR);
@@ -167,8 +168,10 @@ Engine::AnimationClip SwordsClip() {
 // on enable) and the strike event calls the provider.
 AnimationProvider& AddSwords(Engine::GameObject& root) {
     Engine::GameObject& swords = AddElement(root, "Swords", SWORDS_SIZE);
-    AddImage(swords, "BladeLeft", BLADE_SIZE, Engine::ImageShape::Rect, {-BLADE_REST_OFFSET, 0.0f}).SetColor(BLADE_COLOR);
-    AddImage(swords, "BladeRight", BLADE_SIZE, Engine::ImageShape::Rect, {BLADE_REST_OFFSET, 0.0f}).SetColor(BLADE_COLOR);
+    AddImage(swords, "BladeLeft", BLADE_SIZE, Engine::ImageShape::Rect, {-BLADE_REST_OFFSET, 0.0f})
+        .SetColor(BLADE_COLOR);
+    AddImage(swords, "BladeRight", BLADE_SIZE, Engine::ImageShape::Rect, {BLADE_REST_OFFSET, 0.0f})
+        .SetColor(BLADE_COLOR);
     auto& provider = swords.AddComponent<AnimationProvider>();
     auto& animator = swords.AddComponent<Engine::Animator>();
     animator.AddClip(SwordsClip());
@@ -193,7 +196,7 @@ void BuildOverlay(Engine::GameObject& root) {
     parts.SwordsAnimationProvider = AddSwords(root);
     root.AddComponent<NodeUI>().SetParts(parts);
 }
-} // namespace
+}  // namespace
 
 Engine::Prefab NodeOverlayPrefab::Create() { return {NAME, BuildOverlay}; }
 
@@ -201,4 +204,4 @@ void NodeOverlayPrefab::AssignTemplate(Services::Data::GameSettings::MapSettings
     if (!mapSettings.NodeUIPrefab) mapSettings.NodeUIPrefab = Create();
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

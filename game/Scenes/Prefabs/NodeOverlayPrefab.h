@@ -24,4 +24,4 @@ public:
     static void AssignTemplate(Services::Data::GameSettings::MapSettings& mapSettings);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -139,9 +139,9 @@ Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root) {
     Screen::InGameScreen::Parts parts;
     parts.PauseBlockPanel = BuildPauseBlockPanel(screen, parts.Menu);
     parts.UnitsCounter = BuildUnitsCounter(screen);
-    parts.LevelLabel = Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
-                                   Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 195.0f}, {600.0f, 70.0f}),
-                                   "", 48);
+    parts.LevelLabel =
+        Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
+                    Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 195.0f}, {600.0f, 70.0f}), "", 48);
     parts.LevelLabel->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.GamePause =
         Ui::AddButton(screen, ScreensPrefab::PAUSE_BUTTON,
@@ -173,9 +173,9 @@ TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueB
     Ui::AddText(reward, ScreensPrefab::REWARD_LABEL,
                 Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {-210.0f, rewardY}, {420.0f, 100.0f}), gain.c_str(), 60,
                 Ui::COIN_GOLD);
-    Engine::Image& counterBack = Ui::AddImage(
-        reward, ScreensPrefab::COIN_COUNTER,
-        Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {210.0f, rewardY}, {360.0f, 110.0f}), Ui::COIN_GOLD);
+    Engine::Image& counterBack =
+        Ui::AddImage(reward, ScreensPrefab::COIN_COUNTER,
+                     Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.5f}, {210.0f, rewardY}, {360.0f, 110.0f}), Ui::COIN_GOLD);
     Engine::GameObject& counterObject = counterBack.GetGameObject();
     counterObject.AddComponent<Engine::Rigidbody2D>();
     counterObject.AddComponent<Engine::BoxCollider2D>().SetSize({360.0f, 120.0f});
@@ -195,10 +195,10 @@ TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueB
 
 Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::WIN_SCREEN, Ui::StretchLayout());
-    Engine::Button& continueButton = Ui::AddButton(
-        screen, ScreensPrefab::CONTINUE_BUTTON,
-        Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -END_BUTTONS_FROM_BOTTOM}, Ui::BUTTON_SIZE), "CONTINUE",
-        Ui::BUTTON_GREEN);
+    Engine::Button& continueButton =
+        Ui::AddButton(screen, ScreensPrefab::CONTINUE_BUTTON,
+                      Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -END_BUTTONS_FROM_BOTTOM}, Ui::BUTTON_SIZE),
+                      "CONTINUE", Ui::BUTTON_GREEN);
     Ui::AddText(continueButton.GetGameObject(), "Title",
                 Ui::FromTopCentre(END_TITLE_Y - END_BUTTONS_TOP, {900.0f, 200.0f}), "VICTORY!", 120);
     LevelSummaryPrefab::Build(continueButton.GetGameObject(), END_BUTTONS_TOP, RaceColors());
@@ -240,7 +240,7 @@ void BuildScreens(Engine::GameObject& root) {
     SettingsPanelPrefab::Build(root);
     root.AddComponent<GameViewController>().SetScreens(screens);
 }
-} // namespace
+}  // namespace
 
 Engine::Prefab ScreensPrefab::Create() { return {NAME, BuildScreens}; }
 
@@ -256,4 +256,4 @@ Engine::Button* ScreensPrefab::FindButton(Engine::GameObject& root, const std::s
     return element ? element->GetComponent<Engine::Button>() : nullptr;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

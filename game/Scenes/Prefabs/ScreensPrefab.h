@@ -20,7 +20,7 @@
 namespace Engine {
 class Button;
 class GameObject;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Scenes::Prefabs {
 
@@ -57,4 +57,4 @@ public:
     static Engine::Button* FindButton(Engine::GameObject& root, const std::string& name);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

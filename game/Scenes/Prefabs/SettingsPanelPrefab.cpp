@@ -34,7 +34,7 @@ constexpr ToggleSpec TOGGLES[] = {
     {SettingsPanelPrefab::VIBRATION_TOGGLE, "VIBRATION", Option::VIBRATION},
 };
 
-} // namespace
+}  // namespace
 
 SettingsPanel& SettingsPanelPrefab::Build(Engine::GameObject& parent) {
     Engine::GameObject& root = Engine::GameObject::Create(PANEL, &parent);
@@ -49,13 +49,15 @@ SettingsPanel& SettingsPanelPrefab::Build(Engine::GameObject& parent) {
     for (size_t i = 0; i < parts.Toggles.size(); ++i) {
         const ToggleSpec& spec = TOGGLES[i];
         const float y = FIRST_TOGGLE_Y + TOGGLE_SPACING * static_cast<float>(i);
-        parts.Toggles[i] = {spec.Setting, spec.Caption,
-                            Ui::AddButton(card, spec.Name, Ui::FromTopCentre(y, TOGGLE_SIZE), spec.Caption, Ui::BUTTON_GREEN)};
+        parts.Toggles[i] = {
+            spec.Setting, spec.Caption,
+            Ui::AddButton(card, spec.Name, Ui::FromTopCentre(y, TOGGLE_SIZE), spec.Caption, Ui::BUTTON_GREEN)};
     }
-    parts.BackButton = Ui::AddButton(card, BACK_BUTTON, Ui::FromTopCentre(BACK_Y, Ui::BUTTON_SIZE), "BACK", Ui::BUTTON_GREY);
+    parts.BackButton =
+        Ui::AddButton(card, BACK_BUTTON, Ui::FromTopCentre(BACK_Y, Ui::BUTTON_SIZE), "BACK", Ui::BUTTON_GREY);
     auto& panel = root.AddComponent<SettingsPanel>();
     panel.Init(parts);
     return panel;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -27,4 +27,4 @@ public:
     static Gameplay::UI::Screen::SettingsPanel& Build(Engine::GameObject& parent);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -46,8 +46,8 @@ void AddTile(Engine::GameObject& art, size_t index) {
     const glm::vec2 centre{first + TILE_STEP * static_cast<float>(index), index % 2 == 0 ? -TILE_RISE : TILE_RISE};
     const bool isFirstWord = index < FIRST_WORD_LETTERS;
     const std::string letter(1, TitleArt::WORD[index]);
-    Engine::GameObject& tile = Ui::AddElement(art, ("Tile" + letter).c_str(),
-                                              Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, centre, {TILE_WIDTH, TILE_HEIGHT}));
+    Engine::GameObject& tile = Ui::AddElement(
+        art, ("Tile" + letter).c_str(), Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, centre, {TILE_WIDTH, TILE_HEIGHT}));
     const glm::vec2 size{TILE_WIDTH, TILE_HEIGHT};
     const glm::vec2 face = size - glm::vec2(2.0f * RING, 2.0f * RING * 0.866f);
     AddHex(tile, "Shadow", SHADOW_OFFSET, size, SHADOW);
@@ -63,8 +63,10 @@ void AddBlade(Engine::GameObject& art, const char* name, float degrees) {
     constexpr glm::vec2 BLADE_SIZE{18.0f, 340.0f};
     constexpr glm::vec2 GUARD_SIZE{70.0f, 16.0f};
     constexpr glm::vec2 GRIP_SIZE{18.0f, 44.0f};
-    Engine::GameObject& blade = Ui::AddElement(art, name, Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, BLADE_SIZE));
-    Ui::AddImage(blade, "Steel", Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, BLADE_SIZE - glm::vec2(0.0f, GRIP_SIZE.y)),
+    Engine::GameObject& blade =
+        Ui::AddElement(art, name, Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, BLADE_SIZE));
+    Ui::AddImage(blade, "Steel",
+                 Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, BLADE_SIZE - glm::vec2(0.0f, GRIP_SIZE.y)),
                  BLADE, Engine::ImageShape::Rounded)
         .SetCornerRadius(8.0f);
     Ui::AddImage(blade, "Grip", Ui::PointLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, GRIP_SIZE), GRIP,
@@ -75,19 +77,21 @@ void AddBlade(Engine::GameObject& art, const char* name, float degrees) {
         .SetCornerRadius(7.0f);
     blade.GetTransform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
-} // namespace
+}  // namespace
 
 Engine::GameObject& TitleArt::Build(Engine::GameObject& parent, float centreFromTop) {
     Engine::GameObject& art = Ui::AddElement(parent, NAME, Ui::FromTopCentre(centreFromTop, SIZE));
-    Engine::GameObject& blades = Ui::AddElement(
-        art, "Blades",
-        Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f},
-                        {-TILE_STEP * (static_cast<float>(std::strlen(WORD)) * 0.5f - static_cast<float>(FIRST_WORD_LETTERS)) , 0.0f},
-                        SIZE));
+    Engine::GameObject& blades =
+        Ui::AddElement(art, "Blades",
+                       Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {-TILE_STEP * (static_cast<float>(std::strlen(WORD)) * 0.5f -
+                                                      static_cast<float>(FIRST_WORD_LETTERS)),
+                                        0.0f},
+                                       SIZE));
     AddBlade(blades, "BladeLeft", -30.0f);
     AddBlade(blades, "BladeRight", 30.0f);
     for (size_t i = 0; i < std::strlen(WORD); ++i) AddTile(art, i);
     return art;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

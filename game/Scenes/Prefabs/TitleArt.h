@@ -20,4 +20,4 @@ public:
     static Engine::GameObject& Build(Engine::GameObject& parent, float centreFromTop);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

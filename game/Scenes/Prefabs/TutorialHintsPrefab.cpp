@@ -80,7 +80,7 @@ Gameplay::UI::Tutorial::TutorialHandGuide::Hint AddHint(Engine::GameObject& hint
     return {view, hand, animator};
 }
 
-} // namespace
+}  // namespace
 
 Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::GameObject& parent,
                                                                        const Engine::RectTransform::Layout& layout) {
@@ -100,4 +100,4 @@ Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::G
     return controller;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -43,4 +43,4 @@ public:
                                                              const Engine::RectTransform::Layout& layout);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

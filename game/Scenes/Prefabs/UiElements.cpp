@@ -52,4 +52,4 @@ Engine::Button& UiElements::AddButton(Engine::GameObject& parent, const char* na
     return button;
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -10,7 +10,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Text;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Scenes::Prefabs {
 
@@ -20,10 +20,10 @@ public:
 
     static constexpr int BUTTON_FONT_SIZE = 64;
     static constexpr glm::vec2 BUTTON_SIZE{600.0f, 170.0f};
-    static inline const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};  // the main way on: play, continue
-    static inline const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};  // the other choices
+    static inline const Engine::Color BUTTON_GREEN{0.2f, 0.65f, 0.3f, 1.0f};      // the main way on: play, continue
+    static inline const Engine::Color BUTTON_GREY{0.32f, 0.34f, 0.4f, 1.0f};      // the other choices
     static inline const Engine::Color MENU_BACKGROUND{0.1f, 0.12f, 0.18f, 1.0f};  // behind the menus' screens
-    static inline const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};  // coins wherever they are shown
+    static inline const Engine::Color COIN_GOLD{1.0f, 0.8f, 0.2f, 1.0f};          // coins wherever they are shown
 
     // Anchored at one point of the parent: `anchor` and `pivot` as fractions, offset in pixels.
     static Layout PointLayout(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm::vec2 size);
@@ -43,4 +43,4 @@ public:
                                      const char* label, Engine::Color color);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

@@ -33,9 +33,10 @@ void BuildUnit(Engine::GameObject& root, const Models::WarriorModel::Meshes& mes
     root.AddComponent<Gameplay::Units::Unit>();
     root.AddComponent<Gameplay::Units::UnitView>().SetParts(std::move(figure), animator, outline);
 }
-} // namespace
+}  // namespace
 
-Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race, std::shared_ptr<const Models::WarriorModel::Meshes> meshes) {
+Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race,
+                                  std::shared_ptr<const Models::WarriorModel::Meshes> meshes) {
     return {"Warrior " + std::string(Services::Data::NameOf(race)),
             [meshes = std::move(meshes)](Engine::GameObject& root) { BuildUnit(root, *meshes); }};
 }
@@ -47,4 +48,4 @@ void UnitPrefab::AssignTemplates(Services::Data::Characters::CharacterStuff& cha
             if (!archetype.UnitPrefab) archetype.UnitPrefab = Create(race.Type, meshes);
 }
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

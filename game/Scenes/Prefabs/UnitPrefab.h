@@ -15,9 +15,10 @@ namespace Scenes::Prefabs {
 
 class UnitPrefab {
 public:
-    static Engine::Prefab Create(Gameplay::Units::RaceType race, std::shared_ptr<const Models::WarriorModel::Meshes> meshes);
+    static Engine::Prefab Create(Gameplay::Units::RaceType race,
+                                 std::shared_ptr<const Models::WarriorModel::Meshes> meshes);
     // Gives every archetype that has no template yet the template of its race.
     static void AssignTemplates(Services::Data::Characters::CharacterStuff& characterStuff);
 };
 
-} // namespace Scenes::Prefabs
+}  // namespace Scenes::Prefabs

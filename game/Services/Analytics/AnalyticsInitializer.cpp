@@ -8,4 +8,4 @@ namespace Services::Analytics {
 
 void AnalyticsInitializer::OnCreate() { Engine::Debug::Log("[ANALYTICS]: initialized"); }
 
-} // namespace Services::Analytics
+}  // namespace Services::Analytics

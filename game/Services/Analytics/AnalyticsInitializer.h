@@ -10,4 +10,4 @@ public:
     void OnCreate() override;
 };
 
-} // namespace Services::Analytics
+}  // namespace Services::Analytics

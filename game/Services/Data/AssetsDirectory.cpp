@@ -30,4 +30,4 @@ bool AssetsDirectory::HoldsAssets(const std::filesystem::path& directory) {
     return std::filesystem::is_regular_file(directory / Scene::ScenesDataConfigLoader::SCENES_FILE, error);
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -18,4 +18,4 @@ public:
     static bool HoldsAssets(const std::filesystem::path& directory);
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -20,11 +20,9 @@ void MergeRecord(const nlohmann::json& object, T& record, const std::string& sou
     record = std::move(merged);
 }
 
-} // namespace
+}  // namespace
 
-std::filesystem::path ConfigLoader::DefaultConfigDirectory() {
-    return AssetsDirectory::Default() / "config";
-}
+std::filesystem::path ConfigLoader::DefaultConfigDirectory() { return AssetsDirectory::Default() / "config"; }
 
 GameSettings::GameProcessConfig ConfigLoader::LoadGameProcessConfig(const std::filesystem::path& configDirectory) {
     const std::filesystem::path gameProcessFile = configDirectory / GAME_PROCESS_FILE;
@@ -60,8 +58,8 @@ nlohmann::json ConfigLoader::ReadJsonFile(const std::filesystem::path& file) {
 // after it parsed. Nesting is refused while parsing, before any such step.
 nlohmann::json ConfigLoader::ParseJson(std::string_view text, const std::string& source) {
     const auto refuseDeepNesting = [&source](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
+        const bool opens =
+            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
         if (opens && depth >= MAX_NESTING)
             throw ConfigError(source + ": nests deeper than " + std::to_string(MAX_NESTING) + " levels");
         return true;
@@ -89,4 +87,4 @@ void ConfigLoader::MergeLevelSettings(const nlohmann::json& object, GameSettings
     MergeRecord(object, settings, source);
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -50,4 +50,4 @@ public:
                                    const std::string& source);
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

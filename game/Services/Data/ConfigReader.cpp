@@ -21,7 +21,7 @@ bool IsColorPart(const nlohmann::json& part) {
     return part.is_number() && part.get<double>() >= 0.0 && part.get<double>() <= 1.0;
 }
 
-} // namespace
+}  // namespace
 
 ConfigReader::ConfigReader(const nlohmann::json& object, std::string source, std::string path)
     : _object(object), _source(std::move(source)), _path(std::move(path)) {
@@ -39,10 +39,10 @@ void ConfigReader::Field(const char* name, float& value, const NumberRange& rang
 void ConfigReader::Field(const char* name, int32_t& value, const NumberRange& range) {
     const nlohmann::json* field = Find(name);
     if (!field) return;
-    const bool fits = field->is_number_integer() &&
-                      (field->is_number_unsigned() ? field->get<uint64_t>() <= INT32_MAX
-                                                   : field->get<int64_t>() >= INT32_MIN &&
-                                                         field->get<int64_t>() <= INT32_MAX);
+    const bool fits =
+        field->is_number_integer() &&
+        (field->is_number_unsigned() ? field->get<uint64_t>() <= INT32_MAX
+                                     : field->get<int64_t>() >= INT32_MIN && field->get<int64_t>() <= INT32_MAX);
     if (!fits) Fail(PathOf(name), "must be a 32-bit whole number");
     value = static_cast<int32_t>(ReadNumber(name, *field, range));
 }
@@ -82,9 +82,7 @@ const nlohmann::json* ConfigReader::Find(const char* name) {
     return found == _object.end() ? nullptr : &*found;
 }
 
-std::string ConfigReader::PathOf(const std::string& name) const {
-    return _path.empty() ? name : _path + "." + name;
-}
+std::string ConfigReader::PathOf(const std::string& name) const { return _path.empty() ? name : _path + "." + name; }
 
 double ConfigReader::ReadNumber(const char* name, const nlohmann::json& field, const NumberRange& range) const {
     if (!field.is_number()) Fail(PathOf(name), "must be a number");
@@ -99,4 +97,4 @@ void ConfigReader::WarnUnknownFields() const {
             Engine::Debug::LogWarning("{0}: {1}: unknown field, ignored", _source, PathOf(item.key()));
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

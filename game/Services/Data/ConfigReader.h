@@ -38,12 +38,11 @@ public:
     void Field(const char* name, Engine::Gradient& value);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value) {
         const nlohmann::json* field = Find(name);
         if (!field) return;
-        const auto parsed = field->is_string() ? ParseEnumName<E>(field->get_ref<const std::string&>())
-                                               : std::nullopt;
+        const auto parsed = field->is_string() ? ParseEnumName<E>(field->get_ref<const std::string&>()) : std::nullopt;
         if (!parsed) Fail(PathOf(name), "must be one of " + EnumNameList<E>());
         value = *parsed;
     }
@@ -67,8 +66,8 @@ public:
 
     // Reads `object` into `record` and warns about the fields it did not know.
     template <typename T>
-    static void ReadRecord(const nlohmann::json& object, const std::string& source, const std::string& path,
-                           T& record, std::type_identity_t<Describer<T>> describe) {
+    static void ReadRecord(const nlohmann::json& object, const std::string& source, const std::string& path, T& record,
+                           std::type_identity_t<Describer<T>> describe) {
         ConfigReader reader(object, source, path);
         describe(reader, record);
         reader.WarnUnknownFields();
@@ -89,4 +88,4 @@ private:
     std::set<std::string, std::less<>> _known;
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -24,15 +24,17 @@ using Gameplay::Units::WarriorLevel;
 constexpr std::array OWNING_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
 constexpr std::array PLAYING_RACES{RaceType::RED, RaceType::BLUE};
 // The win effect has a template of its own; these are the pooled effects the game plays.
-constexpr std::array POOLED_EFFECTS{VfxType::START_UPGRADE_BLUE, VfxType::START_UPGRADE_RED,
-                                    VfxType::COMPLETED_UPGRADE_BLUE, VfxType::COMPLETED_UPGRADE_RED,
-                                    VfxType::DEFENCE, VfxType::SWORD_STRIKE};
+constexpr std::array POOLED_EFFECTS{
+    VfxType::START_UPGRADE_BLUE,    VfxType::START_UPGRADE_RED, VfxType::COMPLETED_UPGRADE_BLUE,
+    VfxType::COMPLETED_UPGRADE_RED, VfxType::DEFENCE,           VfxType::SWORD_STRIKE};
 
 [[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& rule) {
     throw ConfigError(source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
 }
 
-std::string Joined(const std::string& path, const std::string& field) { return path.empty() ? field : path + "." + field; }
+std::string Joined(const std::string& path, const std::string& field) {
+    return path.empty() ? field : path + "." + field;
+}
 
 // Every key of `required` appears in `entries` (by `keyOf`), none of any kind twice.
 template <typename Entry, typename Key, size_t N, typename KeyOf>
@@ -53,29 +55,35 @@ WarriorLevel CheckThresholds(const GameSettings::NodeStatsConfig& stats, const s
     const auto highest = static_cast<WarriorLevel>(stats.Thresholds.size() - 1);
     std::set<WarriorLevel> seen;
     for (const auto& threshold : stats.Thresholds) {
-        if (!seen.insert(threshold.Level).second) Fail(source, path, fmt::format("lists {0} twice", NameOf(threshold.Level)));
+        if (!seen.insert(threshold.Level).second)
+            Fail(source, path, fmt::format("lists {0} twice", NameOf(threshold.Level)));
         if (threshold.Level > highest)
             Fail(source, path, fmt::format("lists {0} but not every level below it", NameOf(threshold.Level)));
     }
     return highest;
 }
 
-} // namespace
+}  // namespace
 
 void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& config,
-                                         const std::string& gameProcessSource, const std::string& characterStuffSource) {
+                                         const std::string& gameProcessSource,
+                                         const std::string& characterStuffSource) {
     const auto& node = config.MapSettings.NodeSettings;
     const WarriorLevel highest =
         CheckThresholds(node.StatsConfig, gameProcessSource, "MapSettings.NodeSettings.StatsConfig.Thresholds");
-    CheckKeys(node.RaceSettings, OWNING_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
-              "MapSettings.NodeSettings.RaceSettings");
-    CheckKeys(config.MapSettings.NodeUISettings, OWNING_RACES, [](const auto& entry) { return entry.Type; },
-              gameProcessSource, "MapSettings.NodeUISettings");
-    CheckKeys(config.VfxSettings.VfxCollection, POOLED_EFFECTS, [](const auto& entry) { return entry.Type; },
-              gameProcessSource, "VfxSettings.VfxCollection");
+    CheckKeys(
+        node.RaceSettings, OWNING_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
+        "MapSettings.NodeSettings.RaceSettings");
+    CheckKeys(
+        config.MapSettings.NodeUISettings, OWNING_RACES, [](const auto& entry) { return entry.Type; },
+        gameProcessSource, "MapSettings.NodeUISettings");
+    CheckKeys(
+        config.VfxSettings.VfxCollection, POOLED_EFFECTS, [](const auto& entry) { return entry.Type; },
+        gameProcessSource, "VfxSettings.VfxCollection");
 
     const auto& races = config.FactorySettings.CharacterStuff.RaceCollection;
-    CheckKeys(races, OWNING_RACES, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
+    CheckKeys(
+        races, OWNING_RACES, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
     for (size_t i = 0; i < races.size(); ++i) {
         const std::string path = fmt::format("RaceCollection[{0}].UnitArchetypeCollection", i);
         std::set<WarriorLevel> seen;
@@ -84,8 +92,9 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
                 Fail(characterStuffSource, path, fmt::format("lists {0} twice", NameOf(archetype.Level)));
         for (int level = 0; level <= static_cast<int>(highest); ++level)
             if (!seen.contains(static_cast<WarriorLevel>(level)))
-                Fail(characterStuffSource, path, fmt::format("has no unit for {0}, which nodes reach by the unit thresholds",
-                                                             NameOf(static_cast<WarriorLevel>(level))));
+                Fail(characterStuffSource, path,
+                     fmt::format("has no unit for {0}, which nodes reach by the unit thresholds",
+                                 NameOf(static_cast<WarriorLevel>(level))));
     }
 }
 
@@ -95,7 +104,8 @@ void ConfigRules::CheckLevelSettings(const GameSettings::LevelSettings& settings
         return std::find(PLAYING_RACES.begin(), PLAYING_RACES.end(), race) != PLAYING_RACES.end();
     };
     if (!isPlaying(settings.PlayerRace))
-        Fail(source, Joined(path, "PlayerRace"), fmt::format("must be RED or BLUE, not {0}", NameOf(settings.PlayerRace)));
+        Fail(source, Joined(path, "PlayerRace"),
+             fmt::format("must be RED or BLUE, not {0}", NameOf(settings.PlayerRace)));
     if (!isPlaying(settings.AIRace))
         Fail(source, Joined(path, "AIRace"), fmt::format("must be RED or BLUE, not {0}", NameOf(settings.AIRace)));
     if (settings.PlayerRace == settings.AIRace)
@@ -103,4 +113,4 @@ void ConfigRules::CheckLevelSettings(const GameSettings::LevelSettings& settings
              fmt::format("must differ from PlayerRace (both are {0})", NameOf(settings.PlayerRace)));
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -17,11 +17,11 @@ class ConfigRules {
 public:
     // `gameProcessSource` names where the tree came from, `characterStuffSource` where its unit
     // templates came from (the same for a scenario's own "config").
-    static void CheckGameProcessConfig(const GameSettings::GameProcessConfig& config, const std::string& gameProcessSource,
-                                       const std::string& characterStuffSource);
+    static void CheckGameProcessConfig(const GameSettings::GameProcessConfig& config,
+                                       const std::string& gameProcessSource, const std::string& characterStuffSource);
     // `path` is the record's field path in `source` ("Scenes[2].LevelSettings"; "" for a root).
     static void CheckLevelSettings(const GameSettings::LevelSettings& settings, const std::string& source,
                                    const std::string& path);
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

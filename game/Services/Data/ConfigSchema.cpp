@@ -163,4 +163,4 @@ void Describe(ConfigReader& reader, LevelNodeStatsSettings::RaceStartLevel& star
     reader.Field("StartLevel", startLevel.StartLevel);
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

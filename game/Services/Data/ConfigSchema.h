@@ -35,4 +35,4 @@ void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings& settin
 void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings::RacePowerMultiplier& power);
 void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings::RaceStartLevel& startLevel);
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -18,4 +18,4 @@ public:
     Player::Analytics::AnalyticsDataProvider AnalyticsDataProvider;
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

@@ -40,4 +40,4 @@ std::string EnumNameList() {
     return list;
 }
 
-} // namespace Services::Data
+}  // namespace Services::Data

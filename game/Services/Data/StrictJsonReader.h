@@ -23,8 +23,8 @@ protected:
     void RefuseUnknownFields(const nlohmann::json& object, const std::string& path,
                              const std::array<const char*, N>& known) const {
         for (const auto& item : object.items()) {
-            const bool isKnown = std::any_of(known.begin(), known.end(),
-                                             [&](const char* name) { return item.key() == name; });
+            const bool isKnown =
+                std::any_of(known.begin(), known.end(), [&](const char* name) { return item.key() == name; });
             if (!isKnown) Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
         }
     }
@@ -37,4 +37,4 @@ private:
     std::string _source;
 };
 
-} // namespace Services::Data
+}  // namespace Services::Data

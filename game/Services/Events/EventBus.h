@@ -75,4 +75,4 @@ private:
     static Channel& GetChannel() { return Engine::World::Current().Slots().Get<Channel>(); }
 };
 
-} // namespace Services::Events
+}  // namespace Services::Events

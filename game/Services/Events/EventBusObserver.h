@@ -31,4 +31,4 @@ private:
     static ObserverSlot& Slot() { return Engine::World::Current().Slots().Get<ObserverSlot>(); }
 };
 
-} // namespace Services::Events
+}  // namespace Services::Events

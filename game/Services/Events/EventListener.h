@@ -25,20 +25,16 @@ public:
     EventListener() = default;
 
     template <typename Owner, typename Handler>
-        requires std::is_member_function_pointer_v<Handler> &&
-                 std::is_invocable_v<Handler, Owner*, const T&>
-    EventListener(Owner* owner, Handler handler)
+    requires std::is_member_function_pointer_v<Handler> && std::is_invocable_v<Handler, Owner*, const T&> EventListener(
+        Owner* owner, Handler handler)
         : _owner(owner),
           _handlerKey(KeyOf(handler)),
           _ownerWatch(WatchOf(owner)),
           _watchesOwner(std::is_base_of_v<Engine::Object, Owner>),
-          _call(std::make_shared<const Call>(
-              [owner, handler](const T& record) { (owner->*handler)(record); })) {}
+          _call(std::make_shared<const Call>([owner, handler](const T& record) { (owner->*handler)(record); })) {}
 
     // Present: it has a handler and its owner (when a scene object) still exists.
-    explicit operator bool() const {
-        return _call && (!_watchesOwner || _ownerWatch.IsAlive());
-    }
+    explicit operator bool() const { return _call && (!_watchesOwner || _ownerWatch.IsAlive()); }
 
     bool operator==(const EventListener& other) const {
         return _owner == other._owner && _handlerKey == other._handlerKey;
@@ -65,8 +61,10 @@ private:
     }
     template <typename Owner>
     static Engine::Lifetime::Watch WatchOf(Owner* owner) {
-        if constexpr (std::is_base_of_v<Engine::Object, Owner>) return owner->Observe();
-        else return {};
+        if constexpr (std::is_base_of_v<Engine::Object, Owner>)
+            return owner->Observe();
+        else
+            return {};
     }
 
     const void* _owner = nullptr;
@@ -76,4 +74,4 @@ private:
     std::shared_ptr<const Call> _call;
 };
 
-} // namespace Services::Events
+}  // namespace Services::Events

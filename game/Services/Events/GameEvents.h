@@ -103,4 +103,4 @@ struct ShowNoticeEvent {
     std::string Message;
 };
 
-} // namespace Services::Events
+}  // namespace Services::Events

@@ -6,4 +6,4 @@ namespace Services::Events {
 
 enum class VibrationType : int32_t { SELECTION = 0, LIGHT = 1, MEDIUM = 2, HEAVY = 3 };
 
-} // namespace Services::Events
+}  // namespace Services::Events

@@ -10,4 +10,4 @@ public:
     virtual void ReturnToStorage(T& hero) = 0;
 };
 
-} // namespace Services::Pooling
+}  // namespace Services::Pooling

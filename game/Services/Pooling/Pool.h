@@ -157,8 +157,8 @@ private:
     int _startSize = 1;
     int _additionalSize = 1;
     std::optional<std::vector<PoolElement>> _pool;
-    std::vector<size_t> _idle;                         // positions of the idle copies, a min-heap
+    std::vector<size_t> _idle;                        // positions of the idle copies, a min-heap
     std::unordered_map<const T*, size_t> _positions;  // every copy's position in _pool
 };
 
-} // namespace Services::Pooling
+}  // namespace Services::Pooling

@@ -14,4 +14,4 @@ void BootSettings::Apply() {
                        Engine::Time::VSync() ? 1 : 0);
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

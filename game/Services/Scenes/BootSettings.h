@@ -11,4 +11,4 @@ public:
     static void Apply();
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

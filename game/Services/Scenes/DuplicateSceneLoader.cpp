@@ -9,4 +9,4 @@ std::string DuplicateSceneLoader::StartSceneName() const {
     return SceneDataManagerWithDuplicate::Instance()->GetAppStartScene();
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -10,4 +10,4 @@ protected:
     std::string StartSceneName() const override;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -8,7 +8,7 @@ namespace Services::Scenes {
 
 namespace {
 bool IsTutorialCompleted() { return Data::DataManager().LevelTutorial.IsTutorialCompleted(); }
-} // namespace
+}  // namespace
 
 void GameOrTutorSwitcher::OnCreate() {
     _loader = GetComponent<NextSceneLoaderWithLoadingScreen>();
@@ -31,4 +31,4 @@ void GameOrTutorSwitcher::LoadTutorial() {
     _loader->LoadSceneAsync(SceneDataManagerUnique::Instance()->GetTutorialScene(), false);
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -26,4 +26,4 @@ private:
     Engine::Ref<NextSceneLoaderWithLoadingScreen> _loader;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

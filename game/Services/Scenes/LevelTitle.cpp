@@ -23,4 +23,4 @@ bool LevelTitle::IsLastLevel(const Data::Scene::ScenesDataConfig& list, const st
     return position && *position + 1 == list.Scenes().size();
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

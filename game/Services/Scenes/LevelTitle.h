@@ -19,4 +19,4 @@ public:
     static bool IsLastLevel(const Data::Scene::ScenesDataConfig& list, const std::string& sceneName);
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

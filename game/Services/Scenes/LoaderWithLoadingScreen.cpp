@@ -14,4 +14,4 @@ void LoaderWithLoadingScreen::OnFirstFrame() {
     GetComponent<NextSceneLoaderWithLoadingScreen>()->LoadSceneAsync(sceneName, false);
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

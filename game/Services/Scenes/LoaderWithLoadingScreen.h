@@ -11,4 +11,4 @@ public:
     void OnFirstFrame() override;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

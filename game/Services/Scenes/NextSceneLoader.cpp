@@ -39,4 +39,4 @@ bool NextSceneLoader::TryStartLoad() {
     return true;
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

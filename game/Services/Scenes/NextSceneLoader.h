@@ -22,4 +22,4 @@ private:
     bool _isStartLoadScene = false;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -28,7 +28,8 @@ bool NextSceneLoaderWithLoadingScreen::LoadSceneAsync(const std::string& nextSce
     }
     auto* loadingScreen = LoadingScreen::LoadingScreenView::Instance();
     if (isWithoutLoadingScreen || !loadingScreen) {
-        if (!isWithoutLoadingScreen) Engine::Debug::LogWarning("No loading screen: loading {0} directly", nextSceneName);
+        if (!isWithoutLoadingScreen)
+            Engine::Debug::LogWarning("No loading screen: loading {0} directly", nextSceneName);
         scenes.LoadSceneAsync(nextSceneName);
         return true;
     }
@@ -39,8 +40,9 @@ bool NextSceneLoaderWithLoadingScreen::LoadSceneAsync(const std::string& nextSce
 }
 
 void NextSceneLoaderWithLoadingScreen::AnnounceLoadFailed(const std::string& sceneName) {
-    Events::EventBus<Events::ShowNoticeEvent>::RaiseRegistrationInfo({fmt::format("{0} could not be loaded", sceneName)});
+    Events::EventBus<Events::ShowNoticeEvent>::RaiseRegistrationInfo(
+        {fmt::format("{0} could not be loaded", sceneName)});
     Events::EventBus<Events::SceneLoadFailedEvent>::RaiseRegistrationInfo({sceneName});
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

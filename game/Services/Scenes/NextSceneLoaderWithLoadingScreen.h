@@ -23,4 +23,4 @@ public:
     static void AnnounceLoadFailed(const std::string& sceneName);
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -13,8 +13,8 @@ bool SavedScenePosition::IsInRange(int position) const {
 int SavedScenePosition::Read() const {
     const int stored = Engine::Prefs::GetInt(_key, 0);
     if (IsInRange(stored)) return stored;
-    Engine::Debug::LogWarning("Saved level position {0} under \"{1}\" is outside the level list; playing from the first level",
-                              stored, _key);
+    Engine::Debug::LogWarning(
+        "Saved level position {0} under \"{1}\" is outside the level list; playing from the first level", stored, _key);
     return 0;
 }
 
@@ -39,4 +39,4 @@ std::optional<int> SavedScenePosition::Next() const {
     return next;
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -34,4 +34,4 @@ private:
     const Data::Scene::ScenesDataConfig& _config;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -29,9 +29,7 @@ std::string SceneDataManagerUnique::GetTutorialScene() const {
 
 std::string SceneDataManagerUnique::GetLastSaveScene() const { return _position.SceneNameAt(_position.Read()); }
 
-std::string SceneDataManagerUnique::GetNextScene() const {
-    return _position.SceneNameAt(_position.Next().value_or(0));
-}
+std::string SceneDataManagerUnique::GetNextScene() const { return _position.SceneNameAt(_position.Next().value_or(0)); }
 
 void SceneDataManagerUnique::SaveScene(const std::string& sceneName) const {
     int index = 0;
@@ -63,4 +61,4 @@ bool SceneDataManagerUnique::FindUniqueIndex(const std::string& sceneName, int& 
     return false;
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

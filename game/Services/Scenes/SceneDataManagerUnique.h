@@ -45,4 +45,4 @@ private:
     SavedScenePosition _position;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

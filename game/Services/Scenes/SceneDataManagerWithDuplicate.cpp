@@ -46,8 +46,6 @@ void SceneDataManagerWithDuplicate::SaveSceneByIndex(int index) const {
     _position.Write(IsLevelIndexInRange(index) ? index : 0);
 }
 
-std::string SceneDataManagerWithDuplicate::GetCurrentScene() const {
-    return _position.SceneNameAt(_currentLevelIndex);
-}
+std::string SceneDataManagerWithDuplicate::GetCurrentScene() const { return _position.SceneNameAt(_currentLevelIndex); }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -41,4 +41,4 @@ private:
     SavedScenePosition _position;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

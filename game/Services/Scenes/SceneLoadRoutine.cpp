@@ -32,4 +32,4 @@ Engine::Task SceneLoadRoutine::LoadByIndex(int sceneIndex) {
     co_await LoadByName(names[static_cast<size_t>(sceneIndex)]);
 }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -21,4 +21,4 @@ public:
     static Engine::Task LoadByIndex(int sceneIndex);
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

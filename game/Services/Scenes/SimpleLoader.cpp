@@ -20,4 +20,4 @@ void SimpleLoader::OnFirstFrame() {
 
 std::string SimpleLoader::StartSceneName() const { return SceneDataManagerUnique::Instance()->GetAppStartScene(); }
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

@@ -17,4 +17,4 @@ protected:
     virtual std::string StartSceneName() const;
 };
 
-} // namespace Services::Scenes
+}  // namespace Services::Scenes

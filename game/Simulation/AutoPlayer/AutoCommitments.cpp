@@ -20,4 +20,4 @@ void AutoCommitments::Expire(float now) {
     std::erase_if(_entries, [now](const Entry& entry) { return entry.Until <= now; });
 }
 
-} // namespace Simulation
+}  // namespace Simulation

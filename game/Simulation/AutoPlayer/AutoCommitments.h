@@ -30,4 +30,4 @@ private:
     std::vector<Entry> _entries;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

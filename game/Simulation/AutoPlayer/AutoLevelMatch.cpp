@@ -21,7 +21,7 @@ std::optional<RaceType> PlayerRaceOf(const Scenes::GameContent& content, const s
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 AutoLevelMatch::AutoLevelMatch(Engine::World& world, std::shared_ptr<const Scenes::GameContent> content,
                                const std::string& level)
@@ -69,4 +69,4 @@ void AutoLevelMatch::OnSetWinnerHandler(RaceType winner) {
 
 int AutoLevelMatch::PlayerUnits() const { return _map ? _map->GetUnitsCount(_playerRace) : 0; }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -62,4 +62,4 @@ private:
     float _decidedAt = 0.0f;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

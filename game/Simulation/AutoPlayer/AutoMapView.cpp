@@ -81,4 +81,4 @@ void AutoMapView::HopsTo(int target, std::vector<int>& hops) const {
     _map->FewestHopsTo(*_map->Nodes()[static_cast<size_t>(target)], _me, hops);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -27,7 +27,7 @@ struct AutoNode {
     int UpgradeCost = 0;
     bool CanUpgrade = false;
     bool AtTopLevel = false;
-    int SendAmount = 0;  // units a send from it takes now
+    int SendAmount = 0;                                                     // units a send from it takes now
     Gameplay::Map::SendRefusal Refusal = Gameplay::Map::SendRefusal::NONE;  // of a send by the player
     glm::vec3 Position{0.0f};
     std::vector<int> Neighbours;  // fixed once the map is initialised
@@ -79,4 +79,4 @@ private:
     std::vector<AutoNode> _nodes;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

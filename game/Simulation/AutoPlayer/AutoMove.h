@@ -13,4 +13,4 @@ struct AutoMove {
     int Target = 0;            // the node sent to, or the node upgraded
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -57,4 +57,4 @@ void AutoPlayer::Play(const AutoMove& move) {
     ++_sends;
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -58,4 +58,4 @@ private:
     int _upgrades = 0;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

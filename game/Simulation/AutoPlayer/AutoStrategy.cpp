@@ -17,14 +17,14 @@ constexpr float UNOWNED_TRANSIT_VALUE = 5.0f;
 constexpr float NEUTRAL_VALUE = 8.0f;
 constexpr float ENEMY_VALUE = 12.0f;
 constexpr float PRODUCER_BONUS = 4.0f;
-constexpr float RELIEF_BONUS = 4.0f;  // the target presses on an own node it may take
-constexpr float HOP_COST = 2.0f;      // units a hop beyond the first is worth in waiting
-constexpr float ARRIVAL_SLACK = 1.0f;  // seconds a send is remembered past its expected landing
+constexpr float RELIEF_BONUS = 4.0f;      // the target presses on an own node it may take
+constexpr float HOP_COST = 2.0f;          // units a hop beyond the first is worth in waiting
+constexpr float ARRIVAL_SLACK = 1.0f;     // seconds a send is remembered past its expected landing
 constexpr float FULL_SOURCE_COST = 0.3f;  // a unit from a full node, which would be lost otherwise
 // An upgrade at the front leaves at least this share of what the enemy neighbours could send.
 constexpr float UPGRADE_SAFETY = 0.7f;
 
-} // namespace
+}  // namespace
 
 AutoStrategy::AutoStrategy(AutoMapView& view) : _view(view) {
     _hops.reserve(static_cast<size_t>(view.Count()));
@@ -63,8 +63,8 @@ std::optional<AutoStrategy::Plan> AutoStrategy::Defend() {
     for (int i = 0; i < _view.Count(); ++i) {
         if (!_view.IsMine(i) || !_view.HasEnemyNeighbour(i)) continue;
         const AutoNode& node = _view.Node(i);
-        const float deficit = _view.EnemyPressure(i) + 1.0f - static_cast<float>(node.Units) -
-                              _commitments.OnTheWay(i, _view.Me());
+        const float deficit =
+            _view.EnemyPressure(i) + 1.0f - static_cast<float>(node.Units) - _commitments.OnTheWay(i, _view.Me());
         const int room = node.Capacity - node.Units;
         if (deficit <= bestDeficit || room < 2) continue;
         CollectSources(i, true);
@@ -138,7 +138,8 @@ std::optional<AutoStrategy::Plan> AutoStrategy::FeedFront() {
         Group group;
         int room = _view.Node(*front).Capacity - _view.Node(*front).Units;
         for (int other = source; other < _view.Count() && static_cast<int>(group.Sources.size()) < MAX_GROUP; ++other) {
-            if (other == *front || _hops[static_cast<size_t>(other)] == AutoMapView::UNREACHABLE || !IsIdleSurplus(other))
+            if (other == *front || _hops[static_cast<size_t>(other)] == AutoMapView::UNREACHABLE ||
+                !IsIdleSurplus(other))
                 continue;
             if (room < _view.SendAmount(other)) break;
             room -= _view.SendAmount(other);
@@ -162,8 +163,8 @@ std::optional<int> AutoStrategy::NeediestFront(int source) {
         if (_hops[static_cast<size_t>(i)] == AutoMapView::UNREACHABLE || _view.IsInterior(i)) continue;
         const AutoNode& candidate = _view.Node(i);
         const float emptiness = 1.0f - static_cast<float>(candidate.Units) / static_cast<float>(candidate.Capacity);
-        const float need = emptiness * (_view.HasEnemyNeighbour(i) ? 2.0f : 1.0f) /
-                           static_cast<float>(_hops[static_cast<size_t>(i)]);
+        const float need =
+            emptiness * (_view.HasEnemyNeighbour(i) ? 2.0f : 1.0f) / static_cast<float>(_hops[static_cast<size_t>(i)]);
         if (need > bestNeed && candidate.Capacity - candidate.Units >= _view.SendAmount(source)) {
             bestNeed = need;
             front = i;
@@ -221,16 +222,14 @@ float AutoStrategy::TargetValue(int target) const {
     const AutoNode& node = _view.Node(target);
     const float producer = node.Produces ? PRODUCER_BONUS : 0.0f;
     switch (node.Owner) {
-    case RaceType::NONE:
-        return node.Produces ? UNOWNED_BUILD_VALUE : UNOWNED_TRANSIT_VALUE;
-    case RaceType::NEUTRAL:
-        return NEUTRAL_VALUE + producer;
-    default:
-        break;
+    case RaceType::NONE: return node.Produces ? UNOWNED_BUILD_VALUE : UNOWNED_TRANSIT_VALUE;
+    case RaceType::NEUTRAL: return NEUTRAL_VALUE + producer;
+    default: break;
     }
     float value = ENEMY_VALUE + producer;
     for (int neighbour : node.Neighbours)
-        if (_view.IsMine(neighbour) && _view.EnemyPressure(neighbour) >= static_cast<float>(_view.Node(neighbour).Units))
+        if (_view.IsMine(neighbour) &&
+            _view.EnemyPressure(neighbour) >= static_cast<float>(_view.Node(neighbour).Units))
             return value + RELIEF_BONUS;
     return value;
 }
@@ -241,4 +240,4 @@ AutoMove AutoStrategy::Commit(const Plan& plan, float now) {
     return AutoMove{AutoMove::Kind::SEND, plan.Sends.Sources, plan.Target};
 }
 
-} // namespace Simulation
+}  // namespace Simulation

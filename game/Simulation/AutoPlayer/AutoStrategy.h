@@ -77,4 +77,4 @@ private:
     std::vector<int> _sources;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -124,4 +124,4 @@ std::optional<double> AutoVerification::Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -88,4 +88,4 @@ private:
     bool _logEcho = false;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

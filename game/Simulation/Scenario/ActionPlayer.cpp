@@ -77,7 +77,7 @@ Engine::Button* ShownButton(const char* objectName) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ActionPlayer::PressNames() {
     std::vector<std::string> names;
@@ -161,9 +161,9 @@ bool ActionPlayer::Run(const PressAction& press) {
 Gameplay::Map::MapNode* ActionPlayer::Node(int index, const std::string& where) {
     const auto& nodes = _map->Nodes();
     if (index >= 0 && static_cast<size_t>(index) < nodes.size()) return nodes[static_cast<size_t>(index)];
-    _error = fmt::format("{0}{1}: node {2} is out of range (the map of {3} has {4} nodes)", _running->Path, where, index,
-                         Engine::World::Current().Scenes().ActiveSceneName(), nodes.size());
+    _error = fmt::format("{0}{1}: node {2} is out of range (the map of {3} has {4} nodes)", _running->Path, where,
+                         index, Engine::World::Current().Scenes().ActiveSceneName(), nodes.size());
     return nullptr;
 }
 
-} // namespace Simulation
+}  // namespace Simulation

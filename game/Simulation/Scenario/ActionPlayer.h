@@ -68,4 +68,4 @@ private:
     int _upgradeRequests = 0;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -19,4 +19,4 @@ void RunSampler::Update(const Gameplay::Map::MapController& map, double now) {
     while (_nextSample <= now + 1e-9) _nextSample += PERIOD;
 }
 
-} // namespace Simulation
+}  // namespace Simulation

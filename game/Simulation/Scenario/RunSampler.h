@@ -21,4 +21,4 @@ private:
     double _nextSample = 0.0;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -40,7 +40,7 @@ Json PerRace(const std::vector<RunSummary::Sample>& samples, Field field) {
     return races;
 }
 
-} // namespace
+}  // namespace
 
 std::string RunSummary::Result() const {
     for (const LevelResult& level : Levels)
@@ -70,14 +70,15 @@ Json RunSummary::StatsJson() const {
             {"game_time", EndTime},
             {"frames", Frames},
             {"levels", std::move(levels)},
-            {"samples", {{"t", std::move(times)},
-                         {"units", PerRace(Samples, &Sample::Units)},
-                         {"nodes", PerRace(Samples, &Sample::Nodes)}}}};
+            {"samples",
+             {{"t", std::move(times)},
+              {"units", PerRace(Samples, &Sample::Units)},
+              {"nodes", PerRace(Samples, &Sample::Nodes)}}}};
 }
 
 void RunSummary::Print(std::ostream& out) const {
-    fmt::print(out, "{0}: {1} frames, {2:.2f} s of game time (seed {3}, dt {4:.6g} s)\n", Source, Frames, EndTime,
-               Seed, Dt);
+    fmt::print(out, "{0}: {1} frames, {2:.2f} s of game time (seed {3}, dt {4:.6g} s)\n", Source, Frames, EndTime, Seed,
+               Dt);
     for (const LevelResult& level : Levels)
         if (!level.Scene.empty())
             fmt::print(out, "level {0}: player {1}, winner {2} at {3:.2f} s\n", level.Scene, NameOf(level.PlayerRace),
@@ -93,4 +94,4 @@ void RunSummary::Print(std::ostream& out) const {
                    NameOf(Nodes[i].Level), Nodes[i].Units);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -54,10 +54,10 @@ struct RunSummary {
     int UpgradeRequests = 0;
     int UnitsLaunched = 0;  // one per unit and hop
     int UnitsLanded = 0;
-    std::vector<NodeState> Nodes;  // of the last map played
+    std::vector<NodeState> Nodes;                                            // of the last map played
     Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::NONE;  // on that map
-    std::string Scene;                // scene run: the scene active at the end
-    std::vector<LevelResult> Levels;  // scene run: in the order played
+    std::string Scene;                                                       // scene run: the scene active at the end
+    std::vector<LevelResult> Levels;                                         // scene run: in the order played
     std::vector<Sample> Samples;
     // Scene run with a data directory: which store and why, when progress is left unsaved at the end.
     std::optional<std::string> UnsavedProgress;
@@ -73,4 +73,4 @@ struct RunSummary {
     nlohmann::ordered_json StatsJson() const;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -31,4 +31,4 @@ void RunTally::FillIn(RunSummary& summary) const {
     summary.UnitsLanded = _landed;
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -28,4 +28,4 @@ private:
     int _landed = 0;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -80,9 +80,9 @@ struct MapScenario {
 // The game's own scenes: one level scene through its real level entry, or the whole application
 // from its first scene, with the preference store of a data directory.
 struct SceneScenario {
-    std::string SceneName;  // the scene opened first ("Boot" for the whole application)
+    std::string SceneName;                               // the scene opened first ("Boot" for the whole application)
     std::shared_ptr<const Scenes::GameContent> Content;  // what the game's scenes are built from
-    bool Bot = true;  // whether the levels' bot plays
+    bool Bot = true;                                     // whether the levels' bot plays
     ScenarioPlayer Player = ScenarioPlayer::IDLE;
     // Ends the run at the end of the frame in which the first level is decided.
     bool StopWhenDecided = false;
@@ -104,9 +104,9 @@ struct Scenario {
     std::variant<MapScenario, SceneScenario> PlayedOn;
 
     uint32_t Seed = DEFAULT_SEED;
-    double Dt = DEFAULT_DT;              // game seconds per frame
-    double Duration = DEFAULT_DURATION;  // seconds; the run goes on after a winner
+    double Dt = DEFAULT_DT;               // game seconds per frame
+    double Duration = DEFAULT_DURATION;   // seconds; the run goes on after a winner
     std::vector<ScenarioAction> Actions;  // by T; actions with equal T keep the file's order
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -10,4 +10,4 @@ void ScenarioFrameDriver::OnFrame() {
     if (_map) _map->OnUpdate();
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -20,4 +20,4 @@ ScenarioLevel::ScenarioLevel(const MapScenario& scenario, const std::string& sou
     }
 }
 
-} // namespace Simulation
+}  // namespace Simulation

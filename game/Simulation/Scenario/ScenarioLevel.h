@@ -26,4 +26,4 @@ private:
     Scenes::MapScene _scene;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

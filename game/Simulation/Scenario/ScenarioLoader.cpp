@@ -30,8 +30,8 @@ namespace {
 using Services::Data::ConfigError;
 using Services::Data::ConfigLoader;
 
-constexpr std::array TOP_LEVEL_FIELDS{"map",   "level",  "scene",  "boot",    "bot",  "player", "stop_when_decided",
-                                     "settings", "config", "seed", "dt", "duration", "actions"};
+constexpr std::array TOP_LEVEL_FIELDS{"map",      "level",  "scene", "boot", "bot",      "player", "stop_when_decided",
+                                      "settings", "config", "seed",  "dt",   "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
 constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "held", "tap", "press"};
@@ -62,7 +62,8 @@ public:
             scenario.PlayedOn = std::move(map);
         }
         if (const auto* seed = Find(document, "seed")) scenario.Seed = ReadSeed(*seed);
-        if (const auto* dt = Find(document, "dt")) scenario.Dt = ReadBetween(*dt, "dt", Scenario::MIN_DT, Scenario::MAX_DT);
+        if (const auto* dt = Find(document, "dt"))
+            scenario.Dt = ReadBetween(*dt, "dt", Scenario::MIN_DT, Scenario::MAX_DT);
         if (const auto* duration = Find(document, "duration"))
             scenario.Duration = ReadBetween(*duration, "duration", 0.0, Scenario::MAX_DURATION);
         if (const auto* actions = Find(document, "actions")) scenario.Actions = ReadActions(*actions, scenario);
@@ -133,12 +134,15 @@ private:
     void ReadRecords(const nlohmann::json& document, MapScenario& scenario) const {
         scenario.Config = ConfigLoader::LoadGameProcessConfig(ConfigLoader::DefaultConfigDirectory());
         if (const auto* settings = Find(document, "settings"))
-            MergeStrictly([&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, Source() + ": settings"); });
+            MergeStrictly(
+                [&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, Source() + ": settings"); });
         if (const auto* config = Find(document, "config"))
-            MergeStrictly([&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, Source() + ": config"); });
+            MergeStrictly(
+                [&] { ConfigLoader::MergeGameProcessConfig(*config, scenario.Config, Source() + ": config"); });
         try {
             Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, Source() + ": settings", "");
-            Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config", Source() + ": config");
+            Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config",
+                                                                Source() + ": config");
         } catch (const ConfigError& error) {
             throw ScenarioError(error.what());
         }
@@ -161,8 +165,7 @@ private:
     }
 
     uint32_t ReadSeed(const nlohmann::json& field) const {
-        const bool fits = field.is_number_unsigned() ||
-                          (field.is_number_integer() && field.get<int64_t>() >= 0);
+        const bool fits = field.is_number_unsigned() || (field.is_number_integer() && field.get<int64_t>() >= 0);
         if (!fits || field.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
             Fail("seed", "must be a whole number from 0 to 4294967295");
         return field.get<uint32_t>();
@@ -193,8 +196,7 @@ private:
         actions.reserve(field.size());
         for (size_t i = 0; i < field.size(); ++i) {
             ScenarioAction action = ReadAction(field[i], fmt::format("actions[{0}]", i), nodeCount);
-            if (action.IsTouch() && map)
-                Fail(action.Path, "touches need a scene run (\"scene\" or \"boot\")");
+            if (action.IsTouch() && map) Fail(action.Path, "touches need a scene run (\"scene\" or \"boot\")");
             actions.push_back(std::move(action));
         }
         std::stable_sort(actions.begin(), actions.end(),
@@ -221,7 +223,8 @@ private:
         ReadDragFlag(entry, "held", path, action, &DragAction::Held);
         if (const auto* drag = std::get_if<DragAction>(&action.Request); drag && drag->Cancelled && drag->Held)
             Fail(path + ".held", "cannot go with \"cancelled\": a held finger is neither lifted nor cancelled");
-        if (const auto* tap = Find(entry, "tap")) action.Request = TapAction{ReadNodeIndex(*tap, path + ".tap", nodeCount)};
+        if (const auto* tap = Find(entry, "tap"))
+            action.Request = TapAction{ReadNodeIndex(*tap, path + ".tap", nodeCount)};
         if (const auto* press = Find(entry, "press")) action.Request = ReadPress(*press, path + ".press");
         return action;
     }
@@ -272,8 +275,7 @@ private:
         const auto race = field[1].is_string()
                               ? Services::Data::ParseEnumName<Gameplay::Units::RaceType>(field[1].get<std::string>())
                               : std::nullopt;
-        if (!race)
-            Fail(path + "[1]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
+        if (!race) Fail(path + "[1]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
         upgrade.Race = *race;
         return upgrade;
     }
@@ -282,14 +284,16 @@ private:
     int ReadNodeIndex(const nlohmann::json& field, const std::string& path, int nodeCount) const {
         if (!field.is_number_integer()) Fail(path, "must be a node index (a whole number)");
         if (nodeCount == UNKNOWN_MAP_SIZE) {
-            const bool fits = field.is_number_unsigned() ? field.get<uint64_t>() <= static_cast<uint64_t>(nodeCount)
-                                                         : field.get<int64_t>() >= 0 && field.get<int64_t>() <= nodeCount;
+            const bool fits = field.is_number_unsigned()
+                                  ? field.get<uint64_t>() <= static_cast<uint64_t>(nodeCount)
+                                  : field.get<int64_t>() >= 0 && field.get<int64_t>() <= nodeCount;
             if (!fits) Fail(path, "must be a node index (a whole number from 0)");
             return field.get<int>();
         }
         const bool inRange = !field.is_number_unsigned() ? field.get<int64_t>() >= 0 && field.get<int64_t>() < nodeCount
                                                          : field.get<uint64_t>() < static_cast<uint64_t>(nodeCount);
-        if (!inRange) Fail(path, fmt::format("node {0} is out of range (the map has {1} nodes)", field.dump(), nodeCount));
+        if (!inRange)
+            Fail(path, fmt::format("node {0} is out of range (the map has {1} nodes)", field.dump(), nodeCount));
         return field.get<int>();
     }
 
@@ -301,7 +305,7 @@ private:
     std::shared_ptr<const Scenes::GameContent> _content;
 };
 
-} // namespace
+}  // namespace
 
 Scenario ScenarioLoader::Load(const std::filesystem::path& file) {
     nlohmann::json document;
@@ -318,4 +322,4 @@ Scenario ScenarioLoader::FromJson(const nlohmann::json& document, const std::str
     return ScenarioReader(source, std::move(content)).Read(document);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -43,4 +43,4 @@ public:
                              std::shared_ptr<const Scenes::GameContent> content = nullptr);
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -70,7 +70,8 @@ RunSummary ScenarioRunner::RunMap(Engine::World& world, const MapScenario& map) 
     summary.Nodes = RunSummary::NodeStates(level.Map());
     summary.PlayerRace = map.Settings.PlayerRace;
     tally.FillIn(summary);
-    summary.Levels.push_back({"", summary.PlayerRace, summary.Winner, summary.Winner ? summary.WinnerTime : summary.EndTime});
+    summary.Levels.push_back(
+        {"", summary.PlayerRace, summary.Winner, summary.Winner ? summary.WinnerTime : summary.EndTime});
     sampler.FillIn(summary);
     if (_trace) {
         MapTrace::WriteEnd(*_trace, summary);
@@ -98,7 +99,8 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
     summary.SendRequests = actions.SendRequests();
     summary.UpgradeRequests = actions.UpgradeRequests();
     scenes.FillIn(summary);
-    if (_dataDirectory) summary.UnsavedProgress = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory);
+    if (_dataDirectory)
+        summary.UnsavedProgress = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory);
     if (_trace) {
         MapTrace::WriteEnd(*_trace, summary);
         _trace->Flush();
@@ -135,4 +137,4 @@ void ScenarioRunner::UsePreferences(Engine::World& world) const {
                                                 Services::Data::Player::ProgressStore::WhenUnusable::Fail);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

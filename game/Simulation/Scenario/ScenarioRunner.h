@@ -65,4 +65,4 @@ private:
     std::function<void(Engine::World&)> _lastFrameView;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -26,7 +26,7 @@ T* FindInActiveScene() {
 
 double Now() { return Engine::World::Current().GetClock().nowSeconds; }
 
-} // namespace
+}  // namespace
 
 SceneRun::SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWriter* trace)
     : _scenario(scenario), _actions(actions), _trace(trace) {
@@ -123,4 +123,4 @@ void SceneRun::FillIn(RunSummary& summary) {
     _sampler.FillIn(summary);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

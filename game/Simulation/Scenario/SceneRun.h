@@ -68,4 +68,4 @@ private:
     std::vector<RunSummary::LevelResult> _levels;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

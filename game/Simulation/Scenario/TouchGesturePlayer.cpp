@@ -45,4 +45,4 @@ void TouchGesturePlayer::Pump(double now) {
     _steps.pop_front();
 }
 
-} // namespace Simulation
+}  // namespace Simulation

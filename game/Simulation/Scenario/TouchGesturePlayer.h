@@ -56,4 +56,4 @@ private:
     std::deque<Step> _steps;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

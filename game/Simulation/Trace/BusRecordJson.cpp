@@ -39,7 +39,7 @@ std::string_view Name(Gameplay::UI::Tutorial::TutorialType type) {
 }
 
 std::string_view Name(Gameplay::Map::SendRefusal reason) {
-    constexpr std::array<std::string_view, 7> names{"NONE",        "NOT_OWN_NODE",     "BASE_LEVEL", "TOO_FEW_UNITS",
+    constexpr std::array<std::string_view, 7> names{"NONE",         "NOT_OWN_NODE",     "BASE_LEVEL", "TOO_FEW_UNITS",
                                                     "COOLING_DOWN", "TARGET_IS_SOURCE", "NO_PATH"};
     const auto index = static_cast<size_t>(reason);
     return index < names.size() ? names[index] : std::string_view("UNKNOWN");
@@ -105,9 +105,8 @@ public:
 private:
     template <typename T, typename Write>
     void Add(Write write) {
-        _writers.emplace(typeid(T), [write](const void* record, Json& fields) {
-            write(*static_cast<const T*>(record), fields);
-        });
+        _writers.emplace(typeid(T),
+                         [write](const void* record, Json& fields) { write(*static_cast<const T*>(record), fields); });
     }
 
     std::unordered_map<std::type_index, FieldWriter> _writers;
@@ -118,7 +117,7 @@ const FieldTable& Table() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::string BusRecordJson::TypeName(const std::type_info& recordType) {
     std::string name = Util::TypeName::Of(recordType);
@@ -130,4 +129,4 @@ void BusRecordJson::AddFields(const std::type_info& recordType, const void* reco
     if (const FieldWriter* write = Table().Find(recordType)) (*write)(record, fields);
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -18,4 +18,4 @@ public:
     static void AddFields(const std::type_info& recordType, const void* record, nlohmann::ordered_json& fields);
 };
 
-} // namespace Simulation
+}  // namespace Simulation

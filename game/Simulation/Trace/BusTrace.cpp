@@ -16,4 +16,4 @@ BusTrace::BusTrace(TraceWriter& writer) {
 
 BusTrace::~BusTrace() { Services::Events::EventBusObserver::Set(nullptr); }
 
-} // namespace Simulation
+}  // namespace Simulation

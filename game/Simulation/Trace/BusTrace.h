@@ -13,4 +13,4 @@ public:
     BusTrace& operator=(const BusTrace&) = delete;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

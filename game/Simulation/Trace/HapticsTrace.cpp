@@ -14,8 +14,8 @@ const char* PulseName(Engine::HapticPulse pulse) {
     return "UNKNOWN";
 }
 
-} // namespace
+}  // namespace
 
 void HapticsTrace::Pulse(Engine::HapticPulse pulse) { _writer.Write("vibrate", {{"type", PulseName(pulse)}}); }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -16,4 +16,4 @@ private:
     TraceWriter& _writer;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -23,7 +23,7 @@ Json NodeStateJson(RaceType owner, WarriorLevel level, int units) {
     return {{"owner", RaceName(owner)}, {"level", LevelNumber(level)}, {"units", units}};
 }
 
-} // namespace
+}  // namespace
 
 MapTrace::MapTrace(TraceWriter& writer, Gameplay::Map::MapController& map) : _writer(writer), _map(map) {
     WriteInit();
@@ -100,4 +100,4 @@ void MapTrace::Unsubscribe() {
     }
 }
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -33,4 +33,4 @@ private:
     Engine::Ref<Gameplay::Map::MapController> _map;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

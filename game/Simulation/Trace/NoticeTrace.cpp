@@ -14,6 +14,8 @@ NoticeTrace::NoticeTrace(TraceWriter& writer) : _writer(writer) {
 
 NoticeTrace::~NoticeTrace() { EventBus<ShowNoticeEvent>::RemoveListener(this, &NoticeTrace::OnShowNotice); }
 
-void NoticeTrace::OnShowNotice(const ShowNoticeEvent& notice) { _writer.Write("notice", {{"message", notice.Message}}); }
+void NoticeTrace::OnShowNotice(const ShowNoticeEvent& notice) {
+    _writer.Write("notice", {{"message", notice.Message}});
+}
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -19,4 +19,4 @@ private:
     TraceWriter& _writer;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

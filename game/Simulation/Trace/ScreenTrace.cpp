@@ -38,4 +38,4 @@ bool ScreenTrace::IsShown(const Watched& watched) const {
     return watched.Object->ActiveInHierarchy();
 }
 
-} // namespace Simulation
+}  // namespace Simulation

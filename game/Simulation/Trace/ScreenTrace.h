@@ -36,4 +36,4 @@ private:
     std::vector<Watched> _watched;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

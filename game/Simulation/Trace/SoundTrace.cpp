@@ -20,10 +20,12 @@ SoundTrace::~SoundTrace() {
 
 void SoundTrace::OnRequested(const Engine::SoundRequest& request) {
     switch (request.What) {
-    case Engine::SoundRequest::Kind::Effect: _writer.Write("sound", {{"kind", "effect"}, {"name", request.Name}}); break;
+    case Engine::SoundRequest::Kind::Effect:
+        _writer.Write("sound", {{"kind", "effect"}, {"name", request.Name}});
+        break;
     case Engine::SoundRequest::Kind::Music: _writer.Write("sound", {{"kind", "music"}, {"name", request.Name}}); break;
     case Engine::SoundRequest::Kind::StopMusic: _writer.Write("sound", {{"kind", "stop"}}); break;
     }
 }
 
-} // namespace Simulation
+}  // namespace Simulation

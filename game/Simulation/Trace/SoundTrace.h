@@ -22,4 +22,4 @@ private:
     Engine::RecordingAudioDevice _device;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

@@ -18,4 +18,4 @@ double TraceWriter::Seconds(double value) { return std::round(value * 1e6) / 1e6
 
 double TraceWriter::Distance(double value) { return std::round(value * 1e3) / 1e3; }
 
-} // namespace Simulation
+}  // namespace Simulation

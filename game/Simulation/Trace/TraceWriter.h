@@ -26,4 +26,4 @@ private:
     std::ostream& _out;
 };
 
-} // namespace Simulation
+}  // namespace Simulation

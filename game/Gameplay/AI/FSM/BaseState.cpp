@@ -26,4 +26,4 @@ void BaseState::CancelRun() {
 
 void BaseState::StartTask(Engine::Task task) { Engine::Async::Start(std::move(task), _tasks); }
 
-} // namespace Gameplay::AI::FSM
+}  // namespace Gameplay::AI::FSM

@@ -42,4 +42,4 @@ private:
     Engine::Lifetime _tasks;
 };
 
-} // namespace Gameplay::AI::FSM
+}  // namespace Gameplay::AI::FSM

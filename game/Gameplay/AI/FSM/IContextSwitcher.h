@@ -26,4 +26,4 @@ protected:
     IContextSwitcher& operator=(const IContextSwitcher&) = default;
 };
 
-} // namespace Gameplay::AI::FSM
+}  // namespace Gameplay::AI::FSM

@@ -17,4 +17,4 @@ Engine::Task BaseVFXItem::RestoreWithDelay(float lifeTime) {
     if (_storage) _storage->ReturnToStorage(*this);
 }
 
-} // namespace Gameplay::FX::VfxItem
+}  // namespace Gameplay::FX::VfxItem

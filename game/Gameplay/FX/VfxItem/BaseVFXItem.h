@@ -33,4 +33,4 @@ private:
     Engine::RoutineHandle _restoreRoutine;
 };
 
-} // namespace Gameplay::FX::VfxItem
+}  // namespace Gameplay::FX::VfxItem

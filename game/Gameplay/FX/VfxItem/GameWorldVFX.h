@@ -8,8 +8,7 @@ namespace Gameplay::FX::VfxItem {
 
 class GameWorldVFX final : public BaseVFXItem {
 public:
-    GameWorldVFX(VfxType type, float lifeTime, Engine::ParticleSystem& vfx)
-        : BaseVFXItem(lifeTime, vfx), _type(type) {}
+    GameWorldVFX(VfxType type, float lifeTime, Engine::ParticleSystem& vfx) : BaseVFXItem(lifeTime, vfx), _type(type) {}
 
     VfxType Type() const { return _type; }
 
@@ -17,4 +16,4 @@ private:
     VfxType _type;
 };
 
-} // namespace Gameplay::FX::VfxItem
+}  // namespace Gameplay::FX::VfxItem

@@ -9,4 +9,4 @@ public:
     using BaseVFXItem::BaseVFXItem;
 };
 
-} // namespace Gameplay::FX::VfxItem
+}  // namespace Gameplay::FX::VfxItem

@@ -29,4 +29,4 @@ void GameEntityManager::Clear() {
     registries.tickLate.Clear();
 }
 
-} // namespace Gameplay::Level::GameEntity
+}  // namespace Gameplay::Level::GameEntity

@@ -50,4 +50,4 @@ private:
     }
 };
 
-} // namespace Gameplay::Level::GameEntity
+}  // namespace Gameplay::Level::GameEntity

@@ -8,4 +8,4 @@ public:
     virtual void OnUpdate() = 0;
 };
 
-} // namespace Gameplay::Level::GameEntity
+}  // namespace Gameplay::Level::GameEntity

@@ -20,8 +20,7 @@ public:
     void TryAdd(int32_t id, Interface& entity) {
         if (Contains(id)) return;
         const auto* object = dynamic_cast<const Engine::Object*>(&entity);
-        _entries.push_back({id, &entity, object ? object->Observe() : Engine::Lifetime::Watch{},
-                            object != nullptr});
+        _entries.push_back({id, &entity, object ? object->Observe() : Engine::Lifetime::Watch{}, object != nullptr});
     }
 
     void Remove(int32_t id) {
@@ -50,11 +49,10 @@ private:
     };
 
     bool Contains(int32_t id) const {
-        return std::any_of(_entries.begin(), _entries.end(),
-                           [id](const Entry& entry) { return entry.id == id; });
+        return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& entry) { return entry.id == id; });
     }
 
     std::vector<Entry> _entries;
 };
 
-} // namespace Gameplay::Level::GameEntity
+}  // namespace Gameplay::Level::GameEntity

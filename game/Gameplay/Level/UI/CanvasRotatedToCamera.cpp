@@ -22,4 +22,4 @@ void CanvasRotatedToCamera::OnLateUpdate() {
     _myTransform->LookAt(_myTransform->Position() + cameraForward);
 }
 
-} // namespace Gameplay::Level::UI
+}  // namespace Gameplay::Level::UI

@@ -16,7 +16,7 @@ public:
 
 private:
     Engine::Ref<Engine::Camera> _mainCameraTransform;  // the camera whose facing is copied
-    Engine::Transform* _myTransform = nullptr;       // own transform: lives exactly as long as this
+    Engine::Transform* _myTransform = nullptr;         // own transform: lives exactly as long as this
 };
 
-} // namespace Gameplay::Level::UI
+}  // namespace Gameplay::Level::UI

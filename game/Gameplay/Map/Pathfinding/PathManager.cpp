@@ -18,8 +18,8 @@ PathManager::PathManager(NodeRange nodes) {
     _openQueue.resize(_nodes.size());
     for (int i = 0; i < count; ++i) {
         if (_nodes[i]->Index() != i)
-            throw std::invalid_argument("PathManager: the node at position " + std::to_string(i) +
-                                        " has Index " + std::to_string(_nodes[i]->Index()) + ".");
+            throw std::invalid_argument("PathManager: the node at position " + std::to_string(i) + " has Index " +
+                                        std::to_string(_nodes[i]->Index()) + ".");
     }
     for (int i = 0; i < count; ++i) {
         NodeInfo& info = _nodeInfos[i];
@@ -147,4 +147,4 @@ void PathManager::BuildPath(int startIndex, int endIndex, std::vector<INode*>& p
     std::reverse(path.begin(), path.end());
 }
 
-} // namespace Gameplay::Map::Pathfinding
+}  // namespace Gameplay::Map::Pathfinding

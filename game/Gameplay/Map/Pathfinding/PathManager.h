@@ -76,4 +76,4 @@ private:
     int _queueTail = 0;
 };
 
-} // namespace Gameplay::Map::Pathfinding
+}  // namespace Gameplay::Map::Pathfinding

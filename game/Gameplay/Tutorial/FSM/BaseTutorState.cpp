@@ -15,4 +15,4 @@ void BaseTutorState::AnnounceStage(UI::Tutorial::TutorialType stage) {
     Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>::RaiseRegistrationInfo(event);
 }
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

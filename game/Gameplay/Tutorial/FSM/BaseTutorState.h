@@ -26,4 +26,4 @@ protected:
     ITutorial& _tutorial;
 };
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

@@ -26,4 +26,4 @@ protected:
     ITutorContextSwitcher& operator=(const ITutorContextSwitcher&) = default;
 };
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

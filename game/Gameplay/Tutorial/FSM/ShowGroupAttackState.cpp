@@ -17,4 +17,4 @@ void ShowGroupAttackState::OnMoveGroupUnitsHandler() {
     AnnounceStage(UI::Tutorial::TutorialType::NONE);
 }
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

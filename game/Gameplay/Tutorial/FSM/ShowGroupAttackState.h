@@ -18,4 +18,4 @@ private:
     void OnMoveGroupUnitsHandler();
 };
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

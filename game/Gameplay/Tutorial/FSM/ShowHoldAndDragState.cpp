@@ -16,4 +16,4 @@ void ShowHoldAndDragState::OnStop() {
 
 void ShowHoldAndDragState::OnMoveUnitsHandler() { _context.SwitchState<ShowUnitUpgradeState>(); }
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

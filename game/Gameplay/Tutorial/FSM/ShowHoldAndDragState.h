@@ -16,4 +16,4 @@ private:
     void OnMoveUnitsHandler();
 };
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

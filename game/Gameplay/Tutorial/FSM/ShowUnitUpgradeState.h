@@ -17,4 +17,4 @@ private:
     void OnUnitUpgradeHandler();
 };
 
-} // namespace Gameplay::Tutorial::FSM
+}  // namespace Gameplay::Tutorial::FSM

@@ -50,8 +50,10 @@ bool DragFeedbackView::Draw(const std::vector<Engine::Ref<INode>>& sources, INod
     for (const Engine::Ref<INode>& source : sources) {
         if (!source || source.Get() == target) continue;
         anySender = true;
-        if (!target) DrawSegment(OnScreen(*source), finger, LINE_COLOR);
-        else if (DrawRoute(*source, *target)) count += _map->SendAmount(*source);
+        if (!target)
+            DrawSegment(OnScreen(*source), finger, LINE_COLOR);
+        else if (DrawRoute(*source, *target))
+            count += _map->SendAmount(*source);
     }
     if (!target || !anySender) return false;
     ShowBadge(*target, count);
@@ -96,7 +98,8 @@ void DragFeedbackView::ShowBadge(INode& target, int count) {
     _shownCount = count;
     if (!_parts.Badge) return;
     _parts.Badge->SetActive(true);
-    if (auto* layout = _parts.Badge->GetComponent<Engine::RectTransform>()) layout->SetAnchoredPosition(OnScreen(target));
+    if (auto* layout = _parts.Badge->GetComponent<Engine::RectTransform>())
+        layout->SetAnchoredPosition(OnScreen(target));
     if (_parts.Count) _parts.Count->SetText(std::to_string(count));
 }
 
@@ -105,4 +108,4 @@ void DragFeedbackView::HideFrom(int firstUnused) {
         if (_segments[i]) _segments[i]->GetGameObject().SetActive(false);
 }
 
-} // namespace Gameplay::UI::Gesture
+}  // namespace Gameplay::UI::Gesture

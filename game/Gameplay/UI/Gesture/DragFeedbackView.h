@@ -32,7 +32,7 @@ public:
 
     // The elements, set once by the recipe that builds the view.
     struct Parts {
-        Engine::Prefab Segment;                // an Image element; its length is set per segment
+        Engine::Prefab Segment;                 // an Image element; its length is set per segment
         Engine::Ref<Engine::GameObject> Badge;  // shown over the target
         Engine::Ref<Engine::Text> Count;        // the units that will leave, on the badge
     };
@@ -71,4 +71,4 @@ private:
     int _shownCount = 0;
 };
 
-} // namespace Gameplay::UI::Gesture
+}  // namespace Gameplay::UI::Gesture

@@ -19,7 +19,7 @@ using Services::Events::GestureRefusedEvent;
 namespace {
 using RefusalBus = Services::Events::EventBus<GestureRefusedEvent>;
 constexpr float SHAKES_PER_SECOND = 7.0f;
-} // namespace
+}  // namespace
 
 void RefusalView::SetMarks(std::vector<Mark> marks) {
     _marks = std::move(marks);
@@ -122,4 +122,4 @@ Engine::Color RefusalView::RingColor(Units::RaceType owner) const {
     return WORD_COLOR;
 }
 
-} // namespace Gameplay::UI::Gesture
+}  // namespace Gameplay::UI::Gesture

@@ -71,4 +71,4 @@ private:
     std::vector<Services::Data::GameSettings::RaceSettings> _raceColors;
 };
 
-} // namespace Gameplay::UI::Gesture
+}  // namespace Gameplay::UI::Gesture

@@ -32,4 +32,4 @@ Engine::Task NoticeBanner::HideLater() {
     if (_canvas) _canvas->SetEnabled(false);
 }
 
-} // namespace Gameplay::UI::Notice
+}  // namespace Gameplay::UI::Notice

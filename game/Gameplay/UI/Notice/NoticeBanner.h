@@ -38,4 +38,4 @@ private:
     Engine::RoutineHandle _hideRoutine;
 };
 
-} // namespace Gameplay::UI::Notice
+}  // namespace Gameplay::UI::Notice

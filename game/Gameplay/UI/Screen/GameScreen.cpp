@@ -33,11 +33,11 @@ void GameScreen::OnSceneLoadFailed(const Services::Events::SceneLoadFailedEvent&
 
 void GameScreen::StopAwaitingLoad() {
     Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
-                                                                                    &GameScreen::OnSceneLoadFailed);
+                                                                                       &GameScreen::OnSceneLoadFailed);
 }
 
 void GameScreen::DisableAllChildElements() {
     for (const auto& child : GetGameObject().Children()) child->SetActive(false);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -37,7 +37,8 @@ protected:
         if (button) button->SetInteractable(false);
         _pressedButton = button;
         StopAwaitingLoad();
-        Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this, &GameScreen::OnSceneLoadFailed);
+        Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this,
+                                                                                        &GameScreen::OnSceneLoadFailed);
         Services::Events::EventBus<Press>::RaiseRegistrationInfo(Press{});
     }
 
@@ -50,4 +51,4 @@ private:
     Engine::Ref<Engine::Button> _pressedButton;  // the button whose press is being answered
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -9,7 +9,7 @@ namespace Gameplay::UI::Screen {
 
 namespace {
 using namespace Services::Events;
-} // namespace
+}  // namespace
 
 void InGameScreen::SetParts(const Parts& parts) {
     _gamePause = parts.GamePause;
@@ -73,4 +73,4 @@ void InGameScreen::Unsubscribe() {
     if (_menu.MainMenu) _menu.MainMenu->Click.Remove(this, &InGameScreen::OnClickMainMenu);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -27,7 +27,7 @@ public:
         Engine::Ref<Engine::Button> GamePause;
         Engine::Ref<Engine::GameObject> PauseBlockPanel;
         Engine::Ref<RaceUnitsCounter> UnitsCounter;
-        PauseMenu Menu;  // on the pause block panel
+        PauseMenu Menu;                        // on the pause block panel
         Engine::Ref<Engine::Text> LevelLabel;  // "Level 5", under the counters
     };
     // The elements, set once by the recipe.
@@ -58,4 +58,4 @@ private:
     Engine::Ref<Engine::Text> _levelLabel;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

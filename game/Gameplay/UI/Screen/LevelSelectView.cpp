@@ -30,7 +30,7 @@ size_t SavedPosition(const SceneDataManagerUnique& manager) {
         if (scenes[i].SceneName() == saved) return i;
     return 0;
 }
-} // namespace
+}  // namespace
 
 std::vector<LevelSelectView::LevelState> LevelSelectView::States(const std::vector<LevelRecord>& records,
                                                                  size_t current) {
@@ -61,7 +61,8 @@ void LevelSelectView::Init(Parts parts) {
         for (const auto& scene : manager->Config().Scenes()) _scenes.push_back(scene.SceneName());
     for (size_t i = 0; i < _parts.Cells.size(); ++i)
         if (_parts.Cells[i].Button)
-            _parts.Cells[i].Button->Click.Add(this, [this, i] { OnClickLevel(i); }, static_cast<int>(i));
+            _parts.Cells[i].Button->Click.Add(
+                this, [this, i] { OnClickLevel(i); }, static_cast<int>(i));
     if (_parts.Back) _parts.Back->Click.Add(this, &LevelSelectView::OnClickBack);
     Refresh();
 }
@@ -135,4 +136,4 @@ void LevelSelectView::OnDestroy() {
     if (_parts.Back) _parts.Back->Click.Remove(this, &LevelSelectView::OnClickBack);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -24,7 +24,7 @@ void SetSegment(const Engine::Ref<Engine::Image>& segment, float bottom, float h
     rect->SetSizeDelta({rect->SizeDelta().x, height});
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, -bottom});
 }
-} // namespace
+}  // namespace
 
 void LevelSummaryView::SetParts(Parts parts) { _parts = std::move(parts); }
 
@@ -93,4 +93,4 @@ void LevelSummaryView::ShowChart(const LevelSummaryEvent& summary) {
     }
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

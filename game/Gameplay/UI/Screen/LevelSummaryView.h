@@ -55,4 +55,4 @@ private:
     Parts _parts;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

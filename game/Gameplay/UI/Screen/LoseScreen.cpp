@@ -29,4 +29,4 @@ void LoseScreen::Unsubscribe() {
     if (_mainMenuButton) _mainMenuButton->Click.Remove(this, &LoseScreen::OnClickMainMenu);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

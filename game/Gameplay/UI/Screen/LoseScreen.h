@@ -32,4 +32,4 @@ private:
     Engine::Ref<Engine::Button> _mainMenuButton;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -29,7 +29,7 @@ bool ListHasTutorialScene() {
     const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();
     return scenes && scenes->Config().IsLoadTutorScene();
 }
-} // namespace
+}  // namespace
 
 void MainMenuView::Init(const Parts& parts) {
     _playButton = parts.PlayButton;
@@ -45,7 +45,8 @@ void MainMenuView::Init(const Parts& parts) {
     }
     if (_levelSelectButton) _levelSelectButton->Click.Add(this, &MainMenuView::OnClickLevelSelect);
     if (_hints) _hints->HideAll();
-    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this, &MainMenuView::OnSceneLoadFailed);
+    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::AddListener(this,
+                                                                                    &MainMenuView::OnSceneLoadFailed);
     ShowWhereTheGameGoesOn();
 }
 
@@ -118,9 +119,9 @@ void MainMenuView::OnDestroy() {
     if (_playButton) _playButton->Click.Remove(this, &MainMenuView::OnClickPlay);
     if (_tutorialButton) _tutorialButton->Click.Remove(this, &MainMenuView::OnClickTutorial);
     if (_settingsButton) _settingsButton->Click.Remove(this, &MainMenuView::OnClickSettings);
-    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(this,
-                                                                                    &MainMenuView::OnSceneLoadFailed);
+    Services::Events::EventBus<Services::Events::SceneLoadFailedEvent>::RemoveListener(
+        this, &MainMenuView::OnSceneLoadFailed);
     if (_levelSelectButton) _levelSelectButton->Click.Remove(this, &MainMenuView::OnClickLevelSelect);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

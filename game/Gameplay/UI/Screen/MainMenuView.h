@@ -61,4 +61,4 @@ private:
     bool _isPressed = false;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -25,4 +25,4 @@ void MenuScreen::HideTutor() {
     if (_tutorialController) _tutorialController->StopTutorial();
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -27,4 +27,4 @@ private:
     Engine::Ref<Tutorial::TutorialController> _tutorialController;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

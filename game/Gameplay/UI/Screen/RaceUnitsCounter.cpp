@@ -17,7 +17,8 @@ void RaceUnitsCounter::SetCounters(std::vector<RaceCounter> counters) {
 
 void RaceUnitsCounter::Write(const RaceCounter& counter, Count& count, double value) {
     count.Shown = value;
-    if (counter._counterText) counter._counterText->SetText(fmt::format("{0}", static_cast<int32_t>(std::lround(value))));
+    if (counter._counterText)
+        counter._counterText->SetText(fmt::format("{0}", static_cast<int32_t>(std::lround(value))));
 }
 
 void RaceUnitsCounter::UpdateCount(Units::RaceType type, int32_t amount) {
@@ -45,4 +46,4 @@ void RaceUnitsCounter::OnFrame() {
     }
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

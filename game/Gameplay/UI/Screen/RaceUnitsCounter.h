@@ -44,4 +44,4 @@ private:
     std::vector<Count> _counts;  // one per entry
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

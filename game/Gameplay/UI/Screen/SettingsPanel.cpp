@@ -15,12 +15,14 @@ using Services::Events::PressSettingsEvent;
 
 const Engine::Color ON_COLOR{0.2f, 0.65f, 0.3f, 1.0f};
 const Engine::Color OFF_COLOR{0.32f, 0.34f, 0.4f, 1.0f};
-} // namespace
+}  // namespace
 
 void SettingsPanel::Init(const Parts& parts) {
     _parts = parts;
     for (size_t i = 0; i < _parts.Toggles.size(); ++i)
-        if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Add(this, [this, i] { OnClickToggle(i); }, static_cast<int>(i));
+        if (_parts.Toggles[i].Button)
+            _parts.Toggles[i].Button->Click.Add(
+                this, [this, i] { OnClickToggle(i); }, static_cast<int>(i));
     if (_parts.BackButton) _parts.BackButton->Click.Add(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::AddListener(this, &SettingsPanel::OnPressSettings);
     GetGameObject().SetActive(false);
@@ -56,4 +58,4 @@ void SettingsPanel::OnDestroy() {
     EventBus<PressSettingsEvent>::RemoveListener(this, &SettingsPanel::OnPressSettings);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

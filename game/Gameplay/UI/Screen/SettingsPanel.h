@@ -45,4 +45,4 @@ private:
     Parts _parts;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

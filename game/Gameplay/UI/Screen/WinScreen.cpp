@@ -52,4 +52,4 @@ void WinScreen::Unsubscribe() {
     if (_continueButton) _continueButton->Click.Remove(this, &WinScreen::OnClickContinue);
 }
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

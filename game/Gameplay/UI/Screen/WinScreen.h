@@ -41,4 +41,4 @@ private:
     bool _isRewardPaid = false;
 };
 
-} // namespace Gameplay::UI::Screen
+}  // namespace Gameplay::UI::Screen

@@ -7,4 +7,4 @@ namespace Gameplay::UI::TransferItems {
 
 class AccuracyResultView final : public ItemTransferController {};
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -11,7 +11,7 @@ namespace Gameplay::UI::TransferItems {
 
 namespace {
 constexpr std::size_t ITEMS_CAPACITY = 100;
-} // namespace
+}  // namespace
 
 ItemEmitter::ItemEmitter() { _items.reserve(ITEMS_CAPACITY); }
 
@@ -85,4 +85,4 @@ void ItemEmitter::CancelRun() {
 
 void ItemEmitter::OnDestroy() { CancelRun(); }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -58,4 +58,4 @@ private:
     std::optional<Engine::CancellationTokenSource> _cts;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

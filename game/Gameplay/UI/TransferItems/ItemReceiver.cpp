@@ -46,4 +46,4 @@ int32_t ItemReceiver::CurrentSum() const {
     return static_cast<int32_t>(_startSum + (change < 0 ? -moved : moved));
 }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

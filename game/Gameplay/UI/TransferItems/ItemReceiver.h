@@ -42,4 +42,4 @@ private:
     int32_t _endSum = 0;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -47,4 +47,4 @@ void ItemTransferController::DetachFromParts() {
 
 void ItemTransferController::OnDestroy() { DetachFromParts(); }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -48,4 +48,4 @@ private:
     Engine::RoutineHandle _completeRoutine;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -23,4 +23,4 @@ void MoneyCounter::ShowSum(int32_t sum) {
     if (_moneyText) _moneyText->SetText(fmt::format("{0}", sum));
 }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -24,4 +24,4 @@ private:
     Engine::Ref<Engine::Text> _moneyText;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -13,4 +13,4 @@ void MoveItem::OnCreate() {
     collider->SetSize({COLLIDER_SIZE, COLLIDER_SIZE});
 }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -21,4 +21,4 @@ private:
     int32_t _sum = 0;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

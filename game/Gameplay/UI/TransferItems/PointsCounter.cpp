@@ -30,4 +30,4 @@ float PointsCounter::FillOf(int32_t sum) const {
     return std::clamp(static_cast<float>(sum) / static_cast<float>(_maxAmount), 0.0f, 1.0f);
 }
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

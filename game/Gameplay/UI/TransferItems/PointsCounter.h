@@ -28,4 +28,4 @@ private:
     Engine::Tween _fillTween;
 };
 
-} // namespace Gameplay::UI::TransferItems
+}  // namespace Gameplay::UI::TransferItems

@@ -10,7 +10,7 @@ namespace Gameplay::UI::Tutorial {
 
 namespace {
 using StageBus = Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>;
-} // namespace
+}  // namespace
 
 void TutorialController::SetViews(std::vector<Engine::Ref<TutorialView>> tutorialViews) {
     _tutorialViews = std::move(tutorialViews);
@@ -33,8 +33,9 @@ void TutorialController::OnChangeTutorialStageHandler(const Services::Events::Ch
 }
 
 void TutorialController::Show(TutorialType type) {
-    const auto found = std::find_if(
-        _tutorialViews.begin(), _tutorialViews.end(), [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });
+    const auto found =
+        std::find_if(_tutorialViews.begin(), _tutorialViews.end(),
+                     [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });
     if (found == _tutorialViews.end()) return;
     (*found)->GetGameObject().SetActive(true);
     (*found)->Play();
@@ -45,4 +46,4 @@ void TutorialController::HideAll() {
         if (view) view->GetGameObject().SetActive(false);
 }
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

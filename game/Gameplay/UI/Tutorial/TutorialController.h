@@ -33,4 +33,4 @@ private:
     std::vector<Engine::Ref<TutorialView>> _tutorialViews;
 };
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

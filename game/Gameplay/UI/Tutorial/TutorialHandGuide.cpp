@@ -130,4 +130,4 @@ void TutorialHandGuide::ShowTips(float now) {
     _tipSince = now;
 }
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

@@ -34,9 +34,9 @@ namespace Gameplay::UI::Tutorial {
 
 class TutorialHandGuide : public Engine::Component {
 public:
-    static constexpr float CLIP_SECONDS = 1.6f;  // the hint clips' loop
+    static constexpr float CLIP_SECONDS = 1.6f;   // the hint clips' loop
     static constexpr float PRESS_SECONDS = 0.3f;  // the hand rests on the first node this long
-    static constexpr float TRAVEL_END = 1.1f;    // and has reached the last node by then
+    static constexpr float TRAVEL_END = 1.1f;     // and has reached the last node by then
     static constexpr float TIP_SECONDS = 4.0f;
 
     static inline const char* const UPGRADE_TIP = "A glowing outline: this node can be upgraded";
@@ -81,4 +81,4 @@ private:
     float _tipSince = -1.0f;  // when the tip on show appeared; negative while none shows
 };
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

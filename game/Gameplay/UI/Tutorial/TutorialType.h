@@ -6,4 +6,4 @@ namespace Gameplay::UI::Tutorial {
 
 enum class TutorialType : int32_t { NONE = 0, DRAG = 1, UPGRADE = 2, GROUP_ATTACK = 3 };
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

@@ -24,4 +24,4 @@ std::string TutorialView::GetTrigger() const {
     }
 }
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

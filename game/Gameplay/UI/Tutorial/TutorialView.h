@@ -27,4 +27,4 @@ private:
     TutorialType _type = TutorialType::NONE;
 };
 
-} // namespace Gameplay::UI::Tutorial
+}  // namespace Gameplay::UI::Tutorial

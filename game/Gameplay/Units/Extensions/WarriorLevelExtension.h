@@ -9,4 +9,4 @@ struct WarriorLevelExtension {
     static constexpr WarriorLevel ConvertIntToLevel(int level) { return static_cast<WarriorLevel>(level); }
 };
 
-} // namespace Gameplay::Units::Extensions
+}  // namespace Gameplay::Units::Extensions

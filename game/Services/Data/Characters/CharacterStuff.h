@@ -24,4 +24,4 @@ struct CharacterStuff {
     std::vector<RaceModel> RaceCollection;  // one per race that has units
 };
 
-} // namespace Services::Data::Characters
+}  // namespace Services::Data::Characters

@@ -9,4 +9,4 @@ struct BotSettings {
     bool IsCanThrowToMyNodes = false;                // may attacks land on its own nodes
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -10,4 +10,4 @@ struct FactorySettings {
     UnitViewSettings UnitViewConfig;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

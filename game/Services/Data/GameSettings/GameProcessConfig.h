@@ -17,4 +17,4 @@ struct GameProcessConfig {
     bool IsShowDebugUI = false;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -10,9 +10,7 @@ namespace Services::Data::GameSettings {
 
 class GameSettings : public Services::WorldSingleton<GameSettings> {
 public:
-    const Services::Data::GameSettings::GameProcessConfig& GameProcessConfig() const {
-        return _gameProcessConfig;
-    }
+    const Services::Data::GameSettings::GameProcessConfig& GameProcessConfig() const { return _gameProcessConfig; }
     // Filled by the boot scene from the loaded assets.
     void SetGameProcessConfig(Services::Data::GameSettings::GameProcessConfig config) {
         _gameProcessConfig = std::move(config);
@@ -22,4 +20,4 @@ private:
     Services::Data::GameSettings::GameProcessConfig _gameProcessConfig;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -22,4 +22,4 @@ struct LevelNodeStatsSettings {
     std::vector<RaceStartLevel> RaceStartLevels;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -13,4 +13,4 @@ struct LevelSettings {
     float ParTime = 120.0f;  // seconds: a win within it earns three stars, within twice it two
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

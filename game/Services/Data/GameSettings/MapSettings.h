@@ -18,10 +18,10 @@ struct MapSettings {
     struct NodeConfig {
         NodeStatsConfig StatsConfig;
         std::vector<Services::Data::GameSettings::RaceSettings> RaceSettings;  // one per race
-        float SpawnUnitDelay = 1.0f;             // seconds between two produced units
-        float BasicUnitDevelopmentTime = 5.0f;   // seconds from BASE to SIMPLE
-        float NumberUnitsMovedMultiplier = 0.33f;  // share of the units one transfer sends
-        int32_t RestoreAfterAttackTime = 5;      // seconds of cool-down after sending
+        float SpawnUnitDelay = 1.0f;                                           // seconds between two produced units
+        float BasicUnitDevelopmentTime = 5.0f;                                 // seconds from BASE to SIMPLE
+        float NumberUnitsMovedMultiplier = 0.33f;                              // share of the units one transfer sends
+        int32_t RestoreAfterAttackTime = 5;                                    // seconds of cool-down after sending
     };
 
     struct NodeUIConfig {
@@ -45,8 +45,8 @@ struct MapSettings {
     NodeConfig NodeSettings;
     HighlightColorSettings HighlightColor;
     UnitTransferSettings TransferSettings;
-    Engine::Prefab NodeUIPrefab;  // the overlay cloned once per node; built by the scene code
+    Engine::Prefab NodeUIPrefab;               // the overlay cloned once per node; built by the scene code
     std::vector<NodeUIConfig> NodeUISettings;  // one per race
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

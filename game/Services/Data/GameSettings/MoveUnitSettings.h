@@ -13,4 +13,4 @@ struct MoveUnitSettings {
     float LineUnitOffset = 2.0f;  // world units between the units of a wave
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -19,4 +19,4 @@ struct NodeStatsConfig {
     int32_t StartCountForNewUnit = 10;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -7,4 +7,4 @@ struct PlayerControllerSettings {
     float DoubleClickDelay = 0.2f;  // seconds: longest gap of a double tap (upgrade)
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -13,4 +13,4 @@ struct RaceSettings {
     Engine::Color HexEmissionColor{1.0f};
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

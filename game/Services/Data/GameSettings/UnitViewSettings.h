@@ -13,7 +13,7 @@ struct UnitViewSettings {
         float ScaleStep = 0.25f;             // scale added per warrior level
         float CreateScaleFXDuration = 1.5f;  // seconds of the growing-in effect
         Engine::Ease CreateScaleFXEaseCurve = Engine::Ease::InOutElastic;
-        Engine::Color AlbedoRestoreColor{0.5f, 0.5f, 0.5f, 1.0f};    // while the node cools down
+        Engine::Color AlbedoRestoreColor{0.5f, 0.5f, 0.5f, 1.0f};  // while the node cools down
         Engine::Color EmissionRestoreColor{0.5f, 0.5f, 0.5f, 1.0f};
     };
 
@@ -25,4 +25,4 @@ struct UnitViewSettings {
     SmallUnitView SmallUnit;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -12,11 +12,11 @@ struct VFXSettings {
     struct Item {
         Engine::Prefab Prefab;  // the effect to clone; built by the scene code
         Gameplay::FX::VfxType Type = Gameplay::FX::VfxType::START_UPGRADE_BLUE;
-        int32_t PoolSize = 5;   // copies made up front
+        int32_t PoolSize = 5;  // copies made up front
     };
 
     std::vector<Item> VfxCollection;
     Engine::Prefab WinVfxPrefab;
 };
 
-} // namespace Services::Data::GameSettings
+}  // namespace Services::Data::GameSettings

@@ -30,7 +30,7 @@ LevelRecord Parse(const std::string& key, const std::string& text) {
     }
 }
 
-} // namespace
+}  // namespace
 
 LevelRecord LevelRecords::Get(const std::string& sceneName) const {
     const std::string key = KeyOf(sceneName);
@@ -59,4 +59,4 @@ void LevelRecords::Save(const std::string& sceneName, const LevelRecord& record)
     Engine::Prefs::SetString(KeyOf(sceneName), json.dump());
 }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

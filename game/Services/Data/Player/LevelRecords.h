@@ -27,4 +27,4 @@ private:
     void Save(const std::string& sceneName, const LevelRecord& record) const;
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

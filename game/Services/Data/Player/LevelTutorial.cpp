@@ -25,4 +25,4 @@ bool LevelTutorial::IsTutorialStarted() const {
     return Engine::Prefs::GetInt(ConstPrm::PrefsKey::GAME_TUTORIAL_STARTED) == FLAG_SET;
 }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

@@ -11,4 +11,4 @@ public:
     bool IsTutorialStarted() const;
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

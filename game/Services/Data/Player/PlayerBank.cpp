@@ -12,4 +12,4 @@ int PlayerBank::GetAmountMoney(int defaultSum) const {
 
 void PlayerBank::SaveMoney(int sum) const { Engine::Prefs::SetInt(ConstPrm::PrefsKey::PLAYER_BANK, sum); }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

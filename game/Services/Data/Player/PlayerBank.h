@@ -9,4 +9,4 @@ public:
     void SaveMoney(int sum) const;
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

@@ -28,4 +28,4 @@ const char* PlayerOptions::KeyOf(Option option) {
     return ConstPrm::PrefsKey::SOUND_EFFECTS_ON;
 }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

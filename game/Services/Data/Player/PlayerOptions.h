@@ -19,4 +19,4 @@ private:
     static const char* KeyOf(Option option);
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

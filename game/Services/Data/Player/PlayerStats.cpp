@@ -12,12 +12,10 @@ void PlayerStats::SetPoints(int pointsAmount) const {
     Engine::Prefs::SetInt(ConstPrm::PrefsKey::PLAYER_POINTS, pointsAmount);
 }
 
-int PlayerStats::GetScraperIndex() const {
-    return Engine::Prefs::GetInt(ConstPrm::PrefsKey::PLAYER_SCRAPER_INDEX);
-}
+int PlayerStats::GetScraperIndex() const { return Engine::Prefs::GetInt(ConstPrm::PrefsKey::PLAYER_SCRAPER_INDEX); }
 
 void PlayerStats::SetScraperIndex(int index) const {
     Engine::Prefs::SetInt(ConstPrm::PrefsKey::PLAYER_SCRAPER_INDEX, index);
 }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

@@ -10,4 +10,4 @@ public:
     void SetScraperIndex(int index) const;
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

@@ -30,7 +30,7 @@ std::unique_ptr<Engine::SqlitePrefsStore> OpenStore(const std::filesystem::path&
     return store;
 }
 
-} // namespace
+}  // namespace
 
 void ProgressStore::Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable) {
     try {
@@ -42,7 +42,8 @@ void ProgressStore::Open(Engine::World& world, const std::filesystem::path& dire
     }
 }
 
-std::optional<std::string> ProgressStore::UnsavedProgress(Engine::World& world, const std::filesystem::path& directory) {
+std::optional<std::string> ProgressStore::UnsavedProgress(Engine::World& world,
+                                                          const std::filesystem::path& directory) {
     Engine::PrefsStore& store = world.GetPrefs();
     store.Save();
     const std::optional<std::string> problem = store.SaveProblem();
@@ -51,4 +52,4 @@ std::optional<std::string> ProgressStore::UnsavedProgress(Engine::World& world, 
                        (directory / Engine::DataDirectory::PREFS_FILE).string(), *problem);
 }
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

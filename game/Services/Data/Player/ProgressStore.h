@@ -28,4 +28,4 @@ public:
     static std::optional<std::string> UnsavedProgress(Engine::World& world, const std::filesystem::path& directory);
 };
 
-} // namespace Services::Data::Player
+}  // namespace Services::Data::Player

@@ -13,7 +13,8 @@ class SceneData {
 public:
     SceneData() = default;
     SceneData(std::string sceneName, GameSettings::LevelSettings levelSettings, std::string layoutName = {})
-        : _sceneName(std::move(sceneName)), _levelSettings(std::move(levelSettings)),
+        : _sceneName(std::move(sceneName)),
+          _levelSettings(std::move(levelSettings)),
           _layoutName(std::move(layoutName)) {}
 
     const std::string& SceneName() const { return _sceneName; }
@@ -26,4 +27,4 @@ private:
     std::string _layoutName;
 };
 
-} // namespace Services::Data::Scene
+}  // namespace Services::Data::Scene

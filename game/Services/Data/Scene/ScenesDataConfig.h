@@ -45,4 +45,4 @@ private:
     GameSettings::LevelSettings _testLevelSettings;
 };
 
-} // namespace Services::Data::Scene
+}  // namespace Services::Data::Scene

@@ -35,9 +35,8 @@ public:
     void SceneName(const char* name, std::string& value) {
         const nlohmann::json* field = Find(name);
         if (!field) return;
-        if (!field->is_string() ||
-            (!field->get_ref<const std::string&>().empty() &&
-             !ScenesDataConfigLoader::IsPlainSceneName(field->get_ref<const std::string&>())))
+        if (!field->is_string() || (!field->get_ref<const std::string&>().empty() &&
+                                    !ScenesDataConfigLoader::IsPlainSceneName(field->get_ref<const std::string&>())))
             Fail(PathOf(name), "must be a scene name of letters, digits, '_' or '-'");
         value = field->get<std::string>();
     }
@@ -102,17 +101,14 @@ std::vector<SceneData> ReadScenes(ObjectReader& reader) {
     return scenes;
 }
 
-void RequireNameWhenFlagged(const ObjectReader& reader, bool flag, const std::string& name,
-                            const char* nameField, const char* flagField) {
-    if (flag && name.empty())
-        reader.Fail(nameField, std::string("must name a scene when ") + flagField + " is true");
+void RequireNameWhenFlagged(const ObjectReader& reader, bool flag, const std::string& name, const char* nameField,
+                            const char* flagField) {
+    if (flag && name.empty()) reader.Fail(nameField, std::string("must name a scene when ") + flagField + " is true");
 }
 
-} // namespace
+}  // namespace
 
-std::filesystem::path ScenesDataConfigLoader::DefaultFile() {
-    return AssetsDirectory::Default() / SCENES_FILE;
-}
+std::filesystem::path ScenesDataConfigLoader::DefaultFile() { return AssetsDirectory::Default() / SCENES_FILE; }
 
 ScenesDataConfig ScenesDataConfigLoader::Load(const std::filesystem::path& file) {
     return FromJson(ConfigLoader::ReadJsonFile(file), file.string());
@@ -130,17 +126,15 @@ ScenesDataConfig ScenesDataConfigLoader::FromJson(const nlohmann::json& object, 
     reader.WarnUnknownFields();
     RequireNameWhenFlagged(reader, values.IsLoadAppStartScene, values.AppStartScene, "AppStartScene",
                            "IsLoadAppStartScene");
-    RequireNameWhenFlagged(reader, values.IsLoadTutorScene, values.TutorialScene, "TutorialScene",
-                           "IsLoadTutorScene");
+    RequireNameWhenFlagged(reader, values.IsLoadTutorScene, values.TutorialScene, "TutorialScene", "IsLoadTutorScene");
     return ScenesDataConfig(std::move(values));
 }
 
 bool ScenesDataConfigLoader::IsPlainSceneName(const std::string& name) {
     // ASCII only, whatever the locale: the name may become part of a file name.
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
 }
 
-} // namespace Services::Data::Scene
+}  // namespace Services::Data::Scene

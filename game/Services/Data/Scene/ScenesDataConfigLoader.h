@@ -35,4 +35,4 @@ public:
     static bool IsPlainSceneName(const std::string& name);
 };
 
-} // namespace Services::Data::Scene
+}  // namespace Services::Data::Scene

@@ -15,4 +15,4 @@ public:
     virtual Engine::Task Load(ProgressCallback onProgress) = 0;
 };
 
-} // namespace Services::Scenes::LoadingScreen
+}  // namespace Services::Scenes::LoadingScreen

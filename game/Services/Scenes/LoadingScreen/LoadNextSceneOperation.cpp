@@ -24,8 +24,7 @@ Engine::Task LoadNextSceneOperation::LoadNextSceneAsync(std::string sceneName) {
         throw SceneLoadError("Scene '" + sceneName + "' cannot be loaded: it is not a scene of the game");
     }
     while (!load->IsDone()) co_await Engine::DelayUnscaled(POLL_DELAY);
-    if (load->Failed())
-        throw SceneLoadError("Loading scene '" + sceneName + "' was replaced by another scene load");
+    if (load->Failed()) throw SceneLoadError("Loading scene '" + sceneName + "' was replaced by another scene load");
     Report(0.9f);
     Engine::Debug::Log("Load scene -{0}- completed!!!", sceneName);
 }
@@ -34,4 +33,4 @@ void LoadNextSceneOperation::Report(float progress) const {
     if (_progressCallback) _progressCallback(progress);
 }
 
-} // namespace Services::Scenes::LoadingScreen
+}  // namespace Services::Scenes::LoadingScreen

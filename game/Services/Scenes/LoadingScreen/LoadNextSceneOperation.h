@@ -34,4 +34,4 @@ private:
     std::string _nextSceneName;
 };
 
-} // namespace Services::Scenes::LoadingScreen
+}  // namespace Services::Scenes::LoadingScreen

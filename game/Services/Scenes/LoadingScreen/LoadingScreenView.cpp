@@ -17,7 +17,7 @@ namespace {
 constexpr float BAR_CHECK_DELAY = 0.001f;
 // The bar reaches its target this long before the hold ends and the screen hides.
 constexpr float CATCH_UP_MARGIN = 0.1f;
-}
+}  // namespace
 
 LoadingScreenView::LoadingScreenView(Engine::Canvas& loadingCanvas, Engine::Image& loadingProgressSlider,
                                      Engine::Text& loadingInfo)
@@ -83,4 +83,4 @@ void LoadingScreenView::HideCanvas(int run) {
 
 float LoadingScreenView::Fill() const { return _loadingProgressSlider ? _loadingProgressSlider->FillAmount() : 0.0f; }
 
-} // namespace Services::Scenes::LoadingScreen
+}  // namespace Services::Scenes::LoadingScreen

@@ -56,4 +56,4 @@ private:
     Engine::RoutineHandle _barRoutine;
 };
 
-} // namespace Services::Scenes::LoadingScreen
+}  // namespace Services::Scenes::LoadingScreen

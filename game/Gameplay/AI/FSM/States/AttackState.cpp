@@ -19,7 +19,7 @@ std::vector<Map::INode*>& NeighboursWhere(const Map::INode& from, std::vector<Ma
     return targets;
 }
 
-} // namespace
+}  // namespace
 
 void AttackState::OnStart() {
     StartTask(TryAttackNeighborNodesAsync(RenewCancellation(), [this] { SwitchToAccumulationTroops(); }));
@@ -28,7 +28,7 @@ void AttackState::OnStart() {
 void AttackState::OnStop() { CancelRun(); }
 
 Engine::Task AttackState::TryAttackNeighborNodesAsync(Engine::CancellationToken token,
-                                                     std::function<void()> completedCallback) {
+                                                      std::function<void()> completedCallback) {
     const RaceType myRace = _agent.MyRace();
     for (Map::INode& from : _agent.Map().GetNodes(myRace)) {
         auto isEnemy = [myRace](RaceType owner) { return owner != myRace && owner != RaceType::NONE; };
@@ -62,4 +62,4 @@ void AttackState::MoveUnitsToNode(Map::INode& from, Map::INode& target) {
 
 void AttackState::SwitchToAccumulationTroops() { _context.SwitchState<TroopAccumulationState>(); }
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

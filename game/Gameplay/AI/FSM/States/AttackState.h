@@ -19,8 +19,7 @@ public:
     void OnStop() override;
 
 private:
-    Engine::Task TryAttackNeighborNodesAsync(Engine::CancellationToken token,
-                                             std::function<void()> completedCallback);
+    Engine::Task TryAttackNeighborNodesAsync(Engine::CancellationToken token, std::function<void()> completedCallback);
     void MoveUnitsToNode(Map::INode& from, Map::INode& target);
     // Sends from `from` to a random one of `targets`; false when there is none.
     bool TryMoveToRandom(Map::INode& from, std::vector<Map::INode*>& targets);
@@ -29,4 +28,4 @@ private:
     std::vector<Map::INode*> _targets;  // reused for every node of a pass
 };
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

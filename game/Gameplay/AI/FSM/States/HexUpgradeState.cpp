@@ -12,7 +12,7 @@ int LevelOf(const Map::INode& node) {
     return Units::Extensions::WarriorLevelExtension::ConvertLevelToInt(node.MyLevel());
 }
 
-} // namespace
+}  // namespace
 
 void HexUpgradeState::OnStart() {
     StartTask(TryUpgradeHexToTargetLevelAsync(RenewCancellation(), [this] { SwitchToAccumulationTroops(); }));
@@ -21,7 +21,7 @@ void HexUpgradeState::OnStart() {
 void HexUpgradeState::OnStop() { CancelRun(); }
 
 Engine::Task HexUpgradeState::TryUpgradeHexToTargetLevelAsync(Engine::CancellationToken token,
-                                                             std::function<void()> completedCallback) {
+                                                              std::function<void()> completedCallback) {
     for (Map::INode& node : _agent.Map().GetNodes(_agent.MyRace())) {
         if (token.IsCancellationRequested()) co_return;
         if (LevelOf(node) >= _agent.TargetLevel()) continue;
@@ -42,4 +42,4 @@ bool HexUpgradeState::IsEveryNodeAtTargetLevel() const {
 
 void HexUpgradeState::SwitchToAccumulationTroops() { _context.SwitchState<TroopAccumulationState>(); }
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

@@ -22,4 +22,4 @@ private:
     void SwitchToAccumulationTroops();
 };
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

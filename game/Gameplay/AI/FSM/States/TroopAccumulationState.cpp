@@ -37,4 +37,4 @@ void TroopAccumulationState::SwitchToNextAction() {
         _context.SwitchState<AttackState>();
 }
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

@@ -23,4 +23,4 @@ private:
     void SwitchToNextAction();
 };
 
-} // namespace Gameplay::AI::FSM::States
+}  // namespace Gameplay::AI::FSM::States

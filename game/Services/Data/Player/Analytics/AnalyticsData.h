@@ -36,4 +36,4 @@ inline void from_json(const nlohmann::ordered_json& json, AnalyticsData& data) {
     data.GameplayTime = json.value("GameplayTime", 0.0f);
 }
 
-} // namespace Services::Data::Player::Analytics
+}  // namespace Services::Data::Player::Analytics

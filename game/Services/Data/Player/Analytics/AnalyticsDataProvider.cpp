@@ -24,4 +24,4 @@ void AnalyticsDataProvider::Save(const AnalyticsData& analyticsData) const {
     Engine::Prefs::Save();
 }
 
-} // namespace Services::Data::Player::Analytics
+}  // namespace Services::Data::Player::Analytics

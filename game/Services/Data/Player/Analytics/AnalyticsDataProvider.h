@@ -13,4 +13,4 @@ public:
     void Save(const AnalyticsData& analyticsData) const;
 };
 
-} // namespace Services::Data::Player::Analytics
+}  // namespace Services::Data::Player::Analytics

@@ -23,4 +23,4 @@ inline void from_json(const nlohmann::ordered_json& json, StartLevelAttempt& att
     attempt.Count = json.value("Count", 0);
 }
 
-} // namespace Services::Data::Player::Analytics
+}  // namespace Services::Data::Player::Analytics
