@@ -141,7 +141,9 @@ TEST_F(PhysicsRaycast, ACastAfterAColliderMovedHitsItWhereItIsNow) {
         c.change(sphere, holder, elsewhere);
         const bool hitNow = Physics::Raycast(glm::vec3(0), glm::vec3(1, 0, 0), 100, hit);
         EXPECT_EQ(hitNow, c.distance >= 0);
-        if (hitNow) EXPECT_FLOAT_EQ(hit.distance, c.distance);
+        if (hitNow) {
+            EXPECT_FLOAT_EQ(hit.distance, c.distance);
+        }
     }
 }
 

@@ -148,7 +148,9 @@ TEST_P(PrefsOpenTroubleTest, IsAnErrorThatLeavesTheFileAlone) {
                       }),
               "");
     EXPECT_EQ(Files(), before);
-    if (fs::is_regular_file(File())) EXPECT_EQ(Testing::ReadWhole(File()), content);
+    if (fs::is_regular_file(File())) {
+        EXPECT_EQ(Testing::ReadWhole(File()), content);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, PrefsOpenTroubleTest,
@@ -234,13 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Troubles, PrefsSaveTroubleTest,
                                                            return std::make_shared<Testing::LockHolder>(
                                                                file, "BEGIN; SELECT count(*) FROM prefs");
                                                        },
-                                                       "locked"},
+                                                       "locked",
+                                                       {}},
                                            SaveTrouble{"AWriterHoldingTheStore",
                                                        [](const fs::path& file) {
                                                            return std::make_shared<Testing::LockHolder>(
                                                                file, "BEGIN IMMEDIATE");
                                                        },
-                                                       "locked"},
+                                                       "locked",
+                                                       {}},
                                            SaveTrouble{"AFullDisk", Nothing, "File too large", {false, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -118,7 +118,9 @@ TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
         const bool written = caseStorage.entries[ENTRY] != c.stored;
         EXPECT_EQ(written, c.writtenOnceAllowed);
         EXPECT_EQ(!store.SaveProblem(), c.writtenOnceAllowed);
-        if (written) EXPECT_EQ(Engine::JsonPrefsStore(caseStorage).GetString("AnalyticsGameData"), "{}");
+        if (written) {
+            EXPECT_EQ(Engine::JsonPrefsStore(caseStorage).GetString("AnalyticsGameData"), "{}");
+        }
     }
 }
 

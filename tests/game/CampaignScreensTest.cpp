@@ -92,8 +92,9 @@ TEST_P(PauseMenuButtonTest, EachButtonOfThePauseMenuDoesWhatItSays) {
                                GetParam().press + R"("}]})");
     EXPECT_EQ(run.Values("press", "shown"), (std::vector<Json>{true, true}));
     EXPECT_EQ(Scenes(run), GetParam().scenes);
-    if (GetParam().scenes.size() > 1)
+    if (GetParam().scenes.size() > 1) {
         EXPECT_EQ(BusLines(run, "ChangeGamePauseEvent").back()["IsPaused"], false) << "leaving resumes the clock";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

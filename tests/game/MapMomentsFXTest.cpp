@@ -127,7 +127,9 @@ TEST_F(MapMomentsFXTest, UpgradeFlashesTheNewWarriorThenGivesItsOwnGlowBack) {
     const Engine::Color own = part.GetMaterial().Emission();
     EXPECT_GT(flashed.r + flashed.g + flashed.b, own.r + own.g + own.b + 0.5f) << "the warrior flashed white";
     for (const auto& entry : map.Config.MapSettings.NodeSettings.RaceSettings)
-        if (entry.Race == RaceType::BLUE) EXPECT_EQ(own, entry.UnitEmissionColor);
+        if (entry.Race == RaceType::BLUE) {
+            EXPECT_EQ(own, entry.UnitEmissionColor);
+        }
 }
 
 // The same battle with and without the moments: the same counts, owners and random numbers.
@@ -149,7 +151,7 @@ TEST(MapMomentsFXLeavesTheGameAlone, SameBattleSameOutcome) {
         run.map.Map().TryMoveUnitsToNode(run.map.Node(1), run.map.Node(0));
         run.map.Run(6.0f);
         return Outcome{run.map.Node(0).UnitCount(), run.map.Node(1).UnitCount(), run.map.Node(0).MyOwner(),
-                       run.map.Node(1).MyOwner(), run.map.World.GetRandom()()};
+                       run.map.Node(1).MyOwner(), static_cast<uint32_t>(run.map.World.GetRandom()())};
     };
     EXPECT_EQ(battle(true), battle(false));
 }
