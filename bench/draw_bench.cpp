@@ -1,10 +1,11 @@
 // Cost of drawing what the player sees, on the software renderer at the full 1080 x 1920 canvas:
-// the largest shipped level, played until the bot's waves are in the air (the frame is frozen
-// there), drawn frame after frame (3D pass and user interface). Reports the median time of a whole frame and the
-// shares of its three parts: building the draw list (projection, culling, shading, painter's
-// sort), rasterising the triangles, and painting the user interface. Each part is timed on its
-// own every iteration (the draw list alone, the frame without the UI, the whole frame) and the
-// shares come from the medians.
+// the largest shipped level, played until the bot's waves are in the air, then drawn frame after
+// frame while the battle goes on (3D pass and user interface). Reports the median time of a whole
+// frame and the shares of its three parts: building the draw list (projection, culling, shading,
+// painter's sort), rasterising the triangles, and painting the user interface. Each part is timed
+// on its own every frame (the draw list alone, the 3D pass alone, the whole frame) and the shares
+// come from the medians. A second benchmark draws the frozen battle in full every time, as a
+// frame where everything changed costs.
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,51 +64,82 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_DrawLevelMidBattle(benchmark::State& state) {
-    Engine::World world;
+// The level opened and played until its battle is under way; false (with the benchmark told why)
+// when the bot never sends.
+bool OpenTheBattle(Engine::World& world, benchmark::State& state, std::string& level) {
     world.GetLogger().SetEcho(false);
     auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    const std::string level = LargestShippedLevel(*content);
+    level = LargestShippedLevel(*content);
     Scenes::GameScenes::Register(world.Scenes(), content);
     world.Scenes().LoadScene(level);
-    if (!PlayUntilTheBattle(world)) {
-        state.SkipWithError("the bot sent no waves");
-        return;
-    }
+    if (PlayUntilTheBattle(world)) return true;
+    state.SkipWithError("the bot sent no waves");
+    return false;
+}
 
-    Engine::HeadlessScreenshot screenshot;
+// Frames as the player gets them: the battle goes on one frame between two drawings (the game's
+// step is not timed). Two screenshots draw every frame, one the whole frame and one the 3D pass
+// alone, so each keeps what it drew the frame before, as a window does.
+void BM_DrawLevelMidBattle(benchmark::State& state) {
+    Engine::World world;
+    std::string level;
+    if (!OpenTheBattle(world, state, level)) return;
+
+    Engine::HeadlessScreenshot whole, scene;
     Engine::SdlUiPainter painter;
+    whole.Renderer().SetOverlayPainter(&painter);
     Engine::DrawListBuilder builder;
     Engine::DrawList list;
     std::vector<double> builds, scenes, frames;
     for (auto _ : state) {
+        world.Step(kFrame);
         auto start = std::chrono::steady_clock::now();
         builder.Build(world, *Engine::Camera::Main(), list);
         builds.push_back(SecondsSince(start));
 
-        screenshot.Renderer().SetOverlayPainter(nullptr);
         start = std::chrono::steady_clock::now();
-        screenshot.Capture(world);
+        scene.Capture(world);
         scenes.push_back(SecondsSince(start));
 
-        screenshot.Renderer().SetOverlayPainter(&painter);
         start = std::chrono::steady_clock::now();
-        screenshot.Capture(world);
+        whole.Capture(world);
         frames.push_back(SecondsSince(start));
     }
-    screenshot.Renderer().SetOverlayPainter(nullptr);
-    const double frame = Median(frames), scene = Median(scenes), build = Median(builds);
+    whole.Renderer().SetOverlayPainter(nullptr);
+    const double frame = Median(frames), pass = Median(scenes), build = Median(builds);
     state.SetLabel(level);
     state.counters["median_frame_ms"] = frame * 1e3;
     state.counters["project_sort_share"] = build / frame;
-    state.counters["rasterise_share"] = (scene - build) / frame;
-    state.counters["ui_share"] = (frame - scene) / frame;
+    state.counters["rasterise_share"] = (pass - build) / frame;
+    state.counters["ui_share"] = (frame - pass) / frame;
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     state.counters["game_seconds"] = world.GetClock().now;
+}
+
+// The same battle frozen, every frame drawn in full by a screenshot that has drawn nothing before:
+// what a frame costs when all of it changes (the camera moving, the first frame of a level).
+void BM_DrawLevelMidBattleInFull(benchmark::State& state) {
+    Engine::World world;
+    std::string level;
+    if (!OpenTheBattle(world, state, level)) return;
+
+    Engine::SdlUiPainter painter;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        Engine::HeadlessScreenshot screenshot;
+        screenshot.Renderer().SetOverlayPainter(&painter);
+        const auto start = std::chrono::steady_clock::now();
+        screenshot.Capture(world);
+        frames.push_back(SecondsSince(start));
+        screenshot.Renderer().SetOverlayPainter(nullptr);
+    }
+    state.SetLabel(level);
+    state.counters["median_frame_ms"] = Median(frames) * 1e3;
 }
 
 }  // namespace
 
 BENCHMARK(BM_DrawLevelMidBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawLevelMidBattleInFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

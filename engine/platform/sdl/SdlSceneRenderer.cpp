@@ -20,8 +20,6 @@ namespace Engine {
 
 namespace {
 
-// Triangles per SDL_RenderGeometry call.
-constexpr size_t kBatchTriangles = 4096;
 // The bands' hex cells: their radius on the logical canvas, the share of it a cell fills (the rest
 // is the gap between cells), and how much lighter than the background the cells by the canvas are.
 constexpr float kBandCellRadius = 56.0f;
@@ -41,13 +39,14 @@ SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer) : _renderer(renderer)
 SdlSceneRenderer::~SdlSceneRenderer() = default;
 
 void SdlSceneRenderer::DrawFrame(World& world) {
-    SDL_Color clear = ToSdl(_clearColor);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
-    DrawBands();
     _drawList.Clear();
-    if (const Camera* camera = world.GetCameras().Main()) {
-        _builder.Build(world, *camera, _drawList);
+    if (const Camera* camera = world.GetCameras().Main()) _builder.Build(world, *camera, _drawList);
+    ConvertDrawList();
+    if (!_keepPass || !_keptPass.Draw(_renderer, _batch, ToSdl(_clearColor))) {
+        SDL_Color clear = ToSdl(_clearColor);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+        DrawBands();
         Submit();
     }
     if (_painter) _painter->Paint(world, _renderer);
@@ -95,19 +94,18 @@ void SdlSceneRenderer::DrawBands() {
     SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
 }
 
+void SdlSceneRenderer::ConvertDrawList() {
+    _batch.clear();
+    for (const DrawVertex& vertex : _drawList.vertices)
+        _batch.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {0.0f, 0.0f}});
+}
+
+// The whole pass in one list, so that SDL pairs its triangles the same way whichever way the
+// pass is drawn (its software renderer fills two triangles that make an upright rectangle as one).
 void SdlSceneRenderer::Submit() {
-    const auto& vertices = _drawList.vertices;
-    for (size_t start = 0; start < vertices.size(); start += kBatchTriangles * 3) {
-        size_t end = std::min(vertices.size(), start + kBatchTriangles * 3);
-        _batch.clear();
-        for (size_t i = start; i < end; ++i)
-            _batch.push_back(
-                {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {0.0f, 0.0f}});
-        if (!TriangleSubmitter::Submit(_renderer, _batch)) {
-            if (!_reportedFailure) Debug::LogError("Drawing the scene failed: {0}", SDL_GetError());
-            _reportedFailure = true;
-            return;
-        }
+    if (!TriangleSubmitter::Submit(_renderer, _batch)) {
+        if (!_reportedFailure) Debug::LogError("Drawing the scene failed: {0}", SDL_GetError());
+        _reportedFailure = true;
     }
 }
 
