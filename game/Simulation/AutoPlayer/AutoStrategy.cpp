@@ -183,13 +183,16 @@ void AutoStrategy::CollectSources(int target, bool forDefence) {
             continue;
         _sources.push_back(i);
     }
-    // Full nodes first: what they send costs nothing, their production is lost anyway.
-    std::sort(_sources.begin(), _sources.end(), [this](int a, int b) {
-        const AutoNode& nodeA = _view.Node(a);
-        const AutoNode& nodeB = _view.Node(b);
-        return std::tuple(!IsFull(a), _hops[static_cast<size_t>(a)], -static_cast<int>(nodeA.Level), -nodeA.Units, a) <
-               std::tuple(!IsFull(b), _hops[static_cast<size_t>(b)], -static_cast<int>(nodeB.Level), -nodeB.Units, b);
-    });
+    // Full nodes first: what they send costs nothing, their production is lost anyway. The keys
+    // are worked out once per source, not at every comparison; the index makes the order total.
+    _sourceKeys.clear();
+    for (int source : _sources) {
+        const AutoNode& node = _view.Node(source);
+        _sourceKeys.emplace_back(!IsFull(source), _hops[static_cast<size_t>(source)], -static_cast<int>(node.Level),
+                                 -node.Units, source);
+    }
+    std::sort(_sourceKeys.begin(), _sourceKeys.end());
+    for (size_t i = 0; i < _sourceKeys.size(); ++i) _sources[i] = std::get<4>(_sourceKeys[i]);
 }
 
 bool AutoStrategy::MaySpare(int source, int target) const {

@@ -16,6 +16,7 @@
 #include "Simulation/AutoPlayer/AutoMove.h"
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace Simulation {
@@ -75,6 +76,8 @@ private:
     AutoCommitments _commitments;
     std::vector<int> _hops;
     std::vector<int> _sources;
+    // The sources' order keys: not full, hops, level and units (both highest first), index.
+    std::vector<std::tuple<bool, int, int, int, int>> _sourceKeys;
 };
 
 }  // namespace Simulation
