@@ -13,6 +13,7 @@
 // callback once that object is destroyed; a sequence is dropped as a whole when any of its tweens
 // loses its target.
 #include "engine/core/Lifetime.h"
+#include "engine/core/StableArray.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenBody.h"
 
@@ -136,8 +137,9 @@ private:
     void Warn(const char* what) const;
     void Reserve();
 
-    // Deques: records never move, so a reference survives callbacks that start new tweens.
-    std::deque<Record> _records;
+    // Records never move, so a reference survives callbacks that start new tweens; they are
+    // reached by slot several times per tween and frame, which the chunked array makes cheap.
+    StableArray<Record> _records;
     std::vector<uint32_t> _freeSlots;
     std::vector<uint32_t> _pendingFree;
     std::vector<uint32_t> _playing;  // slots stepped by Advance
