@@ -22,17 +22,22 @@ public:
     Transform* Parent() const { return _parent; }
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
+    // Setting the value a transform already has is no change: caches of its chain stay valid
+    // (the camera is set to the same pose every frame while it stands still).
     void SetLocalPosition(const glm::vec3& p) {
+        if (p == _localPosition) return;
         _localPosition = p;
         NotePoseChange();
     }
     const glm::quat& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q) {
+        if (q == _localRotation) return;
         _localRotation = q;
         NotePoseChange();
     }
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (s == _localScale) return;
         _localScale = s;
         NotePoseChange();
     }

@@ -61,18 +61,16 @@ void NodeUI::FollowPoint(const glm::vec3& world) {
 
 void NodeUI::PlaceOverFollowedPoint() {
     if (!_mainCamera || !_followed) return;
-    const Engine::Transform& camera = _mainCamera->GetTransform();
-    _placedFromPosition = camera.Position();
-    _placedFromRotation = camera.Rotation();
+    _placedFor.Take(_mainCamera->GetTransform());
     const glm::vec3 screen = _mainCamera->WorldToScreenPoint(*_followed);
     GetTransform().SetPosition({screen.x, screen.y, 0.0f});
 }
 
-// Runs after the camera has taken this frame's pose; a still camera costs a comparison.
+// Runs after the camera has taken this frame's pose; a still camera costs a few comparisons of
+// change counts.
 void NodeUI::OnLateFrame() {
     if (!_mainCamera || !_followed) return;
-    const Engine::Transform& camera = _mainCamera->GetTransform();
-    if (camera.Position() != _placedFromPosition || camera.Rotation() != _placedFromRotation) PlaceOverFollowedPoint();
+    if (!_placedFor.Holds(_mainCamera->GetTransform())) PlaceOverFollowedPoint();
 }
 
 float NodeUI::LabelScale() const { return GetTransform().LocalScale().x; }

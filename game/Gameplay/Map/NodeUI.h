@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TransformChainStamp.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -118,11 +119,10 @@ private:
     Parts _parts;
     float _fullCounterWidth = 0.0f;
     bool _isCompact = false;
-    std::optional<glm::vec3> _followed;   // the world point the overlay stands over
-    glm::vec3 _placedFromPosition{0.0f};  // the camera pose it was last placed for
-    glm::quat _placedFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float _swordAnimationDelay = 2.0f;     // seconds shown, and the shortest gap between two
-    float _swordHitVerticalOffset = 1.0f;  // world height of the reported hit point
+    std::optional<glm::vec3> _followed;      // the world point the overlay stands over
+    Engine::TransformChainStamp _placedFor;  // the camera's chain as it was last placed for
+    float _swordAnimationDelay = 2.0f;       // seconds shown, and the shortest gap between two
+    float _swordHitVerticalOffset = 1.0f;    // world height of the reported hit point
     Engine::Ref<Engine::Camera> _mainCamera;
     Engine::Ref<Engine::UiGradient> _counterGradient;
     std::vector<NodeUIConfig> _settings;
