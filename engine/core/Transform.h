@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 
 namespace Engine {
 
@@ -22,22 +23,23 @@ public:
     Transform* Parent() const { return _parent; }
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    // Setting the value a transform already has is no change: caches of its chain stay valid
-    // (the camera is set to the same pose every frame while it stands still).
+    // Setting the value a transform already has, to the bit, is no change: caches of its chain
+    // stay valid (the camera is set to the same pose every frame while it stands still). A zero
+    // of the other sign is a change, as it may turn a later result's sign.
     void SetLocalPosition(const glm::vec3& p) {
-        if (p == _localPosition) return;
+        if (SameBits(p, _localPosition)) return;
         _localPosition = p;
         NotePoseChange();
     }
     const glm::quat& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q) {
-        if (q == _localRotation) return;
+        if (SameBits(q, _localRotation)) return;
         _localRotation = q;
         NotePoseChange();
     }
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
-        if (s == _localScale) return;
+        if (SameBits(s, _localScale)) return;
         _localScale = s;
         NotePoseChange();
     }
@@ -66,6 +68,10 @@ public:
 private:
     friend class GameObject;
 
+    template <typename Value>
+    static bool SameBits(const Value& a, const Value& b) {
+        return std::memcmp(&a, &b, sizeof(Value)) == 0;
+    }
     void NotePoseChange() {
         NoteChange();
         _identity = IsIdentity();

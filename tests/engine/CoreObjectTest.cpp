@@ -6,12 +6,16 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StableArray.h"
+#include "engine/core/TransformChainStamp.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 using namespace Engine;
 using EngineTests::HookRecorder;
@@ -380,6 +384,64 @@ TEST(CoreTransform, AContainerMovedAwayAndBackIsFollowed) {
     EXPECT_EQ(unit.LocalPosition(), glm::vec3(4, 5, 6));
     c.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(unit.Position(), glm::vec3(6, 5, -4), 1e-5f)));
+}
+
+// A cache of a chain (the camera's, under node labels) holds while every link is set to the pose
+// it already has, and lets go at the first set that changes a bit, a zero's sign included.
+TEST(CoreTransform, SettingThePoseItAlreadyHasIsNoChange) {
+    World world;
+    GameObject& rig = world.CreateObject("rig");
+    Transform& camera = world.CreateObject("camera", &rig).GetTransform();
+    rig.GetTransform().SetLocalPosition({0, 5, -3});
+    camera.SetLocalRotation(glm::angleAxis(0.6f, glm::vec3(1, 0, 0)));
+    TransformChainStamp stamp;
+    stamp.Take(camera);
+    const glm::vec3 world3 = camera.Position();
+    const glm::quat worldTurn = camera.Rotation();
+
+    camera.SetPosition(world3);
+    camera.SetRotation(worldTurn);
+    rig.GetTransform().SetLocalScale(glm::vec3(1.0f));
+    EXPECT_TRUE(stamp.Holds(camera));
+
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"moved", [&] { camera.SetLocalPosition(camera.LocalPosition() + glm::vec3(0, 0, 1e-3f)); }},
+        {"turned", [&] { camera.SetLocalRotation(glm::angleAxis(0.61f, glm::vec3(1, 0, 0))); }},
+        {"scaled", [&] { camera.SetLocalScale(glm::vec3(2.0f)); }},
+        {"parent moved",
+         [&] {
+             rig.GetTransform().SetLocalPosition({0, 5, -2});
+         }},
+        {"zero of the other sign",
+         [&] {
+             rig.GetTransform().SetLocalPosition({-0.0f, 5, -2});
+         }},
+    };
+    for (const Case& c : cases) {
+        stamp.Take(camera);
+        c.set();
+        EXPECT_FALSE(stamp.Holds(camera)) << c.what;
+    }
+}
+
+// Elements keep their address while the array grows past chunk after chunk.
+TEST(CoreStableArray, ElementsStayPutAsTheArrayGrows) {
+    StableArray<int, 2> array;
+    std::vector<int*> addresses;
+    for (int i = 0; i < 19; ++i) {
+        int& added = array.emplace_back();
+        added = i * 10;
+        addresses.push_back(&added);
+    }
+    ASSERT_EQ(array.size(), 19u);
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        EXPECT_EQ(&array[i], addresses[i]) << "element " << i;
+        EXPECT_EQ(array[i], static_cast<int>(i) * 10) << "element " << i;
+    }
 }
 
 TEST(CoreTransform, LookAtTurnsForwardToTheTarget) {
