@@ -1,5 +1,5 @@
 // Query parameters and the clock through the JavaScript bridge; visibility through emscripten's
-// HTML5 event API.
+// HTML5 event API. The bridge's body is JavaScript, kept from the formatter (it would split "===").
 #include "engine/platform/web/BrowserPage.h"
 
 #include <emscripten/emscripten.h>
@@ -11,14 +11,16 @@
 namespace {
 
 // Null when absent; else the value, in a buffer for the caller to free.
+// clang-format off
 EM_JS(char*, hexclash_query_parameter, (const char* name), {
     var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
-    if (value == = null) return 0;
+    if (value === null) return 0;
     var size = lengthBytesUTF8(value) + 1;
     var buffer = _malloc(size);
     stringToUTF8(value, buffer, size);
     return buffer;
 });
+// clang-format on
 
 }  // namespace
 

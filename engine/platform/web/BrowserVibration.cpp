@@ -1,6 +1,6 @@
 // navigator.vibrate through the JavaScript bridge. A phone's motor needs a few milliseconds more
 // than a pad's rumble before it is felt at all, so the pulses are a little longer than the SDL
-// backend's.
+// backend's. The bridge's body is JavaScript, kept from the formatter (it would split "===").
 #include "engine/platform/web/BrowserVibration.h"
 
 #include <emscripten/emscripten.h>
@@ -9,11 +9,13 @@ namespace {
 
 // Before the player has touched the page a call is refused with a console error each time (the
 // bot's attacks can pulse first, after a reload into a level), so it is not made until then.
+// clang-format off
 EM_JS(void, hexclash_vibrate, (int milliseconds), {
-    if (typeof navigator == = "undefined" || !navigator.vibrate) return;
+    if (typeof navigator === "undefined" || !navigator.vibrate) return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 int Milliseconds(Engine::HapticPulse pulse) {
     switch (pulse) {

@@ -1,5 +1,6 @@
 // localStorage reached through the JavaScript bridge. Texts cross it as UTF-8 in buffers the
-// JavaScript side allocates and this side frees.
+// JavaScript side allocates and this side frees. The bridge's bodies are JavaScript, kept from the
+// formatter, which would split their "===" into a syntax error.
 #include "engine/platform/web/LocalStorage.h"
 
 #include <emscripten/emscripten.h>
@@ -10,12 +11,13 @@
 namespace {
 
 // 0: no such entry; 1: `*out` holds the text; 2: `*out` holds why the browser refused.
+// clang-format off
 EM_JS(int, hexclash_local_storage_read, (const char* name, char** out), {
     var status = 1;
     var text;
     try {
         text = window.localStorage.getItem(UTF8ToString(name));
-        if (text == = null) return 0;
+        if (text === null) return 0;
     } catch (e) {
         status = 2;
         text = (e && e.name) ? e.name + ": " + e.message : String(e);
@@ -26,8 +28,10 @@ EM_JS(int, hexclash_local_storage_read, (const char* name, char** out), {
     HEAP32[out >> 2] = buffer;
     return status;
 });
+// clang-format on
 
 // Null when written; else why the browser refused, in a buffer for the caller to free.
+// clang-format off
 EM_JS(char*, hexclash_local_storage_write, (const char* name, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
@@ -40,6 +44,7 @@ EM_JS(char*, hexclash_local_storage_write, (const char* name, const char* text),
         return buffer;
     }
 });
+// clang-format on
 
 using BridgeText = std::unique_ptr<char, decltype(&std::free)>;
 
