@@ -3,14 +3,19 @@
 //     profile, the files served from localhost (the median of five loads);
 //   - download: index.html, hexclash.js, hexclash.wasm and hexclash.data, gzip-compressed;
 //   - frames: the median and 95th percentile time between animation frames on the largest level
-//     mid-battle (the autoplayer against the bot, measured from 60 s into the level for 10 s).
-// Usage: node measure.mjs [BUILD_DIR] [--level NAME] [--screenshot FILE.png]
+//     mid-battle (the autoplayer against the bot, measured from 60 s into the level for 10 s);
+//   - where a frame goes, over the same 10 s: the game's own frame in the page (events, the
+//     World's step, building the draw list and handing it to WebGL, timed around each animation
+//     frame of the main loop), and the CPU time per frame of the page's process and of the GPU
+//     process, which is where SwiftShader fills the pixels (read from /proc, so Linux only).
+// Usage: node measure.mjs [BUILD_DIR] [--level NAME] [--scale N] [--screenshot FILE.png]
+// --scale sets the phone's device pixels per CSS pixel (3 by default), to see what pixels cost.
 // The screenshot is the level at the moment its frames begin to be measured.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
-import { launchBrowser, openPage, serve, waitFor } from "./page.mjs";
+import { PHONE, launchBrowser, openPage, serve, waitFor } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -19,6 +24,40 @@ const positional = args.filter((arg, i) => !arg.startsWith("--") && !(i > 0 && a
 const buildDirectory = path.resolve(positional[0] ?? path.join(here, "..", "..", "build-web"));
 const level = option("--level", "Level_12");
 const screenshot = option("--screenshot", null);
+const phone = { ...PHONE, deviceScaleFactor: Number(option("--scale", PHONE.deviceScaleFactor)) };
+
+const CLOCK_TICKS_PER_SECOND = 100;
+
+// The CPU seconds used so far by each of the browser's processes, by role ("gpu-process",
+// "renderer", ..., "browser" for the first one), summed over processes of the same role.
+function processSeconds(browserPid) {
+  const children = new Map();
+  for (const entry of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push({ pid: Number(entry), seconds: (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS_PER_SECOND });
+    } catch { /* the process ended meanwhile */ }
+  }
+  const seconds = {};
+  const visit = (pid, own) => {
+    let role = "browser";
+    if (pid !== browserPid) {
+      const args = fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").split(/[\0 ]/);  // a renamed process has one line
+      role = (args.find((arg) => arg.startsWith("--type=")) ?? "--type=other").slice(7);
+    }
+    seconds[role] = (seconds[role] ?? 0) + own;
+    for (const child of children.get(pid) ?? []) {
+      try { visit(child.pid, child.seconds); } catch { /* the process ended meanwhile */ }
+    }
+  };
+  const self = fs.readFileSync(`/proc/${browserPid}/stat`, "utf8");
+  const fields = self.slice(self.lastIndexOf(")") + 2).split(" ");
+  visit(browserPid, (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS_PER_SECOND);
+  return seconds;
+}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
@@ -38,7 +77,7 @@ try {
   const startups = [];
   for (let run = 0; run < 5; ++run) {
     const context = await browser.createBrowserContext();
-    const { page, log } = await openPage(context);
+    const { page, log } = await openPage(context, phone);
     await page.goto(`${server.url}index.html`);
     const line = await waitFor(log, "First frame of MainMenu drawn", 30, "the menu");
     startups.push(Number(/drawn (\d+) ms/.exec(line)[1]));
@@ -46,23 +85,33 @@ try {
   }
   console.log(`start-up to the first drawn menu frame: median ${median(startups)} ms (${startups.join(", ")} ms)`);
 
-  const { page, log } = await openPage(browser);
+  const { page, log } = await openPage(browser, phone);
   await page.goto(`${server.url}index.html?scene=${level}&player=auto`);
   await waitFor(log, `First frame of ${level} drawn`, 30, level);
   await new Promise((resolve) => setTimeout(resolve, 60000));
   if (screenshot) await page.screenshot({ path: screenshot });
-  const intervals = await page.evaluate(() => new Promise((resolve) => {
-    const times = [];
+  const before = processSeconds(browser.process().pid);
+  const { intervals, gameFrames } = await page.evaluate(() => new Promise((resolve) => {
+    const times = [], gameFrames = [];
+    let began = 0;
+    Module.preMainLoop = () => { began = performance.now(); };
+    Module.postMainLoop = () => { gameFrames.push(performance.now() - began); };
     const frame = (now) => {
       times.push(now);
       if (now - times[0] < 10000) requestAnimationFrame(frame);
-      else resolve(times.slice(1).map((t, i) => t - times[i]));
+      else resolve({ intervals: times.slice(1).map((t, i) => t - times[i]), gameFrames });
     };
     requestAnimationFrame(frame);
   }));
+  const after = processSeconds(browser.process().pid);
   console.log(`frames on ${level} mid-battle: median ${median(intervals).toFixed(2)} ms, ` +
               `95th percentile ${percentile(intervals, 0.95).toFixed(2)} ms, ` +
               `${(1000 / median(intervals)).toFixed(1)} fps over ${intervals.length} frames`);
+  console.log(`the game's own frame (step, draw list, WebGL calls): median ${median(gameFrames).toFixed(2)} ms, ` +
+              `95th percentile ${percentile(gameFrames, 0.95).toFixed(2)} ms`);
+  const perFrame = (role) => (((after[role] ?? 0) - (before[role] ?? 0)) * 1000 / intervals.length).toFixed(1);
+  console.log(`CPU per frame: page ${perFrame("renderer")} ms, GPU process ${perFrame("gpu-process")} ms, ` +
+              `browser ${perFrame("browser")} ms`);
   if (log.errors.length) console.log(`console errors: ${log.errors.join(" | ")}`);
 } finally {
   await browser.close();
