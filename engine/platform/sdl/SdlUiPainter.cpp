@@ -84,11 +84,13 @@ void SdlUiPainter::AddImage(const Image& image) {
     shape.color = image.GetColor() * ButtonTint(image.GetComponent<Button>());
     const auto* gradient = image.GetComponent<UiGradient>();
     shape.gradient = gradient && gradient->IsActiveAndEnabled() ? gradient : nullptr;
-    _shapeGeometry.clear();
-    UiShapeGeometry::Append(shape, _shapeGeometry);
-    // A GPU renderer draws the shape from the atlas's white corner, with the texts, in one call;
-    // the software renderer copies it from the shape cache once it stays the same.
+    // A GPU renderer draws the shape from the atlas's white corner, with the texts, in one call,
+    // its circles cut no finer than their size on the screen needs; the software renderer copies
+    // it from the shape cache once it stays the same.
     const TextAtlas* atlas = _fonts.Atlas(_renderer);
+    _shapeGeometry.clear();
+    UiShapeGeometry::Append(shape, _shapeGeometry,
+                            atlas ? CircleSegmentsOnScreen(shape.rect) : UiShapeGeometry::CircleSegments);
     const SDL_FPoint white = atlas ? atlas->WhiteTexel() : SDL_FPoint{0.0f, 0.0f};
     _shapeTriangles.clear();
     for (const UiVertex& vertex : _shapeGeometry)
@@ -146,6 +148,14 @@ void SdlUiPainter::Flush() {
 void SdlUiPainter::ReportFailure() {
     if (!_reportedFailure) Debug::LogError("Drawing the user interface failed: {0}", SDL_GetError());
     _reportedFailure = true;
+}
+
+// The canvas is drawn scaled to the output (SDL's logical size): the segments for the circle's
+// radius in output pixels (an ellipse's longer one).
+int SdlUiPainter::CircleSegmentsOnScreen(const Rect& rect) const {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    return UiShapeGeometry::CircleSegmentsFor(0.5f * std::max(rect.size.x * scaleX, rect.size.y * scaleY));
 }
 
 // The element's turn in the screen plane: the angle its rotation gives the x axis.

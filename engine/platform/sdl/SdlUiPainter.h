@@ -49,6 +49,7 @@ private:
     void DrawTextTexture(const Text& text, const RectTransform& layout, Color color, glm::vec2 offset);
     void Flush();
     void ReportFailure();
+    int CircleSegmentsOnScreen(const Rect& rect) const;
     static float Roll(const GameObject& object);
 
     FontCache _fonts;

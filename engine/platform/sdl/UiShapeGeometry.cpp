@@ -54,9 +54,9 @@ void AppendArc(std::vector<glm::vec2>& points, glm::vec2 centre, glm::vec2 radiu
 
 }  // namespace
 
-void UiShapeGeometry::Append(const UiShape& shape, std::vector<UiVertex>& out) {
+void UiShapeGeometry::Append(const UiShape& shape, std::vector<UiVertex>& out, int circleSegments) {
     if (shape.fillAmount <= 0.0f || shape.rect.size.x <= 0.0f || shape.rect.size.y <= 0.0f) return;
-    std::vector<glm::vec2> polygon = Outline(shape);
+    std::vector<glm::vec2> polygon = Outline(shape, circleSegments);
     glm::vec2 fanCentre = shape.rect.Center();
     if (shape.fillAmount < 1.0f && shape.fillMethod == FillMethod::Radial) {
         polygon = RadialSector(polygon, fanCentre, shape.fillAmount * kTwoPi);
@@ -78,13 +78,21 @@ void UiShapeGeometry::Append(const UiShape& shape, std::vector<UiVertex>& out) {
     out.push_back({Turned(shape, polygon.front()), ColorAt(shape, polygon.front())});
 }
 
+// An edge of n segments strays from a circle of radius r by r * (1 - cos(pi / n)) at its middle.
+int UiShapeGeometry::CircleSegmentsFor(float radius) {
+    constexpr float kLargestStray = 0.25f;
+    if (radius <= kLargestStray) return FewestCircleSegments;
+    const float needed = glm::pi<float>() / std::acos(1.0f - kLargestStray / radius);
+    return std::clamp(static_cast<int>(std::ceil(needed)), FewestCircleSegments, CircleSegments);
+}
+
 // Clockwise on screen, starting at the top.
-std::vector<glm::vec2> UiShapeGeometry::Outline(const UiShape& shape) {
+std::vector<glm::vec2> UiShapeGeometry::Outline(const UiShape& shape, int circleSegments) {
     const Rect& rect = shape.rect;
     std::vector<glm::vec2> points;
     if (shape.shape == ImageShape::Circle) {
-        AppendArc(points, rect.Center(), rect.size * 0.5f, 0.0f, kTwoPi * (1.0f - 1.0f / CircleSegments),
-                  CircleSegments - 1);
+        const float last = kTwoPi * (1.0f - 1.0f / static_cast<float>(circleSegments));
+        AppendArc(points, rect.Center(), rect.size * 0.5f, 0.0f, last, circleSegments - 1);
         return points;
     }
     if (shape.shape == ImageShape::Hexagon) {

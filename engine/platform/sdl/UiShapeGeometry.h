@@ -36,13 +36,20 @@ struct UiShape {
 class UiShapeGeometry {
 public:
     static constexpr int CircleSegments = 48;
+    static constexpr int FewestCircleSegments = 12;
     static constexpr int CornerSegments = 6;
 
-    // Appends the shape's triangles (three vertices each) to `out`.
-    static void Append(const UiShape& shape, std::vector<UiVertex>& out);
+    // Appends the shape's triangles (three vertices each) to `out`, a circle cut into
+    // `circleSegments` edges.
+    static void Append(const UiShape& shape, std::vector<UiVertex>& out, int circleSegments = CircleSegments);
+    // The fewest edges, between FewestCircleSegments and CircleSegments, that keep a circle of
+    // `radius` pixels within a quarter of a pixel of round. A GPU renderer pays for every
+    // triangle (SwiftShader, the browser's software WebGL, most of all), and the interface's
+    // small rings and dots need far fewer than a large circle does.
+    static int CircleSegmentsFor(float radius);
 
 private:
-    static std::vector<glm::vec2> Outline(const UiShape& shape);
+    static std::vector<glm::vec2> Outline(const UiShape& shape, int circleSegments);
     static std::vector<glm::vec2> ClipRightOf(const std::vector<glm::vec2>& polygon, float maxX);
     static std::vector<glm::vec2> RadialSector(const std::vector<glm::vec2>& polygon, glm::vec2 centre, float sweep);
     static Color ColorAt(const UiShape& shape, glm::vec2 point);
