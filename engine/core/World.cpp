@@ -18,11 +18,6 @@
 
 namespace Engine {
 
-namespace {
-// The newest live World of this thread; each one remembers the one before it.
-thread_local World* t_current = nullptr;
-}  // namespace
-
 World::World()
     : _previous(t_current),
       _scheduler(std::make_unique<Scheduler>(_clock)),
@@ -53,12 +48,7 @@ World::~World() {
         if (w->_previous == this) w->_previous = _previous;
 }
 
-World& World::Current() {
-    if (!t_current) throw std::logic_error("No Engine::World exists; create one first");
-    return *t_current;
-}
-
-bool World::HasCurrent() { return t_current != nullptr; }
+void World::ThrowNoWorld() { throw std::logic_error("No Engine::World exists; create one first"); }
 
 void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
     _prefs = prefs ? std::move(prefs) : std::make_unique<MemoryPrefsStore>();

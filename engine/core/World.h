@@ -61,8 +61,12 @@ public:
     World& operator=(const World&) = delete;
 
     // The World the facades use: the most recently constructed one still alive on this thread.
-    static World& Current();
-    static bool HasCurrent();
+    // Read several hundred times a frame (every clock read goes through it), so it is inline.
+    static World& Current() {
+        if (!t_current) ThrowNoWorld();
+        return *t_current;
+    }
+    static bool HasCurrent() { return t_current != nullptr; }
 
     // One frame advancing both clocks by `dt` seconds (game clock stopped while paused).
     void Step(float dt);
@@ -107,6 +111,11 @@ public:
     void ForgetComponent(Component& component);
 
 private:
+    // The newest live World of this thread; each one remembers the one before it.
+    static constinit inline thread_local World* t_current = nullptr;
+
+    [[noreturn]] static void ThrowNoWorld();
+
     void RunPhysicsSteps();
     void RunFirstFrames();
     // The components that run the per-frame hook `hook` (one Component::FrameHook bit).

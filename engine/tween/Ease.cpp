@@ -52,6 +52,9 @@ float Easing::Evaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     if (ease == Ease::Linear) return t;
+    // The default curve, which most tweens (every unit's jump) keep: the same formula, called
+    // directly instead of through the table.
+    if (ease == Ease::OutQuad) return Out(InQuad, t);
     const int offset = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const Curve in = kFamilies[offset / 3];
     switch (offset % 3) {
