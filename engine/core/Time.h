@@ -1,23 +1,28 @@
 #pragma once
 // The clocks of the current World. The game clock (Now, Delta) drives every gameplay wait and
 // stops while the game is paused; the application clock (Unscaled) never stops and drives the
-// loading screen.
+// loading screen. Read hundreds of times a frame, so every accessor is inline.
+#include "engine/core/World.h"
+
 namespace Engine {
 
 class Time {
 public:
-    static float Now();       // game seconds since the world started
-    static float Delta();     // game seconds of this frame (0 while paused)
-    static float Unscaled();  // application seconds since the world started
-    static float UnscaledDelta();
-    static float FixedDelta();  // physics step, default 1/50 s
-    static int FrameCount();
-    static bool IsPaused();
-    static void SetPaused(bool paused);
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    static bool VSync();
-    static void SetVSync(bool on);
+    static float Now() { return CurrentClock().now; }            // game seconds since the world started
+    static float Delta() { return CurrentClock().delta; }        // game seconds of this frame (0 while paused)
+    static float Unscaled() { return CurrentClock().unscaled; }  // application seconds since the world started
+    static float UnscaledDelta() { return CurrentClock().unscaledDelta; }
+    static float FixedDelta() { return CurrentClock().fixedDelta; }  // physics step, default 1/50 s
+    static int FrameCount() { return CurrentClock().frameCount; }
+    static bool IsPaused() { return CurrentClock().paused; }
+    static void SetPaused(bool paused) { CurrentClock().paused = paused; }
+    static int TargetFrameRate() { return CurrentClock().targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { CurrentClock().targetFrameRate = fps; }
+    static bool VSync() { return CurrentClock().vsync; }
+    static void SetVSync(bool on) { CurrentClock().vsync = on; }
+
+private:
+    static Clock& CurrentClock() { return World::Current().GetClock(); }
 };
 
 }  // namespace Engine
