@@ -107,7 +107,6 @@ bool KeptScenePass::Prepare(SDL_Renderer* renderer, int width, int height) {
     _columns = (width + TileSize - 1) / TileSize;
     _rows = (height + TileSize - 1) / TileSize;
     _keptHashes.assign(static_cast<size_t>(_columns) * _rows, 0);
-    _rowTriangles.resize(static_cast<size_t>(_rows));
     return true;
 }
 
@@ -131,7 +130,6 @@ void KeptScenePass::Measure(const std::vector<SDL_Vertex>& triangles, float scal
 void KeptScenePass::HashTiles(const SDL_Color& background) {
     const uint64_t seed = Mix(ColourBits(background), 0x5ce7e5ull);
     _hashes.assign(static_cast<size_t>(_columns) * _rows, seed);
-    for (auto& row : _rowTriangles) row.clear();
     for (size_t t = 0; t < _boxes.size(); ++t) {
         const Box& box = _boxes[t];
         const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
@@ -139,7 +137,6 @@ void KeptScenePass::HashTiles(const SDL_Color& background) {
         if (x0 >= x1 || y0 >= y1) continue;
         const uint64_t hash = _triangleHashes[t];
         for (int row = y0 / TileSize; row <= (y1 - 1) / TileSize; ++row) {
-            _rowTriangles[static_cast<size_t>(row)].push_back(static_cast<uint32_t>(t));
             for (int column = x0 / TileSize; column <= (x1 - 1) / TileSize; ++column) {
                 uint64_t& tile = _hashes[static_cast<size_t>(row) * _columns + column];
                 tile = Mix(tile, hash);
@@ -148,45 +145,61 @@ void KeptScenePass::HashTiles(const SDL_Color& background) {
     }
 }
 
-// Each row's changed tiles, run by run, drawn into the kept texture at the output's own scale, so
-// that SDL snaps and fills every triangle there as it would in the output.
+// The changed tiles gathered into rectangles (a row's run of changed tiles joins a rectangle of
+// the row above that it touches), each drawn again into the kept texture with the triangles that
+// reach it: a triangle spanning several rows of a change is sent once, not once per row.
 bool KeptScenePass::Redraw(const std::vector<SDL_Vertex>& triangles, float scaleX, float scaleY,
                            const SDL_Color& background) {
+    GatherChanges();
+    if (_changes.empty()) return true;
+    if (SDL_SetRenderTarget(_renderer, _texture) != 0) return false;
+    bool drawn = true;
+    for (const TileRect& change : _changes)
+        if (drawn) drawn = RedrawChange(triangles, change, scaleX, scaleY, background);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return SDL_SetRenderTarget(_renderer, nullptr) == 0 && drawn;
+}
+
+void KeptScenePass::GatherChanges() {
     _redrawnTiles = 0;
+    _changes.clear();
     const auto changed = [&](int row, int column) {
         const size_t tile = static_cast<size_t>(row) * _columns + column;
         return _allDirty || _hashes[tile] != _keptHashes[tile];
     };
-    bool targetSet = false, drawn = true;
-    for (int row = 0; row < _rows && drawn; ++row) {
-        for (int column = 0; column < _columns && drawn;) {
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns;) {
             if (!changed(row, column)) {
                 ++column;
                 continue;
             }
             int end = column + 1;
             while (end < _columns && changed(row, end)) ++end;
-            if (!targetSet) drawn = targetSet = SDL_SetRenderTarget(_renderer, _texture) == 0;
-            if (drawn) drawn = RedrawRun(triangles, row, column, end, scaleX, scaleY, background);
             _redrawnTiles += static_cast<size_t>(end - column);
+            const auto above = std::find_if(_changes.begin(), _changes.end(), [&](const TileRect& rect) {
+                return rect.endRow == row && rect.firstColumn < end && column < rect.endColumn;
+            });
+            if (above == _changes.end()) {
+                _changes.push_back({column, end, row, row + 1});
+            } else {
+                above->firstColumn = std::min(above->firstColumn, column);
+                above->endColumn = std::max(above->endColumn, end);
+                above->endRow = row + 1;
+            }
             column = end;
         }
     }
-    if (targetSet) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        drawn = SDL_SetRenderTarget(_renderer, nullptr) == 0 && drawn;
-    }
-    return drawn;
 }
 
 // The clip and the background are set in device pixels (at scale 1), the triangles at the
-// output's scale.
-bool KeptScenePass::RedrawRun(const std::vector<SDL_Vertex>& triangles, int row, int firstColumn, int endColumn,
-                              float scaleX, float scaleY, const SDL_Color& background) {
-    const int x0 = firstColumn * TileSize, y0 = row * TileSize;
-    const SDL_Rect clip{x0, y0, std::min(endColumn * TileSize, _width) - x0, std::min(y0 + TileSize, _height) - y0};
+// output's scale. Rectangles that overlap draw their common pixels twice, the same both times.
+bool KeptScenePass::RedrawChange(const std::vector<SDL_Vertex>& triangles, const TileRect& change, float scaleX,
+                                 float scaleY, const SDL_Color& background) {
+    const int x0 = change.firstColumn * TileSize, y0 = change.firstRow * TileSize;
+    const SDL_Rect clip{x0, y0, std::min(change.endColumn * TileSize, _width) - x0,
+                        std::min(change.endRow * TileSize, _height) - y0};
     _run.clear();
-    for (uint32_t t : _rowTriangles[static_cast<size_t>(row)]) {
+    for (size_t t = 0; t < _boxes.size(); ++t) {
         const Box& box = _boxes[t];
         if (box.x1 <= clip.x || box.x0 >= clip.x + clip.w || box.y1 <= clip.y || box.y0 >= clip.y + clip.h) continue;
         _run.insert(_run.end(), &triangles[t * 3], &triangles[t * 3] + 3);

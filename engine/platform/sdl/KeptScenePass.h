@@ -29,7 +29,7 @@ namespace Engine {
 
 class KeptScenePass {
 public:
-    static constexpr int TileSize = 32;  // device pixels
+    static constexpr int TileSize = 16;  // device pixels: small, as most changes are a unit's size
 
     KeptScenePass();
     ~KeptScenePass();
@@ -50,6 +50,9 @@ private:
     struct Box {
         int x0, y0, x1, y1;  // device pixels [x0, x1) x [y0, y1)
     };
+    struct TileRect {
+        int firstColumn, endColumn, firstRow, endRow;  // tiles [first, end)
+    };
 
     bool Keepable(SDL_Renderer* renderer, int& width, int& height) const;
     bool Prepare(SDL_Renderer* renderer, int width, int height);
@@ -57,21 +60,22 @@ private:
     void Measure(const std::vector<SDL_Vertex>& triangles, float scaleX, float scaleY);
     void HashTiles(const SDL_Color& background);
     bool Redraw(const std::vector<SDL_Vertex>& triangles, float scaleX, float scaleY, const SDL_Color& background);
-    bool RedrawRun(const std::vector<SDL_Vertex>& triangles, int row, int firstColumn, int endColumn, float scaleX,
-                   float scaleY, const SDL_Color& background);
+    void GatherChanges();
+    bool RedrawChange(const std::vector<SDL_Vertex>& triangles, const TileRect& change, float scaleX, float scaleY,
+                      const SDL_Color& background);
     bool CopyToOutput();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
-    int _width = 0, _height = 0;                       // of the texture and the output, in device pixels
-    int _columns = 0, _rows = 0;                       // of tiles
-    bool _allDirty = true;                             // nothing kept yet, or what is kept cannot be trusted
-    std::vector<Box> _boxes;                           // per triangle of this frame: the device pixels it can reach
-    std::vector<uint64_t> _triangleHashes;             // and its hash
-    std::vector<uint64_t> _hashes;                     // per tile, this frame
-    std::vector<uint64_t> _keptHashes;                 // per tile, what the texture shows
-    std::vector<std::vector<uint32_t>> _rowTriangles;  // per row of tiles: the triangles reaching it, in order
-    std::vector<SDL_Vertex> _run;                      // scratch: the triangles of one redrawn run of tiles
+    int _width = 0, _height = 0;            // of the texture and the output, in device pixels
+    int _columns = 0, _rows = 0;            // of tiles
+    bool _allDirty = true;                  // nothing kept yet, or what is kept cannot be trusted
+    std::vector<Box> _boxes;                // per triangle of this frame: the device pixels it can reach
+    std::vector<uint64_t> _triangleHashes;  // and its hash
+    std::vector<uint64_t> _hashes;          // per tile, this frame
+    std::vector<uint64_t> _keptHashes;      // per tile, what the texture shows
+    std::vector<TileRect> _changes;         // this frame's changed tiles, gathered into rectangles
+    std::vector<SDL_Vertex> _run;           // scratch: the triangles reaching one of them
     size_t _redrawnTiles = 0;
 };
 
