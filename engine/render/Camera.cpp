@@ -36,12 +36,6 @@ glm::mat4 Camera::WorldToViewMatrix() const {
     return glm::translate(inverseRotation, -t.Position());
 }
 
-glm::vec2 Camera::ViewToScreenPoint(const glm::vec3& view) const {
-    glm::vec2 ndc = glm::vec2(view) / HalfExtent();
-    if (!IsOrthographic()) ndc /= view.z;
-    return {(ndc.x + 1.0f) * 0.5f * LogicalScreen::Width, (1.0f - ndc.y) * 0.5f * LogicalScreen::Height};
-}
-
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     glm::vec3 view = WorldToViewPoint(world);
     return {ViewToScreenPoint(view), view.z};

@@ -16,6 +16,20 @@ namespace Engine {
 
 enum class Projection { Perspective, Orthographic };
 
+// A camera's mapping from its own frame to the logical screen, worked out once for the many points
+// of a frame.
+struct ScreenProjection {
+    glm::vec2 halfExtent;  // of the view at depth 1 (perspective) or of the view box (orthographic)
+    bool orthographic = false;
+
+    // Screen position of a point in the camera's frame (its depth must be positive in perspective).
+    glm::vec2 ToScreen(const glm::vec3& view) const {
+        glm::vec2 ndc = glm::vec2(view) / halfExtent;
+        if (!orthographic) ndc /= view.z;
+        return {(ndc.x + 1.0f) * 0.5f * LogicalScreen::Width, (1.0f - ndc.y) * 0.5f * LogicalScreen::Height};
+    }
+};
+
 class Camera : public Component {
 public:
     // The first live, active camera of the World, or nullptr when there is none.
@@ -47,7 +61,8 @@ public:
     // The same as a matrix, for transforming many points.
     glm::mat4 WorldToViewMatrix() const;
     // Screen position of a point in the camera's frame (its depth must be positive in perspective).
-    glm::vec2 ViewToScreenPoint(const glm::vec3& view) const;
+    glm::vec2 ViewToScreenPoint(const glm::vec3& view) const { return GetScreenProjection().ToScreen(view); }
+    ScreenProjection GetScreenProjection() const { return {HalfExtent(), IsOrthographic()}; }
 
     void OnCreate() override;
 

@@ -42,10 +42,12 @@ const T* EnabledComponent(const Component& component) {
 }  // namespace
 
 void DrawListBuilder::Build(World& world, const Camera& camera, DrawList& out) {
-    _camera = &camera;
     _cameraPosition = camera.GetTransform().Position();
     _cameraForward = camera.GetTransform().Forward();
     _worldToView = camera.WorldToViewMatrix();
+    _projection = camera.GetScreenProjection();
+    _nearClip = camera.NearClip();
+    _farClip = camera.FarClip();
     _triangles.clear();
     _outlineTriangles.clear();
     _outlineOf.clear();
@@ -80,7 +82,7 @@ void DrawListBuilder::Visit(GameObject& object, int outlineIndex) {
 }
 
 bool DrawListBuilder::FacesCamera(const glm::vec3& normal, const glm::vec3& onFace) const {
-    glm::vec3 towardFace = _camera->IsOrthographic() ? _cameraForward : onFace - _cameraPosition;
+    glm::vec3 towardFace = _projection.orthographic ? _cameraForward : onFace - _cameraPosition;
     return glm::dot(normal, towardFace) < 0.0f;
 }
 
@@ -102,14 +104,13 @@ void DrawListBuilder::AddMesh(const MeshRenderer& renderer, int outlineIndex) {
         const auto& [a, b, c] = triangle.vertices;
         float nearest = std::min({_view[a].z, _view[b].z, _view[c].z});
         float farthest = std::max({_view[a].z, _view[b].z, _view[c].z});
-        if (nearest < _camera->NearClip() || farthest > _camera->FarClip()) continue;
+        if (nearest < _nearClip || farthest > _farClip) continue;
         glm::vec3 normal = glm::cross(_world[b] - _world[a], _world[c] - _world[a]);
         if (glm::dot(normal, normal) <= 0.0f || !FacesCamera(normal, _world[a])) continue;
         const Material& material = renderer.GetMaterial(std::min<size_t>(triangle.slot, lastSlot));
         Triangle drawn{groupDepth,
                        (_view[a].z + _view[b].z + _view[c].z) / 3.0f,
-                       {_camera->ViewToScreenPoint(_view[a]), _camera->ViewToScreenPoint(_view[b]),
-                        _camera->ViewToScreenPoint(_view[c])},
+                       {_projection.ToScreen(_view[a]), _projection.ToScreen(_view[b]), _projection.ToScreen(_view[c])},
                        _lighting.Shade(glm::normalize(normal), material.Albedo(), material.Emission())};
         _triangles.push_back(drawn);
         if (outlineIndex >= 0) AddOutlineCopies(drawn.points, outlineIndex);
@@ -129,10 +130,10 @@ void DrawListBuilder::AddOutlineCopies(const std::array<glm::vec2, 3>& points, i
 void DrawListBuilder::AddParticles(const ParticleSystem& particles) {
     for (const Particle& particle : particles.Particles()) {
         glm::vec3 view = glm::vec3(_worldToView * glm::vec4(particle.position, 1.0f));
-        if (view.z < _camera->NearClip() || view.z > _camera->FarClip()) continue;
-        glm::vec2 centre = _camera->ViewToScreenPoint(view);
+        if (view.z < _nearClip || view.z > _farClip) continue;
+        glm::vec2 centre = _projection.ToScreen(view);
         glm::vec3 edge = view + glm::vec3(particles.SizeOf(particle) * 0.5f, 0.0f, 0.0f);
-        float halfSize = _camera->ViewToScreenPoint(edge).x - centre.x;
+        float halfSize = _projection.ToScreen(edge).x - centre.x;
         AddQuad(centre, halfSize, view.z, particles.ColorOf(particle));
     }
 }
@@ -146,15 +147,21 @@ void DrawListBuilder::AddQuad(glm::vec2 centre, float halfSize, float depth, Col
     _triangles.push_back({depth, depth, {topLeft, bottomRight, bottomLeft}, color});
 }
 
+// The painter's keys are sorted apart from the triangles, which are then copied out once.
 void DrawListBuilder::Sort(DrawList& out) {
-    std::stable_sort(_triangles.begin(), _triangles.end(), [](const Triangle& x, const Triangle& y) {
+    _order.clear();
+    for (size_t i = 0; i < _triangles.size(); ++i)
+        _order.push_back({_triangles[i].groupDepth, _triangles[i].depth, static_cast<uint32_t>(i)});
+    std::stable_sort(_order.begin(), _order.end(), [](const SortKey& x, const SortKey& y) {
         if (x.groupDepth != y.groupDepth) return x.groupDepth > y.groupDepth;
         return x.depth > y.depth;
     });
     out.Clear();
     out.vertices.reserve(_triangles.size() * 3);
-    for (const Triangle& triangle : _triangles)
+    for (const SortKey& key : _order) {
+        const Triangle& triangle = _triangles[key.triangle];
         for (glm::vec2 point : triangle.points) out.vertices.push_back({point, triangle.color});
+    }
 }
 
 }  // namespace Engine

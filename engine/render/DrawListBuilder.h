@@ -11,6 +11,7 @@
 // near half of the hex's faces. An outline is painted just before the farthest renderer of its
 // model, so the model covers all of it but its enlarged rim.
 #include "engine/core/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 
@@ -19,11 +20,11 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
 
-class Camera;
 class GameObject;
 class MeshRenderer;
 class Outline;
@@ -45,6 +46,11 @@ private:
         std::array<glm::vec2, 3> points;
         Color color;
     };
+    struct SortKey {
+        float groupDepth;
+        float depth;
+        uint32_t triangle;  // index into _triangles
+    };
     struct OutlineGroup {
         const Outline* outline;
         float farthest;
@@ -59,11 +65,13 @@ private:
     void Sort(DrawList& out);
 
     Lighting _lighting;
-    const Camera* _camera = nullptr;
+    ScreenProjection _projection;  // this frame's camera, worked out once
+    float _nearClip = 0.0f, _farClip = 0.0f;
     glm::vec3 _cameraPosition{0.0f};
     glm::vec3 _cameraForward{0.0f};
     glm::mat4 _worldToView{1.0f};
     std::vector<Triangle> _triangles;         // reused from frame to frame
+    std::vector<SortKey> _order;              // of _triangles, painted first to last
     std::vector<Triangle> _outlineTriangles;  // group depth filled once the model is done
     std::vector<int> _outlineOf;              // outline group of each outline triangle
     std::vector<OutlineGroup> _outlines;
