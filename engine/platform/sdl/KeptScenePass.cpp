@@ -107,6 +107,7 @@ bool KeptScenePass::Prepare(SDL_Renderer* renderer, int width, int height) {
     _columns = (width + TileSize - 1) / TileSize;
     _rows = (height + TileSize - 1) / TileSize;
     _keptHashes.assign(static_cast<size_t>(_columns) * _rows, 0);
+    _rowTriangles.resize(static_cast<size_t>(_rows));
     return true;
 }
 
@@ -130,6 +131,7 @@ void KeptScenePass::Measure(const std::vector<SDL_Vertex>& triangles, float scal
 void KeptScenePass::HashTiles(const SDL_Color& background) {
     const uint64_t seed = Mix(ColourBits(background), 0x5ce7e5ull);
     _hashes.assign(static_cast<size_t>(_columns) * _rows, seed);
+    for (auto& row : _rowTriangles) row.clear();
     for (size_t t = 0; t < _boxes.size(); ++t) {
         const Box& box = _boxes[t];
         const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
@@ -137,6 +139,7 @@ void KeptScenePass::HashTiles(const SDL_Color& background) {
         if (x0 >= x1 || y0 >= y1) continue;
         const uint64_t hash = _triangleHashes[t];
         for (int row = y0 / TileSize; row <= (y1 - 1) / TileSize; ++row) {
+            _rowTriangles[static_cast<size_t>(row)].push_back(static_cast<uint32_t>(t));
             for (int column = x0 / TileSize; column <= (x1 - 1) / TileSize; ++column) {
                 uint64_t& tile = _hashes[static_cast<size_t>(row) * _columns + column];
                 tile = Mix(tile, hash);
@@ -198,10 +201,20 @@ bool KeptScenePass::RedrawChange(const std::vector<SDL_Vertex>& triangles, const
     const int x0 = change.firstColumn * TileSize, y0 = change.firstRow * TileSize;
     const SDL_Rect clip{x0, y0, std::min(change.endColumn * TileSize, _width) - x0,
                         std::min(change.endRow * TileSize, _height) - y0};
+    // The triangles of the change's rows, once each and in painting order.
+    _candidates.clear();
+    for (int row = change.firstRow; row < change.endRow; ++row) {
+        const auto& inRow = _rowTriangles[static_cast<size_t>(row)];
+        _candidates.insert(_candidates.end(), inRow.begin(), inRow.end());
+    }
+    if (change.endRow - change.firstRow > 1) {
+        std::sort(_candidates.begin(), _candidates.end());
+        _candidates.erase(std::unique(_candidates.begin(), _candidates.end()), _candidates.end());
+    }
     _run.clear();
-    for (size_t t = 0; t < _boxes.size(); ++t) {
+    for (uint32_t t : _candidates) {
         const Box& box = _boxes[t];
-        if (box.x1 <= clip.x || box.x0 >= clip.x + clip.w || box.y1 <= clip.y || box.y0 >= clip.y + clip.h) continue;
+        if (box.x1 <= clip.x || box.x0 >= clip.x + clip.w) continue;
         _run.insert(_run.end(), &triangles[t * 3], &triangles[t * 3] + 3);
     }
     SDL_RenderSetScale(_renderer, 1.0f, 1.0f);

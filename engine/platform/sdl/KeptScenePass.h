@@ -67,15 +67,17 @@ private:
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
-    int _width = 0, _height = 0;            // of the texture and the output, in device pixels
-    int _columns = 0, _rows = 0;            // of tiles
-    bool _allDirty = true;                  // nothing kept yet, or what is kept cannot be trusted
-    std::vector<Box> _boxes;                // per triangle of this frame: the device pixels it can reach
-    std::vector<uint64_t> _triangleHashes;  // and its hash
-    std::vector<uint64_t> _hashes;          // per tile, this frame
-    std::vector<uint64_t> _keptHashes;      // per tile, what the texture shows
-    std::vector<TileRect> _changes;         // this frame's changed tiles, gathered into rectangles
-    std::vector<SDL_Vertex> _run;           // scratch: the triangles reaching one of them
+    int _width = 0, _height = 0;                       // of the texture and the output, in device pixels
+    int _columns = 0, _rows = 0;                       // of tiles
+    bool _allDirty = true;                             // nothing kept yet, or what is kept cannot be trusted
+    std::vector<Box> _boxes;                           // per triangle of this frame: the device pixels it can reach
+    std::vector<uint64_t> _triangleHashes;             // and its hash
+    std::vector<uint64_t> _hashes;                     // per tile, this frame
+    std::vector<uint64_t> _keptHashes;                 // per tile, what the texture shows
+    std::vector<std::vector<uint32_t>> _rowTriangles;  // per row of tiles: the triangles reaching it, in order
+    std::vector<TileRect> _changes;                    // this frame's changed tiles, gathered into rectangles
+    std::vector<uint32_t> _candidates;                 // scratch: the triangles of one change's rows
+    std::vector<SDL_Vertex> _run;                      // scratch: the triangles reaching one of them
     size_t _redrawnTiles = 0;
 };
 
