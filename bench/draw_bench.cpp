@@ -4,8 +4,7 @@
 // frame and the shares of its three parts: building the draw list (projection, culling, shading,
 // painter's sort), rasterising the triangles, and painting the user interface. Each part is timed
 // on its own every frame (the draw list alone, the 3D pass alone, the whole frame) and the shares
-// come from the medians. A second benchmark draws the frozen battle in full every time, as a
-// frame where everything changed costs.
+// come from the medians.
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,6 +60,12 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -79,18 +85,24 @@ bool OpenTheBattle(Engine::World& world, benchmark::State& state, std::string& l
 
 // Frames as the player gets them: the battle goes on one frame between two drawings (the game's
 // step is not timed). Two screenshots draw every frame, one the whole frame and one the 3D pass
-// alone, so each keeps what it drew the frame before, as a window does.
+// alone, so each keeps what it drew the frame before, as a window does. With argument 0 the 3D
+// pass is drawn in full every frame instead, as it was before it was kept: run back to back, the
+// two give the ratio on a machine whose load moves the absolute figures. Times are wall clock;
+// the frame's CPU time (this thread's) is reported beside them.
 void BM_DrawLevelMidBattle(benchmark::State& state) {
     Engine::World world;
     std::string level;
     if (!OpenTheBattle(world, state, level)) return;
 
     Engine::HeadlessScreenshot whole, scene;
+    const bool kept = state.range(0) != 0;
+    whole.Renderer().SetKeptPass(kept);
+    scene.Renderer().SetKeptPass(kept);
     Engine::SdlUiPainter painter;
     whole.Renderer().SetOverlayPainter(&painter);
     Engine::DrawListBuilder builder;
     Engine::DrawList list;
-    std::vector<double> builds, scenes, frames;
+    std::vector<double> builds, scenes, frames, frameCpu;
     for (auto _ : state) {
         world.Step(kFrame);
         auto start = std::chrono::steady_clock::now();
@@ -101,14 +113,17 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
         scene.Capture(world);
         scenes.push_back(SecondsSince(start));
 
+        const double cpuStart = ThreadCpuSeconds();
         start = std::chrono::steady_clock::now();
         whole.Capture(world);
         frames.push_back(SecondsSince(start));
+        frameCpu.push_back(ThreadCpuSeconds() - cpuStart);
     }
     whole.Renderer().SetOverlayPainter(nullptr);
     const double frame = Median(frames), pass = Median(scenes), build = Median(builds);
-    state.SetLabel(level);
+    state.SetLabel(level + (kept ? ", 3D pass kept" : ", 3D pass drawn in full"));
     state.counters["median_frame_ms"] = frame * 1e3;
+    state.counters["median_frame_cpu_ms"] = Median(frameCpu) * 1e3;
     state.counters["project_sort_share"] = build / frame;
     state.counters["rasterise_share"] = (pass - build) / frame;
     state.counters["ui_share"] = (frame - pass) / frame;
@@ -116,30 +131,8 @@ void BM_DrawLevelMidBattle(benchmark::State& state) {
     state.counters["game_seconds"] = world.GetClock().now;
 }
 
-// The same battle frozen, every frame drawn in full by a screenshot that has drawn nothing before:
-// what a frame costs when all of it changes (the camera moving, the first frame of a level).
-void BM_DrawLevelMidBattleInFull(benchmark::State& state) {
-    Engine::World world;
-    std::string level;
-    if (!OpenTheBattle(world, state, level)) return;
-
-    Engine::SdlUiPainter painter;
-    std::vector<double> frames;
-    for (auto _ : state) {
-        Engine::HeadlessScreenshot screenshot;
-        screenshot.Renderer().SetOverlayPainter(&painter);
-        const auto start = std::chrono::steady_clock::now();
-        screenshot.Capture(world);
-        frames.push_back(SecondsSince(start));
-        screenshot.Renderer().SetOverlayPainter(nullptr);
-    }
-    state.SetLabel(level);
-    state.counters["median_frame_ms"] = Median(frames) * 1e3;
-}
-
 }  // namespace
 
-BENCHMARK(BM_DrawLevelMidBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DrawLevelMidBattleInFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawLevelMidBattle)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 
 #include "engine/platform/sdl/DevicePixels.h"
 #include "engine/platform/sdl/TriangleSubmitter.h"
+#include "engine/platform/sdl/WordHash.h"
 #include "engine/render/LogicalScreen.h"
 
 #include <SDL.h>
@@ -13,12 +14,6 @@
 namespace Engine {
 
 namespace {
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-    hash ^= hash >> 31;
-    return hash * 0xbf58476d1ce4e5b9ull;
-}
 
 uint64_t ColourBits(SDL_Color colour) {
     uint32_t bits = 0;
@@ -33,8 +28,8 @@ uint64_t TriangleHash(const SDL_Vertex* triangle) {
         uint64_t position = 0;
         static_assert(sizeof(position) == sizeof(triangle[i].position));
         std::memcpy(&position, &triangle[i].position, sizeof(position));
-        hash = Mix(hash, position);
-        hash = Mix(hash, ColourBits(triangle[i].color));
+        hash = WordHash::Mix(hash, position);
+        hash = WordHash::Mix(hash, ColourBits(triangle[i].color));
     }
     return hash;
 }
@@ -129,7 +124,7 @@ void KeptScenePass::Measure(const std::vector<SDL_Vertex>& triangles, float scal
 }
 
 void KeptScenePass::HashTiles(const SDL_Color& background) {
-    const uint64_t seed = Mix(ColourBits(background), 0x5ce7e5ull);
+    const uint64_t seed = WordHash::Mix(ColourBits(background), 0x5ce7e5ull);
     _hashes.assign(static_cast<size_t>(_columns) * _rows, seed);
     for (auto& row : _rowTriangles) row.clear();
     for (size_t t = 0; t < _boxes.size(); ++t) {
@@ -142,7 +137,7 @@ void KeptScenePass::HashTiles(const SDL_Color& background) {
             _rowTriangles[static_cast<size_t>(row)].push_back(static_cast<uint32_t>(t));
             for (int column = x0 / TileSize; column <= (x1 - 1) / TileSize; ++column) {
                 uint64_t& tile = _hashes[static_cast<size_t>(row) * _columns + column];
-                tile = Mix(tile, hash);
+                tile = WordHash::Mix(tile, hash);
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include "engine/platform/sdl/DevicePixels.h"
 #include "engine/platform/sdl/TriangleSubmitter.h"
+#include "engine/platform/sdl/WordHash.h"
 
 #include <SDL.h>
 
@@ -22,13 +23,6 @@ Uint32 BlendingFormat(SDL_Renderer* renderer) {
     if (!window) return static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     const Uint32 format = SDL_GetWindowPixelFormat(window);
     return SDL_ISPIXELFORMAT_ALPHA(format) ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-}
-
-// FNV-1a over raw bytes.
-uint64_t Hash(uint64_t hash, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
-    return hash;
 }
 
 }  // namespace
@@ -89,7 +83,7 @@ uint64_t UiShapeCache::Snap(const std::vector<SDL_Vertex>& triangles) {
         vertex.position.x -= static_cast<float>(minX);
         vertex.position.y -= static_cast<float>(minY);
     }
-    return Hash(0xcbf29ce484222325ull, _snapped.data(), _snapped.size() * sizeof(SDL_Vertex));
+    return WordHash::Bytes(WordHash::Seed, _snapped.data(), _snapped.size() * sizeof(SDL_Vertex));
 }
 
 bool UiShapeCache::MissedLastFrame(uint64_t key) const {
