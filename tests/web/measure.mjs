@@ -3,7 +3,8 @@
 //     profile, the files served from localhost (the median of five loads);
 //   - download: index.html, hexclash.js, hexclash.wasm and hexclash.data, gzip-compressed;
 //   - frames: the median and 95th percentile time between animation frames on the largest level
-//     mid-battle (the autoplayer against the bot, measured from 60 s into the level for 10 s);
+//     mid-battle (the autoplayer against the bot, measured from 60 s into the level for 10 s), and
+//     the frames drawn per second on average, which a few long frames pull down;
 //   - where a frame goes, over the same 10 s: the game's own frame in the page (events, the
 //     World's step, building the draw list and handing it to WebGL, timed around each animation
 //     frame of the main loop), and the CPU time per frame of the page's process and of the GPU
@@ -106,7 +107,9 @@ try {
   const after = processSeconds(browser.process().pid);
   console.log(`frames on ${level} mid-battle: median ${median(intervals).toFixed(2)} ms, ` +
               `95th percentile ${percentile(intervals, 0.95).toFixed(2)} ms, ` +
-              `${(1000 / median(intervals)).toFixed(1)} fps over ${intervals.length} frames`);
+              `${(1000 / median(intervals)).toFixed(1)} fps at the median, ` +
+              `${(intervals.length * 1000 / intervals.reduce((sum, t) => sum + t, 0)).toFixed(1)} fps on average ` +
+              `over ${intervals.length} frames`);
   console.log(`the game's own frame (step, draw list, WebGL calls): median ${median(gameFrames).toFixed(2)} ms, ` +
               `95th percentile ${percentile(gameFrames, 0.95).toFixed(2)} ms`);
   const perFrame = (role) => (((after[role] ?? 0) - (before[role] ?? 0)) * 1000 / intervals.length).toFixed(1);
