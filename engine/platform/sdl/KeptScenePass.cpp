@@ -21,13 +21,28 @@ uint64_t ColourBits(SDL_Color colour) {
     return bits;
 }
 
-// A triangle as it is handed to SDL: its corners and their colours, bit for bit.
-uint64_t TriangleHash(const SDL_Vertex* triangle) {
-    uint64_t hash = 0x84222325cbf29ce4ull;
+// SDL's software renderer fills two triangles that make an upright rectangle as one rectangle, from
+// their exact corners; any other triangle it fills from its corners snapped to device pixels.
+bool MayBeHalfARectangle(const SDL_Vertex* triangle) {
+    const auto sameX = [&](int a, int b) { return triangle[a].position.x == triangle[b].position.x; };
+    const auto sameY = [&](int a, int b) { return triangle[a].position.y == triangle[b].position.y; };
+    return (sameX(0, 1) || sameX(1, 2) || sameX(0, 2)) && (sameY(0, 1) || sameY(1, 2) || sameY(0, 2));
+}
+
+// What SDL draws a triangle from: its colours, and its snapped corners (`x`, `y`), or its exact
+// corners where it may be filled as half a rectangle. A triangle that moves by less than a device
+// pixel then leaves its tiles as they were.
+uint64_t TriangleHash(const SDL_Vertex* triangle, const int* x, const int* y) {
+    const bool exact = MayBeHalfARectangle(triangle);
+    uint64_t hash = WordHash::Mix(WordHash::Seed, exact ? 1 : 0);
     for (int i = 0; i < 3; ++i) {
         uint64_t position = 0;
-        static_assert(sizeof(position) == sizeof(triangle[i].position));
-        std::memcpy(&position, &triangle[i].position, sizeof(position));
+        if (exact) {
+            static_assert(sizeof(position) == sizeof(triangle[i].position));
+            std::memcpy(&position, &triangle[i].position, sizeof(position));
+        } else {
+            position = (static_cast<uint64_t>(static_cast<uint32_t>(x[i])) << 32) | static_cast<uint32_t>(y[i]);
+        }
         hash = WordHash::Mix(hash, position);
         hash = WordHash::Mix(hash, ColourBits(triangle[i].color));
     }
@@ -119,7 +134,7 @@ void KeptScenePass::Measure(const std::vector<SDL_Vertex>& triangles, float scal
         }
         _boxes.push_back({std::min({x[0], x[1], x[2]}) - 1, std::min({y[0], y[1], y[2]}) - 1,
                           std::max({x[0], x[1], x[2]}) + 1, std::max({y[0], y[1], y[2]}) + 1});
-        _triangleHashes.push_back(TriangleHash(&triangles[first]));
+        _triangleHashes.push_back(TriangleHash(&triangles[first], x, y));
     }
 }
 
