@@ -9,6 +9,7 @@
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,6 +35,7 @@ BrowserGame::BrowserGame() {
     _world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(_storage));
     PrepareScenes(Scenes::GameContent::Load(ASSETS_DIRECTORY));
     OpenCanvas();
+    _world.GetAudio().SetDevice(&_sound);
     _page.OnVisibilityChange([this](bool hidden) { PauseWhenHidden(hidden); });
     _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
     _window->BeginFrames();
@@ -74,6 +76,7 @@ void BrowserGame::OpenCanvas() {
 BrowserGame::~BrowserGame() {
     _world.Scenes().SceneLoaded.RemoveAllOf(this);
     _sceneRun.reset();
+    _world.GetAudio().SetDevice(nullptr);
     _window->EndFrames();
     _window->SceneRenderer().SetOverlayPainter(nullptr);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The game in a browser page: the same World, scenes and SDL window as the desktop program, with
 // the page's pieces in place of the desktop's: the preferences in the browser's storage, pulses on
-// the vibration call, frames on the animation frame, and a pause when the tab is hidden.
+// the vibration call, frames on the animation frame, and a pause when the tab is hidden. Sound is
+// the desktop's SDL mixer; the browser lets it start on the player's first touch, click or key,
+// and the game plays silent until then (and in a browser without Web Audio).
 //
 // The page's address chooses what to play, for links and tests:
 //   ?scene=NAME   the scene to open instead of "Boot" (a registered scene; another name is
@@ -18,6 +20,7 @@
 #include "Simulation/Scenario/SceneRun.h"
 #include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/web/BrowserPage.h"
@@ -58,6 +61,7 @@ private:
     Engine::World _world;
     Engine::BrowserPage _page;
     Engine::BrowserVibration _vibration;
+    Engine::SdlAudio _sound;  // the World's audio device; a traced page's sound trace takes its place
     std::unique_ptr<Engine::SdlWindow> _window;
     std::unique_ptr<Engine::SdlUiPainter> _painter;
     std::string _sceneToReport;  // loaded, first frame not drawn yet

@@ -5,7 +5,9 @@
 //   4. the progress survives a reload and a closed tab: the reloaded page's autoplayer wins the
 //      tutorial, and in a new tab the bank still holds the reward and Play goes on to the first
 //      level instead of the tutorial;
-//   5. nothing reached the console as an error.
+//   5. the page's sound waits for the player: its AudioContext is suspended, nothing mixed, until
+//      the first touch (the tap on Play), then it runs with the game's sound in it;
+//   6. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -73,6 +75,51 @@ async function dragFromPlayersNode(page, log) {
         "a touch drag from the player's node sends units to the neighbour", `node ${from} to node ${to}`);
 }
 
+// Records, in the page, how many blocks of sound SDL has mixed into the browser's audio and the
+// loudest sample among them.
+function listenToTheMix(page) {
+  return page.evaluate(() => {
+    const node = Module.SDL2?.audio?.scriptProcessorNode;
+    if (!node) return false;
+    const mix = node.onaudioprocess;
+    window.heard = { blocks: 0, loudest: 0 };
+    node.onaudioprocess = (event) => {
+      mix(event);
+      ++window.heard.blocks;
+      for (const sample of event.outputBuffer.getChannelData(0))
+        window.heard.loudest = Math.max(window.heard.loudest, Math.abs(sample));
+    };
+    return true;
+  });
+}
+
+// A plain page, as a player opens it (a traced page records its sounds instead of playing them);
+// `play` is where the menu's Play button is. The browser runs with its autoplay rule as shipped,
+// so the context can only start on the gesture.
+async function soundStartsOnTheFirstTouch(browser, play) {
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html`);
+  await waitFor(log, "First frame of MainMenu drawn", 30, "the menu");
+  const listening = await listenToTheMix(page);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const audio = () => page.evaluate(() => ({ state: Module.SDL2?.audioContext?.state ?? "none", ...window.heard }));
+  const before = await audio();
+  const at = toPage(play);
+  await page.touchscreen.tap(at.x, at.y);
+  let after = await audio();
+  for (let wait = 0; wait < 100 && !(after.state === "running" && after.loudest > 0); ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    after = await audio();
+  }
+  check(listening && before.state === "suspended" && before.blocks === 0 && after.state === "running" &&
+          after.loudest > 0.001,
+        "sound starts on the first touch, not before",
+        `before: ${before.state}, ${before.blocks} blocks; after the tap: ${after.state}, ${after.blocks} blocks, ` +
+          `loudest ${after.loudest?.toFixed(3)}`);
+  await page.close();
+  return log.errors;
+}
+
 const server = await serve(buildDirectory);
 const browser = await launchBrowser();
 const errors = [];
@@ -80,7 +127,7 @@ try {
   // A fresh profile: no progress stored yet.
   const { page, log } = await openPage(browser);
   await page.goto(`${server.url}index.html?trace`);
-  await touchPointsOf(log, "MainMenu");
+  const menu = await touchPointsOf(log, "MainMenu");
   const picture = pictureStats(readPng(Buffer.from(await page.screenshot({ type: "png" }))));
   check(picture.colours >= 50 && picture.commonest < 0.9, "the menu draws",
         `${picture.colours} colours, the commonest covers ${(picture.commonest * 100).toFixed(0)} %`);
@@ -110,6 +157,8 @@ try {
         "in a new tab the progress is kept: Play goes past the tutorial and the bank is the same",
         `${next?.name ?? "no scene"}, bank ${kept.PlayerBank}`);
   errors.push(...again.log.errors);
+
+  errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
 } finally {
   await browser.close();
   server.close();
