@@ -94,8 +94,8 @@ function listenToTheMix(page) {
 }
 
 // A plain page, as a player opens it (a traced page records its sounds instead of playing them);
-// `play` is where the menu's Play button is. The browser runs with its autoplay rule as shipped,
-// so the context can only start on the gesture.
+// `play` is where the menu's Play button is. The browser keeps its own autoplay rule (no flag
+// lifts it), so the context may start only on a gesture.
 async function soundStartsOnTheFirstTouch(browser, play) {
   const { page, log } = await openPage(browser);
   await page.goto(`${server.url}index.html`);
@@ -106,13 +106,13 @@ async function soundStartsOnTheFirstTouch(browser, play) {
   const before = await audio();
   const at = toPage(play);
   await page.touchscreen.tap(at.x, at.y);
+  const sounding = (heard) => heard.state === "running" && heard.loudest > 0.001;
   let after = await audio();
-  for (let wait = 0; wait < 100 && !(after.state === "running" && after.loudest > 0); ++wait) {
+  for (let wait = 0; wait < 100 && !sounding(after); ++wait) {
     await new Promise((resolve) => setTimeout(resolve, 50));
     after = await audio();
   }
-  check(listening && before.state === "suspended" && before.blocks === 0 && after.state === "running" &&
-          after.loudest > 0.001,
+  check(listening && before.state === "suspended" && before.blocks === 0 && sounding(after),
         "sound starts on the first touch, not before",
         `before: ${before.state}, ${before.blocks} blocks; after the tap: ${after.state}, ${after.blocks} blocks, ` +
           `loudest ${after.loudest?.toFixed(3)}`);

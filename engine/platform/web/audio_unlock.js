@@ -1,11 +1,13 @@
 // The page's sound starts on the player's first touch, click or key: a browser holds a page's
 // audio until the person has done something on it. SDL's audio backend makes its AudioContext
 // when the game opens the mixer (suspended, before any gesture) and hands it to
-// autoResumeAudioContext to be resumed later. The version emscripten ships listens once for
-// touchstart, which is not a gesture that lets audio start, so a phone would stay silent; this
-// one replaces it and listens for the events that are (a touch's end, a pointer lifted, a mouse
-// button, a key) until the context runs. A browser without Web Audio never gets here: SDL finds
-// no audio context, the mixer stays closed and the game plays silent.
+// autoResumeAudioContext to be resumed later. The version emscripten ships tries once per event
+// kind, on a touch's start, a mouse button or a key; a touch's start is not a gesture to every
+// browser (Safari on an iPhone starts audio on the touch's end), and a first try refused is not
+// repeated, so such a phone would stay silent. This one replaces it and tries on every event
+// that counts somewhere (a touch's end, a pointer pressed or lifted, a mouse button, a key) until
+// the context runs. A browser without Web Audio never gets here: SDL finds no audio context, the
+// mixer stays closed and the game plays silent.
 //
 // SDL's inline JavaScript calls this and dynCall (for its mixing callback) by name, which the
 // linker cannot see; emscripten links them only into its own SDL port, so they are asked for here.
