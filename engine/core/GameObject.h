@@ -52,6 +52,9 @@ public:
     T* GetComponentInChildren() const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren() const;
+    // Appends them to `found`: a caller on the frame's path keeps one list and allocates nothing.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& found) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     // Kept when a scene is replaced (roots only; a child survives with its root).
@@ -133,13 +136,15 @@ T* GameObject::GetComponentInChildren() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren() const {
     std::vector<T*> found;
+    GetComponentsInChildren(found);
+    return found;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found) const {
     for (const auto& c : _components)
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    for (const auto& child : _children) {
-        auto more = child->GetComponentsInChildren<T>();
-        found.insert(found.end(), more.begin(), more.end());
-    }
-    return found;
+    for (const auto& child : _children) child->GetComponentsInChildren(found);
 }
 
 template <typename T>

@@ -52,6 +52,11 @@ public:
     explicit ParticleSystem(ParticleSettings settings) { SetSettings(std::move(settings)); }
 
     const ParticleSettings& Settings() const { return _settings; }
+    // Recolours the particles to come, leaving the rest of the settings as they are.
+    void SetColors(Color start, Color end) {
+        _settings.startColor = start;
+        _settings.endColor = end;
+    }
     // Throws std::invalid_argument for a lifetime or duration that is not positive.
     void SetSettings(ParticleSettings settings);
 

@@ -3,6 +3,7 @@
 
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Unit.h"
+#include "Models/WarriorModel.h"
 #include "Services/Events/EventBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,8 @@ using Units::RaceType;
 constexpr uint32_t BURST_SEED = 0x5eed;
 const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 const Engine::Color NO_GLOW{0.0f, 0.0f, 0.0f, 1.0f};
+// The renderers of a warrior: its parts and its sword.
+constexpr size_t WARRIOR_RENDERERS = std::size(Models::WarriorModel::Parts) + 1;
 
 // A ring of chunky sparks in the captor's colour thrown out low over the hex, fading to white.
 Engine::ParticleSettings CaptureBurst() {
@@ -50,10 +53,14 @@ void MapMomentsFX::Init(Map::MapController& map, const Services::Data::GameSetti
     _playerRace = playerRace;
     _cameraMotion = cameraMotion;
     _nodes.clear();
+    _parts.reserve(WARRIOR_RENDERERS);
     for (Map::MapNode* node : map.Nodes()) {
         NodeMoment moment;
         if (auto* view = node->GetComponent<Map::NodeView>()) moment.Hex = view->HexRenderer();
         moment.Owner = node->MyOwner();
+        // Room for a warrior's every part and its sword, so a flash allocates nothing mid-battle.
+        moment.FlashedParts.reserve(WARRIOR_RENDERERS);
+        moment.FlashedGlow.reserve(WARRIOR_RENDERERS);
         _nodes.push_back(std::move(moment));
     }
     if (_bursts.empty())
@@ -111,10 +118,7 @@ void MapMomentsFX::PlayCapture(const glm::vec3& position, Engine::Color colour) 
     Engine::ParticleSystem* burst = _bursts[_nextBurst].Get();
     _nextBurst = (_nextBurst + 1) % _bursts.size();
     if (!burst) return;
-    Engine::ParticleSettings look = burst->Settings();
-    look.startColor = colour;
-    look.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    burst->SetSettings(std::move(look));
+    burst->SetColors(colour, {1.0f, 1.0f, 1.0f, 0.0f});
     burst->GetTransform().SetPosition(position + glm::vec3(0.0f, 1.0f, 0.0f));
     burst->Play();
 }
@@ -141,7 +145,9 @@ void MapMomentsFX::OnUpgradeStart(const NodeUpgradeStartEvent& event) {
         Units::Unit* warrior = view ? view->Model() : nullptr;
         if (!warrior) return;
         node.Flashed = warrior->GetGameObject();
-        for (Engine::MeshRenderer* part : warrior->GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+        _parts.clear();
+        warrior->GetGameObject().GetComponentsInChildren(_parts);
+        for (Engine::MeshRenderer* part : _parts) {
             node.FlashedParts.emplace_back(*part);
             node.FlashedGlow.push_back(part->GetMaterial().Emission());
         }

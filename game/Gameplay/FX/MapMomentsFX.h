@@ -74,6 +74,7 @@ private:
     Engine::Ref<GameCamera::CameraMotion> _cameraMotion;
     std::vector<NodeMoment> _nodes;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _bursts;
+    std::vector<Engine::MeshRenderer*> _parts;  // scratch: the flashed figure's parts, kept for its capacity
     size_t _nextBurst = 0;
     bool _isListening = false;
 };
