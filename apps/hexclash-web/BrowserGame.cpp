@@ -159,8 +159,10 @@ void BrowserGame::TraceTouchPoints() {
 void BrowserGame::OnSceneLoaded(const std::string& name) { _sceneToReport = name; }
 
 // The animation frames stop with a hidden tab; a level left running would jump on when the
-// player comes back, so it is paused the moment the tab goes, as Escape pauses it.
+// player comes back, so it is paused the moment the tab goes, as Escape pauses it, and the sound
+// and music hold until the tab is shown again.
 void BrowserGame::PauseWhenHidden(bool hidden) {
+    _sound.Hold(hidden);
     if (hidden && !Engine::Time::IsPaused())
         Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
 }

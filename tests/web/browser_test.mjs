@@ -6,7 +6,8 @@
 //      tutorial, and in a new tab the bank still holds the reward and Play goes on to the first
 //      level instead of the tutorial;
 //   5. the page's sound waits for the player: its AudioContext is suspended, nothing mixed, until
-//      the first touch (the tap on Play), then it runs with the game's sound in it;
+//      the first touch (the tap on Play), then it runs with the game's sound in it, held while
+//      the tab is hidden;
 //   6. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
 import path from "node:path";
@@ -93,6 +94,14 @@ function listenToTheMix(page) {
   });
 }
 
+// What SDL mixed over `milliseconds`, from a moment after the call (the tab's change settles).
+async function heardFor(page, milliseconds) {
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.evaluate(() => { window.heard = { blocks: 0, loudest: 0 }; });
+  await new Promise((resolve) => setTimeout(resolve, milliseconds));
+  return page.evaluate(() => window.heard);
+}
+
 // A plain page, as a player opens it (a traced page records its sounds instead of playing them);
 // `play` is where the menu's Play button is. The browser keeps its own autoplay rule (no flag
 // lifts it), so the context may start only on a gesture.
@@ -116,6 +125,15 @@ async function soundStartsOnTheFirstTouch(browser, play) {
         "sound starts on the first touch, not before",
         `before: ${before.state}, ${before.blocks} blocks; after the tap: ${after.state}, ${after.blocks} blocks, ` +
           `loudest ${after.loudest?.toFixed(3)}`);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const hidden = await heardFor(page, 600);
+  await page.bringToFront();
+  const shown = await heardFor(page, 600);
+  check(hidden.blocks > 0 && hidden.loudest === 0 && shown.loudest > 0.001,
+        "a hidden tab holds the sound and the music, shown again it plays on",
+        `hidden: ${hidden.blocks} blocks, loudest ${hidden.loudest}; shown: loudest ${shown.loudest?.toFixed(3)}`);
+  await other.close();
   await page.close();
   return log.errors;
 }

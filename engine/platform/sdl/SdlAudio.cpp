@@ -61,7 +61,9 @@ void SdlAudio::Load(const std::string& name, const SoundClip& clip) {
 }
 
 // With every effect channel busy the effect is dropped: the ones playing are the same texture.
+// While held there is no one to hear it.
 void SdlAudio::PlayEffect(const std::string& name) {
+    if (_held) return;
     if (Mix_Chunk* chunk = Chunk(name)) Mix_PlayChannel(-1, chunk, 0);
 }
 
@@ -70,6 +72,7 @@ void SdlAudio::PlayMusic(const std::string& name) {
     if (!chunk) return;
     Mix_HaltChannel(MUSIC_CHANNEL);
     Mix_FadeInChannel(MUSIC_CHANNEL, chunk, -1, MUSIC_FADE_IN_MS);
+    if (_held) Mix_Pause(MUSIC_CHANNEL);  // it starts when the player comes back
 }
 
 void SdlAudio::StopMusic() {
@@ -80,6 +83,15 @@ void SdlAudio::SetVolumes(float effects, float music) {
     if (!_open) return;
     Mix_Volume(-1, MixerVolume(effects));
     Mix_Volume(MUSIC_CHANNEL, MixerVolume(music));
+}
+
+void SdlAudio::Hold(bool held) {
+    if (!_open || held == _held) return;
+    _held = held;
+    if (held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& name) const {

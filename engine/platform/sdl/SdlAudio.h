@@ -29,11 +29,15 @@ public:
     void PlayMusic(const std::string& name) override;
     void StopMusic() override;
     void SetVolumes(float effects, float music) override;
+    // Holds every channel, the music's too, where it is (a page whose tab is hidden), or lets
+    // them go on; while held no effect starts and new music waits.
+    void Hold(bool held);
 
 private:
     Mix_Chunk* Chunk(const std::string& name) const;
 
     bool _open = false;
+    bool _held = false;
     std::unordered_map<std::string, Mix_Chunk*> _chunks;
 };
 

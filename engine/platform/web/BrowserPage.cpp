@@ -26,7 +26,12 @@ EM_JS(char*, hexclash_query_parameter, (const char* name), {
 
 namespace Engine {
 
-BrowserPage::BrowserPage() { emscripten_set_visibilitychange_callback(this, false, &HandleVisibilityChange); }
+// SDL's browser window removes every visibility listener of the document when it makes its canvas
+// anew (as its renderer may ask), so the page listens from here, after the window is made.
+void BrowserPage::OnVisibilityChange(std::function<void(bool hidden)> handler) {
+    _onVisibilityChange = std::move(handler);
+    emscripten_set_visibilitychange_callback(this, false, &HandleVisibilityChange);
+}
 
 BrowserPage::~BrowserPage() { emscripten_set_visibilitychange_callback(nullptr, false, nullptr); }
 

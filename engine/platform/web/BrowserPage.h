@@ -14,7 +14,7 @@ namespace Engine {
 
 class BrowserPage {
 public:
-    BrowserPage();
+    BrowserPage() = default;
     // Stops listening (SDL's own listener for the event goes with it: drop the page after the window).
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
@@ -28,8 +28,9 @@ public:
     static double DevicePixelRatio();
 
     // Called at once when the tab is hidden (true) or shown again (false): the animation frames
-    // stop while it is hidden, so the next frame would come too late to react.
-    void OnVisibilityChange(std::function<void(bool hidden)> handler) { _onVisibilityChange = std::move(handler); }
+    // stop while it is hidden, so the next frame would come too late to react. Set it once the
+    // SDL window stands: setting up the window drops every visibility listener of the document.
+    void OnVisibilityChange(std::function<void(bool hidden)> handler);
 
 private:
     static int HandleVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* page);
