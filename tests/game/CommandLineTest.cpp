@@ -2,8 +2,8 @@
 // only what the command is for (the game's log goes to the log file in the data directory, and to
 // standard error with --verbose), a wrong value is one short line with status 2, an output that
 // cannot be written fails the run, and a copied or installed program plays the assets beside it.
-#include "CaseName.h"
 #include "ProgramRun.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +40,6 @@ std::vector<std::string> ErrorLines(const std::string& text) {
 
 class CommandLineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("hexclash_cli_" + Testing::CaseName(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
     // `arguments` with DUEL standing for the duel scenario and SCRATCH for this test's folder.
     Outcome Hexclash(std::string arguments, const std::string& standardOutput = "") const {
         Replace(arguments, "DUEL", Quoted(DUEL));
@@ -69,7 +61,8 @@ protected:
             text.replace(at, word.size(), with);
     }
 
-    fs::path _dir;
+    Testing::TempDirectory _scratch{"hexclash_cli"};
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_F(CommandLineTest, VersionNamesTheProgram) {

@@ -5,6 +5,7 @@
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
+#include "TempDirectory.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -40,20 +41,15 @@ struct BrokenConfig {
 
 class ConfigRulesTest : public testing::TestWithParam<BrokenConfig> {
 protected:
-    void SetUp() override {
-        _world.GetLogger().StartCapture();
-        _dir = fs::path(testing::TempDir()) / ("hexclash_rules_" + std::string(GetParam().name));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
+    void SetUp() override { _world.GetLogger().StartCapture(); }
 
     static json Shipped(const char* file) {
         return ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / file);
     }
 
     Engine::World _world;
-    fs::path _dir;
+    Testing::TempDirectory _scratch{"hexclash_rules"};
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_P(ConfigRulesTest, TheBrokenRuleIsRefusedAtLoadNamingFileAndList) {
@@ -113,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Nodes that never rise above STRONG need no units beyond it.
 TEST(ConfigRulesLevelsTest, UnitsAreNeededOnlyUpToTheLevelsNodesReach) {
     Engine::World world;
-    const fs::path dir = fs::path(testing::TempDir()) / "hexclash_rules_reach";
-    fs::create_directories(dir);
+    const Testing::TempDirectory scratch("hexclash_rules_reach");
+    const fs::path& dir = scratch.Path();
     json gameProcess =
         ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
     json characterStuff =
