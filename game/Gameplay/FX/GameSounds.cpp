@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Gameplay::FX {
@@ -48,6 +49,12 @@ void Bell(Synth& synth, float start, int midiNote, float gain, float decay) {
     note.Gain = gain * 0.1f;
     note.Shape = Pluck(decay * 0.4f);
     synth.Add(note);
+}
+
+// Plucked notes one after another, `step` seconds apart.
+void Arpeggio(Synth& synth, Waveform wave, float step, std::initializer_list<int> midiNotes, float gain, float decay) {
+    size_t i = 0;
+    for (int midiNote : midiNotes) synth.Add(Tone(wave, step * static_cast<float>(i++), midiNote, gain, Pluck(decay)));
 }
 
 Note Glide(Waveform wave, float start, float length, float from, float to, float gain, const Envelope& shape) {
@@ -105,9 +112,7 @@ Engine::SoundClip Reinforce() {
 
 Engine::SoundClip Capture() {
     Synth synth(0.55f);
-    const std::vector<int> notes{72, 79, 84};
-    for (size_t i = 0; i < notes.size(); ++i)
-        synth.Add(Tone(Waveform::Triangle, 0.07f * static_cast<float>(i), notes[i], 0.25f, Pluck(0.18f)));
+    Arpeggio(synth, Waveform::Triangle, 0.07f, {72, 79, 84}, 0.25f, 0.18f);
     return synth.Finish();
 }
 
@@ -146,9 +151,7 @@ Engine::SoundClip CooldownReady() {
 
 Engine::SoundClip Win() {
     Synth synth(2.0f);
-    const std::vector<int> rising{72, 76, 79};
-    for (size_t i = 0; i < rising.size(); ++i)
-        synth.Add(Tone(Waveform::Triangle, 0.12f * static_cast<float>(i), rising[i], 0.22f, Pluck(0.25f)));
+    Arpeggio(synth, Waveform::Triangle, 0.12f, {72, 76, 79}, 0.22f, 0.25f);
     for (int midiNote : {72, 76, 79, 84})
         synth.Add(Tone(Waveform::Triangle, 0.36f, midiNote, 0.11f, Swell(0.02f, 0.6f), 0.7f));
     Bell(synth, 0.36f, 84, 0.2f, 0.8f);
@@ -157,9 +160,7 @@ Engine::SoundClip Win() {
 
 Engine::SoundClip Lose() {
     Synth synth(2.0f);
-    const std::vector<int> falling{67, 64, 60};
-    for (size_t i = 0; i < falling.size(); ++i)
-        synth.Add(Tone(Waveform::Triangle, 0.18f * static_cast<float>(i), falling[i], 0.22f, Pluck(0.3f)));
+    Arpeggio(synth, Waveform::Triangle, 0.18f, {67, 64, 60}, 0.22f, 0.3f);
     for (int midiNote : {57, 60, 64}) synth.Add(Tone(Waveform::Sine, 0.6f, midiNote, 0.13f, Swell(0.05f, 0.7f), 0.5f));
     return synth.Finish();
 }
