@@ -28,4 +28,6 @@ void Prefs::DeleteAll() { Store().DeleteAll(); }
 
 void Prefs::Save() { Store().Save(); }
 
+void Prefs::Transact(const std::function<void()>& change) { Store().Transact(change); }
+
 }  // namespace Engine

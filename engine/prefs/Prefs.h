@@ -1,6 +1,7 @@
 #pragma once
 // The game's view of the preference store: integer and string values by key, forwarded to the
 // current World's backend. Absent keys read as the caller's default.
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -16,6 +17,9 @@ public:
     static void DeleteAll();
     // Writes everything to the device now.
     static void Save();
+    // Runs `change` as one save: the Prefs reads inside it see the device's current values and
+    // its writes are committed together (see PrefsStore::Transact).
+    static void Transact(const std::function<void()>& change);
 };
 
 }  // namespace Engine
