@@ -130,6 +130,11 @@ struct SqlitePrefsStore::Connection {
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : _file(std::move(file)) { Open(); }
 
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, DataDirectoryLock lock)
+    : _lock(std::move(lock)), _file(std::move(file)) {
+    Open();
+}
+
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (!_connection) return;
     try {
@@ -147,7 +152,7 @@ void SqlitePrefsStore::Open() {
     const bool existed = std::filesystem::exists(_file, error);
     try {
         _connection = std::make_unique<Connection>(_file);
-        ReadAll();
+        _values = ReadAll();
     } catch (const SqliteError& failure) {
         _connection.reset();
         if (existed && IsDamage(failure.Code())) return MoveAsideAndStartEmpty(failure.what());
@@ -189,17 +194,25 @@ std::filesystem::path SqlitePrefsStore::MoveAside() const {
     return target;
 }
 
-void SqlitePrefsStore::ReadAll() {
+std::map<std::string, SqlitePrefsStore::StoredValue> SqlitePrefsStore::ReadAll() const {
+    std::map<std::string, StoredValue> values;
     SqliteStatement& select = *_connection->selectAll;
-    while (select.Step()) {
-        StoredValue value;
-        value.isInteger = select.ColumnIsInteger(1);
-        value.isText = select.ColumnIsText(1);
-        if (value.isInteger) value.integer = select.ColumnInt64(1);
-        value.text = value.isText ? select.ColumnText(1) : select.ColumnDescription(1);
-        _values[select.ColumnText(0)] = std::move(value);
-    }
+    if (!_pendingDeleteAll)
+        while (select.Step()) {
+            StoredValue value;
+            value.isInteger = select.ColumnIsInteger(1);
+            value.isText = select.ColumnIsText(1);
+            if (value.isInteger) value.integer = select.ColumnInt64(1);
+            value.text = value.isText ? select.ColumnText(1) : select.ColumnDescription(1);
+            values[select.ColumnText(0)] = std::move(value);
+        }
     select.Reset();
+    for (const auto& [key, value] : _pending)
+        if (value)
+            values[key] = *value;
+        else
+            values.erase(key);
+    return values;
 }
 
 const SqlitePrefsStore::StoredValue* SqlitePrefsStore::Find(const std::string& key) const {
@@ -257,7 +270,7 @@ void SqlitePrefsStore::DeleteAll() {
     _pending.clear();
     _reportedKeys.clear();
     _pendingDeleteAll = true;
-    Flush(SAVE_BUSY_MS);
+    if (!_transacting) Flush(SAVE_BUSY_MS);
 }
 
 void SqlitePrefsStore::Save() { Flush(SAVE_BUSY_MS); }
@@ -269,7 +282,59 @@ void SqlitePrefsStore::Change(const std::string& key, std::optional<StoredValue>
         _values.erase(key);
     _reportedKeys.erase(key);
     _pending[key] = std::move(value);
+    if (!_transacting) Flush(SAVE_BUSY_MS);
+}
+
+// A change inside a change is part of the outer one.
+void SqlitePrefsStore::Transact(const std::function<void()>& change) {
+    if (_transacting) return change();
+    if (_connection && TryTransact(change)) return;
+    RunKeepingStoreOnThrow(change);
     Flush(SAVE_BUSY_MS);
+}
+
+bool SqlitePrefsStore::TryTransact(const std::function<void()>& change) {
+    Connection& c = *_connection;
+    sqlite3_busy_timeout(c.db.get(), SAVE_BUSY_MS);
+    try {
+        c.begin->Run();
+        _values = ReadAll();
+    } catch (const SqliteError&) {
+        RollBack();
+        return false;
+    }
+    try {
+        RunKeepingStoreOnThrow(change);
+        WriteChanges();
+        c.commit->Run();
+    } catch (const SqliteError& failure) {
+        RollBack();
+        NoteSaveFailure(IsFailedWrite(failure.Code()) ? failure.Detail() + WriteLimits(_file) : failure.Detail());
+        return true;
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+    NoteSaved();
+    return true;
+}
+
+// The change's writes wait in memory; a change that throws takes them back with it.
+void SqlitePrefsStore::RunKeepingStoreOnThrow(const std::function<void()>& change) {
+    auto values = _values;
+    auto pending = _pending;
+    const bool pendingDeleteAll = _pendingDeleteAll;
+    _transacting = true;
+    try {
+        change();
+    } catch (...) {
+        _values = std::move(values);
+        _pending = std::move(pending);
+        _pendingDeleteAll = pendingDeleteAll;
+        _transacting = false;
+        throw;
+    }
+    _transacting = false;
 }
 
 void SqlitePrefsStore::Flush(int busyMilliseconds) {
@@ -279,10 +344,7 @@ void SqlitePrefsStore::Flush(int busyMilliseconds) {
         NoteSaveFailure(IsFailedWrite(failure.Code()) ? failure.Detail() + WriteLimits(_file) : failure.Detail());
         return;
     }
-    if (_saveProblem && _pending.empty()) {
-        Debug::Log("Preference store {0}: saving again; every change is on the device", _file);
-        _saveProblem.reset();
-    }
+    if (_pending.empty() && !_pendingDeleteAll) NoteSaved();
 }
 
 void SqlitePrefsStore::WritePending(int busyMilliseconds) {
@@ -291,23 +353,44 @@ void SqlitePrefsStore::WritePending(int busyMilliseconds) {
     sqlite3_busy_timeout(c.db.get(), busyMilliseconds);
     try {
         c.begin->Run();
-        if (_pendingDeleteAll) c.removeAll->Run();
-        for (const auto& [key, value] : _pending) {
-            if (!value)
-                c.remove->Bind(1, key).Run();
-            else if (value->isInteger)
-                c.upsert->Bind(1, key).Bind(2, value->integer).Run();
-            else
-                c.upsert->Bind(1, key).Bind(2, value->text).Run();
-        }
+        WriteChanges();
         c.commit->Run();
     } catch (const SqliteError&) {
-        c.RollBackIfOpen();
-        for (SqliteStatement* statement : {c.upsert.get(), c.remove.get(), c.removeAll.get()}) statement->Reset();
+        RollBack();
         throw;
     }
     _pending.clear();
     _pendingDeleteAll = false;
+}
+
+void SqlitePrefsStore::WriteChanges() {
+    Connection& c = *_connection;
+    if (_pendingDeleteAll) c.removeAll->Run();
+    for (const auto& [key, value] : _pending) {
+        if (!value)
+            c.remove->Bind(1, key).Run();
+        else if (value->isInteger)
+            c.upsert->Bind(1, key).Bind(2, value->integer).Run();
+        else
+            c.upsert->Bind(1, key).Bind(2, value->text).Run();
+    }
+}
+
+void SqlitePrefsStore::RollBack() {
+    Connection& c = *_connection;
+    c.RollBackIfOpen();
+    for (SqliteStatement* statement : {c.selectAll.get(), c.upsert.get(), c.remove.get(), c.removeAll.get()})
+        statement->Reset();
+}
+
+// Everything is on the device: what waited is done, and a run that had told of failing saves
+// says they work again.
+void SqlitePrefsStore::NoteSaved() {
+    _pending.clear();
+    _pendingDeleteAll = false;
+    if (!_saveProblem) return;
+    Debug::Log("Preference store {0}: saving again; every change is on the device", _file);
+    _saveProblem.reset();
 }
 
 void SqlitePrefsStore::NoteSaveFailure(const std::string& reason) {

@@ -13,11 +13,21 @@
 //
 // A change that cannot be written (a read-only file, a full disk, another process's lock) is kept,
 // reads back as set, and is written with the next change, at Save() and on close. A write waits
-// at most SAVE_BUSY_MS for another process's lock, so a save never stalls the frame. The first
+// at most SAVE_BUSY_MS for another process's lock, so a save never stalls the frame.
+//
+// Transact(change) is how a read-modify-write is made safe against another writer of the file:
+// one BEGIN IMMEDIATE transaction that first reads the table afresh (with this store's waiting
+// changes over it), then runs the change, whose reads see those fresh values and whose writes
+// wait in memory, then commits them all at once. A change that throws leaves the store as it was.
+// When the transaction cannot begin within SAVE_BUSY_MS the change runs on the values in memory
+// and its writes wait, together, with the others; when the commit fails they wait the same way.
+// The data directory's lock (DataDirectoryLock, which the store can hold for its life) keeps a
+// second program off the file, so in play that fallback only meets a program of another kind. The first
 // failure after saves worked is logged once and raised on SavesFailing; SaveProblem() says why
 // while changes wait. A stored value of the other type (digits stored as text where an integer is
 // read, an integer beyond int) reads as absent, logged once with its key and value.
 #include "engine/core/Signal.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/PrefsStore.h"
 
 #include <cstdint>
@@ -41,6 +51,8 @@ public:
     // Opens or creates the store at `file` (its directory must exist). Throws PrefsStoreError when
     // the file cannot be used as it stands or not even a fresh store can be made there.
     explicit SqlitePrefsStore(std::filesystem::path file);
+    // The same, holding `lock` until the store is closed and its last changes written.
+    SqlitePrefsStore(std::filesystem::path file, DataDirectoryLock lock);
     // Tries one last time to write what waits.
     ~SqlitePrefsStore() override;
 
@@ -53,6 +65,7 @@ public:
     void DeleteAll() override;
     // Tries again to write the changes that wait, if any.
     void Save() override;
+    void Transact(const std::function<void()>& change) override;
     std::optional<std::string> SaveProblem() const override { return _saveProblem; }
 
     const std::filesystem::path& File() const { return _file; }
@@ -75,16 +88,25 @@ private:
     void Open();
     void MoveAsideAndStartEmpty(const std::string& reason);
     std::filesystem::path MoveAside() const;
-    void ReadAll();
+    // The table as the file holds it now, with the changes that wait over it.
+    std::map<std::string, StoredValue> ReadAll() const;
+    // The transaction of Transact; false when it could not begin, with nothing changed.
+    bool TryTransact(const std::function<void()>& change);
+    void RunKeepingStoreOnThrow(const std::function<void()>& change);
     void Change(const std::string& key, std::optional<StoredValue> value);
     // Writes what waits in one transaction; on failure keeps it and notes why.
     void Flush(int busyMilliseconds);
     // The transaction alone: throws SqliteError, with everything still waiting, when it fails.
     void WritePending(int busyMilliseconds);
+    // The waiting changes' statements, inside a transaction already begun.
+    void WriteChanges();
+    void RollBack();
+    void NoteSaved();
     void NoteSaveFailure(const std::string& reason);
     const StoredValue* Find(const std::string& key) const;
     void ReportWrongType(const std::string& key, const StoredValue& value, const char* wanted) const;
 
+    std::optional<DataDirectoryLock> _lock;  // released after the last write, in member order
     std::filesystem::path _file;
     std::optional<std::filesystem::path> _movedAsideTo;
     std::unique_ptr<Connection> _connection;
@@ -93,6 +115,7 @@ private:
     // _pendingDeleteAll, the table is emptied first.
     std::map<std::string, std::optional<StoredValue>> _pending;
     bool _pendingDeleteAll = false;
+    bool _transacting = false;  // inside Transact: changes wait for its commit
     std::optional<std::string> _saveProblem;
     mutable std::set<std::string> _reportedKeys;
 };

@@ -1,7 +1,9 @@
 // Where the game keeps the player's progress. A store that cannot be used stops a headless run
 // with the path and the reason and touches nothing; the window plays on after a notice. Saves that
 // fail are told once on the notice banner, and a headless run whose progress went unsaved fails
-// naming the store. A file-size limit is a failed write, never a process killed by a signal.
+// naming the store. A file-size limit is a failed write, never a process killed by a signal. One
+// game at a time plays on a data directory, and a damaged store moved aside is told with where
+// the old file is kept.
 #include "PlayedRun.h"
 #include "ProgramRun.h"
 #include "TinyGameContent.h"
@@ -11,12 +13,16 @@
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -35,10 +41,12 @@ protected:
         Engine::SqlitePrefsStore(StoreFile()).SetInt("NextSceneName", 0);
     }
     void PutADirectoryInPlaceOfTheStore() { fs::create_directories(StoreFile()); }
+    std::string HolderText() const { return "process " + std::to_string(getpid()); }
     std::vector<std::string> DataFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(DataDirectory()))
-            if (entry.path().filename() != "hexclash.log") names.push_back(entry.path().filename());
+            if (entry.path().filename() != "hexclash.log" && entry.path().filename() != "hexclash.lock")
+                names.push_back(entry.path().filename());
         return names;
     }
 
@@ -152,6 +160,55 @@ TEST_F(ProgressStoreTest, AHeadlessRunWhoseSavesFailedExitsOneNamingTheStore) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("progress was not saved to the preference store " + StoreFile().string()), std::string::npos)
         << run.err;
+}
+
+// Another game (this test's process) has the directory: a headless run stops at once naming the
+// directory and the process, and the store it would have shared is not even made.
+TEST_F(ProgressStoreTest, AHeadlessRunOnADirectoryAnotherGameHoldsExitsOneNamingItAndTheHolder) {
+    fs::create_directories(DataDirectory());
+    const Engine::DataDirectoryLock otherGame(DataDirectory());
+    const Testing::ProgramOutcome run = Testing::RunHexclash(
+        "sim --scene Level_01 --player auto --data-dir " + Quoted(DataDirectory().string()), folder.Path());
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(DataDirectory().string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(HolderText()), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(StoreFile()));
+}
+
+TEST_F(ProgressStoreTest, ASecondWindowSaysTheGameIsAlreadyOpenAndPlaysWithoutSaving) {
+    MakeStore();
+    const Engine::DataDirectoryLock otherGame(DataDirectory());
+    Engine::World world;
+    world.GetLogger().SetEcho(false);
+    NoticeRecorder notices;
+
+    ProgressStore::Open(world, DataDirectory(), ProgressStore::WhenUnusable::PlayUnsaved);
+    Engine::Prefs::SetInt("NextSceneName", 5);
+
+    EXPECT_EQ(notices.messages,
+              std::vector<std::string>{"Progress is not being saved: the game is already open (" + HolderText() + ")"});
+    EXPECT_EQ(Engine::SqlitePrefsStore(StoreFile()).GetInt("NextSceneName"), 0) << "the other game's store is untouched";
+}
+
+// A store that is not a database: the run starts anew and its banner says where the old file is.
+TEST_F(ProgressStoreTest, ADamagedStoreIsToldWithWhereTheOldFileIsKept) {
+    fs::create_directories(DataDirectory());
+    std::ofstream(StoreFile()) << "not a database, whatever it once was";
+    Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
+        nlohmann::json::parse(R"({"scene": "Tiny_1", "bot": false, "duration": 1})"), "test",
+        Testing::TinyGameContent({"Tiny_1"}, Gameplay::Units::RaceType::BLUE)));
+    runner.SetDataDirectory(DataDirectory());
+    const Testing::PlayedRun run = Testing::PlayedRun::Of(runner);
+
+    const std::vector<nlohmann::ordered_json> notices = run.Values("notice", "message");
+    ASSERT_EQ(notices.size(), 1u) << run.text;
+    const std::string message = notices.front();
+    const std::string prefix = "Saved progress could not be read and starts anew; the old save is kept as ";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix);
+    const fs::path keptAs = message.substr(prefix.size());
+    EXPECT_EQ(keptAs.parent_path(), DataDirectory());
+    EXPECT_EQ(Testing::ReadFile(keptAs), "not a database, whatever it once was");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Opening the progress store and telling the player when it does not keep their progress.
+// Opening the progress store, one game at a time, and telling the player when it does not keep
+// their progress or had to start anew.
 #include "Services/Data/Player/ProgressStore.h"
 
-#include "Services/Events/EventBus.h"
-#include "Services/Events/GameEvents.h"
+#include "Services/Data/Player/ProgressNotice.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -17,16 +18,14 @@
 namespace Services::Data::Player {
 namespace {
 
-void TellThePlayer(const std::string& reason) {
-    Events::ShowNoticeEvent notice;
-    notice.Message = fmt::format(ProgressStore::NOTICE, reason);
-    Events::EventBus<Events::ShowNoticeEvent>::RaiseRegistrationInfo(notice);
-}
-
+// The lock comes first: a store another game has open is neither read nor moved aside here.
 std::unique_ptr<Engine::SqlitePrefsStore> OpenStore(const std::filesystem::path& directory) {
     if (auto problem = Engine::DataDirectory::Create(directory)) throw Engine::PrefsStoreError(*problem, *problem);
-    auto store = std::make_unique<Engine::SqlitePrefsStore>(directory / Engine::DataDirectory::PREFS_FILE);
-    store->SavesFailing.Add(store.get(), [](const std::string& reason) { TellThePlayer(reason); });
+    Engine::DataDirectoryLock lock(directory);
+    auto store =
+        std::make_unique<Engine::SqlitePrefsStore>(directory / Engine::DataDirectory::PREFS_FILE, std::move(lock));
+    store->SavesFailing.Add(store.get(), [](const std::string& reason) { ProgressNotice::NotSaved(reason); });
+    if (store->MovedAsideTo()) ProgressNotice::MovedAside(store->MovedAsideTo()->string());
     return store;
 }
 
@@ -38,7 +37,7 @@ void ProgressStore::Open(Engine::World& world, const std::filesystem::path& dire
     } catch (const Engine::PrefsStoreError& error) {
         if (whenUnusable == WhenUnusable::Fail) throw;
         Engine::Debug::LogError("{0}; playing on without saving progress", error.what());
-        TellThePlayer(error.Reason());
+        ProgressNotice::NotSaved(error.Reason());
     }
 }
 

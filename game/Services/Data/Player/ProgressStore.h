@@ -2,9 +2,11 @@
 // Where the player's progress is kept: the SQLite preference store in the data directory, made the
 // World's backend before the first scene so the boot scene reads the saved level. The player is
 // never left to find out that progress went unsaved: when saving stops working, the notice banner
-// says so once, with the reason. A store that cannot be opened stops a headless run (its caller
-// exits 1 with the path and the reason); a window run plays on with nothing kept, after the same
-// notice. A damaged store is not this class's concern: the store itself moves it aside.
+// says so once, with the reason. A store that cannot be opened, or a data directory another game
+// holds (DataDirectoryLock), stops a headless run (its caller exits 1 with the path and the
+// reason); a window run plays on with nothing kept, after the same notice ("the game is already
+// open" for the second window). A damaged store is moved aside by the store itself; the banner
+// tells the player where the old file is kept.
 #include "engine/core/World.h"
 
 #include <filesystem>
@@ -16,8 +18,6 @@ namespace Services::Data::Player {
 class ProgressStore {
 public:
     enum class WhenUnusable { Fail, PlayUnsaved };
-
-    static constexpr const char* NOTICE = "Progress is not being saved: {0}";
 
     // Creates the directory if needed and opens its store as the World's backend. With Fail,
     // throws Engine::PrefsStoreError naming what is wrong.
