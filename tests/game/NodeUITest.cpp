@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, NodeUIFillTest,
 
 TEST_F(NodeUITest, LevelAndTimerTexts) {
     _ui.UpdateLevel(0);
-    EXPECT_EQ(TextOf("Level"), "0");
+    EXPECT_EQ(TextOf("Level"), "1") << "BASE reads as the level it develops into";
     _ui.UpdateLevel(4);
     EXPECT_EQ(TextOf("Level"), "4");
     _ui.UpdateRestoredTimer(3);

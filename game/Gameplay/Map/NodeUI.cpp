@@ -1,6 +1,7 @@
 // The node overlay's counters, indicators and the rate-limited swords animation.
 #include "Gameplay/Map/NodeUI.h"
 
+#include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
@@ -17,6 +18,12 @@ namespace Gameplay::Map {
 namespace {
 void SetShown(const Engine::Component* element, bool isShown) {
     if (element) element->GetGameObject().SetActive(isShown);
+}
+
+// A BASE node only develops, into SIMPLE: the player reads it as that level already.
+int ShownLevel(int level) {
+    using Units::Extensions::WarriorLevelExtension;
+    return std::max(level, WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::SIMPLE));
 }
 }  // namespace
 
@@ -105,7 +112,7 @@ void NodeUI::UpdateUnitCount(int amount, int maxValue) {
 }
 
 void NodeUI::UpdateLevel(int level) {
-    if (_parts.Level) _parts.Level->SetText(fmt::format("{0}", level));
+    if (_parts.Level) _parts.Level->SetText(fmt::format("{0}", ShownLevel(level)));
 }
 
 void NodeUI::EnableViewInfo(bool isActive) {

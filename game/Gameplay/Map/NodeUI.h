@@ -87,6 +87,8 @@ public:
     // Bar fill = amount / maxValue, and the count written on the bar; maxValue is the node's
     // capacity, always positive.
     void UpdateUnitCount(int amount, int maxValue);
+    // The badge shows the level as the player reads it: a node just taken (BASE, which only
+    // develops) already reads 1, the level it grows into; every other level shows its own number.
     void UpdateLevel(int level);
     void EnableViewInfo(bool isActive);
     // Recolours the counter from the owner's gradient; an owner without colours changes nothing.
