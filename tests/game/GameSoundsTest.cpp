@@ -128,4 +128,14 @@ TEST_F(GameSoundsRunTest, EachWaveWhooshesOnceNotOncePerUnit) {
     EXPECT_EQ(whooshFrames, (std::vector<int>(waveFrames.begin(), waveFrames.end())));
 }
 
+// A tap on the bot's node is refused aloud, and it grips nothing.
+TEST_F(GameSoundsRunTest, ATapOnANodeThatIsNotThePlayersSoundsTheRefusal) {
+    const PlayedRun run = Play(R"({"scene": "Tiny_1", "bot": false, "duration": 2, "actions": [{"t": 1, "tap": 1}]})",
+                               RaceType::BLUE);
+    const std::vector<std::string> names = Names(run);
+    EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::REFUSED), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::NODE_PRESS), 0);
+    EXPECT_EQ(run.Values("bus", "SendReason", "type", "GestureRefusedEvent"), std::vector<Json>{"NOT_OWN_NODE"});
+}
+
 }  // namespace

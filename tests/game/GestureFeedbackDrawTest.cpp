@@ -131,3 +131,35 @@ TEST_F(GestureFeedbackDrawTest, RefusedSendOnACoolingNodeDrawsTheRefusalAtThatNo
 }
 
 }  // namespace
+
+// A press on a node that is not the player's selects nothing, and says so on that node.
+struct ForeignPressCase {
+    const char* name;
+    int node;  // Level_01: 1 is the bot's, 7 neutral, 5 empty
+};
+
+class ForeignPressDrawTest : public GestureFeedbackDrawTest, public ::testing::WithParamInterface<ForeignPressCase> {};
+
+TEST_P(ForeignPressDrawTest, APressOnANodeThatIsNotThePlayersIsAnsweredThere) {
+    const int node = GetParam().node;
+    ASSERT_NE(Node(node).MyOwner(), Node(SOURCE).MyOwner());
+    Touch(Engine::TouchPhase::Began, OnScreen(Node(node)));
+    Frames(2);
+    const auto& refusals = Find<Gameplay::UI::Gesture::RefusalView>();
+    EXPECT_EQ(refusals.ShownAtNodes(), std::vector<int>{node});
+    EXPECT_EQ(Gameplay::UI::Gesture::RefusalView::WordFor(
+                  {node, -1, Gameplay::Map::SendRefusal::NOT_OWN_NODE, Gameplay::Map::UpgradeRefusal::NONE}),
+              "NOT YOURS");
+    bool wordShown = false;
+    for (const Engine::Text* text : refusals.GetGameObject().GetComponentsInChildren<Engine::Text>())
+        wordShown = wordShown || (text->GetGameObject().ActiveInHierarchy() && text->GetText() == "NOT YOURS");
+    EXPECT_TRUE(wordShown);
+    Touch(Engine::TouchPhase::Moved, OnScreen(Node(SOURCE)));
+    Touch(Engine::TouchPhase::Ended, OnScreen(Node(SOURCE)));
+    EXPECT_TRUE(Find<DragFeedbackView>().ShownSegments() == 0) << "nothing was selected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ForeignPressDrawTest,
+                         ::testing::Values(ForeignPressCase{"Bot", 1}, ForeignPressCase{"Neutral", 7},
+                                           ForeignPressCase{"Empty", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -74,7 +74,11 @@ void PlayerController::ResetSelection() {
 
 void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
     INode* node = FollowFinger(startPoint);
-    if (!node || !IsMyRaceNode(node->MyOwner())) return;
+    if (!node) return;
+    if (!IsMyRaceNode(node->MyOwner())) {
+        RaiseRefusal({node->Index(), -1, Map::SendRefusal::NOT_OWN_NODE, Map::UpgradeRefusal::NONE});
+        return;
+    }
     const float now = Engine::Time::Now();
     const float elapsed = now - _lastClickTime;
     _lastClickTime = now;

@@ -12,7 +12,8 @@
 // turn is skipped.
 //
 // A send or an upgrade the map refuses is told on the event bus (GestureRefusedEvent, with the
-// map's reason), so that the player sees and hears why nothing happened.
+// map's reason), so that the player sees and hears why nothing happened; so is a press on a node
+// that is not the player's (NOT_OWN_NODE), which selects nothing.
 //
 // A plain object owned by the level driver: Active() when play starts, Disable() when it stops,
 // Clear() at clean-up. Its paced group moves are bound to its own lifetime, so none resumes after

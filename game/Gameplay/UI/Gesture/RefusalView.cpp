@@ -47,6 +47,7 @@ std::string RefusalView::WordFor(const GestureRefusedEvent& evt) {
     switch (evt.SendReason) {
     case SendRefusal::TOO_FEW_UNITS: return "TOO FEW";
     case SendRefusal::BASE_LEVEL: return "NOT READY";
+    case SendRefusal::NOT_OWN_NODE: return "NOT YOURS";
     default: return {};
     }
 }
