@@ -1,44 +1,90 @@
-// The level list and its verification on the command line.
+// The level list, its verification and its grading on the command line.
 #include "LevelsCommand.h"
 
 #include "AssetsOption.h"
 #include "ExitStatus.h"
 #include "NumberCheck.h"
-#include "Simulation/AutoPlayer/AutoVerification.h"
+#include "ProfileOption.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <thread>
 
+using Services::Data::Profiles::PlayerProfiles;
+using Simulation::AutoLevelResult;
+using Simulation::AutoVerification;
+
+namespace {
+
+// Progress on standard error: each level (and profile, when grading) as soon as it is known,
+// and after every run the runs done so far.
+AutoVerification::ProgressListener ProgressLines(bool grading) {
+    return [grading, start = std::chrono::steady_clock::now()](const AutoVerification::Progress& progress) {
+        if (const AutoLevelResult* done = progress.Finished) {
+            if (grading)
+                fmt::print(std::cerr, "{0} {1}: won {2}, lost {3}, undecided {4}\n", done->Level, done->Profile,
+                           done->Wins, done->Losses, done->Undecided());
+            else
+                fmt::print(std::cerr, "{0}: won {1} of {2}\n", done->Level, done->Wins, done->Runs);
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        fmt::print(std::cerr, "{0}/{1} runs done, {2:.1f} s\n", progress.RunsDone, progress.Runs, elapsed.count());
+    };
+}
+
+}  // namespace
+
 LevelsCommand::LevelsCommand(CLI::App& app)
-    : _runs(Simulation::AutoVerification::DEFAULT_RUNS),
-      _duration(Simulation::AutoVerification::DEFAULT_DURATION),
+    : _runs(AutoVerification::DEFAULT_RUNS),
+      _duration(AutoVerification::DEFAULT_DURATION),
       _jobs(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {
     _command = app.add_subcommand("levels", "List the levels, or check with --verify that each can be won");
     auto* verify = _command->add_flag("--verify", _verify,
                                       "Play every level with the autoplayer against the bot and tabulate the results");
-    _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000))->needs(verify);
-    _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it")->needs(verify);
-    _command->add_option("--duration", _duration, "Game seconds a run may last before it counts as not won")
-        ->check(NumberCheck::Between(1.0, 86400.0))
-        ->needs(verify);
-    _command->add_option("--level", _levels, "Verify only this level (may be repeated)")->needs(verify);
-    _command->add_option("-j,--jobs", _jobs, "Runs played at once, each on a thread of its own")
-        ->check(CLI::Range(1, 1024))
-        ->needs(verify)
-        ->capture_default_str();
+    auto* grade = _command->add_flag(
+        "--grade", _grade, "Play every level with every player profile and tabulate won, lost and undecided runs");
+    grade->excludes(verify);
+    _runOptions = {
+        _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000)),
+        _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it"),
+        _command->add_option("--duration", _duration, "Game seconds a run may last before it counts as undecided")
+            ->check(NumberCheck::Between(1.0, 86400.0)),
+        _command->add_option("--level", _levels, "Play only this level (may be repeated)"),
+        _command->add_option("-j,--jobs", _jobs, "Runs played at once, each on a thread of its own")
+            ->check(CLI::Range(1, 1024))
+            ->capture_default_str(),
+    };
+    ProfileOption::Add(*_command, _profile)->needs(verify);
+    _command->add_option("--difficulty", _difficulty, "Difficulty of the levels graded (only normal for now)")
+        ->check(CLI::IsMember({DIFFICULTY}))
+        ->needs(grade);
+    _command->add_flag("--json", _json, "Print the grading as one JSON object")->needs(grade);
     _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
         ->check(CLI::ExistingDirectory);
+    _command->parse_complete_callback([this] { CheckRunOptions(); });
+}
+
+void LevelsCommand::CheckRunOptions() const {
+    if (_verify || _grade) return;
+    for (const CLI::Option* option : _runOptions)
+        if (option->count() > 0) throw CLI::ValidationError(option->get_name() + " requires --verify or --grade");
 }
 
 int LevelsCommand::Run(bool verbose) const {
     try {
-        return _verify ? Verify(verbose) : List();
+        if (!_verify && !_grade) return List();
+        const AutoVerification verification = Configured(verbose);
+        const std::optional<std::vector<std::string>> levels = ChosenLevels(verification);
+        if (!levels) return ExitStatus::BAD_INPUT;
+        const Services::Data::Profiles::PlayerProfiles profiles = ProfileOption::Load(_assets);
+        return _grade ? Grade(verification, *levels, profiles) : Verify(verification, *levels, profiles);
     } catch (const AssetsOption::Error& error) {
         std::cerr << "hexclash: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
@@ -46,34 +92,67 @@ int LevelsCommand::Run(bool verbose) const {
 }
 
 int LevelsCommand::List() const {
-    const Simulation::AutoVerification verification(AssetsOption::Load(_assets));
+    const AutoVerification verification(AssetsOption::Load(_assets));
     for (const std::string& level : verification.LevelNames()) std::cout << level << '\n';
     return ExitStatus::OK;
 }
 
-int LevelsCommand::Verify(bool verbose) const {
-    Simulation::AutoVerification verification(AssetsOption::Load(_assets));
+AutoVerification LevelsCommand::Configured(bool verbose) const {
+    AutoVerification verification(AssetsOption::Load(_assets));
     verification.SetLogEcho(verbose);
     verification.SetRuns(_runs);
     verification.SetFirstSeed(_seed);
     verification.SetDuration(_duration);
     verification.SetThreads(_jobs);
-    const std::vector<std::string> levels = _levels.empty() ? verification.LevelNames() : _levels;
-    for (const std::string& level : levels)
+    return verification;
+}
+
+std::optional<std::vector<std::string>> LevelsCommand::ChosenLevels(const AutoVerification& verification) const {
+    if (_levels.empty()) return verification.LevelNames();
+    for (const std::string& level : _levels)
         if (!verification.IsLevel(level)) {
             std::cerr << "hexclash: --level " << level << ": not a level of the game\n";
-            return ExitStatus::BAD_INPUT;
+            return std::nullopt;
         }
-    const auto start = std::chrono::steady_clock::now();
-    const auto results = verification.Verify(levels, [start](const Simulation::AutoVerification::Progress& progress) {
-        if (const auto* level = progress.Finished)
-            fmt::print(std::cerr, "{0}: won {1} of {2}\n", level->Level, level->Wins, level->Runs);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        fmt::print(std::cerr, "{0}/{1} runs done, {2:.1f} s\n", progress.RunsDone, progress.Runs, elapsed.count());
-    });
-    Simulation::AutoVerification::PrintTable(std::cout, results);
-    if (Simulation::AutoVerification::EveryLevelWon(results)) return ExitStatus::OK;
+    return _levels;
+}
+
+int LevelsCommand::Verify(AutoVerification verification, const std::vector<std::string>& levels,
+                          const PlayerProfiles& profiles) const {
+    const std::string name = _profile.value_or(ProfileOption::DEFAULT);
+    verification.SetProfile({name, *profiles.Named(name)});
+    const auto results = verification.Verify(levels, ProgressLines(false));
+    AutoVerification::PrintTable(std::cout, results);
+    if (AutoVerification::EveryLevelWon(results)) return ExitStatus::OK;
     for (const auto& result : results)
         if (result.Wins == 0) fmt::print(std::cerr, "hexclash: {0} was never won\n", result.Level);
     return NEVER_WON;
+}
+
+int LevelsCommand::Grade(const AutoVerification& verification, const std::vector<std::string>& levels,
+                         const PlayerProfiles& profiles) const {
+    std::vector<Simulation::AutoNamedProfile> graded;
+    for (std::string_view name : PlayerProfiles::NAMES) graded.push_back({std::string(name), *profiles.Named(name)});
+    const auto results = verification.Grade(levels, graded, ProgressLines(true));
+    if (_json)
+        PrintGradeJson(results);
+    else
+        AutoVerification::PrintGradeTable(std::cout, results);
+    return ExitStatus::OK;
+}
+
+// The medians to a tenth of a second, as the table shows them.
+void LevelsCommand::PrintGradeJson(const std::vector<AutoLevelResult>& results) const {
+    nlohmann::json cells = nlohmann::json::array();
+    for (const AutoLevelResult& result : results)
+        cells.push_back({{"level", result.Level},
+                         {"profile", result.Profile},
+                         {"won", result.Wins},
+                         {"lost", result.Losses},
+                         {"undecided", result.Undecided()},
+                         {"median_decided_s", result.MedianDecidedTime
+                                                  ? nlohmann::json(std::round(*result.MedianDecidedTime * 10.0) / 10.0)
+                                                  : nlohmann::json(nullptr)}});
+    const nlohmann::json grading{{"difficulty", _difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
+    std::cout << grading.dump(2) << '\n';
 }

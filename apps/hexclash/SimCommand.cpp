@@ -7,6 +7,7 @@
 #include "ExitStatus.h"
 #include "NumberCheck.h"
 #include "OutputError.h"
+#include "ProfileOption.h"
 #include "Services/Data/ConfigError.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -62,6 +63,7 @@ SimCommand::SimCommand(CLI::App& app) {
     scenario->excludes(scene);
     _command->add_option("--player", _player, "Who plays the player's race: idle or auto")
         ->check(CLI::IsMember({"idle", "auto"}));
+    ProfileOption::Add(*_command, _profile);
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
     _command->add_option("--stats", _statsFile,
@@ -147,6 +149,10 @@ void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
                 "--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
         scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
+    if (scenes && scenes->Player == Simulation::ScenarioPlayer::AUTO)
+        scenes->AutoProfile = *ProfileOption::Load(std::nullopt).Named(_profile.value_or(ProfileOption::DEFAULT));
+    else if (_profile)
+        throw Simulation::ScenarioError("--profile needs the autoplayer (--player auto)");
     if (_dataDirectory && !scenes)
         throw Simulation::ScenarioError(
             "--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");

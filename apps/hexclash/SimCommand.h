@@ -2,12 +2,13 @@
 // `hexclash sim`: plays a scenario file, or one of the game's scenes, headless and prints a short
 // summary, or writes the run's trace as JSON Lines to a file or to standard output.
 //
-//   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto] [--data-dir DIR]
+//   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto [--profile NAME]] [--data-dir DIR]
 //                [--trace FILE|-] [--stats FILE|-] [--seed N] [--dt S] [--duration S]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
-// player's race besides the scenario's own touches. --data-dir keeps the preferences and the log
+// player's race besides the scenario's own touches, and --profile how the autoplayer plays (strong,
+// steady, casual or novice, tuned in the assets' player_profiles.json; strong by default). --data-dir keeps the preferences and the log
 // file of a scene run there, so progress carries over to the next run. --stats writes the
 // statistics of the run as JSON (result, game time, frames, units and nodes per race once a
 // second). --seed, --dt and --duration override the scenario's own values. The summary goes to
@@ -42,6 +43,7 @@ private:
     std::optional<std::string> _scenarioFile;
     std::optional<std::string> _sceneName;
     std::optional<std::string> _player;
+    std::optional<std::string> _profile;
     std::optional<std::string> _dataDirectory;
     std::optional<std::string> _traceFile;
     std::optional<std::string> _statsFile;

@@ -42,7 +42,7 @@ protected:
         _map.Build(LineLayout(owners));
         for (size_t i = 0; i < units.size(); ++i) _map.SetUnits(static_cast<int>(i), units[i]);
         _view.emplace(_map.Map(), RaceType::BLUE);
-        _strategy.emplace(*_view);
+        _strategy.emplace(*_view, Simulation::AutoStrategy::Profile{}, _noise);
     }
     std::optional<AutoMove> Decide() {
         _view->Refresh();
@@ -51,6 +51,7 @@ protected:
 
     Testing::MapFixture _map;
     std::optional<Simulation::AutoMapView> _view;
+    Simulation::AutoNoise _noise{1};
     std::optional<Simulation::AutoStrategy> _strategy;
 };
 

@@ -1,8 +1,9 @@
 // `hexclash levels` end to end through the built program, on small assets folders made from the
 // shipped configuration and the layouts of tests/data/levels_verify: the level list, a verify run
 // whose levels are all won, one whose level can never be won (its two nodes lie beyond a gap),
-// one clear line with status 2 for a broken folder, an unknown level or a verify option without
-// --verify, and the same table from runs on four threads as from runs one after the other.
+// one clear line with status 2 for a broken folder, an unknown level, an unknown profile or a
+// verify option without --verify, the same table from runs on four threads as from runs one after
+// the other, and a grading of every level with every player profile, as a table or as JSON.
 #include "ProgramRun.h"
 #include "TempDirectory.h"
 
@@ -109,6 +110,10 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         {"", "", "hexclash: --assets "},
         {duel.c_str(), "--verify --level Level_02", "hexclash: --level Level_02: not a level of the game\n"},
         {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
+        {duel.c_str(), "--verify --profile expert", "hexclash: --profile: expert not in"},
+        {duel.c_str(), "--grade --profile novice", "hexclash: --profile requires --verify"},
+        {duel.c_str(), "--grade --difficulty hard", "hexclash: --difficulty: hard not in"},
+        {duel.c_str(), "--verify --json", "hexclash: --json requires --grade"},
         {startingNowhere.c_str(), "", "hexclash: --assets ",
          "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
     };
@@ -121,6 +126,60 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         EXPECT_NE(outcome.err.find(c.naming), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
+}
+
+TEST_F(LevelsCommandTest, AProfileOutOfRangeInTheAssetsIsOneLineNamingTheFileAndTheField) {
+    WriteLevelList(LevelList("Duel"));
+    std::ofstream(_dir / "assets" / "config" / "player_profiles.json") << R"({"Novice": {"RandomTargetShare": 2}})";
+    const Outcome outcome = Levels("--verify --runs 1");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err.rfind("hexclash: --assets ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find("player_profiles.json: Novice.RandomTargetShare: must be between 0 and 1\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+}
+
+// The strong profile is the autoplayer itself: naming it changes nothing.
+TEST_F(LevelsCommandTest, VerifyWithAProfilePlaysAsIt) {
+    WriteLevelList(LevelList("Duel"));
+    const Outcome plain = Levels("--verify --runs 2 --duration 120");
+    const Outcome strong = Levels("--verify --runs 2 --duration 120 --profile strong");
+    const Outcome novice = Levels("--verify --runs 2 --duration 120 --profile novice");
+    EXPECT_EQ(strong.status, plain.status) << strong.err;
+    EXPECT_EQ(strong.out, plain.out);
+    EXPECT_NE(novice.out.find("| Level | Wins |"), std::string::npos) << novice.err;
+    EXPECT_NE(novice.out, plain.out) << "the novice is slower to win, if it wins at all";
+}
+
+TEST_F(LevelsCommandTest, GradeCountsEveryLevelWithEveryProfile) {
+    WriteLevelList(LevelList("Duel"));
+    const Outcome json = Levels("--grade --runs 2 --duration 120 --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json grading = nlohmann::json::parse(json.out);
+    EXPECT_EQ(grading.at("difficulty"), "normal");
+    EXPECT_EQ(grading.at("runs"), 2);
+    const nlohmann::json& cells = grading.at("cells");
+    ASSERT_EQ(cells.size(), 8u) << "two levels by four profiles";
+    const char* profiles[] = {"strong", "steady", "casual", "novice"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const nlohmann::json& cell = cells[i];
+        EXPECT_EQ(cell.at("level"), i < 4 ? "Tutorial" : "Level_01");
+        EXPECT_EQ(cell.at("profile"), profiles[i % 4]);
+        EXPECT_EQ(cell.at("won").get<int>() + cell.at("lost").get<int>() + cell.at("undecided").get<int>(), 2);
+        const bool decided = cell.at("undecided") != 2;
+        EXPECT_EQ(cell.at("median_decided_s").is_number(), decided) << cell;
+        if (decided) EXPECT_LE(cell.at("median_decided_s").get<double>(), 120.0);
+    }
+    EXPECT_EQ(cells[0].at("won"), 2) << "the strong player wins the duel";
+
+    const Outcome table = Levels("--grade --runs 2 --duration 120");
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.rfind("| Level | strong | steady | casual | novice |\n|---|---|---|---|---|\n", 0), 0u)
+        << table.out;
+    EXPECT_NE(table.out.find("| Level_01 | 2 / 0 / 0, "), std::string::npos) << table.out;
+    EXPECT_NE(table.err.find("Level_01 novice: won "), std::string::npos) << table.err;
+    EXPECT_NE(table.err.find("16/16 runs done"), std::string::npos) << table.err;
 }
 
 }  // namespace

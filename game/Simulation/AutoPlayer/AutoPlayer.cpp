@@ -13,16 +13,21 @@ AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceT
                        std::optional<TouchSettings> touchSettings)
     : _map(map), _race(race), _touchSettings(touchSettings) {}
 
+void AutoPlayer::SetProfile(const Profile& profile, uint32_t seed) {
+    _profile = profile;
+    _noise = AutoNoise(seed);
+}
+
 void AutoPlayer::OnFirstFrame() {
     if (!_map) return;
     if (!_touchSettings) {
         const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
         _touchSettings = settings ? settings->GameProcessConfig().PlayerSettings : TouchSettings{};
     }
-    _pause = std::max(THINK_TIME, _touchSettings->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
+    _pause = std::max(_profile.GestureInterval, _touchSettings->DoubleClickDelay + DOUBLE_TAP_CLEARANCE);
     _view.emplace(*_map, _race);
-    _strategy.emplace(*_view);
-    _nextDecision = Engine::Time::Now() + _pause;
+    _strategy.emplace(*_view, _profile, _noise);
+    _nextDecision = Engine::Time::Now() + Wait();
 }
 
 void AutoPlayer::OnFrame() {
@@ -30,7 +35,7 @@ void AutoPlayer::OnFrame() {
     const float now = Engine::Time::Now();
     if (!_gestures.IsIdle()) {
         _gestures.Pump(now);
-        if (_gestures.IsIdle()) _nextDecision = now + _pause;
+        if (_gestures.IsIdle()) _nextDecision = now + Wait();
         return;
     }
     if (now < _nextDecision || !_view->Refresh()) return;
@@ -38,9 +43,11 @@ void AutoPlayer::OnFrame() {
         Play(*move);
         _gestures.Pump(now);
     } else {
-        _nextDecision = now + _pause;
+        _nextDecision = now + Wait();
     }
 }
+
+float AutoPlayer::Wait() { return _pause + _noise.UpTo(_profile.HesitationMax); }
 
 void AutoPlayer::Play(const AutoMove& move) {
     const glm::vec3 target = _view->Node(move.Target).Position;

@@ -2,31 +2,34 @@
 // The autoplayer: plays one race of a level the way a person does, only through touches on the
 // screen points of the nodes (drags, taps and double taps played by a TouchGesturePlayer into the
 // touch queue, read by the level's touch handler and acted on by its player controller). Between
-// two gestures it waits THINK_TIME seconds of game time, then asks its strategy for the next move
-// on a fresh view of the map. It stops once the level is decided, so it never touches the screens
-// that follow; it waits while the game is paused.
+// two gestures it waits its profile's gesture interval of game time, longer by a hesitation drawn
+// afresh each time, then asks its strategy for the next move on a fresh view of the map. It stops
+// once the level is decided, so it never touches the screens that follow; it waits while the game
+// is paused. Without a profile it plays as the strongest player, never slipping.
 //
-//   levelObject.AddComponent<Simulation::AutoPlayer>(mapController, playerRace);
+//   auto& player = levelObject.AddComponent<Simulation::AutoPlayer>(mapController, playerRace);
+//   player.SetProfile(profiles.Casual, runSeed);
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
+#include "Services/Data/Profiles/PlayerProfile.h"
 #include "Simulation/AutoPlayer/AutoMapView.h"
 #include "Simulation/AutoPlayer/AutoMove.h"
+#include "Simulation/AutoPlayer/AutoNoise.h"
 #include "Simulation/AutoPlayer/AutoStrategy.h"
 #include "Simulation/Scenario/TouchGesturePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Simulation {
 
 class AutoPlayer final : public Engine::Component {
 public:
-    // Game seconds between the end of one gesture and the next decision: a quick player's pace.
-    // The pause is longer when a double tap's time limit is: two gestures on one node must never
-    // make a double tap.
-    static constexpr float THINK_TIME = 0.5f;
+    // The pause between two gestures is at least this much longer than a double tap's time
+    // limit: two gestures on one node must never make a double tap.
     static constexpr float DOUBLE_TAP_CLEARANCE = 0.1f;
 
     // `map` must be initialised; the player's race is the one whose nodes it plays. The rules of
@@ -37,6 +40,10 @@ public:
     AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
                std::optional<TouchSettings> touchSettings = std::nullopt);
 
+    using Profile = Services::Data::Profiles::PlayerProfile;
+    // How it plays, before its first frame; `seed` (the run's) starts the draws of its slips.
+    void SetProfile(const Profile& profile, uint32_t seed);
+
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -45,14 +52,18 @@ public:
 
 private:
     void Play(const AutoMove& move);
+    // Game seconds until the next decision: the pause and a fresh hesitation.
+    float Wait();
 
     Engine::Ref<Gameplay::Map::MapController> _map;
     Gameplay::Units::RaceType _race;
     std::optional<TouchSettings> _touchSettings;
+    Profile _profile;
+    AutoNoise _noise{0};
     TouchGesturePlayer _gestures;
     std::optional<AutoMapView> _view;  // built on the first frame, on the initialised map
     std::optional<AutoStrategy> _strategy;
-    float _pause = THINK_TIME;
+    float _pause = 0.0f;
     float _nextDecision = 0.0f;
     int _sends = 0;
     int _upgrades = 0;

@@ -26,7 +26,8 @@ constexpr float UPGRADE_SAFETY = 0.7f;
 
 }  // namespace
 
-AutoStrategy::AutoStrategy(AutoMapView& view) : _view(view) {
+AutoStrategy::AutoStrategy(AutoMapView& view, const Profile& profile, AutoNoise& noise)
+    : _view(view), _profile(profile), _noise(noise) {
     _hops.reserve(static_cast<size_t>(view.Count()));
     _sources.reserve(static_cast<size_t>(view.Count()));
 }
@@ -34,8 +35,9 @@ AutoStrategy::AutoStrategy(AutoMapView& view) : _view(view) {
 std::optional<AutoMove> AutoStrategy::Decide(float now) {
     _commitments.Expire(now);
     if (auto upgrade = Upgrade()) return upgrade;
-    if (auto plan = Defend()) return Commit(*plan, now);
+    if (auto plan = Defend(); plan && !_noise.Chance(_profile.IgnoredThreatShare)) return Commit(*plan, now);
     if (auto plan = Attack()) return Commit(*plan, now);
+    if (!_profile.MovesInnerUnits) return std::nullopt;
     if (auto plan = FeedFront()) return Commit(*plan, now);
     return std::nullopt;
 }
@@ -70,9 +72,7 @@ std::optional<AutoStrategy::Plan> AutoStrategy::Defend() {
         CollectSources(i, true);
         Group group;
         for (int source : _sources) {
-            if (group.Units >= std::min(deficit, static_cast<float>(room)) ||
-                static_cast<int>(group.Sources.size()) >= MAX_GROUP)
-                break;
+            if (group.Units >= std::min(deficit, static_cast<float>(room)) || IsGroupFull(group)) break;
             AddToGroup(group, source);
         }
         if (group.Sources.empty()) continue;
@@ -83,15 +83,22 @@ std::optional<AutoStrategy::Plan> AutoStrategy::Defend() {
 }
 
 std::optional<AutoStrategy::Plan> AutoStrategy::Attack() {
+    const bool atRandom = _noise.Chance(_profile.RandomTargetShare);
+    _candidates.clear();
     std::optional<Plan> best;
     for (int target = 0; target < _view.Count(); ++target) {
         if (_view.IsMine(target)) continue;
         const auto& neighbours = _view.Node(target).Neighbours;
         if (std::none_of(neighbours.begin(), neighbours.end(), [this](int n) { return _view.IsMine(n); })) continue;
-        const auto plan = _view.Node(target).Owner == RaceType::NONE ? PlanCheapCapture(target) : PlanTakeover(target);
-        if (plan && (!best || plan->Score > best->Score)) best = plan;
+        auto plan = _view.Node(target).Owner == RaceType::NONE ? PlanCheapCapture(target) : PlanTakeover(target);
+        if (!plan) continue;
+        if (atRandom)
+            _candidates.push_back(std::move(*plan));
+        else if (!best || plan->Score > best->Score)
+            best = std::move(plan);
     }
-    return best;
+    if (_candidates.empty()) return best;
+    return _candidates[static_cast<size_t>(_noise.Index(static_cast<int>(_candidates.size())))];
 }
 
 std::optional<AutoStrategy::Plan> AutoStrategy::PlanCheapCapture(int target) {
@@ -115,7 +122,7 @@ std::optional<AutoStrategy::Plan> AutoStrategy::PlanTakeover(int target) {
     CollectSources(target, false);
     Group group;
     for (int source : _sources) {
-        if (static_cast<int>(group.Sources.size()) >= MAX_GROUP) break;
+        if (IsGroupFull(group)) break;
         const float removal = _view.RemovalPerUnit(target, _view.Me(), _view.Node(source).Level);
         if (removal <= 0.0f) continue;
         AddToGroup(group, source);
@@ -137,7 +144,7 @@ std::optional<AutoStrategy::Plan> AutoStrategy::FeedFront() {
         _view.HopsTo(*front, _hops);
         Group group;
         int room = _view.Node(*front).Capacity - _view.Node(*front).Units;
-        for (int other = source; other < _view.Count() && static_cast<int>(group.Sources.size()) < MAX_GROUP; ++other) {
+        for (int other = source; other < _view.Count() && !IsGroupFull(group); ++other) {
             if (other == *front || _hops[static_cast<size_t>(other)] == AutoMapView::UNREACHABLE ||
                 !IsIdleSurplus(other))
                 continue;
@@ -205,6 +212,10 @@ bool AutoStrategy::MaySpare(int source, int target) const {
 bool AutoStrategy::IsFull(int index) const {
     const AutoNode& node = _view.Node(index);
     return node.Units >= node.Capacity - 1;
+}
+
+bool AutoStrategy::IsGroupFull(const Group& group) const {
+    return static_cast<int>(group.Sources.size()) >= _profile.MaxSourcesPerDrag;
 }
 
 float AutoStrategy::Cost(const Group& group) {

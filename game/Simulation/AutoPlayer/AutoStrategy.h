@@ -10,10 +10,14 @@
 //      distant ones along own land, when one is not enough) to take it on arrival;
 //   4. move units from a full node deep inside own land to the front.
 // It remembers what it sent until the units should have landed, so it does not send again at a
-// target already taken care of.
+// target already taken care of. Its profile may make it slip: leave a needed defence undone, aim
+// an attack at a target drawn among those it could take instead of the best, gather fewer nodes
+// per drag, or never move inner units to the front.
+#include "Services/Data/Profiles/PlayerProfile.h"
 #include "Simulation/AutoPlayer/AutoCommitments.h"
 #include "Simulation/AutoPlayer/AutoMapView.h"
 #include "Simulation/AutoPlayer/AutoMove.h"
+#include "Simulation/AutoPlayer/AutoNoise.h"
 
 #include <optional>
 #include <tuple>
@@ -23,14 +27,15 @@ namespace Simulation {
 
 class AutoStrategy {
 public:
-    // Most own nodes one drag gathers.
-    static constexpr int MAX_GROUP = 6;
     // Seconds a gesture takes before its first source sends.
     static constexpr float GESTURE_SECONDS = 0.1f;
     // A send to a neutral or enemy node aims this much above what taking it needs.
     static constexpr float ATTACK_MARGIN = 0.15f;
 
-    explicit AutoStrategy(AutoMapView& view);
+    using Profile = Services::Data::Profiles::PlayerProfile;
+
+    // `noise` draws the profile's slips.
+    AutoStrategy(AutoMapView& view, const Profile& profile, AutoNoise& noise);
 
     // The next move at game time `now`, or none when waiting is best; the view must be fresh.
     std::optional<AutoMove> Decide(float now);
@@ -65,6 +70,8 @@ private:
     bool IsFull(int index) const;
     // A full node inside own land that cannot rise a level: its units are better used elsewhere.
     bool IsIdleSurplus(int index) const;
+    // Gathering as many nodes as one drag of the profile does.
+    bool IsGroupFull(const Group& group) const;
     // The own front node `source` reaches that most needs units, if any has room for its send.
     std::optional<int> NeediestFront(int source);
     static float Cost(const Group& group);
@@ -73,9 +80,12 @@ private:
     AutoMove Commit(const Plan& plan, float now);
 
     AutoMapView& _view;
+    Profile _profile;
+    AutoNoise& _noise;
     AutoCommitments _commitments;
     std::vector<int> _hops;
     std::vector<int> _sources;
+    std::vector<Plan> _candidates;  // the attacks one drawn at random is picked from
     // The sources' order keys: not full, hops, level and units (both highest first), index.
     std::vector<std::tuple<bool, int, int, int, int>> _sourceKeys;
 };

@@ -10,6 +10,7 @@
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
+#include "Services/Data/Profiles/PlayerProfile.h"
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,8 @@ struct SceneScenario {
     std::shared_ptr<const Scenes::GameContent> Content;  // what the game's scenes are built from
     bool Bot = true;                                     // whether the levels' bot plays
     ScenarioPlayer Player = ScenarioPlayer::IDLE;
+    // How the autoplayer plays, when it does; its slips draw from a stream started from the run's seed.
+    Services::Data::Profiles::PlayerProfile AutoProfile;
     // Ends the run at the end of the frame in which the first level is decided.
     bool StopWhenDecided = false;
 };

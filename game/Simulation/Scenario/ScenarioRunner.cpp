@@ -87,7 +87,7 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
     Engine::GameObject& driverObject = world.CreateObject("ScenarioDriver");
     driverObject.MarkSurvivesSceneLoad();
     driverObject.AddComponent<ScenarioFrameDriver>().SetActions(actions);
-    SceneRun scenes(scenario, actions, _trace);
+    SceneRun scenes(scenario, _scenario.Seed, actions, _trace);
     scenes.Start();
 
     RunSummary summary = Heading();

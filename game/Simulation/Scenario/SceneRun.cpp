@@ -28,8 +28,8 @@ double Now() { return Engine::World::Current().GetClock().nowSeconds; }
 
 }  // namespace
 
-SceneRun::SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWriter* trace)
-    : _scenario(scenario), _actions(actions), _trace(trace) {
+SceneRun::SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace)
+    : _scenario(scenario), _seed(seed), _actions(actions), _trace(trace) {
     Engine::World& world = Engine::World::Current();
     if (_trace) {
         _haptics.emplace(*_trace);
@@ -77,7 +77,9 @@ void SceneRun::TakeUpBuiltLevel() {
     _actions.SetMap(*map);
     _tally.emplace(*map);
     if (_scenario.Player == ScenarioPlayer::AUTO)
-        map->GetGameObject().AddComponent<AutoPlayer>(*map, _process->PlayerRace());
+        map->GetGameObject()
+            .AddComponent<AutoPlayer>(*map, _process->PlayerRace())
+            .SetProfile(_scenario.AutoProfile, _seed);
     if (_trace) {
         _mapTrace.emplace(*_trace, *map);
         if (Gameplay::AI::Bot* bot = _process->GetBot()) TraceBot(*bot);

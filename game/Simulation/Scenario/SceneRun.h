@@ -24,6 +24,7 @@
 #include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ namespace Simulation {
 
 class SceneRun {
 public:
-    // In the current World, whose preference store is already the one to play with.
-    SceneRun(const SceneScenario& scenario, ActionPlayer& actions, TraceWriter* trace);
+    // In the current World, whose preference store is already the one to play with; `seed` is the
+    // run's, for the autoplayer's own draws.
+    SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace);
     ~SceneRun();
     SceneRun(const SceneRun&) = delete;
     SceneRun& operator=(const SceneRun&) = delete;
@@ -53,6 +55,7 @@ private:
     void CloseLevel();
 
     const SceneScenario& _scenario;
+    uint32_t _seed;
     ActionPlayer& _actions;
     TraceWriter* _trace;
     std::optional<HapticsTrace> _haptics;
