@@ -9,6 +9,9 @@ class HapticsDevice {
 public:
     virtual ~HapticsDevice() = default;
     virtual void Pulse(HapticPulse pulse) = 0;
+    // Whether a pulse can be felt here at all (a motor or a rumble is there), so that the game
+    // offers vibration only where it means something.
+    virtual bool IsAvailable() const { return true; }
 };
 
 }  // namespace Engine

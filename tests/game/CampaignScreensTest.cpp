@@ -86,11 +86,13 @@ struct PauseButtonCase {
 
 class PauseMenuButtonTest : public CampaignScreensTest, public testing::WithParamInterface<PauseButtonCase> {};
 
+// The ways out of the battle ask first; "confirm" answers the question where there is one.
 TEST_P(PauseMenuButtonTest, EachButtonOfThePauseMenuDoesWhatItSays) {
     const PlayedRun run = Play(std::string(R"({"scene": "Level_01", "bot": false, "duration": 6, "actions": [
         {"t": 2, "press": "pause"}, {"t": 3, "press": ")") +
-                               GetParam().press + R"("}]})");
-    EXPECT_EQ(run.Values("press", "shown"), (std::vector<Json>{true, true}));
+                               GetParam().press + R"("}, {"t": 3.5, "press": "confirm"}]})");
+    const bool asks = GetParam().scenes.size() > 1;
+    EXPECT_EQ(run.Values("press", "shown"), (std::vector<Json>{true, true, asks}));
     EXPECT_EQ(Scenes(run), GetParam().scenes);
     if (GetParam().scenes.size() > 1) {
         EXPECT_EQ(BusLines(run, "ChangeGamePauseEvent").back()["IsPaused"], false) << "leaving resumes the clock";

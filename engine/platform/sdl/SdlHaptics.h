@@ -21,6 +21,7 @@ public:
     bool HasDevice() const { return _controller != nullptr; }
 
     void Pulse(HapticPulse pulse) override;
+    bool IsAvailable() const override { return HasDevice(); }
 
 private:
     _SDL_GameController* _controller = nullptr;

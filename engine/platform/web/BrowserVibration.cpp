@@ -15,6 +15,10 @@ EM_JS(void, hexclash_vibrate, (int milliseconds), {
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     navigator.vibrate(milliseconds);
 });
+EM_JS(int, hexclash_can_vibrate, (), {
+    if (typeof navigator === "undefined" || !navigator.vibrate) return 0;
+    return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0;
+});
 // clang-format on
 
 int Milliseconds(Engine::HapticPulse pulse) {
@@ -32,5 +36,7 @@ int Milliseconds(Engine::HapticPulse pulse) {
 namespace Engine {
 
 void BrowserVibration::Pulse(HapticPulse pulse) { hexclash_vibrate(Milliseconds(pulse)); }
+
+bool BrowserVibration::IsAvailable() const { return hexclash_can_vibrate() != 0; }
 
 }  // namespace Engine

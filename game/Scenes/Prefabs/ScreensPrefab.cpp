@@ -7,6 +7,7 @@
 #include "Gameplay/UI/Screen/LoseScreen.h"
 #include "Gameplay/UI/Screen/MenuScreen.h"
 #include "Gameplay/UI/Screen/RaceUnitsCounter.h"
+#include "Gameplay/UI/Screen/SettingsPanel.h"
 #include "Gameplay/UI/Screen/WinScreen.h"
 #include "Gameplay/UI/TransferItems/AccuracyResultView.h"
 #include "Gameplay/UI/TransferItems/ItemEmitter.h"
@@ -27,6 +28,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,7 +102,7 @@ Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen) {
     return counter;
 }
 
-// The pause menu's buttons, a column in the middle of the screen, the way back on first.
+// The pause menu's buttons, a column on a card in the middle of the screen, the way back first.
 struct PauseMenuEntry {
     const char* name;
     const char* label;
@@ -113,31 +115,76 @@ const PauseMenuEntry PAUSE_MENU[] = {
     {ScreensPrefab::SETTINGS_BUTTON, "SETTINGS", &Screen::InGameScreen::PauseMenu::Settings},
     {ScreensPrefab::PAUSE_MAIN_MENU_BUTTON, "MAIN MENU", &Screen::InGameScreen::PauseMenu::MainMenu},
 };
-constexpr float PAUSE_MENU_TOP = 620.0f;
-constexpr float PAUSE_MENU_SPACING = 200.0f;
+const Engine::Color PAUSE_CARD{0.14f, 0.16f, 0.23f, 1.0f};
+constexpr float PAUSE_CARD_WIDTH = 820.0f;
+constexpr glm::vec2 PAUSE_BUTTON_SIZE{640.0f, 130.0f};
+constexpr float PAUSE_BUTTON_GAP = 32.0f;  // between two buttons, so that no two touch
+constexpr float PAUSE_TITLE_Y = 110.0f;    // from the card's top to the title's middle
+constexpr float PAUSE_FIRST_BUTTON_Y = 270.0f;
+constexpr float PAUSE_CARD_PADDING = 60.0f;  // under the last button
+constexpr int PAUSE_TITLE_FONT_SIZE = 96;
+
+// A card centred on the screen, tall enough for a title and `buttons` buttons.
+Engine::GameObject& AddPauseCard(Engine::GameObject& panel, const char* name, size_t buttons) {
+    const float spacing = PAUSE_BUTTON_SIZE.y + PAUSE_BUTTON_GAP;
+    const float height = PAUSE_FIRST_BUTTON_Y + spacing * static_cast<float>(buttons - 1) +
+                         PAUSE_BUTTON_SIZE.y * 0.5f + PAUSE_CARD_PADDING;
+    return Ui::AddImage(panel, name,
+                        Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {PAUSE_CARD_WIDTH, height}),
+                        PAUSE_CARD)
+        .GetGameObject();
+}
+
+Ui::Layout PauseButtonAt(size_t row) {
+    const float spacing = PAUSE_BUTTON_SIZE.y + PAUSE_BUTTON_GAP;
+    return Ui::FromTopCentre(PAUSE_FIRST_BUTTON_Y + spacing * static_cast<float>(row), PAUSE_BUTTON_SIZE);
+}
+
+Engine::GameObject& BuildPauseMenuCard(Engine::GameObject& panel, Screen::InGameScreen::PauseMenu& menu) {
+    Engine::GameObject& card = AddPauseCard(panel, ScreensPrefab::PAUSE_MENU_CARD, std::size(PAUSE_MENU));
+    Ui::AddText(card, "Label", Ui::FromTopCentre(PAUSE_TITLE_Y, {PAUSE_CARD_WIDTH, 140.0f}), "PAUSED",
+                PAUSE_TITLE_FONT_SIZE);
+    size_t row = 0;
+    for (const PauseMenuEntry& entry : PAUSE_MENU) {
+        const bool isWayBack = entry.slot == &Screen::InGameScreen::PauseMenu::Resume;
+        menu.*entry.slot = Ui::AddButton(card, entry.name, PauseButtonAt(row++), entry.label,
+                                         isWayBack ? Ui::BUTTON_GREEN : Ui::BUTTON_GREY);
+    }
+    return card;
+}
+
+// The question before a way out of the battle: the title and the confirm label are the way's own,
+// written when it is asked; STAY, the way back, comes first.
+Screen::InGameScreen::LeaveQuestion BuildLeaveQuestion(Engine::GameObject& panel) {
+    Screen::InGameScreen::LeaveQuestion question;
+    Engine::GameObject& card = AddPauseCard(panel, ScreensPrefab::LEAVE_QUESTION_CARD, 3);
+    question.Card = card;
+    question.Title = Ui::AddText(card, "Question", Ui::FromTopCentre(PAUSE_TITLE_Y, {PAUSE_CARD_WIDTH, 120.0f}), "",
+                                 Ui::BUTTON_FONT_SIZE);
+    Ui::AddText(card, "Consequence", Ui::FromTopCentre(PAUSE_FIRST_BUTTON_Y - 10.0f, {PAUSE_CARD_WIDTH, 90.0f}),
+                "This battle will be lost.", 48, {0.8f, 0.82f, 0.88f, 1.0f});
+    question.Stay = Ui::AddButton(card, ScreensPrefab::STAY_BUTTON, PauseButtonAt(1), "STAY", Ui::BUTTON_GREEN);
+    question.Confirm = Ui::AddButton(card, ScreensPrefab::CONFIRM_LEAVE_BUTTON, PauseButtonAt(2), "", BUTTON_RED);
+    return question;
+}
 
 // Drawn under the pause button (an earlier sibling), so the button still takes the touch that
 // resumes; every other touch lands on the panel and never reaches the map.
-Engine::GameObject& BuildPauseBlockPanel(Engine::GameObject& screen, Screen::InGameScreen::PauseMenu& menu) {
+Engine::GameObject& BuildPauseBlockPanel(Engine::GameObject& screen, Screen::InGameScreen::Parts& parts) {
     Engine::Image& shade = Ui::AddImage(screen, ScreensPrefab::PAUSE_BLOCK_PANEL, Ui::StretchLayout(), PAUSE_SHADE,
                                         Engine::ImageShape::Rect);
     shade.SetTouchTarget(true);
     Engine::GameObject& panel = shade.GetGameObject();
-    Ui::AddText(panel, "Label", Ui::FromTopCentre(400.0f, {700.0f, 160.0f}), "PAUSED", 96);
-    float top = PAUSE_MENU_TOP;
-    for (const PauseMenuEntry& entry : PAUSE_MENU) {
-        const bool isWayBack = entry.slot == &Screen::InGameScreen::PauseMenu::Resume;
-        menu.*entry.slot = Ui::AddButton(panel, entry.name, Ui::FromTopCentre(top, Ui::BUTTON_SIZE), entry.label,
-                                         isWayBack ? Ui::BUTTON_GREEN : Ui::BUTTON_GREY);
-        top += PAUSE_MENU_SPACING;
-    }
+    parts.MenuCard = BuildPauseMenuCard(panel, parts.Menu);
+    parts.Question = BuildLeaveQuestion(panel);
     return panel;
 }
 
-Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root) {
+Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root, Screen::SettingsPanel& settings) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::IN_GAME_SCREEN, Ui::StretchLayout());
     Screen::InGameScreen::Parts parts;
-    parts.PauseBlockPanel = BuildPauseBlockPanel(screen, parts.Menu);
+    parts.Settings = settings;
+    parts.PauseBlockPanel = BuildPauseBlockPanel(screen, parts);
     parts.UnitsCounter = BuildUnitsCounter(screen);
     parts.LevelLabel =
         Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
@@ -233,11 +280,11 @@ Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root) {
 void BuildScreens(Engine::GameObject& root) {
     root.AddComponent<Engine::Canvas>().SetSortOrder(ScreensPrefab::CANVAS_SORT_ORDER);
     GameViewController::Screens screens;
+    Screen::SettingsPanel& settings = SettingsPanelPrefab::Build(root);
     screens.MenuScreen = BuildMenuScreen(root);
-    screens.InGameScreen = BuildInGameScreen(root);
+    screens.InGameScreen = BuildInGameScreen(root, settings);
     screens.WinScreen = BuildWinScreen(root);
     screens.LoseScreen = BuildLoseScreen(root);
-    SettingsPanelPrefab::Build(root);
     root.AddComponent<GameViewController>().SetScreens(screens);
 }
 }  // namespace

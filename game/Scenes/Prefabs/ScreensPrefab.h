@@ -4,8 +4,9 @@
 //   menu     — the tutorial hints (drag, upgrade, group attack; TutorialHintsPrefab), each an animated
 //              hand with a caption;
 //   in-game  — a unit counter per race across the top, the pause button at the top right and the
-//              pause menu that covers the map while the game is paused (resume, restart, level
-//              select, settings, main menu);
+//              pause menu on a card over the shaded map while the game is paused (resume, restart,
+//              level select, settings, main menu), with the question card that the ways out of
+//              the battle ask first;
 //   win      — the title and the level's summary in the top band, and below the board the reward
 //              ("+50 COINS" and the coin counter, which the reward flies into as coins when the
 //              screen shows) over the continue button;
@@ -42,6 +43,10 @@ public:
     static constexpr const char* LEVEL_SELECT_BUTTON = "LevelSelectButton";
     static constexpr const char* SETTINGS_BUTTON = "SettingsButton";
     static constexpr const char* PAUSE_MAIN_MENU_BUTTON = "PauseMainMenuButton";
+    static constexpr const char* PAUSE_MENU_CARD = "PauseMenuCard";
+    static constexpr const char* LEAVE_QUESTION_CARD = "LeaveQuestionCard";
+    static constexpr const char* CONFIRM_LEAVE_BUTTON = "ConfirmLeaveButton";
+    static constexpr const char* STAY_BUTTON = "StayButton";
     static constexpr const char* CONTINUE_BUTTON = "ContinueButton";
     static constexpr const char* RESTART_BUTTON = "RestartButton";
     static constexpr const char* MAIN_MENU_BUTTON = "MainMenuButton";

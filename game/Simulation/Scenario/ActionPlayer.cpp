@@ -40,6 +40,8 @@ const std::vector<PressButtons>& PressTable() {
         {"mainmenu", {ScreensPrefab::MAIN_MENU_BUTTON, ScreensPrefab::PAUSE_MAIN_MENU_BUTTON}},
         {"pause", {ScreensPrefab::PAUSE_BUTTON}},
         {"resume", {ScreensPrefab::RESUME_BUTTON}},
+        {"confirm", {ScreensPrefab::CONFIRM_LEAVE_BUTTON}},
+        {"stay", {ScreensPrefab::STAY_BUTTON}},
         {"levels", {ScreensPrefab::LEVEL_SELECT_BUTTON, MainMenuPrefab::LEVELS_BUTTON}},
         {"settings", {ScreensPrefab::SETTINGS_BUTTON, MainMenuPrefab::SETTINGS_BUTTON}},
         {"play", {MainMenuPrefab::PLAY_BUTTON}},

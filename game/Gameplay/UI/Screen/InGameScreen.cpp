@@ -1,4 +1,4 @@
-// The in-game screen's counters, pause button and pause block panel.
+// The in-game screen's counters, pause button and pause block panel with its menu and question.
 #include "Gameplay/UI/Screen/InGameScreen.h"
 
 #include "Services/Events/EventBus.h"
@@ -15,8 +15,32 @@ void InGameScreen::SetParts(const Parts& parts) {
     _gamePause = parts.GamePause;
     _pauseBlockPanel = parts.PauseBlockPanel;
     _unitsCounter = parts.UnitsCounter;
+    _menuCard = parts.MenuCard;
     _menu = parts.Menu;
+    _question = parts.Question;
+    _settings = parts.Settings;
     _levelLabel = parts.LevelLabel;
+    ShowMenuCard();
+}
+
+const char* InGameScreen::QuestionOf(WayOut wayOut) {
+    switch (wayOut) {
+    case WayOut::RESTART: return "START AGAIN?";
+    case WayOut::LEVEL_SELECT: return "GO TO THE LEVELS?";
+    case WayOut::MAIN_MENU: return "GO TO THE MENU?";
+    case WayOut::NONE: break;
+    }
+    return "";
+}
+
+const char* InGameScreen::ConfirmLabelOf(WayOut wayOut) {
+    switch (wayOut) {
+    case WayOut::RESTART: return "RESTART";
+    case WayOut::LEVEL_SELECT: return "LEVELS";
+    case WayOut::MAIN_MENU: return "MAIN MENU";
+    case WayOut::NONE: break;
+    }
+    return "";
 }
 
 void InGameScreen::EnableMainElements(bool isActive) {
@@ -33,7 +57,11 @@ void InGameScreen::OnChangeUnitsNumberHandler(const ChangeUnitsNumberEvent& evt)
     if (_unitsCounter) _unitsCounter->UpdateCount(evt.Type, evt.Amount);
 }
 
-void InGameScreen::OnChangeGamePauseHandler(const ChangeGamePauseEvent& evt) { EnablePauseBlockPanel(evt.IsPaused); }
+// Every pause opens on the menu, whatever the last one was left at.
+void InGameScreen::OnChangeGamePauseHandler(const ChangeGamePauseEvent& evt) {
+    ShowMenuCard();
+    EnablePauseBlockPanel(evt.IsPaused);
+}
 
 void InGameScreen::OnGameInitCompleteHandler(const GameInitCompleteEvent& evt) {
     const auto* scenes = Services::Scenes::SceneDataManagerUnique::Instance();
@@ -42,12 +70,45 @@ void InGameScreen::OnGameInitCompleteHandler(const GameInitCompleteEvent& evt) {
 
 void InGameScreen::OnClickPause() { EventBus<PressPauseEvent>::RaiseRegistrationInfo({}); }
 
-// Leaving the level from the pause menu takes its button out of play, as on the lose screen; the
-// scene change resumes the clock. Settings open over the menu and come back to it.
-void InGameScreen::OnClickRestart() { RaisePressOnce<PressRestartEvent>(_menu.Restart); }
-void InGameScreen::OnClickLevelSelect() { RaisePressOnce<PressLevelSelectEvent>(_menu.LevelSelect); }
-void InGameScreen::OnClickMainMenu() { RaisePressOnce<PressMainMenuEvent>(_menu.MainMenu); }
-void InGameScreen::OnClickSettings() { EventBus<PressSettingsEvent>::RaiseRegistrationInfo({}); }
+void InGameScreen::OnClickRestart() { Ask(WayOut::RESTART); }
+void InGameScreen::OnClickLevelSelect() { Ask(WayOut::LEVEL_SELECT); }
+void InGameScreen::OnClickMainMenu() { Ask(WayOut::MAIN_MENU); }
+
+void InGameScreen::OnClickSettings() {
+    if (_menuCard) _menuCard->SetActive(false);
+    EventBus<PressSettingsEvent>::RaiseRegistrationInfo({});
+}
+
+void InGameScreen::OnSettingsClosed() { ShowMenuCard(); }
+
+void InGameScreen::Ask(WayOut wayOut) {
+    _askedWayOut = wayOut;
+    if (_question.Title) _question.Title->SetText(QuestionOf(wayOut));
+    if (_question.Confirm)
+        if (auto* label = _question.Confirm->GetGameObject().GetComponentInChildren<Engine::Text>())
+            label->SetText(ConfirmLabelOf(wayOut));
+    if (_menuCard) _menuCard->SetActive(false);
+    if (_question.Card) _question.Card->SetActive(true);
+}
+
+// Leaving takes the confirm button out of play, as on the lose screen; the scene change resumes
+// the clock.
+void InGameScreen::OnClickConfirmLeave() {
+    switch (_askedWayOut) {
+    case WayOut::RESTART: RaisePressOnce<PressRestartEvent>(_question.Confirm); break;
+    case WayOut::LEVEL_SELECT: RaisePressOnce<PressLevelSelectEvent>(_question.Confirm); break;
+    case WayOut::MAIN_MENU: RaisePressOnce<PressMainMenuEvent>(_question.Confirm); break;
+    case WayOut::NONE: break;
+    }
+}
+
+void InGameScreen::OnClickStay() { ShowMenuCard(); }
+
+void InGameScreen::ShowMenuCard() {
+    _askedWayOut = WayOut::NONE;
+    if (_question.Card) _question.Card->SetActive(false);
+    if (_menuCard) _menuCard->SetActive(true);
+}
 
 void InGameScreen::Subscribe() {
     EventBus<ChangeUnitsNumberEvent>::AddListener(this, &InGameScreen::OnChangeUnitsNumberHandler);
@@ -59,6 +120,9 @@ void InGameScreen::Subscribe() {
     if (_menu.LevelSelect) _menu.LevelSelect->Click.Add(this, &InGameScreen::OnClickLevelSelect);
     if (_menu.Settings) _menu.Settings->Click.Add(this, &InGameScreen::OnClickSettings);
     if (_menu.MainMenu) _menu.MainMenu->Click.Add(this, &InGameScreen::OnClickMainMenu);
+    if (_question.Confirm) _question.Confirm->Click.Add(this, &InGameScreen::OnClickConfirmLeave);
+    if (_question.Stay) _question.Stay->Click.Add(this, &InGameScreen::OnClickStay);
+    if (_settings) _settings->ClosedEvent().Add(this, &InGameScreen::OnSettingsClosed);
 }
 
 void InGameScreen::Unsubscribe() {
@@ -71,6 +135,9 @@ void InGameScreen::Unsubscribe() {
     if (_menu.LevelSelect) _menu.LevelSelect->Click.Remove(this, &InGameScreen::OnClickLevelSelect);
     if (_menu.Settings) _menu.Settings->Click.Remove(this, &InGameScreen::OnClickSettings);
     if (_menu.MainMenu) _menu.MainMenu->Click.Remove(this, &InGameScreen::OnClickMainMenu);
+    if (_question.Confirm) _question.Confirm->Click.Remove(this, &InGameScreen::OnClickConfirmLeave);
+    if (_question.Stay) _question.Stay->Click.Remove(this, &InGameScreen::OnClickStay);
+    if (_settings) _settings->ClosedEvent().Remove(this, &InGameScreen::OnSettingsClosed);
 }
 
 }  // namespace Gameplay::UI::Screen

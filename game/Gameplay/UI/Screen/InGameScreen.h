@@ -3,10 +3,16 @@
 // ChangeUnitsNumberEvent while the screen is shown, and the pause button. A press on the pause
 // button raises PressPauseEvent; the game answers with ChangeGamePauseEvent, and the screen shows
 // its pause block panel (which also keeps touches off the map) while the game is paused. The
-// panel is the pause menu: resume, restart, level select, settings and main menu, each raising
-// its press event for the level flow to answer.
+// panel holds the pause menu on a card: resume, restart, level select, settings and main menu.
+//
+// The three ways out of the battle (restart, level select, main menu) ask first, every time: the
+// menu card gives way to a question card naming the way out, whose confirm button raises that
+// way's press event for the level flow to answer and whose STAY button brings the menu back. The
+// settings panel opens over the paused level with the menu card put away, so nothing of the menu
+// shows around the panel; closing the panel brings the card back.
 #include "Gameplay/UI/Screen/GameScreen.h"
 #include "Gameplay/UI/Screen/RaceUnitsCounter.h"
+#include "Gameplay/UI/Screen/SettingsPanel.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,13 +29,27 @@ public:
         Engine::Ref<Engine::Button> Settings;
         Engine::Ref<Engine::Button> MainMenu;
     };
+    // The question asked before leaving the battle, on a card of its own.
+    struct LeaveQuestion {
+        Engine::Ref<Engine::GameObject> Card;
+        Engine::Ref<Engine::Text> Title;      // names the way out
+        Engine::Ref<Engine::Button> Confirm;  // its label names the way out too
+        Engine::Ref<Engine::Button> Stay;
+    };
     struct Parts {
         Engine::Ref<Engine::Button> GamePause;
         Engine::Ref<Engine::GameObject> PauseBlockPanel;
         Engine::Ref<RaceUnitsCounter> UnitsCounter;
-        PauseMenu Menu;                        // on the pause block panel
+        Engine::Ref<Engine::GameObject> MenuCard;  // on the pause block panel, holding the menu
+        PauseMenu Menu;
+        LeaveQuestion Question;                // on the pause block panel, hidden until asked
+        Engine::Ref<SettingsPanel> Settings;   // the panel the menu's SETTINGS opens
         Engine::Ref<Engine::Text> LevelLabel;  // "Level 5", under the counters
     };
+    // A way out of the battle, as the question names it.
+    enum class WayOut { NONE, RESTART, LEVEL_SELECT, MAIN_MENU };
+    static const char* QuestionOf(WayOut wayOut);
+    static const char* ConfirmLabelOf(WayOut wayOut);
     // The elements, set once by the recipe.
     void SetParts(const Parts& parts);
 
@@ -45,17 +65,30 @@ public:
     void OnClickLevelSelect();
     void OnClickSettings();
     void OnClickMainMenu();
+    void OnClickConfirmLeave();
+    void OnClickStay();
+    // The way out the question asks about, NONE while no question is shown.
+    WayOut AskedWayOut() const { return _askedWayOut; }
 
 protected:
     void Subscribe() override;
     void Unsubscribe() override;
 
 private:
+    void Ask(WayOut wayOut);
+    // Puts the question away and the menu card back.
+    void ShowMenuCard();
+    void OnSettingsClosed();
+
     Engine::Ref<Engine::Button> _gamePause;
     Engine::Ref<Engine::GameObject> _pauseBlockPanel;
     Engine::Ref<RaceUnitsCounter> _unitsCounter;
+    Engine::Ref<Engine::GameObject> _menuCard;
     PauseMenu _menu;
+    LeaveQuestion _question;
+    Engine::Ref<SettingsPanel> _settings;
     Engine::Ref<Engine::Text> _levelLabel;
+    WayOut _askedWayOut = WayOut::NONE;
 };
 
 }  // namespace Gameplay::UI::Screen

@@ -3,6 +3,8 @@
 
 #include "Services/Events/EventBus.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HapticsDevice.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +37,10 @@ void SettingsPanel::Open() {
     GetGameObject().SetActive(true);
 }
 
-void SettingsPanel::Close() { GetGameObject().SetActive(false); }
+void SettingsPanel::Close() {
+    GetGameObject().SetActive(false);
+    _closedEvent.Invoke();
+}
 
 void SettingsPanel::OnClickToggle(size_t index) {
     const Toggle& toggle = _parts.Toggles[index];
@@ -43,8 +48,16 @@ void SettingsPanel::OnClickToggle(size_t index) {
     ShowState(toggle);
 }
 
+// A switch for vibration on a device that has none would promise what the device cannot give.
+bool SettingsPanel::IsOffered(Option setting) {
+    if (setting != Option::VIBRATION) return true;
+    const Engine::HapticsDevice* haptics = Engine::World::Current().Haptics();
+    return haptics && haptics->IsAvailable();
+}
+
 void SettingsPanel::ShowState(const Toggle& toggle) const {
     if (!toggle.Button) return;
+    toggle.Button->GetGameObject().SetActive(IsOffered(toggle.Setting));
     const bool isOn = PlayerOptions::IsOn(toggle.Setting);
     if (auto* image = toggle.Button->GetComponent<Engine::Image>()) image->SetColor(isOn ? ON_COLOR : OFF_COLOR);
     if (auto* label = toggle.Button->GetGameObject().GetComponentInChildren<Engine::Text>())

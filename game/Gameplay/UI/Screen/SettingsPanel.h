@@ -3,11 +3,13 @@
 // It opens over whatever screen holds it when that screen raises PressSettingsEvent (the main
 // menu's and the pause menu's SETTINGS) and takes every touch while open, so the screen below
 // waits as it was. A toggle writes the player's setting and applies it at once (PlayerOptions),
-// and its label and colour show the state; the back button hides the panel again.
+// and its label and colour show the state; the back button hides the panel again. The vibration
+// toggle shows only where the device can vibrate.
 #include "Services/Data/Player/PlayerOptions.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 
 #include <array>
@@ -34,15 +36,19 @@ public:
     // Shows the panel with every toggle as the store has it now.
     void Open();
     void Close();
+    // Raised each time the panel closes, for the screen that opened it.
+    Engine::Signal<>& ClosedEvent() { return _closedEvent; }
 
     void OnDestroy() override;
 
 private:
     void OnPressSettings(const Services::Events::PressSettingsEvent&);
     void OnClickToggle(size_t index);
+    static bool IsOffered(Option setting);
     void ShowState(const Toggle& toggle) const;
 
     Parts _parts;
+    Engine::Signal<> _closedEvent;
 };
 
 }  // namespace Gameplay::UI::Screen
