@@ -11,6 +11,7 @@
 #include "Scenes/PersistentObjects.h"
 #include "Scenes/Prefabs/GestureFeedbackPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -36,6 +37,18 @@ void GuideTheTutorialHand(const Gameplay::UI::GameViewController& screens, Gamep
     });
 }
 
+// The tutorial's pause menu leads out of the lessons instead of to the level select: "Skip
+// tutorial" takes the place of "Levels".
+void OfferTheTutorialsSkip(Engine::GameObject& screens) {
+    Engine::GameObject* levels = Prefabs::ScreensPrefab::FindElement(screens, Prefabs::ScreensPrefab::LEVEL_SELECT_BUTTON);
+    if (!levels || !levels->GetTransform().Parent()) return;
+    const auto& place = *levels->GetComponent<Engine::RectTransform>();
+    Prefabs::TutorialHintsPrefab::AddSkipButton(
+        levels->GetTransform().Parent()->GetGameObject(),
+        {place.AnchorMin(), place.AnchorMax(), place.Pivot(), place.AnchoredPosition(), place.SizeDelta()});
+    levels->SetActive(false);
+}
+
 }  // namespace
 
 void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
@@ -43,15 +56,18 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
     const MapScene map = MapSceneBuilder::Build(layout);
     const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera, map.EndPose);
-    auto& screens =
-        *Engine::Instantiate(Prefabs::ScreensPrefab::Create()).GetComponent<Gameplay::UI::GameViewController>();
+    Engine::GameObject& screensRoot = Engine::Instantiate(Prefabs::ScreensPrefab::Create());
+    auto& screens = *screensRoot.GetComponent<Gameplay::UI::GameViewController>();
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
 
     game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     Gameplay::GameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
     const auto feedback = Prefabs::GestureFeedbackPrefab::Build(map.InGameCanvas->GetGameObject());
     gameProcess.SetGestureFeedback(feedback.Drag, feedback.Refusals);
-    if (kind == Kind::Tutorial) GuideTheTutorialHand(screens, *map.Map, gameProcess);
+    if (kind == Kind::Tutorial) {
+        GuideTheTutorialHand(screens, *map.Map, gameProcess);
+        OfferTheTutorialsSkip(screensRoot);
+    }
     game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 

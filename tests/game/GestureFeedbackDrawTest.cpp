@@ -6,6 +6,8 @@
 // of its cool-down, in its owner's colour, over that node.
 #include "ShippedLevelDraw.h"
 
+#include "Gameplay/Map/NodeUI.h"
+
 #include "Gameplay/UI/Gesture/DragFeedbackView.h"
 #include "Gameplay/UI/Gesture/RefusalView.h"
 #include "Scenes/Prefabs/GestureFeedbackPrefab.h"
@@ -45,6 +47,16 @@ protected:
         Node(SOURCE).ManualRestore();
         Frames(1);
     }
+    // The overlay drawn over node `index`: the one whose label stands nearest under its centre.
+    Gameplay::Map::NodeUI& Overlay(int index) {
+        Gameplay::Map::NodeUI* nearest = nullptr;
+        for (const auto& root : world.Scenes().ActiveScene()->Roots())
+            for (Gameplay::Map::NodeUI* overlay : root->GetComponentsInChildren<Gameplay::Map::NodeUI>())
+                if (!nearest || glm::distance(overlay->LabelRect().Center(), OnScreen(Node(index))) <
+                                    glm::distance(nearest->LabelRect().Center(), OnScreen(Node(index))))
+                    nearest = overlay;
+        return *nearest;
+    }
     // The point `back` pixels before the line's end at `to`, coming from `from`.
     static glm::vec2 Before(glm::vec2 from, glm::vec2 to, float back) { return to - glm::normalize(to - from) * back; }
     // Past the badge drawn over the target, so the line itself shows.
@@ -62,9 +74,14 @@ TEST_F(GestureFeedbackDrawTest, LineReachesTheAdjacentTargetWithTheShareTheMapTa
     EXPECT_EQ(view.ShownCount(), Map().SendAmount(Node(SOURCE)));
     ASSERT_TRUE(view.IsBadgeShown());
     EXPECT_EQ(view.CountText()->GetText(), std::to_string(Map().SendAmount(Node(SOURCE))));
-    // The badge, in the line's colour, sits on the target (its number in the middle).
-    ExpectColourAt(to - glm::vec2(Scenes::Prefabs::GestureFeedbackPrefab::BADGE_SIZE * 0.35f, 0.0f),
+    // The badge, in the line's colour, stands above the target (its number in the middle), clear
+    // of the target's count bar, whose number it adds to.
+    const glm::vec2 badge = to - glm::vec2(0.0f, DragFeedbackView::BADGE_LIFT);
+    ExpectColourAt(badge - glm::vec2(Scenes::Prefabs::GestureFeedbackPrefab::BADGE_SIZE * 0.35f, 0.0f),
                    DragFeedbackView::LINE_COLOR);
+    const Engine::Rect label = Overlay(NEIGHBOUR).LabelRect();
+    EXPECT_LT(badge.y + Scenes::Prefabs::GestureFeedbackPrefab::BADGE_SIZE * 0.5f, label.position.y)
+        << "the badge ends above the target's label";
 
     const int before = Node(SOURCE).UnitCount(), shown = view.ShownCount();
     Touch(Engine::TouchPhase::Ended, to);

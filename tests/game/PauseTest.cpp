@@ -160,7 +160,8 @@ TEST_F(PauseTest, ThePauseButtonLeavesWithTheInGameScreen) {
 }
 
 // Escape raises the pause press on any screen of the level; only the in-game screen has the
-// panel that tells the player the game is paused, so elsewhere the press pauses nothing.
+// panel that tells the player the game is paused (the tutorial's hints show along with it), so
+// elsewhere the press pauses nothing.
 struct EscapeCase {
     const char* name;
     void (*showScreen)();
@@ -179,7 +180,7 @@ TEST_P(PauseEscapeTest, ThePausePressPausesOnlyWhereThePausePanelCanShow) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, PauseEscapeTest,
     ::testing::Values(EscapeCase{"InGame", [] {}, true},
-                      EscapeCase{"Tutorial", [] { EventBus<ShowTutorialEvent>::RaiseRegistrationInfo({}); }, false},
+                      EscapeCase{"Tutorial", [] { EventBus<ShowTutorialEvent>::RaiseRegistrationInfo({}); }, true},
                       EscapeCase{"Win", [] { EventBus<GameCompletedEvent>::RaiseRegistrationInfo({}); }, false},
                       EscapeCase{"Lose", [] { EventBus<GameLoseEvent>::RaiseRegistrationInfo({}); }, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -126,19 +126,19 @@ INSTANTIATE_TEST_SUITE_P(Flows, ScreensFlowTest,
                                                         Raise<GameLoseEvent>();
                                                     },
                                                     Shown{false, false, false, true}},
-                                           FlowCase{"TutorialShown",
+                                           FlowCase{"TutorialShownWithTheInGameScreen",
                                                     [] {
                                                         Raise<StartGameEvent>();
                                                         Raise<ShowTutorialEvent>();
                                                     },
-                                                    Shown{true, false, false, false}},
+                                                    Shown{true, true, false, false}},
                                            FlowCase{"TutorialHiddenKeepsTheMenu",
                                                     [] {
                                                         Raise<StartGameEvent>();
                                                         Raise<ShowTutorialEvent>();
                                                         Raise<HideTutorialEvent>();
                                                     },
-                                                    Shown{true, false, false, false}},
+                                                    Shown{true, true, false, false}},
                                            FlowCase{"TutorialWonShowsWinOverTheMenu",
                                                     [] {
                                                         Raise<StartGameEvent>();

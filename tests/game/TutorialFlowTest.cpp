@@ -1,7 +1,9 @@
 // The tutorial's lessons against a fake map event source: the start a frame after ActiveAsync,
-// after what the caller raises at once; DRAG -> UPGRADE -> GROUP_ATTACK -> NONE on the matching
-// map events only; Disable from any point; and no listener left on the map afterwards.
+// after what the caller raises at once; DRAG -> UPGRADE -> GROUP_ATTACK -> NONE, each on its own
+// gesture doing its work; a try that did not work reported once its result is due; Disable from
+// any point; and no listener left on the map afterwards.
 #include "Gameplay/Map/IMapControllerInfo.h"
+#include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 #include "Gameplay/Tutorial/GameTutorial.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
@@ -18,6 +20,7 @@ namespace {
 using namespace Services::Events;
 using Gameplay::Tutorial::GameTutorial;
 using Gameplay::UI::Tutorial::TutorialType;
+using Gameplay::Units::RaceType;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
@@ -27,8 +30,10 @@ public:
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnit; }
     Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStarted; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnits; }
+    Engine::Signal<int, RaceType>& NodeTakenEvent() override { return _nodeTaken; }
     size_t ListenerCount() const {
-        return _moveUnits.Count() + _upgradeUnit.Count() + _upgradeStarted.Count() + _moveGroupUnits.Count();
+        return _moveUnits.Count() + _upgradeUnit.Count() + _upgradeStarted.Count() + _moveGroupUnits.Count() +
+               _nodeTaken.Count();
     }
 
 private:
@@ -36,6 +41,7 @@ private:
     Engine::Signal<> _upgradeUnit;
     Engine::Signal<> _upgradeStarted;
     Engine::Signal<> _moveGroupUnits;
+    Engine::Signal<int, RaceType> _nodeTaken;
 };
 
 // Writes every tutorial-related event into one log, in the order raised.
@@ -45,6 +51,7 @@ struct EventLog {
     void OnShow(const ShowTutorialEvent&) { lines.emplace_back("show"); }
     void OnHide(const HideTutorialEvent&) { lines.emplace_back("hide"); }
     void OnStage(const ChangeTutorialStageEvent& evt) { lines.push_back(Name(evt.TutorType)); }
+    void OnFailed(const TutorialStepFailedEvent& evt) { lines.push_back("failed " + Name(evt.TutorType)); }
     static std::string Name(TutorialType type) {
         switch (type) {
         case TutorialType::DRAG: return "DRAG";
@@ -56,6 +63,7 @@ struct EventLog {
 };
 
 using Lines = std::vector<std::string>;
+constexpr RaceType PLAYER = RaceType::BLUE;
 
 class TutorialFlowTest : public ::testing::Test {
 protected:
@@ -65,6 +73,7 @@ protected:
         EventBus<ShowTutorialEvent>::AddListener(&_log, &EventLog::OnShow);
         EventBus<HideTutorialEvent>::AddListener(&_log, &EventLog::OnHide);
         EventBus<ChangeTutorialStageEvent>::AddListener(&_log, &EventLog::OnStage);
+        EventBus<TutorialStepFailedEvent>::AddListener(&_log, &EventLog::OnFailed);
     }
 
     // What the tutorial level's driver does at game start.
@@ -73,21 +82,35 @@ protected:
         EventBus<StartGameEvent>::RaiseRegistrationInfo({});
         _world.Step(FRAME);
     }
-    // Every map event of the fake, in turn, as a move, an upgrade or a path move.
+    // The map's events as the gestures raise them: a send to a neighbour, a node changing hands,
+    // an upgrade request that raised the node's level and one refused (too few units), a send
+    // along a path.
     void Move() { _map.MoveUnitsEvent().Invoke(); }
-    // An upgrade request that raised the node's level, and one refused (too few units).
+    void Take(RaceType owner = PLAYER) { _map.NodeTakenEvent().Invoke(4, owner); }
     void Upgrade() {
         _map.UpgradeUnitEvent().Invoke();
         _map.UpgradeStartedEvent().Invoke();
     }
     void RefusedUpgrade() { _map.UpgradeUnitEvent().Invoke(); }
     void GroupMove() { _map.MoveGroupUnitsEvent().Invoke(); }
+    // Each lesson's gesture doing its work.
+    void LearnDrag() {
+        Move();
+        Take();
+    }
+    void LearnGroupAttack() {
+        GroupMove();
+        Take();
+    }
+    void Wait(float seconds) { _world.RunFor(seconds, FRAME); }
     Lines LogAfterStart() const { return Lines(_log.lines.begin() + 3, _log.lines.end()); }
+
+    static constexpr float RESULT = Gameplay::Tutorial::FSM::BaseTutorState::SEND_RESULT_SECONDS;
 
     Engine::World _world;
     FakeMapInfo _map;
     EventLog _log;
-    std::unique_ptr<GameTutorial> _tutorial = std::make_unique<GameTutorial>(_map);
+    std::unique_ptr<GameTutorial> _tutorial = std::make_unique<GameTutorial>(_map, PLAYER);
 };
 
 TEST_F(TutorialFlowTest, ConstructionRaisesNothingAndTheStartFollowsTheCallersStartGame) {
@@ -99,52 +122,102 @@ TEST_F(TutorialFlowTest, ConstructionRaisesNothingAndTheStartFollowsTheCallersSt
     EXPECT_EQ(_log.lines, (Lines{"start", "show", "DRAG"}));
 }
 
-TEST_F(TutorialFlowTest, LessonsAdvanceOnTheirOwnEventOnlyAndEachOnItsFirst) {
+// A lesson is learnt when its own gesture did its work: a send to a neighbour that took a node for
+// the player, an upgrade that started, a send along a path that took a node for the player.
+TEST_F(TutorialFlowTest, LessonsAdvanceOnlyWhenTheirOwnGestureDidItsWork) {
     StartTutorial();
-    GroupMove();  // wrong kinds during the drag lesson
+    GroupMove();  // the wrong gesture, even one that takes a node
+    Take();
     Upgrade();
+    Wait(RESULT + 0.5f);
+    Take();  // a node taken with no send of the lesson's kind pending
     Move();
-    Move();  // already in the upgrade lesson
-    GroupMove();
-    RefusedUpgrade();  // a double tap without enough units teaches nothing
+    Take(RaceType::RED);  // someone else's capture
+    EXPECT_EQ(LogAfterStart(), Lines{});
+    Take();
+    EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE"}));
+
+    LearnDrag();  // already in the upgrade lesson
+    LearnGroupAttack();
     Upgrade();
-    Upgrade();
-    Move();
-    GroupMove();
+    EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE", "GROUP_ATTACK"}));
+
+    LearnDrag();  // a node taken by a send straight to a neighbour is not a group attack
+    Wait(RESULT + 0.5f);
+    LearnGroupAttack();
     EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE", "GROUP_ATTACK", "NONE"}));
+}
+
+// A try that did its work too late or not at all is reported once its result is due, and the
+// lesson stays to be tried again; a new try waits afresh.
+TEST_F(TutorialFlowTest, AFailedTryIsReportedAndTheLessonWaitsForTheNext) {
+    StartTutorial();
+    Move();
+    Wait(RESULT - 0.5f);
+    Move();
+    Wait(RESULT - 0.5f);
+    EXPECT_EQ(LogAfterStart(), Lines{}) << "the second send is still landing";
+    Wait(1.0f);
+    EXPECT_EQ(LogAfterStart(), (Lines{"failed DRAG"}));
+
+    LearnDrag();
+    RefusedUpgrade();
+    EXPECT_EQ(LogAfterStart(), (Lines{"failed DRAG", "UPGRADE"})) << "judged on the next frame";
+    _world.Step(FRAME);
+    Upgrade();
+    GroupMove();
+    Wait(RESULT + 0.5f);
+    LearnGroupAttack();
+    EXPECT_EQ(LogAfterStart(),
+              (Lines{"failed DRAG", "UPGRADE", "failed UPGRADE", "GROUP_ATTACK", "failed GROUP_ATTACK", "NONE"}));
+}
+
+TEST_F(TutorialFlowTest, ALessonLearntDropsTheJudgementOfItsEarlierTry) {
+    StartTutorial();
+    Move();
+    Move();
+    Take();
+    RefusedUpgrade();
+    Upgrade();
+    Wait(RESULT + 0.5f);
+    EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE", "GROUP_ATTACK"}));
 }
 
 TEST_F(TutorialFlowTest, AfterTheLastLessonNothingIsAnnouncedAndNothingListens) {
     StartTutorial();
-    Move();
+    LearnDrag();
     Upgrade();
-    GroupMove();
+    LearnGroupAttack();
     EXPECT_EQ(_map.ListenerCount(), 0u);
-    Move();
+    LearnDrag();
     Upgrade();
-    GroupMove();
+    LearnGroupAttack();
+    Wait(RESULT + 0.5f);
     EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE", "GROUP_ATTACK", "NONE"}));
 
     _tutorial->Disable();
     EXPECT_EQ(LogAfterStart(), (Lines{"UPGRADE", "GROUP_ATTACK", "NONE", "hide"}));
 }
 
-// Disable in each lesson: it hides the tutorial and leaves nothing attached to the map, so later
-// gestures announce nothing.
+// Disable in each lesson, with a try still being judged: it hides the tutorial and leaves nothing
+// attached to the map, so later gestures announce nothing and the pending try is never reported.
 class TutorialDisableTest : public TutorialFlowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TutorialDisableTest, DisableHidesAndDetachesTheRunningLesson) {
     StartTutorial();
     const int lessonsLearnt = GetParam();
-    if (lessonsLearnt > 0) Move();
+    if (lessonsLearnt > 0) LearnDrag();
     if (lessonsLearnt > 1) Upgrade();
+    Move();
+    GroupMove();
     const size_t logged = _log.lines.size();
 
     _tutorial->Disable();
     EXPECT_EQ(_map.ListenerCount(), 0u);
-    Move();
+    LearnDrag();
     Upgrade();
-    GroupMove();
+    LearnGroupAttack();
+    Wait(RESULT + 0.5f);
     EXPECT_EQ(Lines(_log.lines.begin() + static_cast<long>(logged), _log.lines.end()), (Lines{"hide"}));
     EXPECT_NE(_tutorial->CurrentState(), nullptr) << "the stopped lesson stays current";
 }
@@ -166,6 +239,14 @@ TEST_F(TutorialFlowTest, ATutorialDestroyedBeforeItsStartNeverResumes) {
     _tutorial.reset();
     _world.RunFor(0.5f, FRAME);
     EXPECT_TRUE(_log.lines.empty());
+}
+
+TEST_F(TutorialFlowTest, ATutorialDestroyedWhileJudgingATryReportsNothing) {
+    StartTutorial();
+    Move();
+    _tutorial.reset();
+    Wait(RESULT + 0.5f);
+    EXPECT_EQ(LogAfterStart(), Lines{});
 }
 
 }  // namespace

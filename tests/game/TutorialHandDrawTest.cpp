@@ -1,10 +1,11 @@
-// The tutorial's hand on the real board: in the tutorial level the drag hint's hand starts over
-// the projected centre of the player's node and ends over the neighbour it points at, the upgrade
-// hint taps on a node of the player, the group hint sweeps over two of the player's nodes to a
-// node beyond them; the hand's path follows the clip's timing; and the board's tips are told
-// once each.
+// The tutorial's hand on the real board: in the tutorial level the drag hint's hand starts beside
+// the projected centre of the player's node and ends beside the empty tile it points at, the
+// upgrade hint taps on a node of the player, the group hint sweeps over two of the player's nodes
+// to a node beyond them; the hand is translucent and covers no node's numbers; its path follows
+// the clip's timing; and the board's tips are told once each.
 #include "ShippedLevelDraw.h"
 
+#include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
@@ -21,6 +22,8 @@ namespace {
 
 using Gameplay::UI::Tutorial::TutorialHandGuide;
 using Gameplay::UI::Tutorial::TutorialType;
+using Gameplay::Units::RaceType;
+constexpr glm::vec2 HAND_OFFSET = TutorialHandGuide::HAND_OFFSET;
 
 class TutorialHandDrawTest : public Testing::ShippedLevelDraw {
 protected:
@@ -34,47 +37,69 @@ protected:
         return nullptr;
     }
     glm::vec2 HandCentre() { return ShownHand()->GetComponent<Engine::RectTransform>()->ScreenRect().Center(); }
+    // The hand's rectangle overlaps no node's label (its count bar and level badge).
+    void ExpectClearOfEveryLabel() {
+        const Engine::Rect hand = ShownHand()->GetComponent<Engine::RectTransform>()->ScreenRect();
+        for (const auto& root : world.Scenes().ActiveScene()->Roots())
+            for (const Gameplay::Map::NodeUI* overlay : root->GetComponentsInChildren<Gameplay::Map::NodeUI>()) {
+                const Engine::Rect label = overlay->LabelRect();
+                const bool overlaps = hand.position.x < label.position.x + label.size.x &&
+                                      label.position.x < hand.position.x + hand.size.x &&
+                                      hand.position.y < label.position.y + label.size.y &&
+                                      label.position.y < hand.position.y + hand.size.y;
+                EXPECT_FALSE(overlaps) << "the hand covers a node's count";
+            }
+    }
     void Stage(TutorialType type) {
         Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>::RaiseRegistrationInfo({type});
         Frames(1);
     }
 };
 
-TEST_F(TutorialHandDrawTest, DragHandStartsOverThePlayersNodeAndEndsOverItsNeighbour) {
+// The drag lesson's hand presses on the player's node and lets go over the empty tile beside it,
+// the neighbour one unit takes (not the neutral node, which grows as fast as the player's); it
+// stands beside each point, translucent, and never over a node's count or level.
+TEST_F(TutorialHandDrawTest, DragHandGoesFromThePlayersNodeToTheEmptyTileBesideIt) {
     const std::vector<Gameplay::Map::INode*> path = Guide().PathFor(TutorialType::DRAG);
     ASSERT_EQ(path.size(), 2u);
-    EXPECT_EQ(path[0]->MyOwner(), Gameplay::Units::RaceType::BLUE) << "the player's node";
-    EXPECT_NE(path[1]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_EQ(path[0]->MyOwner(), RaceType::BLUE) << "the player's node";
+    EXPECT_EQ(path[1]->MyOwner(), RaceType::NONE) << "an empty tile";
     EXPECT_TRUE(Gameplay::Map::MapController::IsNeighbour(*path[0], *path[1]));
 
     Stage(TutorialType::DRAG);
     ASSERT_NE(ShownHand(), nullptr);
-    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[0])), 1.0f) << "pressed on the node";
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[0]) + HAND_OFFSET), 1.0f) << "pressed beside the node";
+    ExpectClearOfEveryLabel();
     screenshot.Capture(world);
-    const Engine::Color seen = screenshot.PixelAt(OnScreen(*path[0]));
-    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.85f) << "the hand is drawn over the node: " << Describe(seen);
+    const Engine::Color seen = screenshot.PixelAt(HandCentre());
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.3f) << "the hand is drawn: " << Describe(seen);
+    EXPECT_LT(std::min({seen.r, seen.g, seen.b}), 0.85f) << "and the board shows through it: " << Describe(seen);
 
     Frames(static_cast<int>(TutorialHandGuide::TRAVEL_END / kFrame) + 2);
-    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[1])), 1.0f) << "let go over the neighbour";
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[1]) + HAND_OFFSET), 1.0f) << "let go over the tile";
+    ExpectClearOfEveryLabel();
 }
 
 TEST_F(TutorialHandDrawTest, UpgradeTapsOnTheNodeAndTheGroupSweepsOverOwnNodes) {
     const auto tap = Guide().PathFor(TutorialType::UPGRADE);
     ASSERT_EQ(tap.size(), 1u);
-    EXPECT_EQ(tap[0]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_EQ(tap[0]->MyOwner(), RaceType::BLUE);
     Stage(TutorialType::UPGRADE);
     Frames(30);
-    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*tap[0])), 1.0f) << "the double tap stays on the node";
+    EXPECT_LT(glm::distance(HandCentre(), OnScreen(*tap[0]) + HAND_OFFSET), 1.0f) << "the double tap stays on the node";
+    ExpectClearOfEveryLabel();
 
     // Until the player holds two nodes the group hint falls back to the drag; once they do, it
-    // sweeps over both to a node beyond.
+    // sweeps over both to a node beyond the second that the first does not border, so the first
+    // sends along a path.
     Map().TryMoveUnitsToNode(Node(0), Node(1));
-    for (int i = 0; i < 600 && Node(1).MyOwner() != Gameplay::Units::RaceType::BLUE; ++i) Frames(1);
+    for (int i = 0; i < 600 && Node(1).MyOwner() != RaceType::BLUE; ++i) Frames(1);
     const auto sweep = Guide().PathFor(TutorialType::GROUP_ATTACK);
     ASSERT_EQ(sweep.size(), 3u);
-    EXPECT_EQ(sweep[0]->MyOwner(), Gameplay::Units::RaceType::BLUE);
-    EXPECT_EQ(sweep[1]->MyOwner(), Gameplay::Units::RaceType::BLUE);
-    EXPECT_NE(sweep[2]->MyOwner(), Gameplay::Units::RaceType::BLUE);
+    EXPECT_EQ(sweep[0]->MyOwner(), RaceType::BLUE);
+    EXPECT_EQ(sweep[1]->MyOwner(), RaceType::BLUE);
+    EXPECT_EQ(sweep[2]->MyOwner(), RaceType::NONE);
+    EXPECT_FALSE(Gameplay::Map::MapController::IsNeighbour(*sweep[0], *sweep[2]));
 }
 
 TEST_F(TutorialHandDrawTest, TipsAreToldOnceEachWhenTheyFirstMatter) {

@@ -1,18 +1,22 @@
 // The tutorial hints: one view shown per stage (the first of its type), its trigger set, NONE and
 // unconfigured stages hiding all, nothing replayed or shown outside StartTutorial..StopTutorial;
-// and the hints of the screens recipe following a real tutorial run.
+// and the hints of the screens recipe following a real tutorial run, their captions turning to
+// advice after a try that did not work, and the goal shown once the lessons are learnt.
 #include "Gameplay/Map/IMapControllerInfo.h"
 #include "Gameplay/Tutorial/GameTutorial.h"
 #include "Gameplay/UI/GameViewController.h"
 #include "Gameplay/UI/Tutorial/TutorialController.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
+#include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ using Gameplay::UI::Tutorial::TutorialController;
 using Gameplay::UI::Tutorial::TutorialType;
 using Gameplay::UI::Tutorial::TutorialView;
 using Prefab = Scenes::Prefabs::ScreensPrefab;
+using TutorialHints = Scenes::Prefabs::TutorialHintsPrefab;
 
 void RaiseStage(TutorialType type) {
     ChangeTutorialStageEvent event;
@@ -124,12 +129,14 @@ public:
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnit; }
     Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStarted; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnits; }
+    Engine::Signal<int, Gameplay::Units::RaceType>& NodeTakenEvent() override { return _nodeTaken; }
 
 private:
     Engine::Signal<> _moveUnits;
     Engine::Signal<> _upgradeUnit;
     Engine::Signal<> _upgradeStarted;
     Engine::Signal<> _moveGroupUnits;
+    Engine::Signal<int, Gameplay::Units::RaceType> _nodeTaken;
 };
 
 // The recipe's hints driven by a real tutorial, as in the tutorial level.
@@ -139,10 +146,11 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     Engine::GameObject& root = Engine::Instantiate(Prefab::Create());
     root.GetComponent<Gameplay::UI::GameViewController>()->Init();
     FakeMapInfo map;
-    Gameplay::Tutorial::GameTutorial tutorial(map);
+    constexpr auto PLAYER = Gameplay::Units::RaceType::BLUE;
+    Gameplay::Tutorial::GameTutorial tutorial(map, PLAYER);
     auto visibleHints = [&root] {
         std::vector<std::string> visible;
-        for (const char* hint : {"DragHint", "UpgradeHint", "GroupAttackHint"})
+        for (const char* hint : {"DragHint", "UpgradeHint", "GroupAttackHint", "GoalHint"})
             if (Prefab::FindElement(root, hint)->ActiveInHierarchy()) visible.emplace_back(hint);
         return visible;
     };
@@ -155,16 +163,35 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     EXPECT_EQ(visibleHints(), Hints{"DragHint"});
     EXPECT_EQ(Prefab::FindElement(root, "DragHint")->GetComponent<Engine::Animator>()->CurrentClip(), "UI_DRAG");
 
+    auto caption = [&root](const char* hint) {
+        Engine::GameObject& shown = *Prefab::FindElement(root, hint);
+        return Prefab::FindElement(shown, TutorialHints::CAPTION)->GetComponent<Engine::Text>()->GetText() + " / " +
+               Prefab::FindElement(shown, TutorialHints::CAPTION_2)->GetComponent<Engine::Text>()->GetText();
+    };
+    auto lines = [](const TutorialHints::Caption& caption) {
+        return std::string(caption.first) + " / " + caption.second;
+    };
+    EXPECT_EQ(caption("DragHint"), lines(TutorialHints::LESSONS[0].lesson));
     map.MoveUnitsEvent().Invoke();
+    world.RunFor(Gameplay::Tutorial::FSM::BaseTutorState::SEND_RESULT_SECONDS + 0.1f, 1.0f / 60.0f);
+    EXPECT_EQ(visibleHints(), Hints{"DragHint"}) << "a send that took nothing leaves the lesson on";
+    EXPECT_EQ(caption("DragHint"), lines(TutorialHints::LESSONS[0].advice));
+
+    map.MoveUnitsEvent().Invoke();
+    map.NodeTakenEvent().Invoke(1, PLAYER);
     EXPECT_EQ(visibleHints(), Hints{"UpgradeHint"});
+    EXPECT_EQ(caption("UpgradeHint"), lines(TutorialHints::LESSONS[1].lesson));
     map.UpgradeStartedEvent().Invoke();
     EXPECT_EQ(visibleHints(), Hints{"GroupAttackHint"});
     map.MoveGroupUnitsEvent().Invoke();
-    EXPECT_EQ(visibleHints(), Hints{});
+    map.NodeTakenEvent().Invoke(4, PLAYER);
+    EXPECT_EQ(visibleHints(), Hints{"GoalHint"}) << "once learnt, the lessons leave the goal on show";
+    EXPECT_EQ(caption("GoalHint"), lines(TutorialHints::GOAL));
 
     map.UpgradeStartedEvent().Invoke();
     tutorial.Disable();
     EXPECT_EQ(visibleHints(), Hints{});
+    EXPECT_EQ(EventBus<TutorialStepFailedEvent>::ListenerCount(), 0u);
     EXPECT_EQ(EventBus<ChangeTutorialStageEvent>::ListenerCount(), 0u);
 }
 

@@ -121,7 +121,7 @@ public:
     Engine::Signal<int, Units::RaceType, Units::WarriorLevel>& UnitLanding() { return _transferSignals->UnitLanding; }
     Engine::Signal<int, Units::RaceType, int>& TransferStarted() { return _transferSignals->TransferStarted; }
     // A node changed hands (its index and its new owner), heard before the recount decides the level.
-    Engine::Signal<int, Units::RaceType>& NodeTakenEvent() { return _nodeTakenEvent; }
+    Engine::Signal<int, Units::RaceType>& NodeTakenEvent() override { return _nodeTakenEvent; }
 
 private:
     void InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,

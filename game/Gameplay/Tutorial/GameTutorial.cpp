@@ -15,7 +15,8 @@ namespace {
 using Services::Events::EventBus;
 }  // namespace
 
-GameTutorial::GameTutorial(IMapControllerInfo& mapInfo) : _mapInfo(mapInfo) {
+GameTutorial::GameTutorial(IMapControllerInfo& mapInfo, Units::RaceType playerRace)
+    : _mapInfo(mapInfo), _playerRace(playerRace) {
     _allStates.push_back(std::make_unique<FSM::ShowHoldAndDragState>(*this, *this));
     _allStates.push_back(std::make_unique<FSM::ShowUnitUpgradeState>(*this, *this));
     _allStates.push_back(std::make_unique<FSM::ShowGroupAttackState>(*this, *this));

@@ -1,7 +1,9 @@
 #pragma once
 // The tutorial level's lessons as a small state machine: drag, upgrade, group attack, in that
-// order. Each lesson announces its stage to the hints and waits for the map to report the gesture
-// it teaches; the level itself plays on as usual meanwhile.
+// order. Each lesson announces its stage to the hints and waits until the gesture it teaches has
+// done its work on the map (a node taken, an upgrade started, a node taken by a send along a
+// path); a gesture that did not work is answered with TutorialStepFailedEvent, and the lesson
+// waits for another try. The level itself plays on as usual meanwhile.
 //
 // A plain object owned by the tutorial level's driver: ActiveAsync() when play starts, Disable()
 // when the level is decided. It owns its three lessons; it does not own the map.
@@ -19,8 +21,8 @@ namespace Gameplay::Tutorial {
 
 class GameTutorial final : public FSM::ITutorContextSwitcher, public ITutorial {
 public:
-    // Builds the lessons; nothing is raised yet.
-    explicit GameTutorial(IMapControllerInfo& mapInfo);
+    // Builds the lessons for the player of `playerRace`; nothing is raised yet.
+    GameTutorial(IMapControllerInfo& mapInfo, Units::RaceType playerRace);
     ~GameTutorial() override;
     GameTutorial(const GameTutorial&) = delete;
     GameTutorial& operator=(const GameTutorial&) = delete;
@@ -33,6 +35,7 @@ public:
     void Disable();
 
     IMapControllerInfo& MapInfo() const override { return _mapInfo; }
+    Units::RaceType PlayerRace() const override { return _playerRace; }
     // The running lesson, or null before the start.
     const FSM::BaseTutorState* CurrentState() const { return _currentState; }
 
@@ -43,6 +46,7 @@ private:
     Engine::Task StartAfterYieldAsync();
 
     IMapControllerInfo& _mapInfo;
+    Units::RaceType _playerRace;
     std::vector<std::unique_ptr<FSM::BaseTutorState>> _allStates;
     FSM::BaseTutorState* _currentState = nullptr;
     Engine::Lifetime _tasks;

@@ -1,7 +1,9 @@
 #pragma once
 // What a tutorial lesson may ask of its tutorial: the map's event source, through which it hears
-// that the player carried out the gesture it teaches.
+// that the player carried out the gesture it teaches, and the player's race, which tells the
+// player's own captures from anyone else's.
 #include "Gameplay/Map/IMapControllerInfo.h"
+#include "Gameplay/Units/RaceType.h"
 
 namespace Gameplay::Tutorial {
 
@@ -9,6 +11,7 @@ class ITutorial {
 public:
     virtual ~ITutorial() = default;
     virtual IMapControllerInfo& MapInfo() const = 0;
+    virtual Units::RaceType PlayerRace() const = 0;
 
 protected:
     ITutorial() = default;

@@ -60,8 +60,10 @@ void GameViewController::ShowWinScreen(const GameCompletedEvent&) {
 
 void GameViewController::ShowLoseScreen(const GameLoseEvent&) { SwitchScreens(_inGameScreen.Get(), _loseScreen.Get()); }
 
+// The hints come over the in-game screen, which stays: the lessons teach the numbers its counters
+// show, and its pause button is the tutorial's way to pause and out.
 void GameViewController::ShowTutorScreen(const ShowTutorialEvent&) {
-    SwitchScreens(_inGameScreen.Get(), _menuScreen.Get());
+    SwitchScreens(nullptr, _menuScreen.Get());
     if (_menuScreen) _menuScreen->ShowTutor();
 }
 
@@ -70,8 +72,8 @@ void GameViewController::HideTutorScreen(const HideTutorialEvent&) {
 }
 
 // Only the in-game screen has the pause block panel that tells the player the game is paused; on
-// the tutorial's, win and lose screens a pause (Escape) would freeze the game with nothing on
-// screen saying so, so it is refused there. A paused game always resumes.
+// the win and lose screens a pause (Escape) would freeze the game with nothing on screen saying
+// so, so it is refused there. A paused game always resumes.
 void GameViewController::OnPressPauseHandler(const PressPauseEvent&) {
     const bool isPausePanelShowable = _inGameScreen && _inGameScreen->IsSubscribed();  // subscribed while shown
     if (!_gamePause.IsPaused() && !isPausePanelShowable) return;

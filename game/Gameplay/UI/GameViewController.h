@@ -1,6 +1,7 @@
 #pragma once
 // Owns the level's four screens (menu, in-game, win, lose) and switches between them in answer to
-// the level flow's events. It also answers the in-game screen's pause button (and Escape):
+// the level flow's events; in the tutorial level the menu screen with the hints shows along with
+// the in-game screen. It also answers the in-game screen's pause button (and Escape):
 // PressPauseEvent pauses or resumes the game, pausing only while the in-game screen, with its
 // pause panel, is shown. The level driver calls Init when the level scene starts and Clear
 // when it is destroyed.

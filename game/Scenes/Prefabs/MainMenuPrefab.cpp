@@ -42,7 +42,8 @@ void BuildMenu(Engine::GameObject& root) {
     TitleArt::Build(root, TITLE_CENTRE_Y);
     Gameplay::UI::Screen::MainMenuView::Parts parts;
     parts.Hints =
-        TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE));
+        TutorialHintsPrefab::Build(root, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, HINTS_TOP}, HINTS_SIZE),
+                                   TutorialHintsPrefab::Board::Drawn);
     parts.PlayButton =
         AddBottomButton(root, MainMenuPrefab::PLAY_BUTTON, 0.0f, 500.0f, Ui::BUTTON_SIZE, "PLAY", Ui::BUTTON_GREEN);
     parts.LevelSelectButton = AddBottomButton(root, MainMenuPrefab::LEVELS_BUTTON, -155.0f, 300.0f, HALF_BUTTON_SIZE,

@@ -56,7 +56,7 @@ constexpr glm::vec2 HALF_BUTTON_SIZE{470.0f, UiElements::BUTTON_SIZE.y};
 
 Screen::MenuScreen& BuildMenuScreen(Engine::GameObject& root) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::MENU_SCREEN, Ui::StretchLayout());
-    auto& controller = TutorialHintsPrefab::Build(screen, Ui::StretchLayout());
+    auto& controller = TutorialHintsPrefab::Build(screen, Ui::StretchLayout(), TutorialHintsPrefab::Board::Real);
     auto& menu = screen.AddComponent<Screen::MenuScreen>();
     menu.SetTutorialController(controller);
     return menu;

@@ -1,7 +1,10 @@
-// The tutorial hints: a hand per lesson with a looping clip of its gesture.
+// The tutorial hints: a hand per lesson with a looping clip of its gesture, the goal's caption,
+// and for the preview a small board under each hand.
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 
+#include "Gameplay/UI/Tutorial/TutorialCaption.h"
 #include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
+#include "Gameplay/UI/Tutorial/TutorialSkipButton.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
 #include "Scenes/Prefabs/UiElements.h"
 #include "Util/ConstPrm.h"
@@ -17,15 +20,33 @@ namespace Scenes::Prefabs {
 namespace {
 using Gameplay::UI::Tutorial::TutorialType;
 using Gameplay::UI::Tutorial::TutorialView;
+using Gameplay::UI::Tutorial::TutorialHandGuide;
+using Hint = TutorialHandGuide::Hint;
 
-const Engine::Color HAND_COLOR{1.0f, 1.0f, 1.0f, 0.9f};
+const Engine::Color HAND_COLOR{1.0f, 1.0f, 1.0f, TutorialHintsPrefab::HAND_ALPHA};
 const Engine::Color TIP_COLOR{1.0f, 0.93f, 0.55f, 1.0f};
+const Engine::Color OWN_TILE_COLOR{0.27f, 0.56f, 0.94f, 1.0f};
+const Engine::Color EMPTY_TILE_COLOR{0.32f, 0.33f, 0.36f, 1.0f};
+constexpr glm::vec2 HAND_SIZE{110.0f, 110.0f};
+constexpr glm::vec2 TILE_SIZE{170.0f, 148.0f};
+constexpr glm::vec2 HAND_ANCHOR{0.5f, 0.8f};
 
-Engine::AnimationKey HandKey(float time, glm::vec2 offset, float scale) {
-    return {time, glm::vec3(offset, 0.0f), glm::vec3(0.0f), glm::vec3(scale)};
+// A point the hand presses, from the hand's anchor, with whether the player owns it on the drawn board.
+struct Press {
+    glm::vec2 point;
+    bool isOwn;
+};
+// The gestures' points: a drag from the left node to its right neighbour; two taps on one node; a
+// sweep over three own nodes, released on the tile beyond the last.
+const std::vector<Press> DRAG_PRESSES{{{-220, 0}, true}, {{220, 0}, false}};
+const std::vector<Press> UPGRADE_PRESSES{{{0, 0}, true}};
+const std::vector<Press> GROUP_PRESSES{{{-300, 0}, true}, {{-100, -120}, true}, {{100, 0}, true}, {{300, -120}, false}};
+
+// The hand beside the point it presses; pressed keys are drawn smaller.
+Engine::AnimationKey HandKey(float time, glm::vec2 press, float scale) {
+    return {time, glm::vec3(press + TutorialHandGuide::HAND_OFFSET, 0.0f), glm::vec3(0.0f), glm::vec3(scale)};
 }
 
-// A looping clip of the hint's hand: pressed keys are drawn smaller.
 Engine::AnimationClip HandClip(const char* trigger, std::vector<Engine::AnimationKey> keys) {
     Engine::AnimationClip clip;
     clip.name = trigger;
@@ -35,69 +56,115 @@ Engine::AnimationClip HandClip(const char* trigger, std::vector<Engine::Animatio
     return clip;
 }
 
-// Press on the left node, drag to its right neighbour, let go.
 Engine::AnimationClip DragClip() {
-    return HandClip(ConstPrm::Animation::UI_DRAG,
-                    {HandKey(0.0f, {-220, 0}, 1.0f), HandKey(0.3f, {-220, 0}, 0.8f), HandKey(1.1f, {220, 0}, 0.8f),
-                     HandKey(1.4f, {220, 0}, 1.0f), HandKey(1.6f, {-220, 0}, 1.0f)});
+    const glm::vec2 from = DRAG_PRESSES[0].point, to = DRAG_PRESSES[1].point;
+    return HandClip(ConstPrm::Animation::UI_DRAG, {HandKey(0.0f, from, 1.0f), HandKey(0.3f, from, 0.8f),
+                                                   HandKey(1.1f, to, 0.8f), HandKey(1.4f, to, 1.0f),
+                                                   HandKey(1.6f, from, 1.0f)});
 }
 
-// Two quick taps on the same node.
 Engine::AnimationClip UpgradeClip() {
+    const glm::vec2 at = UPGRADE_PRESSES[0].point;
     return HandClip(ConstPrm::Animation::UI_UPGRADE,
-                    {HandKey(0.0f, {0, 0}, 1.0f), HandKey(0.15f, {0, 0}, 0.75f), HandKey(0.3f, {0, 0}, 1.0f),
-                     HandKey(0.45f, {0, 0}, 0.75f), HandKey(0.6f, {0, 0}, 1.0f), HandKey(1.6f, {0, 0}, 1.0f)});
+                    {HandKey(0.0f, at, 1.0f), HandKey(0.15f, at, 0.75f), HandKey(0.3f, at, 1.0f),
+                     HandKey(0.45f, at, 0.75f), HandKey(0.6f, at, 1.0f), HandKey(1.6f, at, 1.0f)});
 }
 
-// Press, sweep over two more own nodes, release on the target.
 Engine::AnimationClip GroupAttackClip() {
     return HandClip(ConstPrm::Animation::UI_GROUP_ATTACK,
-                    {HandKey(0.0f, {-300, 0}, 0.8f), HandKey(0.5f, {-100, -120}, 0.8f), HandKey(1.0f, {100, 0}, 0.8f),
-                     HandKey(1.3f, {300, -120}, 1.0f), HandKey(1.6f, {-300, 0}, 1.0f)});
+                    {HandKey(0.0f, GROUP_PRESSES[0].point, 0.8f), HandKey(0.5f, GROUP_PRESSES[1].point, 0.8f),
+                     HandKey(1.0f, GROUP_PRESSES[2].point, 0.8f), HandKey(1.3f, GROUP_PRESSES[3].point, 1.0f),
+                     HandKey(1.6f, GROUP_PRESSES[0].point, 1.0f)});
+}
+
+Gameplay::UI::Tutorial::TutorialCaption::Lines LinesOf(const TutorialHintsPrefab::Caption& caption) {
+    return {caption.first, caption.second};
 }
 
 // A caption of two short lines, each within the canvas at CAPTION_FONT_SIZE.
-void AddCaption(Engine::GameObject& hint, const TutorialHintsPrefab::Caption& caption) {
-    const glm::vec2 line{TutorialHintsPrefab::CAPTION_WIDTH, 80.0f};
-    UiElements::AddText(hint, "Caption", UiElements::FromTopCentre(240.0f, line), caption.first,
-                        TutorialHintsPrefab::CAPTION_FONT_SIZE);
-    UiElements::AddText(hint, "Caption2", UiElements::FromTopCentre(320.0f, line), caption.second,
-                        TutorialHintsPrefab::CAPTION_FONT_SIZE);
+void AddCaption(Engine::GameObject& hint, const TutorialHintsPrefab::Caption& lesson,
+                const TutorialHintsPrefab::Caption& advice) {
+    const glm::vec2 line{TutorialHintsPrefab::CAPTION_WIDTH, TutorialHintsPrefab::CAPTION_LINE};
+    Engine::Text& first = UiElements::AddText(hint, TutorialHintsPrefab::CAPTION,
+                                              UiElements::FromTopCentre(TutorialHintsPrefab::CAPTION_TOP, line), "",
+                                              TutorialHintsPrefab::CAPTION_FONT_SIZE);
+    Engine::Text& second = UiElements::AddText(
+        hint, TutorialHintsPrefab::CAPTION_2,
+        UiElements::FromTopCentre(TutorialHintsPrefab::CAPTION_TOP + TutorialHintsPrefab::CAPTION_LINE, line), "",
+        TutorialHintsPrefab::CAPTION_FONT_SIZE);
+    hint.AddComponent<Gameplay::UI::Tutorial::TutorialCaption>().Setup(first, second, LinesOf(lesson),
+                                                                      LinesOf(advice));
 }
 
-Gameplay::UI::Tutorial::TutorialHandGuide::Hint AddHint(Engine::GameObject& hints, const char* name, TutorialType type,
-                                                        const TutorialHintsPrefab::Caption& caption,
-                                                        Engine::AnimationClip clip) {
-    Engine::GameObject& hint = UiElements::AddElement(hints, name, UiElements::StretchLayout());
-    AddCaption(hint, caption);
-    Engine::Image& hand = UiElements::AddImage(
-        hint, "Hand", UiElements::PointLayout({0.5f, 0.8f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}), HAND_COLOR,
-        Engine::ImageShape::Circle);
+Engine::RectTransform::Layout AtHandAnchor(glm::vec2 offset, glm::vec2 size) {
+    return UiElements::PointLayout(HAND_ANCHOR, {0.5f, 0.5f}, offset, size);
+}
+
+// The preview's board: a hex under every point the hand presses, the player's in blue.
+void AddDrawnBoard(Engine::GameObject& hint, const std::vector<Press>& presses) {
+    Engine::GameObject& board = UiElements::AddElement(hint, TutorialHintsPrefab::BOARD, UiElements::StretchLayout());
+    for (const Press& press : presses)
+        UiElements::AddImage(board, "Tile", AtHandAnchor(press.point, TILE_SIZE),
+                             press.isOwn ? OWN_TILE_COLOR : EMPTY_TILE_COLOR, Engine::ImageShape::Hexagon);
+}
+
+struct LessonHint {
+    const char* name;
+    TutorialType type;
+    const TutorialHintsPrefab::Lesson& texts;
+    Engine::AnimationClip clip;
+    const std::vector<Press>& presses;
+};
+
+Hint AddHint(Engine::GameObject& hints, LessonHint lesson, TutorialHintsPrefab::Board board) {
+    Engine::GameObject& hint = UiElements::AddElement(hints, lesson.name, UiElements::StretchLayout());
+    AddCaption(hint, lesson.texts.lesson, lesson.texts.advice);
+    if (board == TutorialHintsPrefab::Board::Drawn) AddDrawnBoard(hint, lesson.presses);
+    Engine::Image& hand = UiElements::AddImage(hint, "Hand", AtHandAnchor(TutorialHandGuide::HAND_OFFSET, HAND_SIZE),
+                                               HAND_COLOR, Engine::ImageShape::Circle);
     auto& animator = hint.AddComponent<Engine::Animator>();
-    animator.AddClip(std::move(clip));
+    animator.AddClip(std::move(lesson.clip));
     auto& view = hint.AddComponent<TutorialView>();
-    view.Setup(animator, type);
+    view.Setup(animator, lesson.type);
     return {view, hand, animator};
+}
+
+// The goal, shown once the lessons are learnt (the NONE stage): a caption, no hand.
+TutorialView& AddGoal(Engine::GameObject& hints) {
+    Engine::GameObject& goal = UiElements::AddElement(hints, TutorialHintsPrefab::GOAL_HINT, UiElements::StretchLayout());
+    AddCaption(goal, TutorialHintsPrefab::GOAL, {"", ""});
+    auto& view = goal.AddComponent<TutorialView>();
+    view.Setup({}, TutorialType::NONE);
+    return view;
 }
 
 }  // namespace
 
 Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::GameObject& parent,
-                                                                       const Engine::RectTransform::Layout& layout) {
+                                                                       const Engine::RectTransform::Layout& layout,
+                                                                       Board board) {
     Engine::GameObject& hints = UiElements::AddElement(parent, NAME, layout);
-    const std::vector<Gameplay::UI::Tutorial::TutorialHandGuide::Hint> shown{
-        AddHint(hints, DRAG_HINT, TutorialType::DRAG, CAPTIONS[0], DragClip()),
-        AddHint(hints, UPGRADE_HINT, TutorialType::UPGRADE, CAPTIONS[1], UpgradeClip()),
-        AddHint(hints, GROUP_ATTACK_HINT, TutorialType::GROUP_ATTACK, CAPTIONS[2], GroupAttackClip())};
-    auto& controller = hints.AddComponent<Gameplay::UI::Tutorial::TutorialController>();
+    const std::vector<Hint> shown{
+        AddHint(hints, {DRAG_HINT, TutorialType::DRAG, LESSONS[0], DragClip(), DRAG_PRESSES}, board),
+        AddHint(hints, {UPGRADE_HINT, TutorialType::UPGRADE, LESSONS[1], UpgradeClip(), UPGRADE_PRESSES}, board),
+        AddHint(hints, {GROUP_ATTACK_HINT, TutorialType::GROUP_ATTACK, LESSONS[2], GroupAttackClip(), GROUP_PRESSES},
+                board)};
     std::vector<Engine::Ref<TutorialView>> views;
-    for (const auto& hint : shown) views.push_back(hint.View);
+    for (const Hint& hint : shown) views.push_back(hint.View);
+    views.push_back(AddGoal(hints));
+    auto& controller = hints.AddComponent<Gameplay::UI::Tutorial::TutorialController>();
     controller.SetViews(std::move(views));
     Engine::Text& tip = UiElements::AddText(hints, TIP, UiElements::FromTopCentre(1700.0f, {CAPTION_WIDTH, 80.0f}), "",
                                             TIP_FONT_SIZE, TIP_COLOR);
     tip.SetShadow({0.0f, 0.0f, 0.0f, 0.8f}, {3.0f, 3.0f});
     hints.AddComponent<Gameplay::UI::Tutorial::TutorialHandGuide>().SetParts(shown, tip);
     return controller;
+}
+
+void TutorialHintsPrefab::AddSkipButton(Engine::GameObject& panel, const Engine::RectTransform::Layout& layout) {
+    Engine::Button& button =
+        UiElements::AddButton(panel, SKIP_TUTORIAL_BUTTON, layout, "SKIP TUTORIAL", UiElements::BUTTON_GREY);
+    button.GetGameObject().AddComponent<Gameplay::UI::Tutorial::TutorialSkipButton>().Setup(button);
 }
 
 }  // namespace Scenes::Prefabs

@@ -42,6 +42,7 @@ struct PressMainMenuEvent {};
 struct PressPauseEvent {};
 struct PressLevelSelectEvent {};  // the level select screen, from the pause menu or the main menu
 struct PressSettingsEvent {};     // the settings panel, over the screen that asked
+struct PressSkipTutorialEvent {};  // the tutorial's pause menu: leave the lessons for the levels
 
 // Scene flow: a scene asked for could not be loaded; the player stays where they are.
 struct SceneLoadFailedEvent {
@@ -61,6 +62,10 @@ struct SaveMoneyEvent {
 struct ShowTutorialEvent {};
 struct HideTutorialEvent {};
 struct ChangeTutorialStageEvent {
+    Gameplay::UI::Tutorial::TutorialType TutorType = Gameplay::UI::Tutorial::TutorialType::NONE;
+};
+// The lesson's gesture was made but did not do what it teaches; the lesson waits for another try.
+struct TutorialStepFailedEvent {
     Gameplay::UI::Tutorial::TutorialType TutorType = Gameplay::UI::Tutorial::TutorialType::NONE;
 };
 

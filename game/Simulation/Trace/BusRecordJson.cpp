@@ -62,6 +62,7 @@ public:
             j["AddedSum"] = r.AddedSum;
         });
         Add<ChangeTutorialStageEvent>([](const auto& r, Json& j) { j["TutorType"] = Name(r.TutorType); });
+        Add<TutorialStepFailedEvent>([](const auto& r, Json& j) { j["TutorType"] = Name(r.TutorType); });
         Add<ChangeUnitsNumberEvent>([](const auto& r, Json& j) {
             j["Type"] = Name(r.Type);
             j["Amount"] = r.Amount;

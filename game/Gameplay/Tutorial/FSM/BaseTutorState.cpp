@@ -1,4 +1,4 @@
-// The stage announcement shared by every lesson.
+// The stage announcement and the judging of a try, shared by every lesson.
 #include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 
 #include "Services/Events/EventBus.h"
@@ -9,10 +9,32 @@ namespace Gameplay::Tutorial::FSM {
 BaseTutorState::BaseTutorState(ITutorContextSwitcher& context, ITutorial& tutorial)
     : _context(context), _tutorial(tutorial) {}
 
+BaseTutorState::~BaseTutorState() { _awaiting.End(); }
+
 void BaseTutorState::AnnounceStage(UI::Tutorial::TutorialType stage) {
     Services::Events::ChangeTutorialStageEvent event;
     event.TutorType = stage;
     Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>::RaiseRegistrationInfo(event);
+}
+
+void BaseTutorState::AwaitResult(UI::Tutorial::TutorialType stage, float seconds) {
+    StopAwaiting();
+    _isAwaiting = true;
+    Engine::Async::Start(ReportFailureAfterAsync(stage, seconds), _awaiting);
+}
+
+void BaseTutorState::StopAwaiting() {
+    _isAwaiting = false;
+    _awaiting.End();
+    _awaiting.Renew();
+}
+
+Engine::Task BaseTutorState::ReportFailureAfterAsync(UI::Tutorial::TutorialType stage, float seconds) {
+    co_await Engine::Delay(seconds);
+    _isAwaiting = false;
+    Services::Events::TutorialStepFailedEvent event;
+    event.TutorType = stage;
+    Services::Events::EventBus<Services::Events::TutorialStepFailedEvent>::RaiseRegistrationInfo(event);
 }
 
 }  // namespace Gameplay::Tutorial::FSM

@@ -1,19 +1,28 @@
-// The drag lesson: waits for units sent to an adjacent node.
+// The drag lesson: waits for a send to an adjacent node that takes it.
 #include "Gameplay/Tutorial/FSM/ShowHoldAndDragState.h"
 
 #include "Gameplay/Tutorial/FSM/ShowUnitUpgradeState.h"
 
 namespace Gameplay::Tutorial::FSM {
 
+using UI::Tutorial::TutorialType;
+
 void ShowHoldAndDragState::OnStart() {
     _tutorial.MapInfo().MoveUnitsEvent().Add(this, &ShowHoldAndDragState::OnMoveUnitsHandler);
-    AnnounceStage(UI::Tutorial::TutorialType::DRAG);
+    _tutorial.MapInfo().NodeTakenEvent().Add(this, &ShowHoldAndDragState::OnNodeTakenHandler);
+    AnnounceStage(TutorialType::DRAG);
 }
 
 void ShowHoldAndDragState::OnStop() {
     _tutorial.MapInfo().MoveUnitsEvent().Remove(this, &ShowHoldAndDragState::OnMoveUnitsHandler);
+    _tutorial.MapInfo().NodeTakenEvent().Remove(this, &ShowHoldAndDragState::OnNodeTakenHandler);
+    StopAwaiting();
 }
 
-void ShowHoldAndDragState::OnMoveUnitsHandler() { _context.SwitchState<ShowUnitUpgradeState>(); }
+void ShowHoldAndDragState::OnMoveUnitsHandler() { AwaitResult(TutorialType::DRAG, SEND_RESULT_SECONDS); }
+
+void ShowHoldAndDragState::OnNodeTakenHandler(int, Units::RaceType owner) {
+    if (IsAwaiting() && IsPlayers(owner)) _context.SwitchState<ShowUnitUpgradeState>();
+}
 
 }  // namespace Gameplay::Tutorial::FSM

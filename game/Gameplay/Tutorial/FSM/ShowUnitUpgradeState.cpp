@@ -5,14 +5,23 @@
 
 namespace Gameplay::Tutorial::FSM {
 
+using UI::Tutorial::TutorialType;
+
 void ShowUnitUpgradeState::OnStart() {
+    _tutorial.MapInfo().UpgradeUnitEvent().Add(this, &ShowUnitUpgradeState::OnUpgradeRequestedHandler);
     _tutorial.MapInfo().UpgradeStartedEvent().Add(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
-    AnnounceStage(UI::Tutorial::TutorialType::UPGRADE);
+    AnnounceStage(TutorialType::UPGRADE);
 }
 
 void ShowUnitUpgradeState::OnStop() {
+    _tutorial.MapInfo().UpgradeUnitEvent().Remove(this, &ShowUnitUpgradeState::OnUpgradeRequestedHandler);
     _tutorial.MapInfo().UpgradeStartedEvent().Remove(this, &ShowUnitUpgradeState::OnUnitUpgradeHandler);
+    StopAwaiting();
 }
+
+// An upgrade that starts is heard right after its request, in the same call: a request still
+// unanswered a frame later was refused.
+void ShowUnitUpgradeState::OnUpgradeRequestedHandler() { AwaitResult(TutorialType::UPGRADE, 0.0f); }
 
 void ShowUnitUpgradeState::OnUnitUpgradeHandler() { _context.SwitchState<ShowGroupAttackState>(); }
 

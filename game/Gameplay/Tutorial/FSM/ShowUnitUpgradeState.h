@@ -1,7 +1,7 @@
 #pragma once
 // The second lesson: upgrade a node. It ends at the first upgrade that actually starts and hands
-// over to the group attack lesson; a double tap refused for want of units teaches nothing, so the
-// lesson waits on.
+// over to the group attack lesson; a double tap refused (too few units for the price) is reported
+// as a failed try, and the lesson waits on.
 #include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 
 namespace Gameplay::Tutorial::FSM {
@@ -14,6 +14,7 @@ public:
     void OnStop() override;
 
 private:
+    void OnUpgradeRequestedHandler();
     void OnUnitUpgradeHandler();
 };
 

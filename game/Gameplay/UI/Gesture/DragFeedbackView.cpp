@@ -99,7 +99,7 @@ void DragFeedbackView::ShowBadge(INode& target, int count) {
     if (!_parts.Badge) return;
     _parts.Badge->SetActive(true);
     if (auto* layout = _parts.Badge->GetComponent<Engine::RectTransform>())
-        layout->SetAnchoredPosition(OnScreen(target));
+        layout->SetAnchoredPosition(OnScreen(target) - glm::vec2(0.0f, BADGE_LIFT));
     if (_parts.Count) _parts.Count->SetText(std::to_string(count));
 }
 

@@ -2,7 +2,9 @@
 // What a drag will do, drawn while the finger is down: a line from every source to the finger,
 // snapping to the node under it; where that node is not adjacent, the line runs along the path the
 // units will take through the player's own nodes; at the target a badge with the number of units
-// that will leave, the share the map takes from every source that may send. A source the map
+// that will leave, the share the map takes from every source that may send. The badge stands
+// above the target's centre, clear of the count bar under it, so the number it adds to stays in
+// sight. A source the map
 // would refuse draws its line dimmed and adds nothing to the badge.
 //
 // It only reads: the gesture from the player controller, the decisions and shares from the map
@@ -29,6 +31,9 @@ public:
     static inline const Engine::Color LINE_COLOR{1.0f, 0.93f, 0.55f, 1.0f};
     static inline const Engine::Color REFUSED_LINE_COLOR{0.45f, 0.45f, 0.5f, 0.7f};
     static constexpr float LINE_WIDTH = 14.0f;
+    // The badge's centre above the target's: its lower edge stays above the count bar, which
+    // begins a little under the node's centre.
+    static constexpr float BADGE_LIFT = 62.0f;
 
     // The elements, set once by the recipe that builds the view.
     struct Parts {

@@ -1,6 +1,7 @@
 // Hint switching on tutorial stage changes.
 #include "Gameplay/UI/Tutorial/TutorialController.h"
 
+#include "Gameplay/UI/Tutorial/TutorialCaption.h"
 #include "Services/Events/EventBus.h"
 #include "engine/core/GameObject.h"
 
@@ -10,6 +11,7 @@ namespace Gameplay::UI::Tutorial {
 
 namespace {
 using StageBus = Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>;
+using FailureBus = Services::Events::EventBus<Services::Events::TutorialStepFailedEvent>;
 }  // namespace
 
 void TutorialController::SetViews(std::vector<Engine::Ref<TutorialView>> tutorialViews) {
@@ -20,10 +22,12 @@ void TutorialController::Init() { HideAll(); }
 
 void TutorialController::StartTutorial() {
     StageBus::AddListener(this, &TutorialController::OnChangeTutorialStageHandler);
+    FailureBus::AddListener(this, &TutorialController::OnTutorialStepFailedHandler);
 }
 
 void TutorialController::StopTutorial() {
     StageBus::RemoveListener(this, &TutorialController::OnChangeTutorialStageHandler);
+    FailureBus::RemoveListener(this, &TutorialController::OnTutorialStepFailedHandler);
     HideAll();
 }
 
@@ -38,7 +42,20 @@ void TutorialController::Show(TutorialType type) {
                      [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });
     if (found == _tutorialViews.end()) return;
     (*found)->GetGameObject().SetActive(true);
+    if (auto* caption = (*found)->GetComponent<TutorialCaption>()) caption->ShowLesson();
     (*found)->Play();
+}
+
+void TutorialController::OnTutorialStepFailedHandler(const Services::Events::TutorialStepFailedEvent& evt) {
+    TutorialView* shown = ShownView();
+    if (!shown || shown->Type() != evt.TutorType) return;
+    if (auto* caption = shown->GetComponent<TutorialCaption>()) caption->ShowAdvice();
+}
+
+TutorialView* TutorialController::ShownView() const {
+    for (const Engine::Ref<TutorialView>& view : _tutorialViews)
+        if (view && view->GetGameObject().ActiveSelf()) return view.Get();
+    return nullptr;
 }
 
 void TutorialController::HideAll() {

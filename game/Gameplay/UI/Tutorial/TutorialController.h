@@ -2,6 +2,8 @@
 // Shows the hint of the running tutorial lesson. It sits on the menu screen; while the tutorial
 // runs it hears ChangeTutorialStageEvent, hides every hint and shows the one of the new stage, so
 // at most one hint is visible at a time. The hint objects are reused, never created or destroyed.
+// A try that did not work (TutorialStepFailedEvent) turns the caption of the hint on show to its
+// advice; the next time the hint is shown it reads the lesson again.
 #include "Gameplay/UI/Tutorial/TutorialType.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
 #include "Services/Events/GameEvents.h"
@@ -25,11 +27,14 @@ public:
     void StopTutorial();
 
     void OnChangeTutorialStageHandler(const Services::Events::ChangeTutorialStageEvent& evt);
+    void OnTutorialStepFailedHandler(const Services::Events::TutorialStepFailedEvent& evt);
     // Shows the first hint of `type`, if there is one.
     void Show(TutorialType type);
     void HideAll();
 
 private:
+    TutorialView* ShownView() const;
+
     std::vector<Engine::Ref<TutorialView>> _tutorialViews;
 };
 

@@ -30,10 +30,28 @@ INode* TutorialHandGuide::StrongestOwnNode() const {
     return strongest;
 }
 
-INode* TutorialHandGuide::NotOwnedNeighbour(const INode& node) const {
+INode* TutorialHandGuide::EasiestTarget(const INode& node, const std::function<bool(const INode&)>& isTarget) const {
+    const auto cost = [](const INode& target) {
+        return target.MyOwner() == Units::RaceType::NONE ? -1 : target.UnitCount();
+    };
+    INode* easiest = nullptr;
     for (INode& neighbour : node.Neighbours())
-        if (!IsMine(neighbour)) return &neighbour;
-    return nullptr;
+        if (!IsMine(neighbour) && isTarget(neighbour) && (!easiest || cost(neighbour) < cost(*easiest)))
+            easiest = &neighbour;
+    return easiest;
+}
+
+std::vector<INode*> TutorialHandGuide::SweepPath() const {
+    for (INode* second : _map->Nodes()) {
+        if (!IsMine(*second)) continue;
+        for (INode& first : second->Neighbours()) {
+            if (!IsMine(first)) continue;
+            INode* target = EasiestTarget(
+                *second, [&first](const INode& node) { return !Map::MapController::IsNeighbour(first, node); });
+            if (target) return {&first, second, target};
+        }
+    }
+    return {};
 }
 
 std::vector<INode*> TutorialHandGuide::PathFor(TutorialType type) const {
@@ -45,15 +63,9 @@ std::vector<INode*> TutorialHandGuide::PathFor(TutorialType type) const {
             if (IsMine(*node) && node->IsCanUpgrade()) return {node};
         return {source};
     }
-    // A sweep over an own node and its own neighbour to a target beyond the second.
     if (type == TutorialType::GROUP_ATTACK)
-        for (INode* second : _map->Nodes()) {
-            if (!IsMine(*second)) continue;
-            INode* target = NotOwnedNeighbour(*second);
-            for (INode& first : second->Neighbours())
-                if (target && IsMine(first)) return {&first, second, target};
-        }
-    INode* target = NotOwnedNeighbour(*source);
+        if (std::vector<INode*> sweep = SweepPath(); !sweep.empty()) return sweep;
+    INode* target = EasiestTarget(*source, [](const INode&) { return true; });
     if (!target) return {source};
     return {source, target};
 }
@@ -101,7 +113,7 @@ void TutorialHandGuide::MoveHand(const Hint& hint) {
     for (const INode* node : PathFor(_shownType)) points.emplace_back(camera->WorldToScreenPoint(node->MyPosition()));
     if (points.empty()) return;
     hint.Clip->SamplePose();
-    const glm::vec2 at = HandAt(points, hint.Clip->ClipTime());
+    const glm::vec2 at = HandAt(points, hint.Clip->ClipTime()) + HAND_OFFSET;
     hint.Hand->GetTransform().SetPosition({at.x, at.y, 0.0f});
 }
 

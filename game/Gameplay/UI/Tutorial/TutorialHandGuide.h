@@ -1,8 +1,10 @@
 #pragma once
 // Puts the tutorial's hand on the real board: while a hint shows, its hand is moved every frame
 // over the projected centres of the player's actual nodes (a drag from the player's strongest node
-// to a neighbour it does not own, a double tap on a node that can rise, a sweep over two own
-// nodes to a target beyond them), so it follows the camera. The hint's clip keeps its timing
+// to a neighbour the drag takes, an empty tile first; a double tap on a node that can rise; a
+// sweep over two own nodes to a target beyond the second that the first does not border, so
+// that the first sends along a path), so it follows the camera. The hand stands HAND_OFFSET
+// from the point it presses, up and to the left, clear of the node's count, level and ring. The hint's clip keeps its timing
 // and its pressed size; only where the hand is comes from the map: the clip's pose is taken
 // first, then the hand is placed, so the pose does not move it back before it is drawn.
 //
@@ -38,6 +40,7 @@ public:
     static constexpr float PRESS_SECONDS = 0.3f;  // the hand rests on the first node this long
     static constexpr float TRAVEL_END = 1.1f;     // and has reached the last node by then
     static constexpr float TIP_SECONDS = 4.0f;
+    static constexpr glm::vec2 HAND_OFFSET{-40.0f, -85.0f};
 
     static inline const char* const UPGRADE_TIP = "A glowing outline: this node can be upgraded";
     static inline const char* const LEVEL_TIP = "The badge by the bar shows the node's level";
@@ -64,7 +67,10 @@ public:
 
 private:
     Map::INode* StrongestOwnNode() const;
-    Map::INode* NotOwnedNeighbour(const Map::INode& node) const;
+    // The neighbour of `node` a send from it takes most easily (an empty tile before a held one,
+    // then the fewest units) among those `isTarget` accepts, or null.
+    Map::INode* EasiestTarget(const Map::INode& node, const std::function<bool(const Map::INode&)>& isTarget) const;
+    std::vector<Map::INode*> SweepPath() const;
     bool IsMine(const Map::INode& node) const { return node.MyOwner() == _playerRace(); }
     void MoveHand(const Hint& hint);
     void WatchForTips();
