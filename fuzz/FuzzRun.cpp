@@ -6,9 +6,10 @@
 #include "Services/Data/ConfigLoader.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace Fuzz {
@@ -37,10 +38,15 @@ void FuzzRun::PlayBriefly(Simulation::Scenario scenario) {
     }
 }
 
-void FuzzRun::QuietLog() {
-    // A World of the fuzzer's own, alive for the whole process, takes the lines logged outside a
-    // run; it neither echoes nor writes a file.
+void FuzzRun::Require(bool holds, const char* broken) {
+    if (holds) return;
+    std::fprintf(stderr, "FINDING: %s\n", broken);
+    std::abort();
+}
+
+Engine::World& FuzzRun::QuietWorld() {
     static Engine::World quiet;
+    return quiet;
 }
 
 }  // namespace Fuzz

@@ -6,6 +6,7 @@
 // hang — is a finding.
 #include "Scenes/GameContent.h"
 #include "Simulation/Scenario/Scenario.h"
+#include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,13 @@ public:
     // Plays `scenario` for at most PLAY_SECONDS; a run it refuses (a map that cannot be set up, an
     // action naming a node the map does not have) ends quietly.
     static void PlayBriefly(Simulation::Scenario scenario);
-    // Keeps the log quiet while an input loads (the game's warnings would flood the output).
-    static void QuietLog();
+    // Stops the fuzzer with `broken` on standard error unless `holds`: a promise of the game's
+    // that an input broke is a finding like a crash.
+    static void Require(bool holds, const char* broken);
+    // A World of the fuzzer's own, alive for the whole process: it takes the lines logged outside
+    // a run, neither echoed nor written to a file (one warning per input would flood the output),
+    // and holds an in-memory preference store.
+    static Engine::World& QuietWorld();
 };
 
 }  // namespace Fuzz

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Services::Data::ConfigLoader;
-    Fuzz::FuzzRun::QuietLog();
+    Fuzz::FuzzRun::QuietWorld();
     static const nlohmann::json characterStuff =
         ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE);
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);

@@ -21,7 +21,7 @@ Services::Data::GameSettings::LevelSettings EveryOwnerAtSimple() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::FuzzRun::QuietLog();
+    Fuzz::FuzzRun::QuietWorld();
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
     if (!document) return 0;
     Simulation::MapScenario map;

@@ -1,6 +1,9 @@
 // The preference store opened from arbitrary bytes, as a damaged or foreign file in the data
 // directory would be: it must open (moving what it cannot use aside) or refuse with an error,
-// then read, write and delete as the game does, never crash.
+// then read, write and save as the game does, never crash.
+#include "FuzzRun.h"
+#include "StoreSession.h"
+
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include <unistd.h>
@@ -35,30 +38,19 @@ private:
     std::filesystem::path _path;
 };
 
-// Keys the game's progress uses (the seed store holds them), read as both kinds of value.
-void UseTheStore(Engine::PrefsStore& store) {
-    for (const char* key : {"NextSceneName", "PlayerBank"}) {
-        (void)store.HasKey(key);
-        (void)store.GetInt(key);
-        (void)store.GetString(key);
-    }
-    store.SetInt("NextSceneName", 3);
-    store.SetString("AnalyticsData", "{}");
-    (void)store.GetInt("NextSceneName");
-    store.DeleteKey("AnalyticsData");
-    store.Save();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The store's warnings (a file moved aside, a value of the other type) go to the fuzzer's
+    // World, not to standard error: one line per input made gigabytes of log an hour.
+    Fuzz::FuzzRun::QuietWorld();
     static const ScratchFolder folder;
     const std::filesystem::path file = folder.Emptied() / "prefs.sqlite3";
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         Engine::SqlitePrefsStore store(file);
-        UseTheStore(store);
+        Fuzz::StoreSession::Play(store);
     } catch (const std::runtime_error&) {
         // Refused with a message: the right answer for a file it must not touch.
     }

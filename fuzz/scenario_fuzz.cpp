@@ -9,7 +9,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::FuzzRun::QuietLog();
+    Fuzz::FuzzRun::QuietWorld();
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
     if (!document) return 0;
     try {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::FuzzRun::QuietLog();
+    Fuzz::FuzzRun::QuietWorld();
     const auto document = Fuzz::FuzzRun::ParsedJson(data, size);
     if (!document) return 0;
     const auto shipped = Fuzz::FuzzRun::ShippedContent();
