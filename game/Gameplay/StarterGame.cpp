@@ -5,6 +5,7 @@
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Scenes/LevelTitle.h"
+#include "engine/prefs/Prefs.h"
 
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ void StarterGame::OnFirstFrame() {
     _gameViewController->Init();
     _sceneLoader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     if (!_sceneLoader) throw std::logic_error("StarterGame needs a NextSceneLoaderWithLoadingScreen on its object");
-    SceneDataMgr().SaveScene(_sceneLoader->CurrentScene());
+    SceneDataMgr().SaveStartedScene(_sceneLoader->CurrentScene());
     const auto& config = RootConfig();
     const auto& levelSettings = SceneDataMgr().GetCurrentSceneLevelSettings();
     _parTime = levelSettings.ParTime;
@@ -79,22 +80,17 @@ void StarterGame::StartGame() {
     EventBus<StartGameEvent>::RaiseRegistrationInfo({});
 }
 
+// A win is one save, made at once so that leaving on the win screen loses nothing: the level's
+// record, the next place and the reward the win screen banks as it shows (the bus delivers
+// GameCompletedEvent before Raise returns) are read afresh and committed together, so a run cut
+// short keeps all of them or none.
 void StarterGame::OnCompletedHandler() {
     _gameProcess->StopGame();
-    _nextLevelScene = NextSceneAfterWin();
-    ReportLevelEnd(true);
-    EventBus<GameCompletedEvent>::RaiseRegistrationInfo({});
-}
-
-// A won level of the list saves the level after it at once. A won scene outside the list (the
-// tutorial replayed from the menu) has no place in the sequence: the saved level stays as it is
-// and is what Continue opens, so replaying the tutorial never skips a level.
-std::string StarterGame::NextSceneAfterWin() {
-    Services::Scenes::SceneDataManagerUnique& scenes = SceneDataMgr();
-    if (!scenes.IsListedLevel(_sceneLoader->CurrentScene())) return scenes.GetLastSaveScene();
-    std::string next = scenes.GetNextScene();
-    scenes.SaveScene(next);
-    return next;
+    Engine::Prefs::Transact([this] {
+        _nextLevelScene = SceneDataMgr().SaveWonScene(_sceneLoader->CurrentScene());
+        ReportLevelEnd(true);
+        EventBus<GameCompletedEvent>::RaiseRegistrationInfo({});
+    });
 }
 
 void StarterGame::OnGameFailureHandler() {

@@ -1,12 +1,13 @@
 #pragma once
 // The level entry, the composition root of a level scene. On the level's first frame it reads the
-// configuration and the level's settings, remembers the level as the player's place, has the
-// level driver build the level and starts play. Afterwards it turns the driver's won and lost
-// notifications into saved progress and screen events, and the screen buttons into the next
-// scene: the next level, the same level again, the level select or the start scene, always behind
-// the loading screen. At the end it tells the screens how the level went (LevelSummaryEvent) and
-// keeps a win in the level's record. It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent
-// GameSettings and SceneDataManagerUnique of the boot scene.
+// configuration and the level's settings, remembers the level as the player's place (unless the
+// place lies further on: a replay never moves it back), has the level driver build the level and
+// starts play. Afterwards it turns the driver's won and lost notifications into saved progress
+// and screen events, and the screen buttons into the next scene: the next level, the same level
+// again, the level select or the start scene, always behind the loading screen. At the end it
+// tells the screens how the level went (LevelSummaryEvent) and keeps a win in the level's record.
+// It expects a NextSceneLoaderWithLoadingScreen on its own object and the persistent GameSettings
+// and SceneDataManagerUnique of the boot scene.
 #include "Gameplay/BaseGameProcess.h"
 #include "Gameplay/UI/GameViewController.h"
 #include "Services/Data/DataManager.h"
@@ -39,7 +40,6 @@ private:
     void InitHandler();
     void StartGame();
     void OnCompletedHandler();
-    std::string NextSceneAfterWin();
     void OnGameFailureHandler();
     void OnMainMenuHandler(const Services::Events::PressMainMenuEvent& event);
     void OnRestartHandler(const Services::Events::PressRestartEvent& event);

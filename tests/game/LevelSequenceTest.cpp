@@ -80,13 +80,14 @@ TEST_F(LevelSequenceTest, LastSavedSceneIsTheFirstLevelUntilSomethingIsSavedAndR
     EXPECT_EQ(Manager().GetLastSaveScene(), "Level_03");
 }
 
-TEST_F(LevelSequenceTest, SavingANameNotInTheListWritesNothingAndWarns) {
+// The tutorial is known to lie outside the list, so saving it is no fault and says nothing.
+TEST_F(LevelSequenceTest, SavingANameNotInTheListWritesNothingAndWarnsUnlessItIsTheTutorial) {
     Manager().SaveScene("Level_02");
     for (const char* name : {"Tutorial", "level_02", ""}) {
         Manager().SaveScene(name);
         EXPECT_EQ(Engine::Prefs::GetInt(KEY), 1) << name;
     }
-    EXPECT_EQ(_flow.CountLogged(NOT_FOUND), 3);
+    EXPECT_EQ(_flow.CountLogged(NOT_FOUND), 2);
 }
 
 TEST_F(LevelSequenceTest, RunningSceneGetsItsOwnSettingsAndAnUnlistedSceneTheTestSettings) {
@@ -95,6 +96,10 @@ TEST_F(LevelSequenceTest, RunningSceneGetsItsOwnSettingsAndAnUnlistedSceneTheTes
     _flow.Open("Level_03");
     EXPECT_EQ(Manager().GetCurrentSceneLevelSettings().PlayerRace, RaceType::BLUE);
     _flow.Open("Tutorial");
+    EXPECT_EQ(Manager().GetCurrentSceneLevelSettings().PlayerRace, RaceType::NEUTRAL);
+    EXPECT_FALSE(_flow.Logged(NOT_FOUND));
+    _flow.RegisterEmpty("Unlisted");
+    _flow.Open("Unlisted");
     EXPECT_EQ(Manager().GetCurrentSceneLevelSettings().PlayerRace, RaceType::NEUTRAL);
     EXPECT_TRUE(_flow.Logged(NOT_FOUND));
 }

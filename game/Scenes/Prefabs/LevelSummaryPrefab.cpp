@@ -38,7 +38,7 @@ void AddStats(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
     };
     const Stat stats[] = {{"TIME", &LevelSummaryView::Parts::Time},
                           {"UNITS SENT", &LevelSummaryView::Parts::Sent},
-                          {"NODES TAKEN", &LevelSummaryView::Parts::Taken}};
+                          {"CAPTURES", &LevelSummaryView::Parts::Taken}};
     float x = -STAT_SPACING;
     for (const Stat& stat : stats) {
         AddLine(summary, stat.caption, x, CAPTION_Y, {300.0f, 50.0f}, stat.caption, 34, CAPTION);

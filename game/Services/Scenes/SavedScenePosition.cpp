@@ -10,12 +10,15 @@ bool SavedScenePosition::IsInRange(int position) const {
     return position >= 0 && position < static_cast<int>(_config.Scenes().size());
 }
 
-int SavedScenePosition::Read() const {
+bool SavedScenePosition::IsStored() const { return Engine::Prefs::HasKey(_key); }
+
+int SavedScenePosition::Read(const std::function<int()>& fallbackWhenOutside) const {
     const int stored = Engine::Prefs::GetInt(_key, 0);
     if (IsInRange(stored)) return stored;
-    Engine::Debug::LogWarning(
-        "Saved level position {0} under \"{1}\" is outside the level list; playing from the first level", stored, _key);
-    return 0;
+    const int fallback = fallbackWhenOutside();
+    Engine::Debug::LogWarning("Saved level position {0} under \"{1}\" is outside the level list; playing from {2}",
+                              stored, _key, SceneNameAt(fallback));
+    return fallback;
 }
 
 void SavedScenePosition::Write(int position) const {
@@ -27,14 +30,17 @@ const std::string& SavedScenePosition::SceneNameAt(int position) const {
     return _config.Scenes().at(static_cast<size_t>(position)).SceneName();
 }
 
+int SavedScenePosition::Following(int position) const {
+    return position + 1 < static_cast<int>(_config.Scenes().size()) ? position + 1 : 0;
+}
+
 std::optional<int> SavedScenePosition::Next() const {
     if (!Engine::Prefs::HasKey(_key)) {
         Engine::Prefs::SetInt(_key, 0);
         Engine::Debug::LogWarning("Scene not found!!! Return is default index:{0} name: {1}", 0, SceneNameAt(0));
         return std::nullopt;
     }
-    int next = Read() + 1;
-    if (next > static_cast<int>(_config.Scenes().size()) - 1) next = 0;
+    const int next = Following(Read());
     Engine::Debug::Log("Return next Level {0} - index {1}", SceneNameAt(next), next);
     return next;
 }

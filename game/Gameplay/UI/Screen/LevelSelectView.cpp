@@ -3,9 +3,11 @@
 
 #include "Gameplay/UI/Screen/LevelSummaryView.h"
 #include "Services/Data/DataManager.h"
+#include "Services/Scenes/LevelProgress.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 
 #include <fmt/format.h>
 
@@ -34,12 +36,10 @@ size_t SavedPosition(const SceneDataManagerUnique& manager) {
 
 std::vector<LevelSelectView::LevelState> LevelSelectView::States(const std::vector<LevelRecord>& records,
                                                                  size_t current) {
-    const auto unbeaten = std::find_if(records.begin(), records.end(), [](const LevelRecord& r) { return !r.Won; });
-    const size_t firstUnbeaten = static_cast<size_t>(unbeaten - records.begin());
+    const Services::Scenes::LevelProgress progress(records);
     std::vector<LevelState> states;
     for (size_t i = 0; i < records.size(); ++i) {
-        const bool isOpen = i <= firstUnbeaten || records[i].Unlocked;
-        if (!isOpen)
+        if (!progress.IsOpen(i))
             states.push_back(LevelState::LOCKED);
         else if (i == current)
             states.push_back(LevelState::CURRENT);
@@ -83,7 +83,10 @@ void LevelSelectView::Refresh() {
         case LevelState::CURRENT: detail = "PLAY", color = CURRENT_COLOR; break;
         case LevelState::OPEN: detail = "OPEN"; break;
         case LevelState::LOCKED:
-            detail = unlockable == i ? fmt::format("{0} COINS", UNLOCK_PRICE) : "LOCKED", color = LOCKED_COLOR;
+            detail = unlockable != i        ? "LOCKED"
+                     : _askedToUnlock == i ? "UNLOCK?"
+                                           : fmt::format("{0} COINS", UNLOCK_PRICE);
+            color = LOCKED_COLOR;
             break;
         }
         if (cell.Detail) cell.Detail->SetText(detail);
@@ -102,22 +105,43 @@ void LevelSelectView::OnClickLevel(size_t index) {
     Load(_scenes[index]);
 }
 
-// Only the first locked level can be bought, and only with the coins for it; anything else says why not.
+// Only the first locked level can be bought, only with the coins for it, and only on a second tap
+// of it; anything else says why not, and any other tap takes the question back.
 void LevelSelectView::TryUnlock(size_t index) {
-    const Services::Data::DataManager data;
-    const int coins = data.Bank.GetAmountMoney(0);
+    const std::optional<size_t> unlockable = Unlockable(_states);
+    const bool isConfirmed = _askedToUnlock == index;
+    _askedToUnlock.reset();
+    int coins = Services::Data::DataManager().Bank.GetAmountMoney(0);
+    const auto shortOfCoins = [&] {
+        return fmt::format("Unlocking level {0} takes {1} coins: you have {2}", index + 1, UNLOCK_PRICE, coins);
+    };
     std::string status;
-    if (Unlockable(_states) != index) {
-        status = fmt::format("Win level {0} first", index);
+    if (unlockable != index) {
+        status = fmt::format("Level {0} opens first: win level {1} or unlock level {0}", *unlockable + 1, *unlockable);
     } else if (coins < UNLOCK_PRICE) {
-        status = fmt::format("Unlocking level {0} takes {1} coins: you have {2}", index + 1, UNLOCK_PRICE, coins);
+        status = shortOfCoins();
+    } else if (!isConfirmed) {
+        _askedToUnlock = index;
+        status = fmt::format("Unlock level {0} for {1} of your {2} coins? Tap it again to pay", index + 1,
+                             UNLOCK_PRICE, coins);
     } else {
+        status = Buy(index, coins) ? fmt::format("Level {0} unlocked", index + 1) : shortOfCoins();
+    }
+    Refresh();
+    if (_parts.Status) _parts.Status->SetText(status);
+}
+
+bool LevelSelectView::Buy(size_t index, int& coins) const {
+    const Services::Data::DataManager data;
+    bool isPaid = false;
+    Engine::Prefs::Transact([&] {
+        coins = data.Bank.GetAmountMoney(0);
+        if (coins < UNLOCK_PRICE) return;
         data.Bank.SaveMoney(coins - UNLOCK_PRICE);
         data.LevelRecords.Unlock(_scenes[index]);
-        status = fmt::format("Level {0} unlocked", index + 1);
-        Refresh();
-    }
-    if (_parts.Status) _parts.Status->SetText(status);
+        isPaid = true;
+    });
+    return isPaid;
 }
 
 void LevelSelectView::OnClickBack() {

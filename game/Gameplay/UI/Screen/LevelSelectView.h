@@ -1,8 +1,10 @@
 #pragma once
-// The level select: every level of the list in order, with its number and state. A level is open
-// when it is the next unbeaten one or comes before it, or was unlocked with coins; the others are
-// locked. The first locked level can be unlocked for UNLOCK_PRICE coins, so coins buy a way past a
-// level the player is stuck on. A tap on an open level plays it behind the loading screen (the
+// The level select: every level of the list in order, with its number and state. Which levels are
+// open is the campaign's one rule (Services::Scenes::LevelProgress): the first, every won level
+// (shown with its stars), every bought one and the level after a win; the others are locked. The
+// first locked level can be unlocked for UNLOCK_PRICE coins, so coins buy a way past a level the
+// player is stuck on: the first tap on it asks, the second tap on it pays, and the payment and
+// the unlock are one save. A tap on an open level plays it behind the loading screen (the
 // NextSceneLoaderWithLoadingScreen on the view's object); a tap on a locked one is refused with
 // the reason on the status line. Back returns to the start scene.
 #include "Services/Data/Player/LevelRecords.h"
@@ -27,7 +29,7 @@ public:
     struct Cell {
         Engine::Ref<Engine::Button> Button;
         Engine::Ref<Engine::Text> Number;
-        Engine::Ref<Engine::Text> Detail;  // stars, "PLAY" or the unlock price
+        Engine::Ref<Engine::Text> Detail;  // stars, "PLAY", the unlock price or "UNLOCK?"
     };
     struct Parts {
         std::vector<Cell> Cells;  // one per level of the list, in order
@@ -53,11 +55,14 @@ public:
 private:
     void Refresh();
     void TryUnlock(size_t index);
+    // Pays and unlocks in one save, on the bank as the store holds it now; false when it falls short.
+    bool Buy(size_t index, int& coins) const;
     void Load(const std::string& sceneName);
 
     Parts _parts;
     std::vector<std::string> _scenes;
     std::vector<LevelState> _states;
+    std::optional<size_t> _askedToUnlock;  // the level whose unlock waits for the second tap
     bool _isLeaving = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The end-of-level summary on the win and lose screens: which level, its stars, how long it took,
-// the units the player sent and the nodes it took, and a chart of the units each side held over
+// the units the player sent and its captures (every time a node fell to it, so a node lost and
+// taken again counts twice: on a long level they outnumber the map's nodes), and a chart of the units each side held over
 // the level (a column per stretch of time, split into the player's, the neutral and the bot's
 // share). It fills itself from the last LevelSummaryEvent when it is switched on, so it shows the
 // level that has just been decided.
@@ -30,7 +31,7 @@ public:
         Engine::Ref<Engine::Text> Title;     // "Level 5 · ★★★"
         Engine::Ref<Engine::Text> Time;      // "1:05"
         Engine::Ref<Engine::Text> Sent;      // "230"
-        Engine::Ref<Engine::Text> Taken;     // "12"
+        Engine::Ref<Engine::Text> Taken;     // captures, "12"
         Engine::Ref<Engine::Text> Headline;  // may be empty: "CAMPAIGN COMPLETE!" on the last level
         std::vector<ChartColumn> Chart;
         float ChartHeight = 0.0f;
