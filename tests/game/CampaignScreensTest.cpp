@@ -228,7 +228,7 @@ TEST_P(CampaignOpenLevelTest, AnOpenLevelOpensAtOnceAndCostsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rule, CampaignOpenLevelTest,
     testing::Values(
-        OpenLevelCase{"TheLevelAfterABoughtAndWonOne", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}}, "level:4", "PLAY"},
+        OpenLevelCase{"TheLevelAfterABoughtAndWonOne", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}}, "level:4", "OPEN"},
         OpenLevelCase{"AWonLevelAfterAnUnbeatenOneShowsItsStars",
                       {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}, {"Tiny_4", WON}},
                       "level:4",
