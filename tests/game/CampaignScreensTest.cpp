@@ -295,7 +295,7 @@ struct ReplayCase {
 
 class CampaignReplayTest : public CampaignScreensTest, public testing::WithParamInterface<ReplayCase> {};
 
-// Levels -> 1 -> (pause) Main menu -> Play: a replay of the first level leaves the place where it was.
+// Levels -> 1 -> (pause) Main menu, confirmed -> Play: a replay of the first level leaves the place where it was.
 TEST_P(CampaignReplayTest, AReplayOfAnEarlierLevelLeavesThePlaceWhereItWas) {
     const ReplayCase& c = GetParam();
     StoreRecords(c.records);
@@ -303,7 +303,7 @@ TEST_P(CampaignReplayTest, AReplayOfAnEarlierLevelLeavesThePlaceWhereItWas) {
     StoreInt(Key::SHOW_GAME_TUTORIAL, 1);
     const PlayedRun run = Play(R"({"scene": "MainMenu", "bot": false, "duration": 14, "actions": [
         {"t": 1, "press": "levels"}, {"t": 3, "press": "level:1"}, {"t": 6, "press": "pause"},
-        {"t": 7, "press": "mainmenu"}, {"t": 10, "press": "play"}]})",
+        {"t": 7, "press": "mainmenu"}, {"t": 7.5, "press": "confirm"}, {"t": 10, "press": "play"}]})",
                                FourTinyLevels());
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"MainMenu", "LevelSelect", "Tiny_1", "MainMenu", c.playOpens}));
 }
@@ -347,7 +347,7 @@ TEST_F(CampaignScreensTest, AWonBoughtLevelLeadsContinueAndTheLevelSelectToTheSa
     StoreInt(Key::PLAYER_BANK, 500);
     const PlayedRun run = Play(std::string(R"({"scene": "Tiny_3", "bot": false, "duration": 30, "actions": [)") +
                                    WIN_TINY + R"(, {"t": 16, "press": "continue"}, {"t": 20, "press": "pause"},
-        {"t": 21, "press": "levels"}, {"t": 25, "press": "level:4"}]})",
+        {"t": 21, "press": "levels"}, {"t": 21.5, "press": "confirm"}, {"t": 25, "press": "level:4"}]})",
                                FourTinyLevels());
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"Tiny_3", "Tiny_4", "LevelSelect", "Tiny_4"}));
     EXPECT_EQ(StoredInt(Key::NEXT_LEVEL_SCENE_NAME), 3);
