@@ -169,7 +169,9 @@ TEST_F(LevelsCommandTest, GradeCountsEveryLevelWithEveryProfile) {
         EXPECT_EQ(cell.at("won").get<int>() + cell.at("lost").get<int>() + cell.at("undecided").get<int>(), 2);
         const bool decided = cell.at("undecided") != 2;
         EXPECT_EQ(cell.at("median_decided_s").is_number(), decided) << cell;
-        if (decided) EXPECT_LE(cell.at("median_decided_s").get<double>(), 120.0);
+        if (decided) {
+            EXPECT_LE(cell.at("median_decided_s").get<double>(), 120.0);
+        }
     }
     EXPECT_EQ(cells[0].at("won"), 2) << "the strong player wins the duel";
 
