@@ -32,7 +32,9 @@ std::string SceneList(const Engine::SceneManager& scenes) {
 
 BrowserGame::BrowserGame() {
     _world.GetLogger().SetEcho(true);  // a page's log is the console (the page sorts lines by level)
-    _world.SetPrefs(std::make_unique<Engine::JsonPrefsStore>(_storage));
+    auto store = std::make_unique<Engine::JsonPrefsStore>(_storage);
+    _tabs.emplace(_storage, *store);
+    _world.SetPrefs(std::move(store));
     PrepareScenes(Scenes::GameContent::Load(ASSETS_DIRECTORY));
     OpenCanvas();
     _world.GetAudio().SetDevice(&_sound);
@@ -105,6 +107,7 @@ void BrowserGame::OpenFirstScene() {
 
 bool BrowserGame::PlayFrame() {
     if (!_window->PumpEvents()) return false;
+    _tabs->Follow();
     _window->PlayFrame();
     if (_sceneRun) _sceneRun->AfterFrame();
     if (!_sceneToReport.empty()) ReportFirstFrame();

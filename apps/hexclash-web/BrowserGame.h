@@ -1,7 +1,8 @@
 #pragma once
 // The game in a browser page: the same World, scenes and SDL window as the desktop program, with
-// the page's pieces in place of the desktop's: the preferences in the browser's storage, pulses on
-// the vibration call, frames on the animation frame, and a pause when the tab is hidden. Sound is
+// the page's pieces in place of the desktop's: the preferences in the browser's storage (one tab
+// playing and saving at a time, OneTabPlaying), pulses on the vibration call, frames on the
+// animation frame, and a pause when the tab is hidden. Sound is
 // the desktop's SDL mixer; the browser lets it start on the player's first touch, click or key,
 // and the game plays silent until then (and in a browser without Web Audio).
 //
@@ -14,6 +15,7 @@
 //                 "touchPoints", the player's race and where the scene's nodes (by node
 //                 number) and buttons are on the logical 1080 x 1920 canvas, for a test to touch
 // Every scene's first drawn frame is logged with the time since the page began loading.
+#include "OneTabPlaying.h"
 #include "Scenes/GameContent.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/Scenario.h"
@@ -59,6 +61,7 @@ private:
 
     Engine::LocalStorage _storage;  // before the World, whose preference store writes to it
     Engine::World _world;
+    std::optional<OneTabPlaying> _tabs;  // made with the World's store
     Engine::BrowserPage _page;
     Engine::BrowserVibration _vibration;
     Engine::SdlAudio _sound;  // the World's audio device; a traced page's sound trace takes its place

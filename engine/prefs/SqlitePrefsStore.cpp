@@ -72,6 +72,11 @@ std::string WriteLimits(const std::filesystem::path& file) {
 
 bool IsFailedWrite(int code) { return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_WRITE; }
 
+// Why a save did not reach the file, as the player is told.
+std::string SaveFailure(const SqliteError& failure, const std::filesystem::path& file) {
+    return IsFailedWrite(failure.Code()) ? failure.Detail() + WriteLimits(file) : failure.Detail();
+}
+
 std::string Reason(const SqliteError& error, const std::filesystem::path& file) {
     if (IsLockedByAnotherProcess(error.Code())) return "it is in use by another process (" + error.Detail() + ")";
     if (IsFailedWrite(error.Code())) return error.Detail() + WriteLimits(file);
@@ -128,10 +133,13 @@ struct SqlitePrefsStore::Connection {
     }
 };
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : _file(std::move(file)) { Open(); }
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file)
+    : _file(std::move(file)), _wrongTypes(fmt::format("{}", _file)) {
+    Open();
+}
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, DataDirectoryLock lock)
-    : _lock(std::move(lock)), _file(std::move(file)) {
+    : _lock(std::move(lock)), _file(std::move(file)), _wrongTypes(fmt::format("{}", _file)) {
     Open();
 }
 
@@ -221,12 +229,10 @@ const SqlitePrefsStore::StoredValue* SqlitePrefsStore::Find(const std::string& k
 }
 
 void SqlitePrefsStore::ReportWrongType(const std::string& key, const StoredValue& value, const char* wanted) const {
-    if (!_reportedKeys.insert(key).second) return;
     const std::string held = value.isText      ? fmt::format("the text '{}'", value.text)
                              : value.isInteger ? fmt::format("the integer {}", value.integer)
                                                : value.text;
-    Debug::LogWarning("Preference store {0}: key '{1}' holds {2}, not {3}; it reads as absent", _file, key, held,
-                      wanted);
+    _wrongTypes.Report(key, held, wanted);
 }
 
 std::optional<int> SqlitePrefsStore::GetInt(const std::string& key) const {
@@ -235,7 +241,7 @@ std::optional<int> SqlitePrefsStore::GetInt(const std::string& key) const {
     if (value->isInteger && value->integer >= std::numeric_limits<int>::min() &&
         value->integer <= std::numeric_limits<int>::max())
         return static_cast<int>(value->integer);
-    ReportWrongType(key, *value, "an integer in range");
+    ReportWrongType(key, *value, WrongTypeLog::INTEGER);
     return std::nullopt;
 }
 
@@ -243,7 +249,7 @@ std::optional<std::string> SqlitePrefsStore::GetString(const std::string& key) c
     const StoredValue* value = Find(key);
     if (!value) return std::nullopt;
     if (value->isText) return value->text;
-    ReportWrongType(key, *value, "a text");
+    ReportWrongType(key, *value, WrongTypeLog::TEXT);
     return std::nullopt;
 }
 
@@ -268,7 +274,7 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) { Change(key, std::null
 void SqlitePrefsStore::DeleteAll() {
     _values.clear();
     _pending.clear();
-    _reportedKeys.clear();
+    _wrongTypes.ForgetAll();
     _pendingDeleteAll = true;
     if (!_transacting) Flush(SAVE_BUSY_MS);
 }
@@ -280,7 +286,7 @@ void SqlitePrefsStore::Change(const std::string& key, std::optional<StoredValue>
         _values[key] = *value;
     else
         _values.erase(key);
-    _reportedKeys.erase(key);
+    _wrongTypes.Forget(key);
     _pending[key] = std::move(value);
     if (!_transacting) Flush(SAVE_BUSY_MS);
 }
@@ -309,7 +315,7 @@ bool SqlitePrefsStore::TryTransact(const std::function<void()>& change) {
         c.commit->Run();
     } catch (const SqliteError& failure) {
         RollBack();
-        NoteSaveFailure(IsFailedWrite(failure.Code()) ? failure.Detail() + WriteLimits(_file) : failure.Detail());
+        NoteSaveFailure(SaveFailure(failure, _file));
         return true;
     } catch (...) {
         RollBack();
@@ -341,7 +347,7 @@ void SqlitePrefsStore::Flush(int busyMilliseconds) {
     try {
         WritePending(busyMilliseconds);
     } catch (const SqliteError& failure) {
-        NoteSaveFailure(IsFailedWrite(failure.Code()) ? failure.Detail() + WriteLimits(_file) : failure.Detail());
+        NoteSaveFailure(SaveFailure(failure, _file));
         return;
     }
     if (_pending.empty() && !_pendingDeleteAll) NoteSaved();

@@ -25,17 +25,17 @@
 // second program off the file, so in play that fallback only meets a program of another kind. The first
 // failure after saves worked is logged once and raised on SavesFailing; SaveProblem() says why
 // while changes wait. A stored value of the other type (digits stored as text where an integer is
-// read, an integer beyond int) reads as absent, logged once with its key and value.
+// read, an integer beyond int) reads as absent, logged once with its key and value (WrongTypeLog).
 #include "engine/core/Signal.h"
 #include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/WrongTypeLog.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace Engine {
@@ -117,7 +117,7 @@ private:
     bool _pendingDeleteAll = false;
     bool _transacting = false;  // inside Transact: changes wait for its commit
     std::optional<std::string> _saveProblem;
-    mutable std::set<std::string> _reportedKeys;
+    mutable WrongTypeLog _wrongTypes;
 };
 
 }  // namespace Engine

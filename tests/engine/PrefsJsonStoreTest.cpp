@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 constexpr const char* ENTRY = Engine::JsonPrefsStore::DEFAULT_ENTRY;
@@ -124,16 +127,129 @@ TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
     }
 }
 
-TEST_F(JsonPrefsStoreTest, ValuesOfAnotherTypeReadAsAbsent) {
-    storage.entries[ENTRY] = R"({"big": 4294967296, "real": 1.5, "flag": true, "list": [1], "text": 7})";
+// Read as the SQLite store reads: an integer within int, else absent, with the same log line
+// naming the key and what it holds, once.
+struct WrongType {
+    const char* name;
+    const char* stored;  // the value as JSON
+    bool readAsInteger;  // else read as a text
+    const char* logged;
+};
+
+class JsonPrefsWrongTypeTest : public JsonPrefsStoreTest, public ::testing::WithParamInterface<WrongType> {};
+
+TEST_P(JsonPrefsWrongTypeTest, ReadsAsAbsentAndIsLoggedOnceWithKeyAndValue) {
+    const WrongType& wrong = GetParam();
+    storage.entries[ENTRY] = std::string(R"({"NextSceneName": )") + wrong.stored + "}";
     Engine::JsonPrefsStore store(storage);
-    for (const char* key : {"big", "real", "flag", "list"}) {
-        EXPECT_TRUE(store.HasKey(key)) << key;
-        EXPECT_EQ(store.GetInt(key), std::nullopt) << key;
-        EXPECT_EQ(store.GetString(key), std::nullopt) << key;
+    for (int read = 0; read < 2; ++read) {
+        if (wrong.readAsInteger)
+            EXPECT_EQ(store.GetInt("NextSceneName"), std::nullopt);
+        else
+            EXPECT_EQ(store.GetString("NextSceneName"), std::nullopt);
     }
-    EXPECT_EQ(store.GetString("text"), std::nullopt);
-    EXPECT_EQ(store.GetInt("text"), 7);
+    ASSERT_EQ(LogLines(), 1u);
+    const std::string& line = world.GetLogger().Captured().front().text;
+    EXPECT_NE(line.find("key 'NextSceneName' holds " + std::string(wrong.logged)), std::string::npos) << line;
+    EXPECT_TRUE(store.HasKey("NextSceneName"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonPrefsWrongTypeTest,
+    ::testing::Values(WrongType{"DigitsStoredAsText", R"("12")", true, "the text '12', not an integer"},
+                      WrongType{"IntegerBeyondInt", "3000000000", true,
+                                "the integer 3000000000, not an integer in range"},
+                      WrongType{"LargestUnsigned", "18446744073709551615", true,
+                                "the integer 18446744073709551615, not an integer in range"},
+                      WrongType{"Real", "1.5", true, "1.5, not an integer"},
+                      WrongType{"Flag", "true", true, "true, not an integer"},
+                      WrongType{"IntegerReadAsText", "5", false, "the integer 5, not a text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonPrefsStoreTest, IntegersAtTheEdgesOfIntReadBack) {
+    storage.entries[ENTRY] = R"({"low": -2147483648, "high": 2147483647})";
+    Engine::JsonPrefsStore store(storage);
+    EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(LogLines(), 0u);
+}
+
+// Two tabs of the game on one storage: each read the entry when it opened.
+class JsonPrefsTwoTabsTest : public JsonPrefsStoreTest {
+protected:
+    nlohmann::json Stored() { return nlohmann::json::parse(storage.entries[ENTRY]); }
+    static void PayWin(Engine::JsonPrefsStore& tab, const std::string& level) {
+        tab.Transact([&] {
+            tab.SetInt("PlayerBank", tab.GetInt("PlayerBank").value_or(0) + 50);
+            tab.SetString("LevelRecord." + level, R"({"won":true})");
+        });
+    }
+};
+
+TEST_F(JsonPrefsTwoTabsTest, AnOlderTabsChangeKeepsTheOtherTabsWin) {
+    Engine::JsonPrefsStore older(storage);
+    Engine::JsonPrefsStore newer(storage);
+
+    PayWin(newer, "Level_01");
+    older.SetInt("Option.Sound", 0);
+
+    EXPECT_EQ(Stored()["PlayerBank"], 50);
+    EXPECT_TRUE(Stored().contains("LevelRecord.Level_01"));
+    EXPECT_EQ(Stored()["Option.Sound"], 0);
+    older.DeleteKey("Option.Sound");
+    EXPECT_FALSE(Stored().contains("Option.Sound"));
+    EXPECT_EQ(Stored()["PlayerBank"], 50);
+}
+
+TEST_F(JsonPrefsTwoTabsTest, EachTabsRewardIsAddedToTheBankTheOtherSaved) {
+    Engine::JsonPrefsStore first(storage);
+    Engine::JsonPrefsStore second(storage);
+    PayWin(first, "Level_01");
+    PayWin(second, "Level_02");
+    PayWin(first, "Level_03");
+    EXPECT_EQ(Stored()["PlayerBank"], 150);
+    EXPECT_EQ(first.GetInt("PlayerBank"), 150);
+}
+
+TEST_F(JsonPrefsTwoTabsTest, AReloadTakesInWhatTheOtherTabWroteAndKeepsWhatWaits) {
+    Engine::JsonPrefsStore shown(storage);
+    Engine::JsonPrefsStore other(storage);
+    storage.refuseWrites = true;
+    shown.SetInt("Option.Music", 1);  // waits
+    storage.refuseWrites = false;
+    other.SetInt("ShowGameTutorial", 1);
+
+    shown.Reload();
+    EXPECT_EQ(shown.GetInt("ShowGameTutorial"), 1);
+    EXPECT_EQ(shown.GetInt("Option.Music"), 1);
+}
+
+// While another tab may be playing, nothing is written; once this tab plays, what it changed is
+// written on the entry as the other left it.
+TEST_F(JsonPrefsTwoTabsTest, HeldWritesWaitAndAreWrittenOnTheEntryAsItIsThen) {
+    Engine::JsonPrefsStore waiting(storage);
+    waiting.HoldWrites();
+    waiting.SetInt("GameTutorialStarted", 1);
+    EXPECT_EQ(storage.writes, 0);
+    Engine::JsonPrefsStore(storage).SetInt("PlayerBank", 50);
+
+    waiting.WriteFromNowOn();
+    EXPECT_EQ(Stored()["PlayerBank"], 50);
+    EXPECT_EQ(Stored()["GameTutorialStarted"], 1);
+    EXPECT_EQ(waiting.GetInt("PlayerBank"), 50);
+}
+
+TEST_F(JsonPrefsTwoTabsTest, AChangeThatThrowsWritesNothing) {
+    Engine::JsonPrefsStore tab(storage);
+    tab.SetInt("PlayerBank", 100);
+    EXPECT_THROW(tab.Transact([&] {
+        tab.SetInt("PlayerBank", 0);
+        throw std::runtime_error("the change gave up");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(tab.GetInt("PlayerBank"), 100);
+    tab.Save();
+    EXPECT_EQ(Stored()["PlayerBank"], 100);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 //   5. the page's sound waits for the player: its AudioContext is suspended, nothing mixed, until
 //      the first touch (the tap on Play), then it runs with the game's sound in it, held while
 //      the tab is hidden;
-//   6. nothing reached the console as an error.
+//   6. one tab plays: a second tab of the game says it is already open in another tab and saves
+//      nothing, while the first takes in at once what another tab wrote and keeps it when it saves;
+//   7. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -138,6 +140,49 @@ async function soundStartsOnTheFirstTouch(browser, play) {
   return log.errors;
 }
 
+const ENTRY = "hexclash.prefs";
+const storedIn = async (page) => JSON.parse(await page.evaluate((entry) => localStorage.getItem(entry), ENTRY) ?? "{}");
+
+// Two tabs of the game at once. The first holds the game; the second is told so and saves nothing
+// of its play. Then a write from another tab (the second tab's page writing the entry itself, as
+// an older tab of the game would) moves the saved level on: the first tab's Play opens that level,
+// not the one it read at start, and what the first tab saves keeps the other tab's keys.
+async function oneTabPlays(browser) {
+  const first = await openPage(browser);
+  await first.page.goto(`${server.url}index.html?trace`);
+  await touchPointsOf(first.log, "MainMenu");
+  const second = await openPage(browser);
+  await second.page.goto(`${server.url}index.html?trace`);
+  const told = await waitFor(second.log, (l) => l.ev === "notice", 10, "the second tab's notice").catch(() => null);
+  check(told?.message === "Progress is not being saved: the game is already open in another tab",
+        "a second tab says the game is already open in another tab", told?.message ?? "no notice");
+  const before = await storedIn(second.page);
+  const played = await pressButton(second.page, second.log, "MainMenu", "play");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const after = await storedIn(second.page);
+  check(played && JSON.stringify(after) === JSON.stringify(before), "the second tab's play saves nothing",
+        `${played?.name ?? "no scene"}; stored ${JSON.stringify(after)}`);
+
+  const moved = await second.page.evaluate((entry) => {
+    const document = JSON.parse(localStorage.getItem(entry) ?? "{}");
+    document.NextSceneName = (document.NextSceneName ?? 0) + 1;
+    document.OtherTabsMark = 7;
+    localStorage.setItem(entry, JSON.stringify(document));
+    return document.NextSceneName;
+  }, ENTRY);
+  await first.page.bringToFront();
+  const opened = await pressButton(first.page, first.log, "MainMenu", "play");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const merged = await storedIn(first.page);
+  check(opened && merged.NextSceneName === moved && merged.OtherTabsMark === 7,
+        "the first tab takes in what another tab wrote and keeps it when it saves",
+        `opened ${opened?.name ?? "no scene"}; stored ${JSON.stringify(merged)}`);
+  const errors = [...first.log.errors, ...second.log.errors];
+  await second.page.close();
+  await first.page.close();
+  return errors;
+}
+
 const server = await serve(buildDirectory);
 const browser = await launchBrowser();
 const errors = [];
@@ -175,7 +220,9 @@ try {
         "in a new tab the progress is kept: Play goes past the tutorial and the bank is the same",
         `${next?.name ?? "no scene"}, bank ${kept.PlayerBank}`);
   errors.push(...again.log.errors);
+  await again.page.close();
 
+  errors.push(...(await oneTabPlays(browser)));
   errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
 } finally {
   await browser.close();

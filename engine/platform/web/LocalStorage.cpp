@@ -46,11 +46,38 @@ EM_JS(char*, hexclash_local_storage_write, (const char* name, const char* text),
 });
 // clang-format on
 
+// The names other tabs wrote since the last look, from the browser's "storage" event, which
+// fires in every other tab of the site on each write (a clear() changes every name).
+// clang-format off
+EM_JS(void, hexclash_local_storage_listen, (), {
+    if (Module.hexclashStorageChanges) return;
+    var changes = Module.hexclashStorageChanges = { all: false, names: new Set() };
+    window.addEventListener("storage", function (event) {
+        if (event.storageArea !== window.localStorage) return;
+        if (event.key === null) changes.all = true;
+        else changes.names.add(event.key);
+    });
+});
+
+EM_JS(int, hexclash_local_storage_take_change, (const char* name), {
+    var changes = Module.hexclashStorageChanges;
+    var key = UTF8ToString(name);
+    var changed = changes.all || changes.names.has(key);
+    changes.all = false;
+    changes.names.delete(key);
+    return changed ? 1 : 0;
+});
+// clang-format on
+
 using BridgeText = std::unique_ptr<char, decltype(&std::free)>;
 
 }  // namespace
 
 namespace Engine {
+
+LocalStorage::LocalStorage() { hexclash_local_storage_listen(); }
+
+bool LocalStorage::TakeChangeElsewhere(const std::string& name) { return hexclash_local_storage_take_change(name.c_str()) != 0; }
 
 TextStorage::Result LocalStorage::Read(const std::string& name) {
     char* out = nullptr;
