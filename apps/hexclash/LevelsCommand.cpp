@@ -141,18 +141,20 @@ int LevelsCommand::Grade(const AutoVerification& verification, const std::vector
     return ExitStatus::OK;
 }
 
-// The medians to a tenth of a second, as the table shows them.
+// The fields in the order they are read in, the medians to a tenth of a second as the table
+// shows them.
 void LevelsCommand::PrintGradeJson(const std::vector<AutoLevelResult>& results) const {
-    nlohmann::json cells = nlohmann::json::array();
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const AutoLevelResult& result : results)
-        cells.push_back({{"level", result.Level},
-                         {"profile", result.Profile},
-                         {"won", result.Wins},
-                         {"lost", result.Losses},
-                         {"undecided", result.Undecided()},
-                         {"median_decided_s", result.MedianDecidedTime
-                                                  ? nlohmann::json(std::round(*result.MedianDecidedTime * 10.0) / 10.0)
-                                                  : nlohmann::json(nullptr)}});
-    const nlohmann::json grading{{"difficulty", _difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
+        cells.push_back(
+            {{"level", result.Level},
+             {"profile", result.Profile},
+             {"won", result.Wins},
+             {"lost", result.Losses},
+             {"undecided", result.Undecided()},
+             {"median_decided_s", result.MedianDecidedTime
+                                      ? nlohmann::ordered_json(std::round(*result.MedianDecidedTime * 10.0) / 10.0)
+                                      : nlohmann::ordered_json(nullptr)}});
+    const nlohmann::ordered_json grading{{"difficulty", _difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
     std::cout << grading.dump(2) << '\n';
 }
