@@ -5,6 +5,7 @@
 #include "ExitStatus.h"
 #include "NumberCheck.h"
 #include "ProfileOption.h"
+#include "Util/NameSuggestion.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -111,7 +112,8 @@ std::optional<std::vector<std::string>> LevelsCommand::ChosenLevels(const AutoVe
     if (_levels.empty()) return verification.LevelNames();
     for (const std::string& level : _levels)
         if (!verification.IsLevel(level)) {
-            std::cerr << "hexclash: --level " << level << ": not a level of the game\n";
+            std::cerr << "hexclash: --level " << level << ": not a level of the game"
+                      << Util::NameSuggestion::Hint(level, verification.LevelNames()) << '\n';
             return std::nullopt;
         }
     return _levels;

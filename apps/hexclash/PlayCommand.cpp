@@ -4,17 +4,21 @@
 
 #include "AssetsOption.h"
 #include "ExitStatus.h"
+#include "FontOption.h"
 #include "NumberCheck.h"
+#include "OutputError.h"
+#include "OutputFile.h"
+#include "OutputTargets.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "Util/NameSuggestion.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/sdl/FontCache.h"
 #include "engine/platform/sdl/HeadlessScreenshot.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
@@ -73,24 +77,6 @@ std::string SceneList(const Engine::SceneManager& scenes) {
     return list;
 }
 
-std::filesystem::path FontFileOr(const std::optional<std::string>& fontFile) {
-    return fontFile ? std::filesystem::path(*fontFile) : Engine::FontCache::DefaultFontPath();
-}
-
-// Without its font the interface is a menu of blank buttons, so it is checked before anything shows.
-void CheckFont(const std::optional<std::string>& fontFile) {
-    const std::filesystem::path font = FontFileOr(fontFile);
-    const auto problem = Engine::FontCache::OpenProblem(font);
-    if (!problem) return;
-    std::error_code error;
-    if (fontFile)
-        throw PlayError(ExitStatus::BAD_INPUT,
-                        "--font " + *fontFile +
-                            (std::filesystem::exists(font, error) ? ": cannot be opened as a font" : ": no such file"));
-    throw PlayError(ExitStatus::FAILURE, "the interface font " + font.string() + " cannot be opened (" + *problem +
-                                             "); install fonts-dejavu-core or pass --font FILE");
-}
-
 }  // namespace
 
 PlayCommand::PlayCommand(CLI::App& app) {
@@ -118,19 +104,27 @@ std::pair<int, int> PlayCommand::Size(int defaultWidth, int defaultHeight) const
 
 int PlayCommand::Run(bool verbose) const {
     try {
-        CheckFont(_fontFile);
+        CheckOutputs();
+        FontOption::Check(_fontFile);
         Engine::World world;
         world.GetLogger().SetEcho(verbose);
         UsePreferences(world);
         Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
-        if (!world.Scenes().IsRegistered(_sceneName))
-            throw PlayError(ExitStatus::BAD_INPUT,
-                            "--scene " + _sceneName + ": no such scene; the scenes are " + SceneList(world.Scenes()));
+        CheckScene(world.Scenes());
         world.Scenes().LoadScene(_sceneName);
         return IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world);
     } catch (const PlayError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return error.status;
+    } catch (const FontOption::Error& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return error.status;
+    } catch (const OutputTargets::Refusal& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
+    } catch (const OutputError& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::FAILURE;
     } catch (const AssetsOption::Error& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
@@ -138,6 +132,22 @@ int PlayCommand::Run(bool verbose) const {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::FAILURE;
     }
+}
+
+// Before anything is opened: the picture may not replace the player's files or the font.
+void PlayCommand::CheckOutputs() const {
+    if (!IsScreenshotRun()) return;
+    OutputTargets targets;
+    targets.KeepPlayerData(_dataDirectory);
+    if (_fontFile) targets.KeepInput("the --font file", *_fontFile);
+    targets.ClaimPng("--screenshot", *_screenshotFile);
+}
+
+void PlayCommand::CheckScene(const Engine::SceneManager& scenes) const {
+    if (scenes.IsRegistered(_sceneName)) return;
+    const std::string hint = Util::NameSuggestion::Hint(_sceneName, scenes.Names());
+    throw PlayError(ExitStatus::BAD_INPUT, "--scene " + _sceneName + ": no such scene" +
+                                               (hint.empty() ? "; the scenes are " + SceneList(scenes) : hint));
 }
 
 // The preference store and the log file live in the data directory; a screenshot run without
@@ -174,7 +184,7 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
             std::string("no display to open a window on (") + error.what() +
                 "); to run headless use `hexclash play --frames N --screenshot FILE.png` or `hexclash sim`");
     }
-    Engine::SdlUiPainter painter(FontFileOr(_fontFile));
+    Engine::SdlUiPainter painter(FontOption::File(_fontFile));
     window->SceneRenderer().SetOverlayPainter(&painter);
     const SoundOfTheWindow sound(world.GetAudio());
     window->SetKeyHandler([&window](const std::string& key) {
@@ -197,17 +207,15 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
 
 int PlayCommand::WriteScreenshot(Engine::World& world) const {
     const auto [width, height] = Size(Engine::LogicalScreen::Width, Engine::LogicalScreen::Height);
+    OutputFile picture("--screenshot", *_screenshotFile, OutputFile::StandardOutput::NOT_ALLOWED);
     Engine::HeadlessScreenshot screenshot(width, height);
-    Engine::SdlUiPainter painter(FontFileOr(_fontFile));
+    Engine::SdlUiPainter painter(FontOption::File(_fontFile));
     screenshot.Renderer().SetOverlayPainter(&painter);
     for (int frame = 0; frame < *_frames; ++frame) world.Step(SCREENSHOT_FRAME_TIME);
     screenshot.Capture(world);
-    try {
-        screenshot.WritePng(*_screenshotFile);
-    } catch (const std::runtime_error& error) {
-        throw PlayError(ExitStatus::FAILURE, error.what());
-    }
     screenshot.Renderer().SetOverlayPainter(nullptr);
+    screenshot.WritePng(picture.Stream());
+    picture.Finish();
     if (_dataDirectory)
         if (auto unsaved = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory))
             throw PlayError(ExitStatus::FAILURE, *unsaved);

@@ -10,10 +10,11 @@
 // the player would see as a PNG. With --frames alone the window closes after N frames and the
 // command prints the frame rate it held and the work each frame took. A screenshot run keeps its preferences in memory, so it never
 // moves the player's saved place, unless --data-dir names a directory to use. --assets plays the
-// content of another assets folder laid out like the game's own. Exit status: 0 after a run, 2 for
-// a wrong command line, an unknown scene, a --font that is no font or a broken --assets folder, 1
-// when the game cannot start (no display, unreadable assets, no interface font, an unusable data
-// directory, a screenshot that cannot be written).
+// content of another assets folder laid out like the game's own. The screenshot may not replace the
+// player's files or the font, and appears whole or not at all. Exit status: 0 after a run, 2 for a
+// wrong command line, an unknown scene, a --font that is no font, a broken --assets folder or a
+// refused screenshot name, 1 when the game cannot start (no display, unreadable assets, no
+// interface font, an unusable data directory, a screenshot that cannot be written).
 #include <CLI/CLI.hpp>
 
 #include <optional>
@@ -21,8 +22,9 @@
 #include <utility>
 
 namespace Engine {
+class SceneManager;
 class World;
-}
+}  // namespace Engine
 
 class PlayCommand {
 public:
@@ -37,6 +39,9 @@ public:
 
 private:
     bool IsScreenshotRun() const { return _screenshotFile.has_value(); }
+    void CheckOutputs() const;
+    // Throws a refusal naming the scenes, or the one the name most likely meant.
+    void CheckScene(const Engine::SceneManager& scenes) const;
     void UsePreferences(Engine::World& world) const;
     int PlayInWindow(Engine::World& world) const;
     int WriteScreenshot(Engine::World& world) const;

@@ -1,12 +1,17 @@
-// The scenario runner's command: read the scenario, apply the command line over it, open the
-// outputs only once the scenario is known to be good (so a bad run never truncates an earlier
-// trace), run, report. Every output is checked once it is flushed, so a full disk or a closed
-// pipe is a failed run, not a quiet success with a cut-off trace.
+// The scenario runner's command: check the outputs against the files the run keeps, read the
+// scenario, apply the command line over it, open the outputs, run, report. Every output is written
+// beside its target and put in place once checked, so a bad or failed run never truncates an
+// earlier trace, and a full disk or a closed pipe is a failed run, not a quiet success with a
+// cut-off trace. SIGINT and SIGTERM end the run after its frame, with its outputs written.
 #include "SimCommand.h"
 
 #include "ExitStatus.h"
+#include "FontOption.h"
+#include "InterruptSignals.h"
 #include "NumberCheck.h"
 #include "OutputError.h"
+#include "OutputFile.h"
+#include "OutputTargets.h"
 #include "ProfileOption.h"
 #include "Services/Data/ConfigError.h"
 #include "Simulation/Scenario/ScenarioError.h"
@@ -18,8 +23,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -29,29 +32,6 @@
 namespace {
 
 constexpr const char* STANDARD_OUTPUT = "-";
-
-// Standard output for "-", else a file that must not be the scenario itself.
-class Output {
-public:
-    Output(const std::string& option, const std::string& target, const std::optional<std::string>& scenarioFile)
-        : _name(option + " " + target) {
-        if (target == STANDARD_OUTPUT) return;
-        std::error_code error;
-        if (scenarioFile && std::filesystem::equivalent(target, *scenarioFile, error))
-            throw Simulation::ScenarioError(_name + ": is the scenario file itself");
-        _file = std::make_unique<std::ofstream>(target, std::ios::binary | std::ios::trunc);
-        if (!*_file) throw OutputError(_name + ": cannot be opened for writing");
-    }
-
-    std::ostream& Stream() { return _file ? *_file : std::cout; }
-
-    // Flushes what is written; throws OutputError when any of it could not be.
-    void Finish() { OutputError::CheckFlushed(Stream(), _name); }
-
-private:
-    std::string _name;
-    std::unique_ptr<std::ofstream> _file;
-};
 
 }  // namespace
 
@@ -70,6 +50,7 @@ SimCommand::SimCommand(CLI::App& app) {
                          "Write the run's statistics as JSON to FILE, or to standard output with -");
     _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
     _command->add_option("--screenshot", _screenshotFile, "PNG file of the last frame, drawn on the software renderer");
+    _command->add_option("--font", _fontFile, "TrueType font for the --screenshot's interface (default: DejaVu Sans)");
     _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")
         ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
@@ -78,34 +59,39 @@ SimCommand::SimCommand(CLI::App& app) {
 
 int SimCommand::Run(bool verbose) const {
     try {
-        if (_traceFile == STANDARD_OUTPUT && _statsFile == STANDARD_OUTPUT)
-            throw Simulation::ScenarioError("--trace - and --stats -: only one of them can go to standard output");
+        CheckOutputs();
+        if (_screenshotFile) FontOption::Check(_fontFile);
         Simulation::Scenario scenario = ReadScenario();
         ApplyOverrides(scenario);
         Simulation::ScenarioRunner runner(std::move(scenario));
         runner.SetLogEcho(verbose);
         if (_dataDirectory) runner.SetDataDirectory(*_dataDirectory);
-        std::optional<Output> traceOutput;
+        InterruptSignals::Catch();
+        runner.SetStopRequest(InterruptSignals::Caught);
+        std::optional<OutputFile> traceOutput;
         std::optional<Simulation::TraceWriter> trace;
         if (_traceFile) {
-            traceOutput.emplace("--trace", *_traceFile, _scenarioFile);
+            traceOutput.emplace("--trace", *_traceFile, OutputFile::StandardOutput::ALLOWED);
             trace.emplace(traceOutput->Stream());
             runner.SetTrace(&*trace);
         }
-        std::optional<Output> statsOutput;
-        if (_statsFile) statsOutput.emplace("--stats", *_statsFile, _scenarioFile);
+        std::optional<OutputFile> statsOutput;
+        if (_statsFile) statsOutput.emplace("--stats", *_statsFile, OutputFile::StandardOutput::ALLOWED);
+        std::optional<OutputFile> screenshotOutput;
         std::optional<Engine::HeadlessScreenshot> screenshot;
         std::optional<Engine::SdlUiPainter> painter;
         if (_screenshotFile) {
+            screenshotOutput.emplace("--screenshot", *_screenshotFile, OutputFile::StandardOutput::NOT_ALLOWED);
             screenshot.emplace();
-            painter.emplace();
+            painter.emplace(FontOption::File(_fontFile));
             screenshot->Renderer().SetOverlayPainter(&*painter);
             runner.SetLastFrameView([&screenshot](Engine::World& world) { screenshot->Capture(world); });
         }
         const Simulation::RunSummary summary = runner.Run();
         if (screenshot) {
             screenshot->Renderer().SetOverlayPainter(nullptr);
-            screenshot->WritePng(*_screenshotFile);
+            screenshot->WritePng(screenshotOutput->Stream());
+            screenshotOutput->Finish();
         }
         // Standard output carries JSON alone when a trace or the statistics go there.
         const bool jsonOnStandardOutput = _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT;
@@ -123,6 +109,12 @@ int SimCommand::Run(bool verbose) const {
     } catch (const Simulation::ScenarioError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
+    } catch (const OutputTargets::Refusal& error) {
+        std::cerr << "hexclash sim: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
+    } catch (const FontOption::Error& error) {
+        std::cerr << "hexclash sim: " << error.what() << '\n';
+        return error.status;
     } catch (const Services::Data::ConfigError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::FAILURE;
@@ -130,6 +122,20 @@ int SimCommand::Run(bool verbose) const {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::FAILURE;
     }
+}
+
+// Before anything is read or opened: no output may replace the player's files, the scenario or
+// another output.
+void SimCommand::CheckOutputs() const {
+    if (_traceFile == STANDARD_OUTPUT && _statsFile == STANDARD_OUTPUT)
+        throw OutputTargets::Refusal("--trace - and --stats -: only one of them can go to standard output");
+    OutputTargets targets;
+    targets.KeepPlayerData(_dataDirectory);
+    if (_scenarioFile) targets.KeepInput("the scenario file itself", *_scenarioFile);
+    if (_fontFile) targets.KeepInput("the --font file", *_fontFile);
+    if (_traceFile) targets.ClaimStream("--trace", *_traceFile);
+    if (_statsFile) targets.ClaimStream("--stats", *_statsFile);
+    if (_screenshotFile) targets.ClaimPng("--screenshot", *_screenshotFile);
 }
 
 Simulation::Scenario SimCommand::ReadScenario() const {

@@ -3,7 +3,8 @@
 // summary, or writes the run's trace as JSON Lines to a file or to standard output.
 //
 //   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto [--profile NAME]] [--data-dir DIR]
-//                [--trace FILE|-] [--stats FILE|-] [--seed N] [--dt S] [--duration S]
+//                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
+//                [--seed N] [--dt S] [--duration S]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
@@ -13,9 +14,13 @@
 // statistics of the run as JSON (result, game time, frames, units and nodes per race once a
 // second). --seed, --dt and --duration override the scenario's own values. The summary goes to
 // standard output, or to standard error when the trace or the statistics go there, so that what
-// is piped on is JSON alone. Exit status: 0 after a run, 2 for a bad scenario or command line
-// (one line on standard error naming the problem), 1 when the game's own assets, the data
-// directory or an output cannot be used or written.
+// is piped on is JSON alone. --screenshot draws the last frame with the interface font. No output
+// may replace the player's files, the scenario or another output (OutputTargets), and each appears
+// whole or not at all. SIGINT or SIGTERM ends the run after its frame, its outputs written and the
+// trace's "end" line marked interrupted, and then the program by that signal. Exit status: 0 after
+// a run, 2 for a bad scenario or command line or a refused output (one line on standard error
+// naming the problem), 1 when the game's own assets, the interface font, the data directory or an
+// output cannot be used or written.
 #include "Simulation/Scenario/Scenario.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +41,7 @@ public:
     int Run(bool verbose) const;
 
 private:
+    void CheckOutputs() const;
     Simulation::Scenario ReadScenario() const;
     void ApplyOverrides(Simulation::Scenario& scenario) const;
 
@@ -48,6 +54,7 @@ private:
     std::optional<std::string> _traceFile;
     std::optional<std::string> _statsFile;
     std::optional<std::string> _screenshotFile;
+    std::optional<std::string> _fontFile;
     std::optional<uint32_t> _seed;
     std::optional<double> _dt;
     std::optional<double> _duration;

@@ -1,8 +1,11 @@
 // The hexclash program: parses the command line and runs the chosen subcommand. Without one it
-// prints the help. A wrong command line exits with status 2 and one line naming the problem.
+// plays, as a game's program does when opened from a desktop (and says what to do instead where
+// there is no display); --help lists the commands. A wrong command line exits with status 2 and
+// one line naming the problem.
 // Standard output carries only what the command is for; the game's log lines go to the log file
 // in the data directory and, with --verbose, to standard error as well.
 #include "ExitStatus.h"
+#include "InterruptSignals.h"
 #include "LevelsCommand.h"
 #include "OutputError.h"
 #include "PlayCommand.h"
@@ -16,13 +19,11 @@
 
 namespace {
 
-int RunChosen(const CLI::App& app, const PlayCommand& play, const SimCommand& sim, const LevelsCommand& levels,
-              bool verbose) {
+int RunChosen(const PlayCommand& play, const SimCommand& sim, const LevelsCommand& levels, bool verbose) {
     if (play.IsChosen()) return play.Run(verbose);
     if (sim.IsChosen()) return sim.Run(verbose);
     if (levels.IsChosen()) return levels.Run(verbose);
-    std::cout << app.help();
-    return ExitStatus::OK;
+    return play.Run(verbose);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     // Under a file-size limit a write past it then fails with EFBIG, which every writer reports
     // (the preference store keeps the change for later), instead of the signal killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    CLI::App app{"hexclash: a hex-conquest strategy game"};
+    CLI::App app{"hexclash: a hex-conquest strategy game; without a command it plays in a window, as `play` does"};
     app.require_subcommand(0, 1);
     app.fallthrough();  // --verbose may come after the subcommand too
     app.set_version_flag("--version", std::string("hexclash ") + HEXCLASH_VERSION);
@@ -47,14 +48,18 @@ int main(int argc, char** argv) {
         std::cerr << "hexclash: " << error.what() << " (see --help)\n";
         return ExitStatus::BAD_INPUT;
     }
+    int status = ExitStatus::FAILURE;
     try {
-        const int status = RunChosen(app, play, sim, levels, verbose);
+        status = RunChosen(play, sim, levels, verbose);
         // A command that failed has said why; one that succeeded has not succeeded unless its
         // output reached standard output.
         if (status == ExitStatus::OK) OutputError::CheckFlushed(std::cout, "standard output");
-        return status;
     } catch (const std::exception& error) {
         std::cerr << "hexclash: " << error.what() << '\n';
-        return ExitStatus::FAILURE;
+        status = ExitStatus::FAILURE;
     }
+    // A run stopped by SIGINT or SIGTERM has written its outputs; it ends by that signal.
+    std::cout.flush();
+    InterruptSignals::EndIfCaught();
+    return status;
 }

@@ -254,7 +254,8 @@ TEST(ScreenshotTest, WritesAPngAndNamesAPathItCannotWrite) {
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    EXPECT_FALSE(std::filesystem::exists(directory / "shot.png.partial"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator()), 1)
+        << "only the picture is left in its folder";
 
     auto missing = directory / "no-such-dir" / "shot.png";
     try {

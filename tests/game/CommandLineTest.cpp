@@ -1,9 +1,13 @@
 // The program's manners on the command line, through the built binary: standard output carries
 // only what the command is for (the game's log goes to the log file in the data directory, and to
-// standard error with --verbose), a wrong value is one short line with status 2, an output that
-// cannot be written fails the run, and a copied or installed program plays the assets beside it.
+// standard error with --verbose), a wrong value is one short line with status 2, an output never
+// lands on the player's files, one that cannot be written fails the run and leaves the earlier
+// file whole, the program alone plays, and a copied or installed program plays the assets beside it.
 #include "ProgramRun.h"
 #include "TempDirectory.h"
+#include "engine/platform/sdl/FontCache.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +44,23 @@ std::vector<std::string> ErrorLines(const std::string& text) {
 
 class CommandLineTest : public testing::Test {
 protected:
-    // `arguments` with DUEL standing for the duel scenario and SCRATCH for this test's folder.
-    Outcome Hexclash(std::string arguments, const std::string& standardOutput = "") const {
-        Replace(arguments, "DUEL", Quoted(DUEL));
-        Replace(arguments, "SCRATCH", _dir.string());
-        return Testing::RunHexclash(arguments, _dir, standardOutput);
+    // `arguments` (and `shellPrefix`, run before the program in its shell) with DUEL standing for
+    // the duel scenario and SCRATCH for this test's folder.
+    Outcome Hexclash(std::string arguments, const std::string& standardOutput = "",
+                     std::string shellPrefix = "") const {
+        for (std::string* text : {&arguments, &shellPrefix}) {
+            Replace(*text, "DUEL", Quoted(DUEL));
+            Replace(*text, "SCRATCH", _dir.string());
+        }
+        return Testing::RunHexclash(arguments, _dir, standardOutput, shellPrefix);
+    }
+
+    // Files being written that a run left behind.
+    std::vector<fs::path> LeftoverPartials() const {
+        std::vector<fs::path> partials;
+        for (const auto& entry : fs::recursive_directory_iterator(_dir))
+            if (entry.path().extension() == ".partial") partials.push_back(entry.path());
+        return partials;
     }
 
     // The game's assets with the level list cut to its first `levels` levels, at `directory`.
@@ -103,7 +119,7 @@ TEST_P(CommandLineRefusalTest, ExitsWithStatusTwoAndOneShortLine) {
     std::string line = run.err;
     Replace(line, _dir.string(), "SCRATCH");
     EXPECT_LT(line.size(), 160u) << run.err;
-    EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
+    EXPECT_NE(line.find(GetParam().expected), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
@@ -123,40 +139,206 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FontThatIsNoFont", "play --font DUEL --frames 1 --screenshot SCRATCH/s.png",
                 "duel.json: cannot be opened as a font"},
         Refusal{"PlayAssetsWithoutContent", "play --assets SCRATCH/empty --frames 1 --screenshot SCRATCH/s.png",
-                "empty/config/game_process.json: cannot be read"}),
+                "empty/config/game_process.json: cannot be read"},
+        Refusal{"SimFontMissing", "sim --scenario DUEL --font SCRATCH/none.ttf --screenshot SCRATCH/s.png",
+                "none.ttf: no such file"},
+        Refusal{"PlaySceneInAnotherCase", "play --scene level_01 --frames 1 --screenshot SCRATCH/s.png",
+                "--scene level_01: no such scene; did you mean Level_01?"},
+        Refusal{"VerifyLevelInAnotherCase", "levels --verify --level level_01",
+                "--level level_01: not a level of the game; did you mean Level_01?"},
+        Refusal{"SimPictureNamedJpeg", "sim --scenario DUEL --screenshot SCRATCH/shot.jpg",
+                "--screenshot SCRATCH/shot.jpg: the picture is written as PNG, so its name must end in .png"},
+        Refusal{"PlayPictureNamedJpeg", "play --frames 1 --screenshot SCRATCH/shot.JPEG", "its name must end in .png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnwritableOutput {
     const char* name;
     std::string arguments;
     std::string standardOutput;  // where standard output goes; empty: a file of the test
+    std::string shellPrefix;     // "ulimit -f 2;" for a disk that takes no more than 1 KiB
     std::string expected;
 };
 
 class CommandLineOutputTest : public CommandLineTest, public testing::WithParamInterface<UnwritableOutput> {};
 
+constexpr const char* EARLIER = "what an earlier run wrote\n";
+constexpr const char* FULL_DISK = "ulimit -f 2;";
+
 // Standard error may hold the run's summary (when standard output was to carry JSON) besides the
-// one error line.
+// one error line. A file of an earlier run under the output's name is left whole.
 TEST_P(CommandLineOutputTest, AnOutputThatCannotBeWrittenFailsTheRunInOneLine) {
-    const Outcome run = Hexclash(GetParam().arguments, GetParam().standardOutput);
+    for (const char* name : {"earlier.json", "earlier.png"}) std::ofstream(_dir / name) << EARLIER;
+    const Outcome run = Hexclash(GetParam().arguments, GetParam().standardOutput, GetParam().shellPrefix);
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> errors = ErrorLines(run.err);
     ASSERT_EQ(errors.size(), 1u) << run.err;
-    EXPECT_NE(errors.front().find(GetParam().expected), std::string::npos) << run.err;
+    std::string expected = GetParam().expected;
+    Replace(expected, "SCRATCH", _dir.string());
+    EXPECT_NE(errors.front().find(expected), std::string::npos) << run.err;
+    for (const char* name : {"earlier.json", "earlier.png"}) EXPECT_EQ(ReadFile(_dir / name), EARLIER) << name;
+    EXPECT_EQ(LeftoverPartials(), std::vector<fs::path>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineOutputTest,
-    testing::Values(UnwritableOutput{"Statistics", "sim --scenario DUEL --duration 1 --stats /dev/full", "",
-                                     "--stats /dev/full: cannot be written: No space left on device"},
-                    UnwritableOutput{"Trace", "sim --scenario DUEL --duration 1 --trace /dev/full", "",
-                                     "--trace /dev/full: cannot be written"},
+    testing::Values(UnwritableOutput{"Statistics", "sim --scenario DUEL --stats SCRATCH/earlier.json", "", FULL_DISK,
+                                     "--stats SCRATCH/earlier.json: cannot be written: File too large"},
+                    UnwritableOutput{"Trace", "sim --scenario DUEL --trace SCRATCH/earlier.json", "", FULL_DISK,
+                                     "--trace SCRATCH/earlier.json: cannot be written: File too large"},
+                    UnwritableOutput{"SimScreenshot",
+                                     "sim --scenario DUEL --duration 1 --screenshot SCRATCH/earlier.png", "", FULL_DISK,
+                                     "--screenshot SCRATCH/earlier.png: cannot be written: File too large"},
+                    UnwritableOutput{"PlayScreenshot",
+                                     "play --scene Level_01 --frames 1 --screenshot SCRATCH/earlier.png", "", FULL_DISK,
+                                     "--screenshot SCRATCH/earlier.png: cannot be written: File too large"},
+                    UnwritableOutput{"IntoAMissingFolder", "sim --scenario DUEL --stats SCRATCH/none/stats.json", "",
+                                     "", "--stats SCRATCH/none/stats.json: cannot be opened for writing"},
                     UnwritableOutput{"TraceOnStandardOutput", "sim --scenario DUEL --duration 1 --trace -", "/dev/full",
-                                     "--trace -: cannot be written"},
-                    UnwritableOutput{"Summary", "sim --scenario DUEL --duration 1", "/dev/full",
+                                     "", "--trace -: cannot be written"},
+                    UnwritableOutput{"Summary", "sim --scenario DUEL --duration 1", "/dev/full", "",
                                      "standard output: cannot be written"},
-                    UnwritableOutput{"LevelList", "levels", "/dev/full", "standard output: cannot be written"}),
+                    UnwritableOutput{"LevelList", "levels", "/dev/full", "", "standard output: cannot be written"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct GuardedOutput {
+    const char* name;
+    std::string arguments;  // DATA: a data directory holding a won level; SCRATCH and DUEL as above
+    std::string expected;
+    std::string shellPrefix = "";
+};
+
+// A data directory with progress in it (DATA, the player's own when XDG_DATA_HOME is SCRATCH/xdg),
+// symbolic links and a hard link to its store, an earlier output, a pipe and a folder.
+class CommandLineGuardTest : public CommandLineTest, public testing::WithParamInterface<GuardedOutput> {
+protected:
+    void SetUp() override {
+        const Outcome won = Hexclash("sim --scene Level_01 --player auto --data-dir " + Quoted(Data().string()));
+        ASSERT_EQ(won.status, 0) << won.err;
+        fs::create_symlink(Store(), _dir / "store-link.json");
+        fs::create_symlink(Store(), _dir / "store-link.png");
+        fs::create_hard_link(Store(), _dir / "store-hard-link.jsonl");
+        std::ofstream(_dir / "earlier.json") << EARLIER;
+        ASSERT_EQ(mkfifo((_dir / "pipe.png").c_str(), 0644), 0);
+        fs::create_directories(_dir / "folder");
+        _store = ReadFile(Store());
+        _log = ReadFile(Data() / "hexclash.log");
+        _dataFiles = DataFiles();
+    }
+
+    std::vector<fs::path> DataFiles() const {
+        std::vector<fs::path> files{fs::directory_iterator(Data()), fs::directory_iterator()};
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    fs::path Data() const { return _dir / "xdg" / "hexclash"; }
+    fs::path Store() const { return Data() / "prefs.sqlite3"; }
+
+    std::string _store, _log;
+    std::vector<fs::path> _dataFiles;
+};
+
+// Refused before anything is opened: status 2, one line, and every file of the player as it was.
+TEST_P(CommandLineGuardTest, AnOutputOverThePlayersFilesIsRefused) {
+    std::string arguments = GetParam().arguments;
+    Replace(arguments, "DATA", Quoted(Data().string()));
+    const Outcome run = Hexclash(arguments, "", GetParam().shellPrefix);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
+    std::string line = run.err;
+    Replace(line, _dir.string(), "SCRATCH");
+    EXPECT_NE(line.find(GetParam().expected), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(Store()), _store);
+    EXPECT_EQ(ReadFile(Data() / "hexclash.log"), _log);
+    EXPECT_EQ(ReadFile(_dir / "earlier.json"), EARLIER);
+    EXPECT_TRUE(fs::is_fifo(_dir / "pipe.png"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(DataFiles(), _dataFiles);
+    EXPECT_EQ(LeftoverPartials(), std::vector<fs::path>{});
+}
+
+const std::string SCENE_RUN = "sim --scene Level_01 --duration 1 --data-dir DATA";
+const std::string STORE_FILE = "is a file of the preference store in";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineGuardTest,
+    testing::Values(
+        GuardedOutput{"StatisticsOverTheStore", SCENE_RUN + " --stats SCRATCH/xdg/hexclash/prefs.sqlite3", STORE_FILE},
+        GuardedOutput{"StatisticsOverTheStoreThroughADot", SCENE_RUN + " --stats SCRATCH/xdg/hexclash/./prefs.sqlite3",
+                      STORE_FILE},
+        GuardedOutput{"TraceOverTheStoreThroughAHardLink", SCENE_RUN + " --trace SCRATCH/store-hard-link.jsonl",
+                      STORE_FILE},
+        GuardedOutput{"StatisticsOverTheStoreThroughASymbolicLink", SCENE_RUN + " --stats SCRATCH/store-link.json",
+                      STORE_FILE},
+        GuardedOutput{"TraceAsTheJournalNotYetMade", SCENE_RUN + " --trace SCRATCH/xdg/hexclash/prefs.sqlite3-journal",
+                      STORE_FILE},
+        GuardedOutput{"StatisticsOverTheLog", SCENE_RUN + " --stats SCRATCH/xdg/hexclash/hexclash.log",
+                      "is the log file of"},
+        GuardedOutput{"StatisticsOverTheLock", SCENE_RUN + " --stats SCRATCH/xdg/hexclash/hexclash.lock",
+                      "is the lock file of"},
+        GuardedOutput{"PlayScreenshotOverTheStore",
+                      "play --data-dir DATA --frames 1 --screenshot SCRATCH/store-link.png", STORE_FILE},
+        GuardedOutput{"ScreenshotOverThePlayersOwnStore", "play --frames 1 --screenshot SCRATCH/store-link.png",
+                      STORE_FILE, "XDG_DATA_HOME=SCRATCH/xdg "},
+        GuardedOutput{"OneFileForTwoOutputs",
+                      "sim --scenario DUEL --trace SCRATCH/earlier.json --stats SCRATCH/./earlier.json",
+                      "--stats SCRATCH/./earlier.json: is the file of --trace too"},
+        GuardedOutput{"APipe", "sim --scenario DUEL --screenshot SCRATCH/pipe.png", "pipe.png: is not a regular file"},
+        GuardedOutput{"ADevice", "sim --scenario DUEL --stats /dev/full",
+                      "--stats /dev/full: is not a regular file (standard output is -)"},
+        GuardedOutput{"AFolder", "sim --scenario DUEL --trace SCRATCH/folder", "folder: is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without its font the picture would have no word on it; `play` and `sim` both refuse, naming
+// what to install. The system's font is hidden in a mount namespace of the run's own.
+class CommandLineFontTest : public CommandLineTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CommandLineFontTest, APictureWithoutTheInterfaceFontIsRefused) {
+    const std::string fonts = Engine::FontCache::DefaultFontPath().parent_path().string();
+    const std::string hide =
+        "unshare -m --propagation private sh -c 'mount -t tmpfs none " + Quoted(fonts) + " && exec \"$0\" \"$@\"' ";
+    if (std::system(("unshare -m --propagation private true 2>/dev/null && test -d " + Quoted(fonts)).c_str()) != 0)
+        GTEST_SKIP() << "no mount namespace to hide the system's font in";
+    const Outcome run = Hexclash(GetParam(), "", hide);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("the interface font " + Engine::FontCache::DefaultFontPath().string() + " cannot be opened"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("install fonts-dejavu-core"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(_dir / "s.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandLineFontTest,
+                         testing::Values("sim --scenario DUEL --duration 1 --screenshot SCRATCH/s.png",
+                                         "play --frames 1 --screenshot SCRATCH/s.png"),
+                         [](const auto& info) { return info.param.substr(0, info.param.find(' ')); });
+
+// `hexclash` alone, as a desktop opens it: it plays in a window, and where there is no display it
+// says what to do instead; the list of commands is on --help.
+TEST_F(CommandLineTest, TheProgramAlonePlaysInAWindow) {
+    Testing::StartedProgram game(
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + Quoted((_dir / "xdg").string()), "", _dir);
+    const fs::path log = _dir / "xdg" / "hexclash" / "hexclash.log";
+    EXPECT_TRUE(game.WaitUntil([&] { return ReadFile(log).find("Load scene -") != std::string::npos; }))
+        << game.Out() << game.Err();
+    game.Signal(SIGTERM);  // the window's close
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.Err();
+    EXPECT_EQ(game.Out().find("Usage"), std::string::npos) << game.Out();
+}
+
+TEST_F(CommandLineTest, TheProgramAloneWithoutADisplaySaysWhatToDo) {
+    const Outcome run =
+        Hexclash("", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=SCRATCH/xdg ");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("no display to open a window on"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("hexclash sim"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    const Outcome help = Hexclash("--help");
+    EXPECT_EQ(help.status, 0) << help.err;
+    for (const char* command : {"play", "sim", "levels"}) EXPECT_NE(help.out.find(command), std::string::npos);
+}
 
 // Installed, the program is PREFIX/bin/hexclash with the assets in PREFIX/share/hexclash; copied
 // by hand, the assets folder sits beside it and comes first.

@@ -108,7 +108,8 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         R"({"IsLoadAppStartScene": true, "AppStartScene": "Nowhere", )" + duel.substr(1);
     const Case cases[] = {
         {"", "", "hexclash: --assets "},
-        {duel.c_str(), "--verify --level Level_02", "hexclash: --level Level_02: not a level of the game\n"},
+        {duel.c_str(), "--verify --level Level_02",
+         "hexclash: --level Level_02: not a level of the game; did you mean Level_01?\n"},
         {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
         {duel.c_str(), "--verify --profile expert", "hexclash: --profile: expert not in"},
         {duel.c_str(), "--grade --profile novice", "hexclash: --profile requires --verify"},

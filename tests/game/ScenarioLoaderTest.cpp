@@ -193,8 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0]: touches need a scene run (\"scene\" or \"boot\")"},
         Refusal{"BotOptionOnABareMap", WithNodes(R"("bot": false)"),
                 "s.json: bot: needs a scene run (\"scene\" or \"boot\")"},
-        Refusal{"UnknownScene", R"({"scene": "Level_99"})",
-                "s.json: scene: no scene 'Level_99'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, "
+        Refusal{"SceneInAnotherCase", R"({"scene": "level_01"})",
+                "s.json: scene: no scene 'level_01'; did you mean Level_01?"},
+        Refusal{"SceneOneLetterOff", R"({"scene": "Tutoral"})",
+                "s.json: scene: no scene 'Tutoral'; did you mean Tutorial?"},
+        Refusal{"ActionAfterTheDuration",
+                WithNodes(R"("duration": 5, "actions": [{"t": 1, "send": [0, 1]}, {"t": 7, "send": [1, 0]}])"),
+                "s.json: actions[1].t: 7 s is after the scenario's duration (5 s), so it would never run"},
+        Refusal{"ActionAfterTheDefaultDuration", R"({"scene": "Level_01", "actions": [{"t": 61, "tap": 0}]})",
+                "s.json: actions[0].t: 61 s is after the scenario's duration (60 s), so it would never run"},
+        Refusal{"UnknownScene", R"({"scene": "Castle"})",
+                "s.json: scene: no scene 'Castle'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, "
                 "Level_02, "
                 "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, "
                 "Level_13"},

@@ -77,4 +77,9 @@ void HeadlessScreenshot::WritePng(const std::filesystem::path& path) const {
     PngWriter::Write(*_surface, path);
 }
 
+void HeadlessScreenshot::WritePng(std::ostream& out) const {
+    SDL_RenderFlush(_renderer);
+    PngWriter::Write(*_surface, out);
+}
+
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 struct SDL_Surface;
@@ -37,9 +38,12 @@ public:
     int Height() const;
     // Every pixel of the surface, row by row, in its own format: for telling two pictures apart.
     std::vector<uint32_t> Pixels() const;
-    // Writes the surface as PNG; an existing file is replaced only once the new one is complete.
-    // Throws std::runtime_error naming the path when it cannot be written.
+    // Writes the surface as PNG; an existing file is replaced only once the new one is complete
+    // and synced, and a target that is no regular file is left alone. Throws std::runtime_error
+    // naming the path and the reason when it cannot be written.
     void WritePng(const std::filesystem::path& path) const;
+    // Encodes the surface as PNG into `out`, whose state shows a failed write.
+    void WritePng(std::ostream& out) const;
 
 private:
     SDL_Surface* _surface = nullptr;

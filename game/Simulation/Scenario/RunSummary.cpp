@@ -64,21 +64,24 @@ Json RunSummary::StatsJson() const {
                           {"time", level.Time}});
     Json times = Json::array();
     for (const Sample& sample : Samples) times.push_back(sample.T);
-    return {{"source", Source},
-            {"seed", Seed},
-            {"result", Result()},
-            {"game_time", EndTime},
-            {"frames", Frames},
-            {"levels", std::move(levels)},
-            {"samples",
-             {{"t", std::move(times)},
-              {"units", PerRace(Samples, &Sample::Units)},
-              {"nodes", PerRace(Samples, &Sample::Nodes)}}}};
+    Json stats{{"source", Source},
+               {"seed", Seed},
+               {"result", Result()},
+               {"game_time", EndTime},
+               {"frames", Frames},
+               {"levels", std::move(levels)},
+               {"samples",
+                {{"t", std::move(times)},
+                 {"units", PerRace(Samples, &Sample::Units)},
+                 {"nodes", PerRace(Samples, &Sample::Nodes)}}}};
+    if (Interrupted) stats["interrupted"] = true;
+    return stats;
 }
 
 void RunSummary::Print(std::ostream& out) const {
     fmt::print(out, "{0}: {1} frames, {2:.2f} s of game time (seed {3}, dt {4:.6g} s)\n", Source, Frames, EndTime, Seed,
                Dt);
+    if (Interrupted) fmt::print(out, "interrupted: the run was stopped before its time was up\n");
     for (const LevelResult& level : Levels)
         if (!level.Scene.empty())
             fmt::print(out, "level {0}: player {1}, winner {2} at {3:.2f} s\n", level.Scene, NameOf(level.PlayerRace),

@@ -59,6 +59,8 @@ struct RunSummary {
     std::string Scene;                                                       // scene run: the scene active at the end
     std::vector<LevelResult> Levels;                                         // scene run: in the order played
     std::vector<Sample> Samples;
+    // Stopped from outside (a signal) before its time was up.
+    bool Interrupted = false;
     // Scene run with a data directory: which store and why, when progress is left unsaved at the end.
     std::optional<std::string> UnsavedProgress;
 

@@ -10,6 +10,7 @@
 #include "Services/Data/StrictJsonReader.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/ScenarioError.h"
+#include "Util/NameSuggestion.h"
 #include "engine/core/World.h"
 
 #include <fmt/format.h>
@@ -82,9 +83,12 @@ private:
         SceneScenario scenario;
         scenario.Content = _content ? _content : LoadGameContent();
         scenario.SceneName = scene ? scene->get<std::string>() : Scenes::GameScenes::BOOT;
-        if (!Scenes::GameScenes::IsGameScene(*scenario.Content, scenario.SceneName))
-            Fail("scene", "no scene '" + scenario.SceneName + "'; the scenes are " +
-                              fmt::format("{0}", fmt::join(Scenes::GameScenes::SceneNames(*scenario.Content), ", ")));
+        if (!Scenes::GameScenes::IsGameScene(*scenario.Content, scenario.SceneName)) {
+            const std::vector<std::string> names = Scenes::GameScenes::SceneNames(*scenario.Content);
+            const std::string hint = Util::NameSuggestion::Hint(scenario.SceneName, names);
+            Fail("scene", "no scene '" + scenario.SceneName + "'" +
+                              (hint.empty() ? fmt::format("; the scenes are {0}", fmt::join(names, ", ")) : hint));
+        }
         return scenario;
     }
 
@@ -197,6 +201,10 @@ private:
         for (size_t i = 0; i < field.size(); ++i) {
             ScenarioAction action = ReadAction(field[i], fmt::format("actions[{0}]", i), nodeCount);
             if (action.IsTouch() && map) Fail(action.Path, "touches need a scene run (\"scene\" or \"boot\")");
+            if (action.T > scenario.Duration)
+                Fail(action.Path + ".t",
+                     fmt::format("{0} s is after the scenario's duration ({1} s), so it would never run", action.T,
+                                 scenario.Duration));
             actions.push_back(std::move(action));
         }
         std::stable_sort(actions.begin(), actions.end(),

@@ -22,7 +22,8 @@
 //     "actions": [ {"t": 2, "drag": [0, 3, 4]}, {"t": 5, "tap": 0}, {"t": 9, "press": "continue"} ] }
 //
 // Node indices of a scene run are those of the map of the level running when the action comes
-// due; the run stops with an error naming the action when there is no such node.
+// due; the run stops with an error naming the action when there is no such node. An action timed
+// after the scenario's "duration" (60 s when none is given) would never run, so it is refused.
 #include "Simulation/Scenario/Scenario.h"
 
 #include <nlohmann/json.hpp>

@@ -60,7 +60,7 @@ RunSummary ScenarioRunner::RunMap(Engine::World& world, const MapScenario& map) 
     }
 
     RunSummary summary = Heading();
-    summary.Frames = RunFrames(world, actions, [&] {
+    RunFrames(world, actions, summary, [&] {
         sampler.Update(level.Map(), world.GetClock().nowSeconds);
         return false;
     });
@@ -91,7 +91,7 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
     scenes.Start();
 
     RunSummary summary = Heading();
-    summary.Frames = RunFrames(world, actions, [&] {
+    RunFrames(world, actions, summary, [&] {
         scenes.AfterFrame();
         return scenario.StopWhenDecided && scenes.IsDecided();
     });
@@ -109,14 +109,19 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
 }
 
 template <typename AfterFrame>
-long long ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions, AfterFrame afterFrame) const {
+void ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions, RunSummary& summary,
+                               AfterFrame afterFrame) const {
     const long long frames = FrameCount(_scenario.Duration, _scenario.Dt);
-    for (long long frame = 0; frame < frames; ++frame) {
+    for (summary.Frames = 0; summary.Frames < frames;) {
         world.Step(static_cast<float>(_scenario.Dt));
+        ++summary.Frames;
         if (actions.Error()) throw ScenarioError(_scenario.Source + ": " + *actions.Error());
-        if (afterFrame()) return frame + 1;
+        if (afterFrame()) return;
+        if (_stopRequested && _stopRequested()) {
+            summary.Interrupted = true;
+            return;
+        }
     }
-    return frames;
 }
 
 RunSummary ScenarioRunner::Heading() const {

@@ -39,6 +39,9 @@ public:
     // Called with the run's World after its last frame, before the World goes (to draw a picture
     // of how the run ended, say).
     void SetLastFrameView(std::function<void(Engine::World&)> view) { _lastFrameView = std::move(view); }
+    // Asked after every frame; once it answers true the run ends with that frame, as if its time
+    // were up, and its summary and the trace's "end" line say it was interrupted.
+    void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
 
     // Throws ScenarioError when the map cannot be set up or an action names a node the map of
     // its level does not have, Engine::PrefsStoreError (a std::runtime_error) when the data
@@ -52,9 +55,11 @@ private:
     RunSummary RunMap(Engine::World& world, const MapScenario& map);
     RunSummary RunScenes(Engine::World& world, const SceneScenario& scenes);
     void UsePreferences(Engine::World& world) const;
-    // Steps the World frame by frame; `afterFrame` returns true to end the run early.
+    // Steps the World frame by frame, counting the frames into `summary`; `afterFrame` returns
+    // true to end the run early.
     template <typename AfterFrame>
-    long long RunFrames(Engine::World& world, const class ActionPlayer& actions, AfterFrame afterFrame) const;
+    void RunFrames(Engine::World& world, const class ActionPlayer& actions, RunSummary& summary,
+                   AfterFrame afterFrame) const;
     RunSummary Heading() const;
 
     Scenario _scenario;
@@ -63,6 +68,7 @@ private:
     bool _posesEveryFrame = false;
     std::optional<std::filesystem::path> _dataDirectory;
     std::function<void(Engine::World&)> _lastFrameView;
+    std::function<bool()> _stopRequested;
 };
 
 }  // namespace Simulation

@@ -81,7 +81,9 @@ void MapTrace::WriteEnd(TraceWriter& writer, const RunSummary& summary) {
     for (const RunSummary::NodeState& state : summary.Nodes)
         nodes.push_back(NodeStateJson(state.Owner, state.Level, state.Units));
     Json winner = summary.Winner ? Json(RaceName(*summary.Winner)) : Json(nullptr);
-    writer.Write("end", {{"winner", std::move(winner)}, {"nodes", std::move(nodes)}});
+    Json fields{{"winner", std::move(winner)}, {"nodes", std::move(nodes)}};
+    if (summary.Interrupted) fields["interrupted"] = true;
+    writer.Write("end", fields);
 }
 
 void MapTrace::Unsubscribe() {

@@ -20,7 +20,8 @@ public:
     MapTrace(const MapTrace&) = delete;
     MapTrace& operator=(const MapTrace&) = delete;
 
-    // "end": the winner (or null) and the node states of `summary`.
+    // "end": the winner (or null) and the node states of `summary`, and "interrupted": true when
+    // the run was stopped before its time was up.
     static void WriteEnd(TraceWriter& writer, const RunSummary& summary);
 
 private:
