@@ -133,6 +133,10 @@ class ScenarioRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ScenarioRefusalTest, NamesTheProblem) { EXPECT_EQ(RefusalOf(GetParam().scenario), GetParam().expected); }
 
+const std::string SCENES =
+    "Boot, MainMenu, Tutorial, LevelSelect, Level_01, Level_02, Level_03, Level_04, Level_05, Level_06, Level_07, "
+    "Level_08, Level_09, Level_10, Level_11, Level_12, Level_13";
+
 std::string WithNodes(const std::string& fields) { return std::string("{") + TWO_NODES + ", " + fields + "}"; }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,11 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[1].t: 7 s is after the scenario's duration (5 s), so it would never run"},
         Refusal{"ActionAfterTheDefaultDuration", R"({"scene": "Level_01", "actions": [{"t": 61, "tap": 0}]})",
                 "s.json: actions[0].t: 61 s is after the scenario's duration (60 s), so it would never run"},
-        Refusal{"UnknownScene", R"({"scene": "Castle"})",
-                "s.json: scene: no scene 'Castle'; the scenes are Boot, MainMenu, Tutorial, LevelSelect, Level_01, "
-                "Level_02, "
-                "Level_03, Level_04, Level_05, Level_06, Level_07, Level_08, Level_09, Level_10, Level_11, Level_12, "
-                "Level_13"},
+        Refusal{"UnknownScene", R"({"scene": "Castle"})", "s.json: scene: no scene 'Castle'; the scenes are " + SCENES},
+        // One letter from Level_01 and from Level_10 to Level_13 alike: no guess.
+        Refusal{"SceneAsNearToSeveral", R"({"scene": "Level_1"})",
+                "s.json: scene: no scene 'Level_1'; the scenes are " + SCENES},
         Refusal{"SceneNotAName", R"({"scene": 1})", "s.json: scene: must be the name of a scene of the game"},
         Refusal{"SceneAndBoot", R"({"scene": "Level_01", "boot": true})",
                 "s.json: names both \"scene\" and \"boot\"; give one"},
@@ -235,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{
             "PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
             "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
-            "\"confirm\", \"stay\", \"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"back\", \"level:N\""}),
+            "\"confirm\", \"stay\", \"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"back\", "
+            "\"level:N\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {
