@@ -152,7 +152,8 @@ void PlayCommand::CheckScene(const Engine::SceneManager& scenes) const {
 
 // The preference store and the log file live in the data directory; a screenshot run without
 // --data-dir keeps its preferences in memory and writes no log file. When the store cannot be
-// used, the window tells the player and plays on without saving; a screenshot run stops.
+// used, the window tells the player and plays on without saving; a screenshot run stops. A run
+// started at a scene by name shows the player's progress and keeps none of its own.
 void PlayCommand::UsePreferences(Engine::World& world) const {
     using Services::Data::Player::ProgressStore;
     if (IsScreenshotRun() && !_dataDirectory) return;
@@ -166,7 +167,9 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
     try {
         ProgressStore::Open(world, *directory,
                             IsScreenshotRun() ? ProgressStore::WhenUnusable::Fail
-                                              : ProgressStore::WhenUnusable::PlayUnsaved);
+                                              : ProgressStore::WhenUnusable::PlayUnsaved,
+                            _sceneName == Scenes::GameScenes::BOOT ? ProgressStore::Keeping::Progress
+                                                                   : ProgressStore::Keeping::Nothing);
     } catch (const Engine::PrefsStoreError& error) {
         throw PlayError(ExitStatus::FAILURE, error.what());
     }

@@ -9,7 +9,9 @@
 // --frames and --screenshot it runs N frames headless on the software renderer and writes what
 // the player would see as a PNG. With --frames alone the window closes after N frames and the
 // command prints the frame rate it held and the work each frame took. A screenshot run keeps its preferences in memory, so it never
-// moves the player's saved place, unless --data-dir names a directory to use. --assets plays the
+// moves the player's saved place, unless --data-dir names a directory to use. A run started at a
+// scene by name (any --scene but Boot) reads the player's progress and keeps nothing of its own:
+// the place, the records and the bank stay as they were. --assets plays the
 // content of another assets folder laid out like the game's own. The screenshot may not replace the
 // player's files or the font, and appears whole or not at all. Exit status: 0 after a run, 2 for a
 // wrong command line, an unknown scene, a --font that is no font, a broken --assets folder or a

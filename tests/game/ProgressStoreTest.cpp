@@ -1,7 +1,8 @@
 // Where the game keeps the player's progress. A store that cannot be used stops a headless run
 // with the path and the reason and touches nothing; the window plays on after a notice. Saves that
 // fail are told once on the notice banner, and a headless run whose progress went unsaved fails
-// naming the store. A file-size limit is a failed write, never a process killed by a signal. One
+// naming the store. A file-size limit is a failed write, never a process killed by a signal. A run
+// of the program started at a scene by name shows the player's progress and leaves it alone. One
 // game at a time plays on a data directory, and a damaged store moved aside is told with where
 // the old file is kept.
 #include "PlayedRun.h"
@@ -10,10 +11,12 @@
 #include "support/PrefsFaultSupport.h"
 
 #include "Services/Data/Player/ProgressStore.h"
+#include "Services/Data/Player/ThrowawayStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "engine/prefs/DataDirectoryLock.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -209,6 +212,77 @@ TEST_F(ProgressStoreTest, ADamagedStoreIsToldWithWhereTheOldFileIsKept) {
     const fs::path keptAs = message.substr(prefix.size());
     EXPECT_EQ(keptAs.parent_path(), DataDirectory());
     EXPECT_EQ(Testing::ReadFile(keptAs), "not a database, whatever it once was");
+}
+
+// `hexclash play` started at a level by name, in a window (on the dummy video driver, with the
+// player's own data directory found through XDG_DATA_HOME) and as a screenshot with --data-dir:
+// the level starts, and the saved place, the record and the bank are what they were.
+struct ByNameRun {
+    const char* name;
+    std::string arguments;  // DATA stands for the data directory
+    bool isPlayersOwnDirectory;
+};
+
+class ProgressStoreByNameTest : public ProgressStoreTest, public ::testing::WithParamInterface<ByNameRun> {};
+
+TEST_P(ProgressStoreByNameTest, ARunStartedAtALevelByNameLeavesTheProgressAlone) {
+    const ByNameRun& c = GetParam();
+    const fs::path data = c.isPlayersOwnDirectory ? folder.Path() / "xdg" / "hexclash" : DataDirectory();
+    fs::create_directories(data);
+    {
+        Engine::SqlitePrefsStore store(data / "prefs.sqlite3");
+        store.SetInt("NextSceneName", 0);
+        store.SetInt("PlayerBank", 70);
+    }
+    std::string arguments = c.arguments;
+    if (const size_t at = arguments.find("DATA"); at != std::string::npos)
+        arguments.replace(at, 4, Quoted(data.string()));
+    const Testing::ProgramOutcome run = Testing::RunHexclash(
+        arguments, folder.Path(), "",
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + Quoted((folder.Path() / "xdg").string()) + " ");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    Engine::SqlitePrefsStore store(data / "prefs.sqlite3");
+    EXPECT_EQ(store.GetInt("NextSceneName"), 0);
+    EXPECT_EQ(store.GetInt("PlayerBank"), 70);
+    EXPECT_FALSE(store.HasKey("LevelRecord.Level_03"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProgressStoreByNameTest,
+                         ::testing::Values(ByNameRun{"AWindowOnThePlayersOwnData", "play --scene Level_03 --frames 20 "
+                                                                                   "--size 270x480",
+                                                     true},
+                                           ByNameRun{"AScreenshotWithADataDirectory",
+                                                     "play --scene Level_03 --frames 5 --size 108x192 --screenshot "
+                                                     "/dev/null --data-dir DATA",
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Under the run: the player's values show through, the run's own changes stay in memory.
+TEST(ThrowawayStoreTest, ShowsThePlayersValuesAndKeepsItsOwnChangesToItself) {
+    auto player = std::make_unique<Engine::MemoryPrefsStore>();
+    player->SetInt("PlayerBank", 70);
+    player->SetString("LevelRecord.Level_01", "{}");
+    Engine::PrefsStore& under = *player;
+    Services::Data::Player::ThrowawayStore store(std::move(player));
+
+    EXPECT_EQ(store.GetInt("PlayerBank"), 70);
+    store.SetInt("PlayerBank", 20);
+    store.SetInt("NextSceneName", 4);
+    store.DeleteKey("LevelRecord.Level_01");
+    store.Transact([&] { store.SetString("LevelRecord.Level_02", "{}"); });
+    store.Save();
+    EXPECT_EQ(store.GetInt("PlayerBank"), 20);
+    EXPECT_EQ(store.GetInt("NextSceneName"), 4);
+    EXPECT_FALSE(store.HasKey("LevelRecord.Level_01"));
+    EXPECT_EQ(store.GetInt("LevelRecord.Level_02"), std::nullopt) << "a text is no integer";
+    EXPECT_EQ(under.GetInt("PlayerBank"), 70);
+    EXPECT_FALSE(under.HasKey("NextSceneName"));
+    EXPECT_TRUE(under.HasKey("LevelRecord.Level_01"));
+    EXPECT_FALSE(under.HasKey("LevelRecord.Level_02"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("PlayerBank"));
+    EXPECT_TRUE(under.HasKey("PlayerBank"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Services/Data/Player/ProgressStore.h"
 
 #include "Services/Data/Player/ProgressNotice.h"
+#include "Services/Data/Player/ThrowawayStore.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/DataDirectoryLock.h"
@@ -31,9 +32,15 @@ std::unique_ptr<Engine::SqlitePrefsStore> OpenStore(const std::filesystem::path&
 
 }  // namespace
 
-void ProgressStore::Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable) {
+void ProgressStore::Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable,
+                         Keeping keeping) {
     try {
-        world.SetPrefs(OpenStore(directory));
+        std::unique_ptr<Engine::PrefsStore> store = OpenStore(directory);
+        if (keeping == Keeping::Nothing) {
+            Engine::Debug::Log("This run keeps nothing: the progress in {0} stays as it is", directory.string());
+            store = std::make_unique<ThrowawayStore>(std::move(store));
+        }
+        world.SetPrefs(std::move(store));
     } catch (const Engine::PrefsStoreError& error) {
         if (whenUnusable == WhenUnusable::Fail) throw;
         Engine::Debug::LogError("{0}; playing on without saving progress", error.what());

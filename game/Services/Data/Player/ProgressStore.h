@@ -6,7 +6,9 @@
 // holds (DataDirectoryLock), stops a headless run (its caller exits 1 with the path and the
 // reason); a window run plays on with nothing kept, after the same notice ("the game is already
 // open" for the second window). A damaged store is moved aside by the store itself; the banner
-// tells the player where the old file is kept.
+// tells the player where the old file is kept. A run that must keep nothing (one started at a
+// scene by name) reads the store through a ThrowawayStore: it shows the player's progress and
+// leaves it as it was.
 #include "engine/core/World.h"
 
 #include <filesystem>
@@ -18,10 +20,12 @@ namespace Services::Data::Player {
 class ProgressStore {
 public:
     enum class WhenUnusable { Fail, PlayUnsaved };
+    enum class Keeping { Progress, Nothing };
 
     // Creates the directory if needed and opens its store as the World's backend. With Fail,
     // throws Engine::PrefsStoreError naming what is wrong.
-    static void Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable);
+    static void Open(Engine::World& world, const std::filesystem::path& directory, WhenUnusable whenUnusable,
+                     Keeping keeping = Keeping::Progress);
 
     // At the end of a run on the store in `directory`: writes what still waits and, if some
     // progress is still not on the device, says which store and why.
