@@ -4,6 +4,7 @@
 
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "Services/Data/ConfigRules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Simulation::MapScenario map;
     try {
         map.Config = ConfigLoader::GameProcessConfigFrom(*document, "input", characterStuff, "character stuff");
+        Services::Data::ConfigRules::CheckStartLevels(map.Config, "input", firstLevel.LevelSettings(), "scenes.json",
+                                                      "Scenes[0].LevelSettings");
     } catch (const Services::Data::ConfigError&) {
         return 0;
     }

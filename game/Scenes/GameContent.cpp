@@ -7,6 +7,7 @@
 #include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "Services/Data/ConfigRules.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
 
 #include <algorithm>
@@ -31,15 +32,21 @@ void CheckStartLevels(const Services::Data::GameSettings::LevelSettings& setting
     }
 }
 
+// ...and the configuration's unit thresholds need every level those nodes start at.
 void CheckStartLevels(const GameContent& content) {
     const auto& list = *content.ScenesDataConfig;
-    CheckStartLevels(list.TestLevelSettings(), "TestLevelSettings", content.Layout(GameContent::TUTORIAL_LAYOUT),
-                     GameContent::TUTORIAL_LAYOUT);
-    for (size_t i = 0; i < list.Scenes().size(); ++i) {
-        const auto& scene = list.Scenes()[i];
-        CheckStartLevels(scene.LevelSettings(), "Scenes[" + std::to_string(i) + "].LevelSettings",
-                         content.Layout(scene.LayoutName()), scene.LayoutName());
-    }
+    const auto check = [&](const Services::Data::GameSettings::LevelSettings& settings, const std::string& path,
+                           const std::string& layoutName) {
+        CheckStartLevels(settings, path, content.Layout(layoutName), layoutName);
+        Services::Data::ConfigRules::CheckStartLevels(
+            *content.GameProcessConfig,
+            std::string("config/") + Services::Data::ConfigLoader::GAME_PROCESS_FILE, settings,
+            Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE, path);
+    };
+    check(list.TestLevelSettings(), "TestLevelSettings", GameContent::TUTORIAL_LAYOUT);
+    for (size_t i = 0; i < list.Scenes().size(); ++i)
+        check(list.Scenes()[i].LevelSettings(), "Scenes[" + std::to_string(i) + "].LevelSettings",
+              list.Scenes()[i].LayoutName());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <limits>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace Scenes {
@@ -29,6 +31,35 @@ constexpr std::array NODE_FIELDS{"q", "r", "type", "owner"};
 constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{
     {{NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
 
+// Node indices by hex, for the duplicate check and the neighbour search: one hash lookup per hex.
+class HexIndex {
+public:
+    explicit HexIndex(size_t nodes) { _indexAt.reserve(nodes); }
+
+    // Records `index` at (q, r); the index already there if the hex is taken.
+    std::optional<int32_t> Place(int32_t q, int32_t r, int32_t index) {
+        const auto [at, isNew] = _indexAt.emplace(Key(q, r), index);
+        if (isNew) return std::nullopt;
+        return at->second;
+    }
+    // The node at (q, r), which may lie beyond the range of coordinates; NO_NODE when none.
+    int32_t At(int64_t q, int64_t r) const {
+        if (!IsCoordinate(q) || !IsCoordinate(r)) return LevelLayout::NO_NODE;
+        const auto found = _indexAt.find(Key(static_cast<int32_t>(q), static_cast<int32_t>(r)));
+        return found == _indexAt.end() ? LevelLayout::NO_NODE : found->second;
+    }
+
+private:
+    static bool IsCoordinate(int64_t value) {
+        return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+    }
+    static uint64_t Key(int32_t q, int32_t r) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(q)) << 32) | static_cast<uint32_t>(r);
+    }
+
+    std::unordered_map<uint64_t, int32_t> _indexAt;
+};
+
 // One file's reader: knows the source for messages.
 class LayoutReader : Services::Data::StrictJsonReader<ConfigError> {
 public:
@@ -41,16 +72,18 @@ public:
         if (nodes == document.end()) Fail(NODES_FIELD, "is missing");
         if (!nodes->is_array()) Fail(NODES_FIELD, "must be an array");
         if (nodes->empty()) Fail(NODES_FIELD, "must list at least one node");
+        if (nodes->size() > LevelLayout::MAX_NODES)
+            Fail(NODES_FIELD,
+                 fmt::format("lists {0} nodes; a level holds at most {1}", nodes->size(), LevelLayout::MAX_NODES));
         LevelLayout layout;
         layout.Nodes.reserve(nodes->size());
-        std::map<std::pair<int32_t, int32_t>, size_t> placed;
+        HexIndex placed(nodes->size());
         for (size_t i = 0; i < nodes->size(); ++i) {
             const std::string path = fmt::format("{0}[{1}]", NODES_FIELD, i);
             const LevelLayout::Node node = ReadNode((*nodes)[i], path);
-            const auto [existing, isNew] = placed.emplace(std::pair{node.Q, node.R}, i);
-            if (!isNew)
-                Fail(path, fmt::format("stands on (q {0}, r {1}) like {2}[{3}]", node.Q, node.R, NODES_FIELD,
-                                       existing->second));
+            if (const auto existing = placed.Place(node.Q, node.R, static_cast<int32_t>(i)))
+                Fail(path,
+                     fmt::format("stands on (q {0}, r {1}) like {2}[{3}]", node.Q, node.R, NODES_FIELD, *existing));
             layout.Nodes.push_back(node);
         }
         return layout;
@@ -107,6 +140,19 @@ glm::vec3 LevelLayout::HexPosition(int q, int r) {
     const float x = HEX_SPACING * (std::sqrt(3.0f) / 2.0f) * column;
     const float z = HEX_SPACING * (static_cast<float>(r) + column / 2.0f);
     return {x, 0.0f, z};
+}
+
+// A layout built in code may place two nodes on one hex; the first of them is the one its
+// neighbours see, as the loader would have refused the second.
+std::vector<LevelLayout::Sides> LevelLayout::NeighbourSides() const {
+    HexIndex index(Nodes.size());
+    for (size_t i = 0; i < Nodes.size(); ++i) index.Place(Nodes[i].Q, Nodes[i].R, static_cast<int32_t>(i));
+    std::vector<Sides> sides(Nodes.size());
+    for (size_t i = 0; i < Nodes.size(); ++i)
+        for (size_t side = 0; side < NEIGHBOUR_STEPS.size(); ++side)
+            sides[i][side] = index.At(int64_t{Nodes[i].Q} + NEIGHBOUR_STEPS[side].Q,
+                                      int64_t{Nodes[i].R} + NEIGHBOUR_STEPS[side].R);
+    return sides;
 }
 
 bool LevelLayout::IsValidLevelName(std::string_view levelName) {

@@ -9,13 +9,19 @@
 // on the map. "q" and "r" are required; "type" (BUILD or TRANSIT) defaults to BUILD and "owner"
 // (NONE, NEUTRAL, RED or BLUE) to NONE. The loader is strict, because a mistyped layout would
 // otherwise play as a different map: an unknown field, a wrong type, an unknown name, two nodes on
-// one hex or an empty list is a ConfigError naming the file and the field.
+// one hex, an empty list or more than MAX_NODES nodes is a ConfigError naming the file and the
+// field.
+//
+// Two nodes are neighbours when their hexes share a side. Each node lists its neighbours in a
+// fixed order of sides (NEIGHBOUR_STEPS: north, south, north-east, north-west, south-west,
+// south-east), which path finding and the bot walk in, so the same layout always plays the same.
 #include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Units/RaceType.h"
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,12 +38,27 @@ struct LevelLayout {
         Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
     };
 
+    // A side of a hex: the step in axial coordinates to the hex beyond it.
+    struct Step {
+        int32_t Q = 0;
+        int32_t R = 0;
+    };
+    // Node indices on the six sides of a node, in NEIGHBOUR_STEPS order; NO_NODE where no node stands.
+    using Sides = std::array<int32_t, 6>;
+
     static constexpr float HEX_SPACING = 16.0f;  // world units between neighbouring centres
+    // The most nodes a layout may hold. The shipped levels hold under a hundred; beyond this a map
+    // no longer fits the screen with readable labels, and its load would take seconds.
+    static constexpr size_t MAX_NODES = 10000;
+    static constexpr std::array<Step, 6> NEIGHBOUR_STEPS{{{0, 1}, {0, -1}, {1, 0}, {-1, 1}, {-1, 0}, {1, -1}}};
+    static constexpr int32_t NO_NODE = -1;
 
     std::vector<Node> Nodes;
 
     // World position of the hex centre at axial (q, r).
     static glm::vec3 HexPosition(int q, int r);
+    // For every node, the nodes on its sides; in time linear in the number of nodes.
+    std::vector<Sides> NeighbourSides() const;
 
     // Level names become file names, so only letters, digits, '_' and '-' are accepted: a name
     // can never reach outside the levels folder.

@@ -46,6 +46,15 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     return node;
 }
 
+void LinkNeighbours(const std::vector<MapNode*>& nodes, const std::vector<LevelLayout::Sides>& sides) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        std::vector<MapNode*> neighbours;
+        for (const int32_t index : sides[i])
+            if (index != LevelLayout::NO_NODE) neighbours.push_back(nodes[static_cast<size_t>(index)]);
+        nodes[i]->SetNeighbours(std::move(neighbours));
+    }
+}
+
 // What the camera must keep in view: every hex's corners, and the tops of the warriors standing
 // on the far rows, which rise towards the HUD.
 std::vector<glm::vec3> BoardOutline(const LevelLayout& layout) {
@@ -90,6 +99,7 @@ MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
     std::vector<MapNode*> nodes;
     nodes.reserve(layout.Nodes.size());
     for (size_t i = 0; i < layout.Nodes.size(); ++i) nodes.push_back(&BuildNode(map, layout.Nodes[i], i));
+    LinkNeighbours(nodes, layout.NeighbourSides());
     controller.SetNodes(std::move(nodes));
     scene.Map = controller;
 

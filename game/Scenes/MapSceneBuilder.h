@@ -9,10 +9,10 @@
 // and its buttons. The level driver then initialises the map with
 // the configuration, the level settings and a unit factory (see AssignTemplates).
 //
-// Nodes stand 16 units apart and their colliders have radius 5.6: the neighbour search rays
-// (straight along z, diagonals at 45 degrees) hit exactly the adjacent hexes, and a gap in the
-// map never links two distant nodes, since the next hex beyond a gap is 32 units away and the
-// rays reach 30.
+// Each node is given the nodes on its adjacent hexes as its neighbours, from the layout's
+// coordinates (LevelLayout::NeighbourSides), so a map of any size is built in time linear in its
+// nodes. Nodes stand 16 units apart; their sphere colliders, of radius 5.6, are what a touch's
+// ray finds.
 #include "Gameplay/GameCamera/BoardFraming.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/LevelLayout.h"
@@ -46,7 +46,8 @@ public:
     static constexpr Engine::Rect PLAY_AREA{{24.0f, 290.0f}, {1032.0f, 1560.0f}};
     static constexpr Engine::Rect END_AREA{{24.0f, 600.0f}, {1032.0f, 830.0f}};
 
-    // Builds in the active scene. Node i of the layout is node i of the map.
+    // Builds in the active scene. Node i of the layout is node i of the map; its neighbours are
+    // set, the map is not yet initialised.
     static MapScene Build(const LevelLayout& layout);
     // Gives the configuration the unit templates of the factory, the node overlay template of
     // the map and the effect templates, where it has none yet.

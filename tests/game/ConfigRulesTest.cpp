@@ -1,7 +1,10 @@
 // The rules between configuration records, checked when the files load: the game's own assets
 // with one list broken at a time are refused naming the file, the list and what is missing or
-// repeated, and a level list whose settings give the player and the bot the same race, or a race
-// that does not play, is refused naming the level's field.
+// repeated (or the start units no node can hold), a level list whose settings give the player and
+// the bot the same race, or a race that does not play, is refused naming the level's field, and an
+// assets folder whose levels start nodes at a level the unit thresholds lack is refused naming
+// both files.
+#include "Scenes/GameContent.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/Scene/ScenesDataConfigLoader.h"
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
             [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/StatsConfig/Thresholds", "Level", "STRONG"); },
             ConfigLoader::GAME_PROCESS_FILE,
             "MapSettings.NodeSettings.StatsConfig.Thresholds: lists TOP but not every level below it"},
+        BrokenConfig{"StartUnitsNoNodeCanHold", [](json& g, json&) { g["MapSettings"]["StartUnitCount"] = 2147483647; },
+                     ConfigLoader::GAME_PROCESS_FILE,
+                     "MapSettings.StartUnitCount: is 2147483647, more than any node holds (at most 50, the largest "
+                     "MaxUnitsAmount of MapSettings.NodeSettings.StatsConfig.Thresholds)"},
         BrokenConfig{"PlayedEffectWithoutPool",
                      [](json& g, json&) { Drop(g, "/VfxSettings/VfxCollection", "Type", "DEFENCE"); },
                      ConfigLoader::GAME_PROCESS_FILE, "VfxSettings.VfxCollection: has no entry for DEFENCE"},
@@ -124,6 +132,82 @@ TEST(ConfigRulesLevelsTest, UnitsAreNeededOnlyUpToTheLevelsNodesReach) {
     EXPECT_NO_THROW(ConfigLoader::LoadGameProcessConfig(dir));
     fs::remove_all(dir);
 }
+
+struct StartLevelCase {
+    const char* name;
+    std::vector<std::string> thresholdLevels;  // the levels the configuration keeps
+    std::string levelStartLevels;              // RaceStartLevels of the one level of the list
+    std::string tutorialStartLevels;           // and of the tutorial's settings
+    std::string expected;                      // the refusal; empty: the folder loads
+};
+
+// An assets folder with the shipped configuration cut to some unit thresholds, a tutorial and one
+// level over a duel map.
+class StartLevelThresholdsTest : public testing::TestWithParam<StartLevelCase> {
+protected:
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((_dir / file).parent_path());
+        std::ofstream(_dir / file) << text;
+    }
+
+    Engine::World _world;
+    Testing::TempDirectory _scratch{"hexclash_rules_start_levels"};
+    const fs::path _dir = _scratch.Path();
+};
+
+TEST_P(StartLevelThresholdsTest, EveryLevelNodesStartAtHasItsThreshold) {
+    const StartLevelCase& c = GetParam();
+    json gameProcess =
+        ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
+    json& thresholds = gameProcess["MapSettings"]["NodeSettings"]["StatsConfig"]["Thresholds"];
+    thresholds.erase(std::remove_if(thresholds.begin(), thresholds.end(),
+                                    [&](const json& entry) {
+                                        return std::find(c.thresholdLevels.begin(), c.thresholdLevels.end(),
+                                                         entry["Level"]) == c.thresholdLevels.end();
+                                    }),
+                     thresholds.end());
+    gameProcess["MapSettings"]["StartUnitCount"] = 1;
+    Write("config/game_process.json", gameProcess.dump());
+    fs::copy(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE,
+             _dir / "config" / ConfigLoader::CHARACTER_STUFF_FILE);
+    const char* duel = R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})";
+    Write("levels/Tutorial.json", duel);
+    Write("levels/Duel.json", duel);
+    Write("scenes.json",
+          R"({"Scenes": [{"SceneName": "Level_01", "Layout": "Duel", "LevelSettings": {"LevelNodeStatsSettings": {"RaceStartLevels": )" +
+              c.levelStartLevels + R"(}}}], "TestLevelSettings": {"LevelNodeStatsSettings": {"RaceStartLevels": )" +
+              c.tutorialStartLevels + "}}}");
+    try {
+        Scenes::GameContent::Load(_dir);
+        EXPECT_EQ(c.expected, "") << "the folder loaded";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartLevelThresholdsTest,
+    testing::Values(
+        StartLevelCase{"LevelStartsAboveTheThresholds",
+                       {"BASE", "SIMPLE"},
+                       R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "STRONG"}])",
+                       R"([{"Type": "BLUE", "StartLevel": "BASE"}, {"Type": "RED", "StartLevel": "SIMPLE"}])",
+                       "config/game_process.json: MapSettings.NodeSettings.StatsConfig.Thresholds: has no entry for "
+                       "STRONG, at which RED's nodes start (scenes.json: "
+                       "Scenes[0].LevelSettings.LevelNodeStatsSettings.RaceStartLevels[1])"},
+        StartLevelCase{"OnlyBaseWhileTheTutorialStartsAtSimple",
+                       {"BASE"},
+                       R"([{"Type": "BLUE", "StartLevel": "BASE"}, {"Type": "RED", "StartLevel": "BASE"}])",
+                       R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "BASE"}])",
+                       "config/game_process.json: MapSettings.NodeSettings.StatsConfig.Thresholds: has no entry for "
+                       "SIMPLE, at which BLUE's nodes start (scenes.json: "
+                       "TestLevelSettings.LevelNodeStatsSettings.RaceStartLevels[0])"},
+        StartLevelCase{"ALaterEntryOfTheSameRaceIsNeverRead",
+                       {"BASE", "SIMPLE"},
+                       R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "SIMPLE"},
+                           {"Type": "RED", "StartLevel": "TOP"}])",
+                       R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "SIMPLE"}])", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadRaces {
     const char* name;

@@ -1,18 +1,30 @@
-// Level layout files: the hex positions, the strict reading with its one clear error per fault,
-// the level-name check that keeps names inside the levels folder, and every shipped layout
-// starting as a map with the shipped configuration and level list.
+// Level layout files: the hex positions, the strict reading with its one clear error per fault
+// and its node limit, the neighbours found from the coordinates (the same, in the same order, as
+// the ray search the map used to make), the level-name check that keeps names inside the levels
+// folder, and every shipped layout starting as a map with the shipped configuration and level
+// list.
 #include "MapFixture.h"
 #include "TempDirectory.h"
 
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,6 +99,86 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayoutCase{"TwoNodesOnOneHex", R"({"nodes": [{"q": 0, "r": 0}, {"q": 1, "r": 0}, {"q": 0, "r": 0}]})",
                       "nodes[2]: stands on (q 0, r 0) like nodes[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelLayoutTest, ALayoutOfMoreThanTheLimitIsRefusedAndOneAtTheLimitLoads) {
+    const auto nodes = [](size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (size_t i = 0; i < count; ++i) list.push_back({{"q", i % 100}, {"r", i / 100}});
+        return nlohmann::json{{"nodes", list}};
+    };
+    EXPECT_EQ(LevelLayout::FromJson(nodes(LevelLayout::MAX_NODES), "levels/x.json").Nodes.size(),
+              LevelLayout::MAX_NODES);
+    try {
+        LevelLayout::FromJson(nodes(LevelLayout::MAX_NODES + 1), "levels/x.json");
+        FAIL() << "accepted";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), "levels/x.json: nodes: lists 10001 nodes; a level holds at most 10000");
+    }
+}
+
+// --- neighbours ---
+
+// The neighbour search the map made before neighbours came from the coordinates: from the node's
+// centre one ray each way north, south, north-east, north-west, south-west and south-east, 30
+// units long; each gives the first node collider it enters, when that node's centre is within
+// the 30 units.
+std::vector<int> NeighboursByRays(const Gameplay::Map::MapNode& node) {
+    constexpr float REACH = 30.0f;
+    const glm::vec3 directions[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    std::vector<int> found;
+    for (const glm::vec3& direction : directions) {
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(node.MyPosition(), direction, REACH, hit)) continue;
+        const auto* other = hit.collider->GetGameObject().GetComponent<Gameplay::Map::MapNode>();
+        if (other && glm::distance(other->MyPosition(), node.MyPosition()) <= REACH) found.push_back(other->Index());
+    }
+    return found;
+}
+
+// Maps with holes of every shape: a random half of the hexes of a rhombus, one map per seed.
+LevelLayout HoledLayout(unsigned seed) {
+    std::mt19937 random(seed);
+    std::bernoulli_distribution keep(0.5);
+    LevelLayout layout;
+    for (int q = -6; q <= 6; ++q)
+        for (int r = -6; r <= 6; ++r)
+            if (keep(random)) layout.Nodes.push_back({q, r, NodeType::BUILD, RaceType::NONE});
+    return layout;
+}
+
+class LevelLayoutNeighboursTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(LevelLayoutNeighboursTest, AreWhatTheSearchRaysFoundInTheirOrder) {
+    Testing::MapFixture map;
+    const LevelLayout layout = HoledLayout(GetParam());
+    map.Build(layout);
+    for (size_t i = 0; i < layout.Nodes.size(); ++i) {
+        const auto& node = map.Node(static_cast<int>(i));
+        std::vector<int> given;
+        for (const auto& neighbour : node.Neighbours()) given.push_back(neighbour.Index());
+        EXPECT_EQ(given, NeighboursByRays(node)) << "seed " << GetParam() << ", node " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelLayoutNeighboursTest, ::testing::Range(1u, 6u));
+
+// Coordinates at the ends of their range have no hexes beyond them: nothing wraps around.
+TEST(LevelLayoutTest, NeighboursAtTheEndsOfTheCoordinateRangeDoNotWrap) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    LevelLayout layout;
+    for (const auto& [q, r] : {std::pair{MAX, MAX}, {MAX, MAX - 1}, {MIN, MIN}, {MIN, MAX}, {MAX, MIN}})
+        layout.Nodes.push_back({q, r, NodeType::BUILD, RaceType::NONE});
+    const auto sides = layout.NeighbourSides();
+    const auto linkedTo = [&](size_t node) {
+        std::set<int32_t> linked(sides[node].begin(), sides[node].end());
+        linked.erase(LevelLayout::NO_NODE);
+        return linked;
+    };
+    EXPECT_EQ(linkedTo(0), std::set<int32_t>{1});
+    EXPECT_EQ(linkedTo(1), std::set<int32_t>{0});
+    for (size_t node = 2; node < layout.Nodes.size(); ++node) EXPECT_TRUE(linkedTo(node).empty()) << node;
+}
 
 struct NameCase {
     const char* name;

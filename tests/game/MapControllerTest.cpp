@@ -1,6 +1,6 @@
-// The map controller: start-up (starting units, no recount while setting up), the recount and
-// the winner, the win pose and Clear, the requests of the player and the bot with their refusals,
-// highlights, and the per-race queries.
+// The map controller: start-up (starting units up to the capacity, given at once, no recount while
+// setting up), the recount and the winner, the win pose and Clear, the requests of the player and
+// the bot with their refusals, highlights, and the per-race queries.
 #include "MapFixture.h"
 #include "UnitTestSupport.h"
 
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -87,6 +88,18 @@ TEST_F(MapControllerTest, StartingUnitsOfABaseNodeStopAtItsCapacity) {
     map.Level.LevelNodeStatsSettings.RaceStartLevels[3] = {RaceType::BLUE, WarriorLevel::BASE};
     Build(Layout({{0, "BLUE"}, {1, "RED"}}));
     EXPECT_EQ(map.Node(0).UnitCount(), 10);  // 4 + 8, BASE holds 10
+}
+
+// Start units are given in one step: a count as large as a node's count can be is no slower than
+// three, and does not overflow on top of a BASE node's gift.
+TEST_F(MapControllerTest, StartingUnitsAsManyAsACountHoldsFillTheNodeAtOnce) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    map.Config.MapSettings.StartUnitCount = MOST;
+    for (auto& threshold : map.Config.MapSettings.NodeSettings.StatsConfig.Thresholds) threshold.MaxUnitsAmount = MOST;
+    map.Level.LevelNodeStatsSettings.RaceStartLevels[2] = {RaceType::RED, WarriorLevel::BASE};
+    Build(Layout({{0, "BLUE"}, {1, "RED"}}));
+    EXPECT_EQ(map.Node(0).UnitCount(), MOST);
+    EXPECT_EQ(map.Node(1).UnitCount(), MOST) << "BASE node: the gift of 4, then as many as fit";
 }
 
 // --- recount and winner ---

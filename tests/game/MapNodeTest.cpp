@@ -1,4 +1,4 @@
-// The map node: neighbours found by ray casts on every shipped layout, production, arrivals,
+// The map node: its neighbours on every shipped layout, production, arrivals,
 // capture with its starting gift and development, cool-down events, upgrades and start-up.
 #include "CaseName.h"
 #include "MapFixture.h"
@@ -35,8 +35,8 @@ std::vector<std::string> ShippedLayouts() {
     return names;
 }
 
-// The axial neighbours in the order of the search directions: north, south, north-east,
-// north-west, south-west, south-east.
+// The axial neighbours in the order of the sides: north, south, north-east, north-west,
+// south-west, south-east.
 std::vector<int> AxialNeighbours(const Scenes::LevelLayout& layout, size_t index) {
     static const std::pair<int, int> OFFSETS[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 1}, {-1, 0}, {1, -1}};
     std::map<std::pair<int, int>, int> indexAt;
@@ -52,7 +52,7 @@ std::vector<int> AxialNeighbours(const Scenes::LevelLayout& layout, size_t index
 
 class MapNodeNeighboursTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(MapNodeNeighboursTest, RaysFindExactlyTheAxialNeighboursInDirectionOrder) {
+TEST_P(MapNodeNeighboursTest, AreExactlyTheAxialNeighboursInTheOrderOfTheSides) {
     MapFixture map;
     const auto layout = Scenes::LevelLayout::Load(GetParam());
     map.Build(layout);

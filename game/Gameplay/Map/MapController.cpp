@@ -61,8 +61,7 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
         node.SetTransferSignals(_transferSignals);
         node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
                   static_cast<int>(index));
-        if (node.MyOwner() != RaceType::NONE && settings.StartUnitCount > 0)
-            for (int i = 0; i < settings.StartUnitCount; ++i) AddFirstUnits(node, node.MyOwner(), node.MyLevel());
+        if (node.MyOwner() != RaceType::NONE) node.AddStartUnits(settings.StartUnitCount);
         _raceUnitTotals->Set(index, node.MyOwner(), node.UnitCount());
         node.ChangeUnitCountEvent().Add(this, [this, index] { CalculateUnitsAmount(index); });
     }
@@ -77,12 +76,6 @@ NodeUI& MapController::GetLocalUI(const MapNode& node, const std::vector<MapSett
     nodeUI->Init(uiSettings, _mainCamera.Get());
     nodeUI->FollowPoint(node.MyPosition());
     return *nodeUI;
-}
-
-// Stops at the node's capacity: a full node takes no more.
-void MapController::AddFirstUnits(MapNode& node, RaceType race, WarriorLevel level) {
-    if (node.UnitCount() >= node.Stats().MaxUnitAmount()) return;
-    node.AddUnit(race, level, nullptr);
 }
 
 void MapController::OnUpdate() {

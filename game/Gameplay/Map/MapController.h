@@ -127,7 +127,6 @@ private:
     void InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
                    Factories::UnitFactory& unitFactory, Units::RaceType playerRaceType);
     NodeUI& GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings);
-    static void AddFirstUnits(MapNode& node, Units::RaceType race, Units::WarriorLevel level);
     // The recount after a change of the node at `changedIndex`: the units per race, and the winner.
     void CalculateUnitsAmount(size_t changedIndex);
     Engine::Task ShowWinnerAsync(Engine::CancellationToken token);

@@ -1,4 +1,4 @@
-// A node's life apart from sending units: start-up, neighbours, production, arrivals, owner and
+// A node's life apart from sending units: start-up, production, arrivals, owner and
 // level changes with their standing unit and hex colour, development, cool-down and the win pose.
 #include "Gameplay/Map/MapNode.h"
 
@@ -9,12 +9,9 @@
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,35 +65,12 @@ void MapNode::Init(const NodeConfig& settings, const LevelNodeStatsSettings& lev
     _view = view;
     view.Init(*this, *_stats, nodeUI, playerRaceType);
     if (!view.IsModelExist()) OnChangeOwnerHandler(*_stats);
-    FindNeighbours();
     ManualRestore();
 }
 
 void MapNode::OnDestroy() { StopAllMovingProcess(); }
 
 glm::vec3 MapNode::MyPosition() const { return GetTransform().Position(); }
-
-// --- neighbours ---
-
-std::array<glm::vec3, 6> MapNode::GetDirections() {
-    return {glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1),  glm::vec3(1, 0, 1),
-            glm::vec3(-1, 0, 1), glm::vec3(-1, 0, -1), glm::vec3(1, 0, -1)};
-}
-
-// The ray starts inside the node's own collider, which a ray cast never reports, so the node
-// never finds itself. A ray reports where it enters a collider, so straight across a one-hex gap
-// it would reach the node beyond (centre 32 away, surface 26.4): a hit counts only when the
-// node's centre is within the search distance, which keeps a gap from linking distant nodes.
-void MapNode::FindNeighbours() {
-    _neighbours.clear();
-    const glm::vec3 origin = MyPosition();
-    for (const glm::vec3& direction : GetDirections()) {
-        Engine::RaycastHit hit;
-        if (!Engine::Physics::Raycast(origin, direction, NEIGHBOUR_SEARCH_DISTANCE, hit)) continue;
-        auto* node = hit.collider->GetGameObject().GetComponent<MapNode>();
-        if (node && glm::distance(node->MyPosition(), origin) <= NEIGHBOUR_SEARCH_DISTANCE) _neighbours.push_back(node);
-    }
-}
 
 // --- production and arrivals ---
 

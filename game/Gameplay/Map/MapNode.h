@@ -1,12 +1,14 @@
 #pragma once
-// The component on each hex cell of a level: it owns the cell's statistics, finds its neighbours
-// by ray casts, produces units over time, takes arriving units, shows its owner with a standing
-// unit and the hex colour, develops a freshly taken cell from BASE to SIMPLE, performs upgrades,
-// cools down after sending units and shows the end-of-level pose. Sending units (one hop or hop
-// by hop along a path, in waves of jumping figures) lives in MapNodeTransfer.cpp.
+// The component on each hex cell of a level: it owns the cell's statistics, knows its neighbours,
+// produces units over time, takes arriving units, shows its owner with a standing unit and the
+// hex colour, develops a freshly taken cell from BASE to SIMPLE, performs upgrades, cools down
+// after sending units and shows the end-of-level pose. Sending units (one hop or hop by hop along
+// a path, in waves of jumping figures) lives in MapNodeTransfer.cpp.
 //
-// Its scene object also carries a NodeView (hex renderer, model slot, overlay) and a solid
-// SphereCollider that makes it findable by ray casts. The map controller initialises every node
+// Its neighbours are the nodes on the adjacent hexes, which the level's builder gives it from the
+// layout's hex coordinates before the map starts. Its scene object also carries a NodeView (hex
+// renderer, model slot, overlay) and a solid SphereCollider that makes it findable by the touch
+// ray casts. The map controller initialises every node
 // once and then calls OnUpdate each frame. Every task and routine of a node (development step,
 // transfer waves, cool-down) is bound to the component's lifetime, so destroying the scene in the
 // middle of a transfer is safe: the tasks never resume and landing units find the node gone.
@@ -32,7 +34,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,13 +54,13 @@ public:
     static constexpr float DEFENSE_ROTATION_TIME = 1.0f;
     static constexpr float ATTACK_ROTATION_TIME = 1.5f;
     static constexpr float RECEIVE_UNIT_ROTATION_TIME = 0.5f;
-    // Reach of the neighbour search rays: past the adjacent hexes (16 away), short of the hexes
-    // beyond a gap (32 away); measured to the centre of the node hit.
-    static constexpr float NEIGHBOUR_SEARCH_DISTANCE = 30.0f;
 
     // The per-node values a level sets before the map starts: what the node does and who holds
     // it at the start.
     void SetEditorValues(NodeType type, Units::RaceType startRaceOwner);
+    // The nodes on the adjacent hexes, in the layout's order of sides (north, south, north-east,
+    // north-west, south-west, south-east); siblings on the same map. Set before Init, never after.
+    void SetNeighbours(std::vector<MapNode*> neighbours) { _neighbours = std::move(neighbours); }
     // The map's trace hooks; none by default.
     void SetTransferSignals(std::shared_ptr<TransferSignals> signals) { _transferSignals = std::move(signals); }
 
@@ -67,6 +68,9 @@ public:
     // level for this node's start owner, or the object carries no NodeView or SphereCollider.
     void Init(const NodeConfig& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
               Factories::UnitFactory& factory, NodeUI& nodeUI, Units::RaceType playerRaceType, int index);
+    // The level's start units, of the owner's race: up to the node's capacity, in one step, so
+    // that however many are configured, giving them costs the same.
+    void AddStartUnits(int count) { _stats->AddOwnUnits(count); }
     // Unit production; called once per frame by the map controller while no winner exists.
     void OnUpdate();
     // A BUILD node with an owner, above BASE: it makes a unit every SpawnUnitDelay seconds.
@@ -131,8 +135,6 @@ private:
         Engine::Ref<INode> To;
     };
 
-    static std::array<glm::vec3, 6> GetDirections();
-    void FindNeighbours();
     bool IsCanSpawnUnit() const;
     void SetIsRestored(bool isRestored);
     Engine::Task RestoreCountdownRoutine(int remaining);

@@ -141,6 +141,12 @@ void NodeStats::ChangeOwner(RaceType unitRace) {
     _changeOwnerEvent.Invoke(*this);
 }
 
+void NodeStats::AddOwnUnits(int amount) {
+    const int room = MaxUnitAmount() - _unitCount;
+    if (amount <= 0 || room <= 0) return;
+    SetUnitCount(_unitCount + std::min(amount, room));
+}
+
 void NodeStats::TakeUnits(int amount) { SetUnitCount(_unitCount - amount); }
 
 void NodeStats::LevelUp() {

@@ -50,6 +50,9 @@ public:
     // One unit of `unitRace` arrives: it reinforces an own node (lost when the node is full) or
     // wears down any other, which falls to the attacker once it holds no units.
     void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel);
+    // `amount` units of the owner's own race arrive at once: as many as the node has room for, in
+    // one update; none and no update when it is full.
+    void AddOwnUnits(int amount);
     void TakeUnits(int amount);
     // Pays the current level's threshold and rises one level; checks nothing itself.
     void LevelUp();

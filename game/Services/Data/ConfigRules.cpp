@@ -28,6 +28,8 @@ constexpr std::array POOLED_EFFECTS{
     VfxType::START_UPGRADE_BLUE,    VfxType::START_UPGRADE_RED, VfxType::COMPLETED_UPGRADE_BLUE,
     VfxType::COMPLETED_UPGRADE_RED, VfxType::DEFENCE,           VfxType::SWORD_STRIKE};
 
+constexpr const char* THRESHOLDS_PATH = "MapSettings.NodeSettings.StatsConfig.Thresholds";
+
 [[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& rule) {
     throw ConfigError(source + ": " + (path.empty() ? std::string() : path + ": ") + rule);
 }
@@ -63,14 +65,27 @@ WarriorLevel CheckThresholds(const GameSettings::NodeStatsConfig& stats, const s
     return highest;
 }
 
+// A node never holds more than the largest capacity of any level, so more start units than that
+// could never be given; a count far beyond it is a mistake in the file.
+void CheckStartUnitCount(const GameSettings::MapSettings& map, const std::string& source) {
+    const auto& thresholds = map.NodeSettings.StatsConfig.Thresholds;
+    const auto largest = std::max_element(thresholds.begin(), thresholds.end(), [](const auto& a, const auto& b) {
+        return a.MaxUnitsAmount < b.MaxUnitsAmount;
+    });
+    if (map.StartUnitCount > largest->MaxUnitsAmount)
+        Fail(source, "MapSettings.StartUnitCount",
+             fmt::format("is {0}, more than any node holds (at most {1}, the largest MaxUnitsAmount of {2})",
+                         map.StartUnitCount, largest->MaxUnitsAmount, THRESHOLDS_PATH));
+}
+
 }  // namespace
 
 void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& config,
                                          const std::string& gameProcessSource,
                                          const std::string& characterStuffSource) {
     const auto& node = config.MapSettings.NodeSettings;
-    const WarriorLevel highest =
-        CheckThresholds(node.StatsConfig, gameProcessSource, "MapSettings.NodeSettings.StatsConfig.Thresholds");
+    const WarriorLevel highest = CheckThresholds(node.StatsConfig, gameProcessSource, THRESHOLDS_PATH);
+    CheckStartUnitCount(config.MapSettings, gameProcessSource);
     CheckKeys(
         node.RaceSettings, OWNING_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
         "MapSettings.NodeSettings.RaceSettings");
@@ -111,6 +126,25 @@ void ConfigRules::CheckLevelSettings(const GameSettings::LevelSettings& settings
     if (settings.PlayerRace == settings.AIRace)
         Fail(source, Joined(path, "AIRace"),
              fmt::format("must differ from PlayerRace (both are {0})", NameOf(settings.PlayerRace)));
+}
+
+void ConfigRules::CheckStartLevels(const GameSettings::GameProcessConfig& config,
+                                   const std::string& gameProcessSource, const GameSettings::LevelSettings& settings,
+                                   const std::string& settingsSource, const std::string& settingsPath) {
+    const auto& thresholds = config.MapSettings.NodeSettings.StatsConfig.Thresholds;
+    const auto& startLevels = settings.LevelNodeStatsSettings.RaceStartLevels;
+    std::set<RaceType> racesRead;
+    for (size_t i = 0; i < startLevels.size(); ++i) {
+        const auto& [race, level] = startLevels[i];
+        if (!racesRead.insert(race).second) continue;
+        const bool hasThreshold = std::any_of(thresholds.begin(), thresholds.end(),
+                                              [level](const auto& threshold) { return threshold.Level == level; });
+        if (!hasThreshold)
+            Fail(gameProcessSource, THRESHOLDS_PATH,
+                 fmt::format("has no entry for {0}, at which {1}'s nodes start ({2}: {3}[{4}])", NameOf(level),
+                             NameOf(race), settingsSource,
+                             Joined(settingsPath, "LevelNodeStatsSettings.RaceStartLevels"), i));
+    }
 }
 
 }  // namespace Services::Data

@@ -147,6 +147,8 @@ private:
             Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, Source() + ": settings", "");
             Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config",
                                                                 Source() + ": config");
+            Services::Data::ConfigRules::CheckStartLevels(scenario.Config, Source() + ": config", scenario.Settings,
+                                                          Source() + ": settings", "");
         } catch (const ConfigError& error) {
             throw ScenarioError(error.what());
         }
