@@ -7,8 +7,10 @@
 
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
+#include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -78,6 +80,26 @@ TEST_F(TutorialHandDrawTest, DragHandGoesFromThePlayersNodeToTheEmptyTileBesideI
     Frames(static_cast<int>(TutorialHandGuide::TRAVEL_END / kFrame) + 2);
     EXPECT_LT(glm::distance(HandCentre(), OnScreen(*path[1]) + HAND_OFFSET), 1.0f) << "let go over the tile";
     ExpectClearOfEveryLabel();
+}
+
+// The drag the hand teaches, made with a finger at 3 s, has taken its target by 12 s (a drag sends
+// half the node's units, and a neutral node grows as fast as the player's), and the lessons have
+// moved on to the upgrade.
+TEST_F(TutorialHandDrawTest, TheTaughtDragTakesItsTargetAndTheLessonMovesOn) {
+    while (Engine::Time::Now() < 3.0f) Frames(1);
+    const std::vector<Gameplay::Map::INode*> path = Guide().PathFor(TutorialType::DRAG);
+    ASSERT_EQ(path.size(), 2u);
+    Touch(Engine::TouchPhase::Began, OnScreen(*path[0]));
+    Touch(Engine::TouchPhase::Moved, OnScreen(*path[1]));
+    Touch(Engine::TouchPhase::Ended, OnScreen(*path[1]));
+    while (Engine::Time::Now() < 12.0f) Frames(1);
+    EXPECT_EQ(path[1]->MyOwner(), RaceType::BLUE) << "the taught target is taken";
+    Frames(1);
+    EXPECT_EQ(Find<Gameplay::UI::Tutorial::TutorialController>()
+                  .GetGameObject()
+                  .FindChild(Scenes::Prefabs::TutorialHintsPrefab::UPGRADE_HINT)
+                  ->ActiveSelf(),
+              true);
 }
 
 TEST_F(TutorialHandDrawTest, UpgradeTapsOnTheNodeAndTheGroupSweepsOverOwnNodes) {

@@ -28,7 +28,6 @@ const Engine::Color TIP_COLOR{1.0f, 0.93f, 0.55f, 1.0f};
 const Engine::Color OWN_TILE_COLOR{0.27f, 0.56f, 0.94f, 1.0f};
 const Engine::Color EMPTY_TILE_COLOR{0.32f, 0.33f, 0.36f, 1.0f};
 constexpr glm::vec2 HAND_SIZE{110.0f, 110.0f};
-constexpr glm::vec2 TILE_SIZE{170.0f, 148.0f};
 constexpr glm::vec2 HAND_ANCHOR{0.5f, 0.8f};
 
 // A point the hand presses, from the hand's anchor, with whether the player owns it on the drawn board.
@@ -36,11 +35,21 @@ struct Press {
     glm::vec2 point;
     bool isOwn;
 };
-// The gestures' points: a drag from the left node to its right neighbour; two taps on one node; a
-// sweep over three own nodes, released on the tile beyond the last.
-const std::vector<Press> DRAG_PRESSES{{{-220, 0}, true}, {{220, 0}, false}};
-const std::vector<Press> UPGRADE_PRESSES{{{0, 0}, true}};
-const std::vector<Press> GROUP_PRESSES{{{-300, 0}, true}, {{-100, -120}, true}, {{100, 0}, true}, {{300, -120}, false}};
+// The drawn board's tiles are flat-topped hexes of TILE_SIZE side by side: a neighbour lies
+// TILE_STEP across and half a tile up or down, so the hand moving from one point to the next
+// never leaves the board.
+constexpr glm::vec2 TILE_SIZE{180.0f, 156.0f};
+constexpr glm::vec2 TILE_STEP{135.0f, 78.0f};
+constexpr float TILE_GAP = 0.94f;  // a tile drawn a little smaller than its place, so they read apart
+// The gestures' points: a drag from the player's node to the empty tile beside it; two taps on
+// one node; a sweep over three own nodes, released on the empty tile beyond the last.
+const std::vector<Press> DRAG_PRESSES{{{-TILE_STEP.x / 2, TILE_STEP.y / 2}, true},
+                                      {{TILE_STEP.x / 2, -TILE_STEP.y / 2}, false}};
+const std::vector<Press> UPGRADE_PRESSES{{{0.0f, 0.0f}, true}};
+const std::vector<Press> GROUP_PRESSES{{{-TILE_STEP.x * 1.5f, TILE_STEP.y / 2}, true},
+                                       {{-TILE_STEP.x / 2, -TILE_STEP.y / 2}, true},
+                                       {{TILE_STEP.x / 2, TILE_STEP.y / 2}, true},
+                                       {{TILE_STEP.x * 1.5f, -TILE_STEP.y / 2}, false}};
 
 // The hand beside the point it presses; pressed keys are drawn smaller.
 Engine::AnimationKey HandKey(float time, glm::vec2 press, float scale) {
@@ -104,7 +113,7 @@ Engine::RectTransform::Layout AtHandAnchor(glm::vec2 offset, glm::vec2 size) {
 void AddDrawnBoard(Engine::GameObject& hint, const std::vector<Press>& presses) {
     Engine::GameObject& board = UiElements::AddElement(hint, TutorialHintsPrefab::BOARD, UiElements::StretchLayout());
     for (const Press& press : presses)
-        UiElements::AddImage(board, "Tile", AtHandAnchor(press.point, TILE_SIZE),
+        UiElements::AddImage(board, "Tile", AtHandAnchor(press.point, TILE_SIZE * TILE_GAP),
                              press.isOwn ? OWN_TILE_COLOR : EMPTY_TILE_COLOR, Engine::ImageShape::Hexagon);
 }
 
@@ -120,8 +129,9 @@ Hint AddHint(Engine::GameObject& hints, LessonHint lesson, TutorialHintsPrefab::
     Engine::GameObject& hint = UiElements::AddElement(hints, lesson.name, UiElements::StretchLayout());
     AddCaption(hint, lesson.texts.lesson, lesson.texts.advice);
     if (board == TutorialHintsPrefab::Board::Drawn) AddDrawnBoard(hint, lesson.presses);
-    Engine::Image& hand = UiElements::AddImage(hint, "Hand", AtHandAnchor(TutorialHandGuide::HAND_OFFSET, HAND_SIZE),
-                                               HAND_COLOR, Engine::ImageShape::Circle);
+    // The clip's keys place the hand from this rest point (the offset beside the press is in them).
+    Engine::Image& hand =
+        UiElements::AddImage(hint, "Hand", AtHandAnchor({0.0f, 0.0f}, HAND_SIZE), HAND_COLOR, Engine::ImageShape::Circle);
     auto& animator = hint.AddComponent<Engine::Animator>();
     animator.AddClip(std::move(lesson.clip));
     auto& view = hint.AddComponent<TutorialView>();

@@ -6,6 +6,7 @@
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/SettingsPanelPrefab.h"
+#include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -49,6 +50,7 @@ const std::vector<PressButtons>& PressTable() {
         {"music", {SettingsPanelPrefab::MUSIC_TOGGLE}},
         {"vibration", {SettingsPanelPrefab::VIBRATION_TOGGLE}},
         {"back", {SettingsPanelPrefab::BACK_BUTTON, Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
+        {"skiptutorial", {Scenes::Prefabs::TutorialHintsPrefab::SKIP_TUTORIAL_BUTTON}},
     };
     return table;
 }
