@@ -315,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplayCase{"AStoreWithAPlaceAndNoRecords", {}, 2, "Tiny_3"},
                     // A place outside the list continues at the first level not yet won.
                     ReplayCase{"APlaceOutsideTheList", {{"Tiny_1", WON}, {"Tiny_2", WON}}, 99, "Tiny_3"},
-                    ReplayCase{"ANegativePlace", {{"Tiny_1", WON}}, -4, "Tiny_2"}),
+                    ReplayCase{"ANegativePlace", {{"Tiny_1", WON}}, -4, "Tiny_2"},
+                    // Saved by an older game that let any level started move the place.
+                    ReplayCase{"APlaceOnALockedLevel", {{"Tiny_1", WON}}, 3, "Tiny_2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignScreensTest, AStoreWithAPlaceAndNoRecordsShowsTheLevelsBeforeItAsWon) {
@@ -352,6 +354,16 @@ TEST_F(CampaignScreensTest, AWonBoughtLevelLeadsContinueAndTheLevelSelectToTheSa
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"Tiny_3", "Tiny_4", "LevelSelect", "Tiny_4"}));
     EXPECT_EQ(StoredInt(Key::NEXT_LEVEL_SCENE_NAME), 3);
     EXPECT_EQ(StoredInt(Key::PLAYER_BANK), 550) << "the win's reward, and no coins for an open level";
+}
+
+// A node lost and taken again counts each time it falls, so the figure is called what it counts.
+TEST_F(CampaignScreensTest, TheSummaryCallsItsCountOfNodesFallenToThePlayerCaptures) {
+    Play(std::string(R"({"scene": "Tiny_1", "bot": false, "duration": 14, "actions": [)") + WIN_TINY + "]}",
+         FourTinyLevels());
+    std::vector<std::string> captions;
+    for (const auto& [path, text] : _shown)
+        if (text == "CAPTURES" || text == "NODES TAKEN") captions.push_back(text);
+    EXPECT_EQ(captions, std::vector<std::string>{"CAPTURES"});
 }
 
 TEST_F(CampaignScreensTest, TheTutorialLoadsWithoutAWarningAboutTheLevelList) {

@@ -5,6 +5,7 @@
 #include "SceneFlowTestSupport.h"
 #include "TempDirectory.h"
 
+#include "Services/Data/Player/LevelRecords.h"
 #include "Services/Scenes/SceneDataManagerWithDuplicate.h"
 #include "Util/ConstPrm.h"
 #include "engine/prefs/Prefs.h"
@@ -35,6 +36,10 @@ protected:
     }
 
     SceneDataManagerUnique& Manager() { return _manager; }
+    // The places after these levels are open.
+    static void WinLevels(const std::vector<std::string>& levels) {
+        for (const std::string& level : levels) Services::Data::Player::LevelRecords().RecordWin(level, 10.0f, 3);
+    }
     Testing::SceneFlowWorld _flow;
 
 private:
@@ -73,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Saved, LevelSequenceNextSceneTest,
 TEST_F(LevelSequenceTest, LastSavedSceneIsTheFirstLevelUntilSomethingIsSavedAndReadingWritesNothing) {
     EXPECT_EQ(Manager().GetLastSaveScene(), "Level_01");
     EXPECT_FALSE(Engine::Prefs::HasKey(KEY));
+    WinLevels({"Level_01", "Level_02"});
 
     Manager().SaveScene("Level_03");
     EXPECT_EQ(Engine::Prefs::GetInt(KEY), 2) << "the position, not the name";
@@ -117,6 +123,7 @@ TEST_F(LevelSequenceTest, SecondManagerInALaterSceneRemovesItselfAndTheFirstKeep
     _flow.World.Scenes().Register("WithCopy", [&](Engine::Scene&) {
         copy = Testing::AddSceneDataManager(MakeScenesConfig({"Other"})).GetGameObject();
     });
+    WinLevels({"Level_01"});
     Manager().SaveScene("Level_02");
     _flow.Open("WithCopy");
     _flow.Frames(1);
@@ -153,6 +160,7 @@ TEST_P(LevelSequenceStartSceneTest, FlagsChooseBetweenTheConfiguredSceneAndTheSa
     Testing::SceneFlowWorld flow;
     auto& manager = Testing::AddSceneDataManager(
         MakeScenesConfig({"Level_01", "Level_02"}, c.isLoadAppStartScene, c.isLoadTutorScene));
+    Services::Data::Player::LevelRecords().RecordWin("Level_01", 10.0f, 3);
     Engine::Prefs::SetInt(KEY, 1);
     EXPECT_EQ(manager.GetAppStartScene(), c.expectedStart);
     EXPECT_EQ(manager.GetTutorialScene(), c.expectedTutorial);

@@ -36,11 +36,17 @@ std::string SceneDataManagerUnique::GetTutorialScene() const {
 
 std::string SceneDataManagerUnique::GetLastSaveScene() const { return _position.SceneNameAt(SavedPlace()); }
 
+// A place the open-level rule calls locked (saved by a version that let any level started move
+// it) is not where the game goes on either: it goes on at the first level not yet won.
 int SceneDataManagerUnique::SavedPlace() const {
-    return _position.Read([this] {
-        const size_t firstUnbeaten = LevelProgress::Read(Config()).FirstUnbeaten();
-        return firstUnbeaten < Config().Scenes().size() ? static_cast<int>(firstUnbeaten) : 0;
-    });
+    const LevelProgress progress = LevelProgress::Read(Config());
+    const size_t unbeaten = progress.FirstUnbeaten();
+    const int firstUnbeaten = unbeaten < Config().Scenes().size() ? static_cast<int>(unbeaten) : 0;
+    const int place = _position.Read([firstUnbeaten] { return firstUnbeaten; });
+    if (progress.IsOpen(static_cast<size_t>(place))) return place;
+    Engine::Debug::LogWarning("The saved place {0} is a locked level; playing from {1}, the first level not yet won",
+                              _position.SceneNameAt(place), _position.SceneNameAt(firstUnbeaten));
+    return firstUnbeaten;
 }
 
 std::string SceneDataManagerUnique::GetNextScene() const { return _position.SceneNameAt(_position.Next().value_or(0)); }
