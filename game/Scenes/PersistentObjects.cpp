@@ -26,6 +26,8 @@ const Engine::Color TEXT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 const Engine::Color NOTICE_COLOR{0.55f, 0.12f, 0.10f, 0.92f};
 constexpr int INFO_FONT_SIZE = 56;
 constexpr int NOTICE_FONT_SIZE = 36;
+constexpr int NOTICE_DETAIL_FONT_SIZE = 24;
+constexpr glm::vec2 NOTICE_MARGINS{40.0f, 24.0f};
 
 Engine::GameObject& CreateElement(const char* name, Engine::GameObject& parent,
                                   const Engine::RectTransform::Layout& layout) {
@@ -108,12 +110,18 @@ Gameplay::UI::Notice::NoticeBanner& PersistentObjects::BuildNoticeBanner() {
 
     Engine::GameObject& strip = CreateElement("Strip", canvasObject, TopStrip(140.0f));
     strip.AddComponent<Engine::Image>().SetColor(NOTICE_COLOR);
-    auto& message = CreateElement("Message", strip, FullScreen()).AddComponent<Engine::Text>();
+    Engine::RectTransform::Layout inside = FullScreen();
+    inside.sizeDelta = -NOTICE_MARGINS;
+    auto& message = CreateElement("Message", strip, inside).AddComponent<Engine::Text>();
     message.SetColor(TEXT_COLOR);
     message.SetFontSize(NOTICE_FONT_SIZE);
+    auto& detail = CreateElement("Detail", strip, inside).AddComponent<Engine::Text>();
+    detail.SetColor(TEXT_COLOR);
+    detail.SetFontSize(NOTICE_DETAIL_FONT_SIZE);
+    detail.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Bottom);
 
     canvas.SetEnabled(false);
-    return root.AddComponent<Gameplay::UI::Notice::NoticeBanner>(canvas, message);
+    return root.AddComponent<Gameplay::UI::Notice::NoticeBanner>(canvas, message, detail);
 }
 
 }  // namespace Scenes

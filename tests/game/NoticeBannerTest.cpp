@@ -14,6 +14,9 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,30 @@ TEST_F(NoticeBannerTest, ATracedRunWritesEachNoticeAsALine) {
     const auto line = nlohmann::json::parse(out.str());
     EXPECT_EQ(line["ev"], "notice");
     EXPECT_EQ(line["message"], "Progress is not being saved");
+}
+
+// A notice too long for one line of the banner goes on to a smaller second line, as a store's
+// path does; one that fits stays on one line.
+TEST_F(NoticeBannerTest, ALongNoticeGoesOnToASecondLine) {
+    struct Case {
+        std::string notice;
+        std::pair<std::string, std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Progress is not being saved: database is locked", {"Progress is not being saved: database is locked", ""}},
+        {"Unreadable save moved aside; starting anew. Kept as:\n/home/player/.local/share/hexclash/prefs.sqlite3.corrupt-1",
+         {"Unreadable save moved aside; starting anew. Kept as:",
+          "/home/player/.local/share/hexclash/prefs.sqlite3.corrupt-1"}},
+        {"Progress is not being saved: the game is already open (process 12345)",
+         {"Progress is not being saved:", "the game is already open (process 12345)"}},
+        {"A level that could not be opened because its layout names a node twice",
+         {"A level that could not be opened because its layout", "names a node twice"}},
+    };
+    for (const Case& c : cases) {
+        RaiseNotice(c.notice);
+        EXPECT_EQ(Banner().Lines(), c.lines) << c.notice;
+        EXPECT_EQ(Banner().Message(), c.notice);
+    }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ProgressStoreTest, ADamagedStoreIsToldWithWhereTheOldFileIsKept) {
     const std::vector<nlohmann::ordered_json> notices = run.Values("notice", "message");
     ASSERT_EQ(notices.size(), 1u) << run.text;
     const std::string message = notices.front();
-    const std::string prefix = "Saved progress could not be read and starts anew; the old save is kept as ";
+    const std::string prefix = "Unreadable save moved aside; starting anew. Kept as:\n";
     ASSERT_EQ(message.substr(0, prefix.size()), prefix);
     const fs::path keptAs = message.substr(prefix.size());
     EXPECT_EQ(keptAs.parent_path(), DataDirectory());

@@ -9,8 +9,8 @@ namespace Services::Data::Player {
 class ProgressNotice {
 public:
     static constexpr const char* NOT_SAVED = "Progress is not being saved: {0}";
-    static constexpr const char* MOVED_ASIDE =
-        "Saved progress could not be read and starts anew; the old save is kept as {0}";
+    // Two lines: the path, which may be long, goes on the banner's smaller second line.
+    static constexpr const char* MOVED_ASIDE = "Unreadable save moved aside; starting anew. Kept as:\n{0}";
 
     static void NotSaved(const std::string& reason);
     static void MovedAside(const std::string& keptAs);
