@@ -24,9 +24,14 @@ target_link_options(hexclash PRIVATE "SHELL:--js-library ${CMAKE_SOURCE_DIR}/eng
 set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/web/audio_unlock.js)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS assets/*)
 set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${HEXCLASH_WEB_FONT} ${WEB_ASSET_FILES}
-  ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html ${CMAKE_SOURCE_DIR}/engine/platform/web/pixel_ratio.js)  # the page is copied when the program is linked
+  ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html ${CMAKE_SOURCE_DIR}/apps/hexclash-web/sw.js
+  ${CMAKE_SOURCE_DIR}/apps/hexclash-web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/engine/platform/web/pixel_ratio.js)  # the page is copied when the program is linked
 
-# The page and the font's licence, beside the program.
+# The page, its service worker and manifest, and the font's licence, beside the program
+# (scripts/web-dist makes the distribution folder from them).
 add_custom_command(TARGET hexclash POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html ${HEXCLASH_WEB_PAGE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html
+          ${CMAKE_SOURCE_DIR}/apps/hexclash-web/sw.js ${CMAKE_SOURCE_DIR}/apps/hexclash-web/manifest.webmanifest
+          ${HEXCLASH_WEB_PAGE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-dejavu-core/copyright ${HEXCLASH_WEB_PAGE_DIR}/FONT-LICENSE.txt)

@@ -28,6 +28,12 @@ std::string SceneList(const Engine::SceneManager& scenes) {
     return list;
 }
 
+// What Escape, a hidden tab and a page that loses the player's attention all do.
+void PauseUnlessPaused() {
+    if (!Engine::Time::IsPaused())
+        Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+}
+
 }  // namespace
 
 BrowserGame::BrowserGame() {
@@ -64,7 +70,8 @@ void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> conte
     _noActions->SetTrace(_trace ? &*_trace : nullptr);
 }
 
-// The SDL window is the page's canvas; Escape pauses, as on the desktop.
+// The SDL window is the page's canvas; Escape and the window losing focus pause, as on the desktop
+// (the page also takes the focus away while it asks for a phone held sideways to be turned).
 void BrowserGame::OpenCanvas() {
     _window = std::make_unique<Engine::SdlWindow>(_world);
     _painter = std::make_unique<Engine::SdlUiPainter>(FONT_FILE);
@@ -73,6 +80,7 @@ void BrowserGame::OpenCanvas() {
     _window->SetKeyHandler([](const std::string& key) {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     });
+    _window->SetFocusLostHandler(PauseUnlessPaused);
 }
 
 BrowserGame::~BrowserGame() {
@@ -166,6 +174,5 @@ void BrowserGame::OnSceneLoaded(const std::string& name) { _sceneToReport = name
 // and music hold until the tab is shown again.
 void BrowserGame::PauseWhenHidden(bool hidden) {
     _sound.Hold(hidden);
-    if (hidden && !Engine::Time::IsPaused())
-        Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    if (hidden) PauseUnlessPaused();
 }

@@ -10,11 +10,18 @@
 //      the tab is hidden;
 //   6. one tab plays: a second tab of the game says it is already open in another tab and saves
 //      nothing, while the first takes in at once what another tab wrote and keeps it when it saves;
-//   7. nothing reached the console as an error.
+//   7. the page installs and plays offline: its manifest and service worker are found, and with the
+//      server stopped a reload still draws the menu;
+//   8. a phone turned sideways mid-level shows "turn your phone" and the level pauses; turned
+//      upright again the board is back, under the pause menu;
+//   9. each way the start can fail ends on the splash with its message and a Retry button: no
+//      WebAssembly, no tail calls or exceptions, no WebGL, a failed download, a program that does
+//      not compile;
+//  10. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchBrowser, openPage, readPng, serve, toPage, waitFor } from "./page.mjs";
+import { PHONE, launchBrowser, openPage, readPng, serve, toPage, waitFor } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDirectory = path.resolve(process.argv[2] ?? path.join(here, "..", "..", "build-web"));
@@ -183,6 +190,91 @@ async function oneTabPlays(browser) {
   return errors;
 }
 
+async function sidewaysPauses(browser) {
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html?trace&scene=Level_01`);
+  await waitFor(log, "First frame of Level_01 drawn", 30, "the level");
+  await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+  const paused = await waitFor(log, (l) => l.ev === "bus" && l.type === "ChangeGamePauseEvent" && l.IsPaused, 5, "a pause")
+    .catch(() => null);
+  const asked = await page.waitForSelector("#turn:not([hidden])", { timeout: 5000 }).then(() => true, () => false);
+  await page.setViewport(PHONE);
+  const back = await page.waitForSelector("#turn[hidden]", { timeout: 5000 }).then(() => true, () => false);
+  check(paused && asked && back, "a phone turned sideways asks to be turned back and pauses the level",
+        `asked: ${asked}, paused: ${!!paused}, upright again: ${back}`);
+  await page.close();
+  return log.errors;
+}
+
+// The splash's message once it shows a Retry button, or null after `seconds`.
+async function failureShown(page, seconds) {
+  const shown = await page.waitForSelector("#retry:not([hidden])", { timeout: seconds * 1000 }).catch(() => null);
+  return shown ? page.$eval("#message", (element) => element.textContent) : null;
+}
+
+// Each start failure, made in a fresh profile of its own: what the page is given before its
+// scripts run, or how the server's answer is changed, and words its message must hold.
+const START_FAILURES = [
+  { what: "no WebAssembly", words: "needs WebAssembly",
+    before: () => { delete window.WebAssembly; } },
+  { what: "no tail calls or exceptions", words: "tail calls and exceptions",
+    before: () => { WebAssembly.validate = () => false; } },
+  { what: "no WebGL", words: "WebGL",
+    before: () => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind.startsWith("webgl") ? null : original.call(this, kind, ...rest);
+      };
+    } },
+  { what: "a failed download", words: "could not be downloaded",
+    answer: (request) => (request.url().includes(".data") ? request.abort("failed") : request.continue()) },
+  { what: "a program that does not compile", words: "could not start its program",
+    answer: (request) => (request.url().endsWith(".wasm")
+      ? request.respond({ status: 200, contentType: "application/wasm", body: Buffer.from("not a program") })
+      : request.continue()) },
+];
+
+async function startFailuresAreExplained(browser) {
+  for (const failure of START_FAILURES) {
+    const context = await browser.createBrowserContext();
+    const { page } = await openPage(context);
+    if (failure.before) await page.evaluateOnNewDocument(failure.before);
+    if (failure.answer) {
+      await page.setRequestInterception(true);
+      page.on("request", failure.answer);
+    }
+    await page.goto(`${server.url}index.html`);
+    const said = await failureShown(page, 20);
+    check(said?.includes(failure.words), `${failure.what}: the splash says so and offers Retry`, said ?? "no message");
+    await context.close();
+  }
+}
+
+// Installs the page in a fresh profile, then stops the server and loads it again. Resolves to the
+// console errors of the online load (offline, the browser itself logs the failed requests).
+async function playsOffline(browser) {
+  const context = await browser.createBrowserContext();
+  const { page, log } = await openPage(context);
+  await page.goto(`${server.url}index.html`);
+  await waitFor(log, "First frame of MainMenu drawn", 30, "the menu");
+  const installed = await page.evaluate(async () => {
+    const registration = await Promise.race([navigator.serviceWorker.ready,
+                                             new Promise((resolve) => setTimeout(() => resolve(null), 20000))]);
+    const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+    return { worker: !!registration?.active, name: manifest.name, icons: manifest.icons.length, display: manifest.display };
+  });
+  check(installed.worker && installed.name === "Hexclash" && installed.icons >= 2,
+        "the manifest and the service worker are found", JSON.stringify(installed));
+  const errors = [...log.errors];
+  server.close();
+  log.lines.length = 0;
+  await page.reload();
+  const drawn = await waitFor(log, "First frame of MainMenu drawn", 30, "the menu offline").catch(() => null);
+  check(drawn, "with the server stopped, a reload still plays");
+  await context.close();
+  return errors;
+}
+
 const server = await serve(buildDirectory);
 const browser = await launchBrowser();
 const errors = [];
@@ -224,6 +316,9 @@ try {
 
   errors.push(...(await oneTabPlays(browser)));
   errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
+  errors.push(...(await sidewaysPauses(browser)));
+  await startFailuresAreExplained(browser);
+  errors.push(...(await playsOffline(browser)));
 } finally {
   await browser.close();
   server.close();

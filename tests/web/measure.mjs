@@ -1,7 +1,9 @@
 // The browser build's figures, in Debian's headless Chromium on this machine:
 //   - start-up: from the start of the page load to the first drawn frame of the menu, a fresh
 //     profile, the files served from localhost (the median of five loads);
-//   - download: index.html, hexclash.js, hexclash.wasm and hexclash.data, gzip-compressed;
+//   - download: every byte a fresh profile receives from scripts/serve-web until the menu is drawn
+//     (compressed as served: the page, the script, the program, the assets, the manifest and
+//     icons), and the first drawn menu frame over a 1.6 Mbit/s link with 150 ms latency;
 //   - frames: the median and 95th percentile time between animation frames on the largest level
 //     mid-battle (the autoplayer against the bot, measured from 60 s into the level for 10 s), and
 //     the frames drawn per second on average, which a few long frames pull down;
@@ -14,7 +16,6 @@
 // The screenshot is the level at the moment its frames begin to be measured.
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
 import { PHONE, launchBrowser, openPage, serve, waitFor } from "./page.mjs";
 
@@ -63,15 +64,6 @@ function processSeconds(browserPid) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
-let total = 0;
-for (const file of ["index.html", "hexclash.js", "hexclash.wasm", "hexclash.data"]) {
-  const bytes = fs.readFileSync(path.join(buildDirectory, file));
-  const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
-  total += gzipped;
-  console.log(`download: ${file} ${(bytes.length / 1024).toFixed(0)} KiB, ${(gzipped / 1024).toFixed(0)} KiB gzip`);
-}
-console.log(`download: ${(total / 1024 / 1024).toFixed(2)} MiB gzip in all`);
-
 const server = await serve(buildDirectory);
 const browser = await launchBrowser();
 try {
@@ -85,6 +77,28 @@ try {
     await context.close();
   }
   console.log(`start-up to the first drawn menu frame: median ${median(startups)} ms (${startups.join(", ")} ms)`);
+
+  for (const throttled of [false, true]) {
+    const context = await browser.createBrowserContext();
+    const { page, log } = await openPage(context, phone);
+    const network = await page.createCDPSession();
+    await network.send("Network.enable");
+    if (throttled) {
+      await network.send("Network.emulateNetworkConditions",
+                         { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    }
+    const received = new Map();
+    network.on("Network.loadingFinished", (event) => received.set(event.requestId, event.encodedDataLength));
+    const began = Date.now();
+    await page.goto(`${server.url}index.html`);
+    await waitFor(log, "First frame of MainMenu drawn", 120, "the menu");
+    const seconds = (Date.now() - began) / 1000;
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const bytes = [...received.values()].reduce((sum, n) => sum + n, 0);
+    if (throttled) console.log(`first drawn menu frame over 1.6 Mbit/s with 150 ms latency: ${seconds.toFixed(1)} s`);
+    else console.log(`download as served: ${(bytes / 1048576).toFixed(2)} MiB in ${received.size} responses`);
+    await context.close();
+  }
 
   const { page, log } = await openPage(browser, phone);
   await page.goto(`${server.url}index.html?scene=${level}&player=auto`);

@@ -1,31 +1,28 @@
-// What the browser test and the measurements share: a static server for build-web/ on this
-// machine only, Debian's Chromium started headless through puppeteer-core (which never downloads
+// What the browser test and the measurements share: the page's own server (scripts/serve-web) for
+// build-web/dist/ on this machine only, Debian's Chromium started headless through puppeteer-core (which never downloads
 // a browser of its own), a phone-sized touch page whose console is collected, the game's trace
 // read from the console's JSON lines, and a PNG reader for screenshots.
-import http from "node:http";
-import fs from "node:fs";
+import { spawn } from "node:child_process";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".txt": "text/plain" };
-
-// Serves `directory` on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serve(directory) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.join(directory, name === "/" ? "index.html" : name);
-    if (!file.startsWith(path.resolve(directory) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
-                              "Cache-Control": "no-store" });
-    fs.createReadStream(file).pipe(response);
+// Serves the build's distribution folder (`buildDirectory`/dist) with scripts/serve-web, as a
+// player's browser gets it, on 127.0.0.1 at a free port; resolves to { url, close }.
+export function serve(buildDirectory) {
+  const script = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..", "scripts", "serve-web");
+  const server = spawn("python3", [script], { env: { ...process.env, PORT: "0", HEXCLASH_WEB_BUILD: path.resolve(buildDirectory) },
+                                             stdio: ["ignore", "pipe", "ignore"] });
+  return new Promise((resolve, reject) => {
+    let said = "";
+    server.on("exit", (code) => reject(new Error(`serve-web exited with ${code}: ${said}`)));
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const found = said.match(/http:\/\/localhost:(\d+)\//);
+      if (found) resolve({ url: `http://127.0.0.1:${found[1]}/`, close: () => server.kill() });
+    });
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () =>
-    resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
 }
 
 export async function launchBrowser() {
