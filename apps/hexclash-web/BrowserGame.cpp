@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
+#include <cstdint>
 #include <iostream>
 
 namespace {
@@ -102,8 +103,11 @@ std::string BrowserGame::ChosenScene() {
 
 // A traced or autoplayed page plays through a scene run, which registers the scenes itself; it
 // is made after the window has attached its haptics, so that its haptics trace takes the pulses.
+// The page's World keeps its generator's default seed, and the autoplayer's own draws start from
+// the same fixed seed.
 void BrowserGame::OpenFirstScene() {
-    if (_scenario) _sceneRun.emplace(*_scenario, *_noActions, _trace ? &*_trace : nullptr);
+    constexpr uint32_t PAGE_SEED = 0;
+    if (_scenario) _sceneRun.emplace(*_scenario, PAGE_SEED, *_noActions, _trace ? &*_trace : nullptr);
     const std::string sceneName = ChosenScene();
     if (!_sceneRun) {
         _world.Scenes().LoadScene(sceneName);
