@@ -40,7 +40,8 @@ void GuideTheTutorialHand(const Gameplay::UI::GameViewController& screens, Gamep
 // The tutorial's pause menu leads out of the lessons instead of to the level select: "Skip
 // tutorial" takes the place of "Levels".
 void OfferTheTutorialsSkip(Engine::GameObject& screens) {
-    Engine::GameObject* levels = Prefabs::ScreensPrefab::FindElement(screens, Prefabs::ScreensPrefab::LEVEL_SELECT_BUTTON);
+    Engine::GameObject* levels =
+        Prefabs::ScreensPrefab::FindElement(screens, Prefabs::ScreensPrefab::LEVEL_SELECT_BUTTON);
     if (!levels || !levels->GetTransform().Parent()) return;
     const auto& place = *levels->GetComponent<Engine::RectTransform>();
     Prefabs::TutorialHintsPrefab::AddSkipButton(

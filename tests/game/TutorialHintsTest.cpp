@@ -3,11 +3,11 @@
 // and the hints of the screens recipe following a real tutorial run, their captions turning to
 // advice after a try that did not work, and the goal shown once the lessons are learnt.
 #include "Gameplay/Map/IMapControllerInfo.h"
+#include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 #include "Gameplay/Tutorial/GameTutorial.h"
 #include "Gameplay/UI/GameViewController.h"
 #include "Gameplay/UI/Tutorial/TutorialController.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
-#include "Gameplay/Tutorial/FSM/BaseTutorState.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Services/Events/EventBus.h"

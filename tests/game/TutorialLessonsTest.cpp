@@ -3,12 +3,12 @@
 // started, a node taken by a send along a path), a try that did nothing is answered and the
 // lesson stays; the whole tutorial played to its win reports its real figures; its pause menu
 // pauses the lessons and skips the tutorial, which then counts as seen but not won.
-#include "PlayedRun.h"
 #include "Gameplay/Tutorial/FSM/BaseTutorState.h"
-#include "Util/ConstPrm.h"
+#include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
 #include "TempDirectory.h"
+#include "Util/ConstPrm.h"
 
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
@@ -80,8 +80,8 @@ TEST_P(TutorialLessonsTest, EachStepCompletesOnlyInTheFrameItsGestureDidItsWork)
     EXPECT_EQ(StringsOf(run.Values("bus", "TutorType", "type", "TutorialStepFailedEvent")), c.failed);
     for (const Json& stage : run.Lines("bus"))
         if (stage["type"] == "ChangeTutorialStageEvent" && stage["TutorType"] != "DRAG")
-            EXPECT_TRUE(ShowsItsLessonLearnt(run, stage)) << "the " << stage["TutorType"] << " stage at "
-                                                          << stage["t"] << " follows no success";
+            EXPECT_TRUE(ShowsItsLessonLearnt(run, stage))
+                << "the " << stage["TutorType"] << " stage at " << stage["t"] << " follows no success";
 }
 
 // The drag lesson: a drag onto the neutral node, which holds more than the drag sends, takes

@@ -36,7 +36,8 @@ class TutorialPreviewTest : public ::testing::Test {
 protected:
     TutorialPreviewTest() {
         _world.GetLogger().SetEcho(false);
-        Scenes::GameScenes::Register(_world.Scenes(), Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()));
+        Scenes::GameScenes::Register(_world.Scenes(),
+                                     Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()));
         _world.Scenes().LoadScene(Scenes::GameScenes::MAIN_MENU);
         _world.Step(FRAME);
     }

@@ -18,9 +18,9 @@
 namespace Scenes::Prefabs {
 
 namespace {
+using Gameplay::UI::Tutorial::TutorialHandGuide;
 using Gameplay::UI::Tutorial::TutorialType;
 using Gameplay::UI::Tutorial::TutorialView;
-using Gameplay::UI::Tutorial::TutorialHandGuide;
 using Hint = TutorialHandGuide::Hint;
 
 const Engine::Color HAND_COLOR{1.0f, 1.0f, 1.0f, TutorialHintsPrefab::HAND_ALPHA};
@@ -67,9 +67,9 @@ Engine::AnimationClip HandClip(const char* trigger, std::vector<Engine::Animatio
 
 Engine::AnimationClip DragClip() {
     const glm::vec2 from = DRAG_PRESSES[0].point, to = DRAG_PRESSES[1].point;
-    return HandClip(ConstPrm::Animation::UI_DRAG, {HandKey(0.0f, from, 1.0f), HandKey(0.3f, from, 0.8f),
-                                                   HandKey(1.1f, to, 0.8f), HandKey(1.4f, to, 1.0f),
-                                                   HandKey(1.6f, from, 1.0f)});
+    return HandClip(ConstPrm::Animation::UI_DRAG,
+                    {HandKey(0.0f, from, 1.0f), HandKey(0.3f, from, 0.8f), HandKey(1.1f, to, 0.8f),
+                     HandKey(1.4f, to, 1.0f), HandKey(1.6f, from, 1.0f)});
 }
 
 Engine::AnimationClip UpgradeClip() {
@@ -101,8 +101,7 @@ void AddCaption(Engine::GameObject& hint, const TutorialHintsPrefab::Caption& le
         hint, TutorialHintsPrefab::CAPTION_2,
         UiElements::FromTopCentre(TutorialHintsPrefab::CAPTION_TOP + TutorialHintsPrefab::CAPTION_LINE, line), "",
         TutorialHintsPrefab::CAPTION_FONT_SIZE);
-    hint.AddComponent<Gameplay::UI::Tutorial::TutorialCaption>().Setup(first, second, LinesOf(lesson),
-                                                                      LinesOf(advice));
+    hint.AddComponent<Gameplay::UI::Tutorial::TutorialCaption>().Setup(first, second, LinesOf(lesson), LinesOf(advice));
 }
 
 Engine::RectTransform::Layout AtHandAnchor(glm::vec2 offset, glm::vec2 size) {
@@ -130,8 +129,8 @@ Hint AddHint(Engine::GameObject& hints, LessonHint lesson, TutorialHintsPrefab::
     AddCaption(hint, lesson.texts.lesson, lesson.texts.advice);
     if (board == TutorialHintsPrefab::Board::Drawn) AddDrawnBoard(hint, lesson.presses);
     // The clip's keys place the hand from this rest point (the offset beside the press is in them).
-    Engine::Image& hand =
-        UiElements::AddImage(hint, "Hand", AtHandAnchor({0.0f, 0.0f}, HAND_SIZE), HAND_COLOR, Engine::ImageShape::Circle);
+    Engine::Image& hand = UiElements::AddImage(hint, "Hand", AtHandAnchor({0.0f, 0.0f}, HAND_SIZE), HAND_COLOR,
+                                               Engine::ImageShape::Circle);
     auto& animator = hint.AddComponent<Engine::Animator>();
     animator.AddClip(std::move(lesson.clip));
     auto& view = hint.AddComponent<TutorialView>();
@@ -141,7 +140,8 @@ Hint AddHint(Engine::GameObject& hints, LessonHint lesson, TutorialHintsPrefab::
 
 // The goal, shown once the lessons are learnt (the NONE stage): a caption, no hand.
 TutorialView& AddGoal(Engine::GameObject& hints) {
-    Engine::GameObject& goal = UiElements::AddElement(hints, TutorialHintsPrefab::GOAL_HINT, UiElements::StretchLayout());
+    Engine::GameObject& goal =
+        UiElements::AddElement(hints, TutorialHintsPrefab::GOAL_HINT, UiElements::StretchLayout());
     AddCaption(goal, TutorialHintsPrefab::GOAL, {"", ""});
     auto& view = goal.AddComponent<TutorialView>();
     view.Setup({}, TutorialType::NONE);

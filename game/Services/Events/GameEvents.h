@@ -40,8 +40,8 @@ struct PressContinueEvent {};
 struct PressRestartEvent {};
 struct PressMainMenuEvent {};
 struct PressPauseEvent {};
-struct PressLevelSelectEvent {};  // the level select screen, from the pause menu or the main menu
-struct PressSettingsEvent {};     // the settings panel, over the screen that asked
+struct PressLevelSelectEvent {};   // the level select screen, from the pause menu or the main menu
+struct PressSettingsEvent {};      // the settings panel, over the screen that asked
 struct PressSkipTutorialEvent {};  // the tutorial's pause menu: leave the lessons for the levels
 
 // Scene flow: a scene asked for could not be loaded; the player stays where they are.

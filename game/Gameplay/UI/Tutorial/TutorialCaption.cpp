@@ -12,14 +12,10 @@ void TutorialCaption::Setup(Engine::Ref<Engine::Text> first, Engine::Ref<Engine:
     ShowLesson();
 }
 
-void TutorialCaption::ShowLesson() {
-    _isAdviceShown = false;
-    Write(_lesson);
-}
+void TutorialCaption::ShowLesson() { Write(_lesson); }
 
 void TutorialCaption::ShowAdvice() {
     if (_advice.first.empty()) return;
-    _isAdviceShown = true;
     Write(_advice);
 }
 

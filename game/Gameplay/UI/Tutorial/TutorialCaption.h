@@ -21,7 +21,6 @@ public:
 
     void ShowLesson();
     void ShowAdvice();
-    bool IsAdviceShown() const { return _isAdviceShown; }
 
 private:
     void Write(const Lines& lines);
@@ -30,7 +29,6 @@ private:
     Engine::Ref<Engine::Text> _second;
     Lines _lesson;
     Lines _advice;
-    bool _isAdviceShown = false;
 };
 
 }  // namespace Gameplay::UI::Tutorial
