@@ -1,12 +1,16 @@
 // The game's sounds: every recipe renders a clean clip, and a level played through touches sounds
-// its moments (a grip, a whoosh per wave, landings, captures, the end phrase) in the trace.
+// its moments (a grip, a whoosh per wave, landings, captures, the end phrase and the summary's
+// loop after it) in the trace; the busiest battle's sounds, mixed as the device mixes them, never
+// reach full scale.
 #include "Gameplay/FX/GameSounds.h"
+#include "Gameplay/FX/SoundFXController.h"
 #include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
 #include "TinyGameContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +42,9 @@ public:
     void SetVolumes(float, float) override {}
 };
 
-bool IsMusic(const std::string& name) { return name == GameSounds::MENU_MUSIC || name == GameSounds::LEVEL_MUSIC; }
+bool IsMusic(const std::string& name) {
+    return name == GameSounds::MENU_MUSIC || name == GameSounds::LEVEL_MUSIC || name == GameSounds::SUMMARY_MUSIC;
+}
 
 // Effects start and end in silence; a music loop's last sample leads smoothly into its first.
 TEST(GameSoundsTest, EverySoundRendersAudibleWithoutAClickAtItsEdges) {
@@ -136,6 +142,87 @@ TEST_F(GameSoundsRunTest, ATapOnANodeThatIsNotThePlayersSoundsTheRefusal) {
     EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::REFUSED), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::NODE_PRESS), 0);
     EXPECT_EQ(run.Values("bus", "SendReason", "type", "GestureRefusedEvent"), std::vector<Json>{"NOT_OWN_NODE"});
+}
+
+// After the end phrase the screen is not silent: the summary's soft loop follows once the phrase
+// has rung out, and plays on until the player leaves.
+struct EndCase {
+    const char* name;
+    const char* scenario;
+    RaceType strongRace;
+    const char* phrase;
+};
+
+class GameSoundsEndTest : public GameSoundsRunTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GameSoundsEndTest, TheSummaryLoopPlaysUnderTheEndScreen) {
+    const PlayedRun run = Play(GetParam().scenario, GetParam().strongRace);
+    ASSERT_TRUE(run.First("winner"));
+    double phraseAt = -1.0, loopAt = -1.0;
+    std::vector<std::string> afterLoop;
+    for (const Json& line : run.Lines("sound")) {
+        const std::string name = line.value("name", line["kind"].get<std::string>());
+        if (loopAt >= 0.0) afterLoop.push_back(name);
+        if (name == GetParam().phrase) phraseAt = line["t"].get<double>();
+        if (name == GameSounds::SUMMARY_MUSIC) loopAt = line["t"].get<double>();
+    }
+    ASSERT_GE(phraseAt, 0.0);
+    ASSERT_GE(loopAt, 0.0) << "the end screen went silent";
+    EXPECT_NEAR(loopAt - phraseAt, Gameplay::FX::SoundFXController::SUMMARY_MUSIC_DELAY, 0.05);
+    EXPECT_EQ(std::count(afterLoop.begin(), afterLoop.end(), "stop"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameSoundsEndTest,
+    ::testing::Values(EndCase{"Won", R"({"scene": "Tiny_1", "bot": false, "duration": 30,
+                                 "actions": [{"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]}]})",
+                              RaceType::BLUE, GameSounds::WIN},
+                      EndCase{"Lost", R"({"scene": "Tiny_1", "duration": 120})", RaceType::RED, GameSounds::LOSE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The busiest battle the game has (its largest level, played to a finish by the autoplayer) with
+// its music, mixed offline by the device's own mixer from the trace's sound lines at their
+// times: no sample reaches full scale (summed plainly, this battle peaks at about 1.35).
+TEST(GameSoundsMixTest, TheBusiestBattleNeverReachesFullScale) {
+    Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
+        nlohmann::json::parse(R"({"scene": "Level_13", "player": "auto", "duration": 240})"), "test"));
+    const PlayedRun run = PlayedRun::Of(runner);
+
+    Engine::World world;
+    ClipDevice clips;
+    GameSounds::Register(world.GetAudio());
+    world.GetAudio().SetDevice(&clips);
+    world.GetAudio().SetDevice(nullptr);
+    Engine::Mixer mixer(Engine::SoundClip::DEFAULT_SAMPLE_RATE);
+    for (const auto& [name, clip] : clips.clips) mixer.Load(name, clip);
+
+    std::vector<float> block;
+    size_t rendered = 0, effects = 0;
+    float peak = 0.0f;
+    const auto renderTo = [&](double seconds) {
+        const auto until = static_cast<size_t>(seconds * mixer.SampleRate());
+        if (until <= rendered) return;
+        block.resize((until - rendered) * Engine::Mixer::CHANNELS);
+        mixer.Render(block.data(), until - rendered);
+        for (float sample : block) peak = std::max(peak, std::abs(sample));
+        rendered = until;
+    };
+    for (const Json& line : run.Lines("sound")) {
+        renderTo(line["t"].get<double>());
+        const std::string kind = line["kind"].get<std::string>();
+        if (kind == "effect") {
+            mixer.PlayEffect(line["name"].get<std::string>());
+            ++effects;
+        } else if (kind == "music") {
+            mixer.PlayMusic(line["name"].get<std::string>());
+        } else {
+            mixer.StopMusic();
+        }
+    }
+    renderTo(run.lines.back()["t"].get<double>() + 2.0);
+    ASSERT_GT(effects, 2000u) << "a busy battle";
+    EXPECT_LT(peak, 1.0f) << "the mix reached full scale";
+    EXPECT_LE(peak, Engine::Limiter::CEILING + 1e-6f);
 }
 
 }  // namespace

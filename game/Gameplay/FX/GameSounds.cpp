@@ -243,6 +243,24 @@ Engine::SoundClip LevelMusic() {
     return synth.Finish();
 }
 
+// Half the pace of the others and only pads and a slow pluck: it sits under the summary without
+// asking for attention, and after the win or lose phrase it neither cheers nor mourns.
+Engine::SoundClip SummaryMusic() {
+    constexpr std::array<Chord, BARS> chords{{{53, 57, 60}, {57, 60, 64}, {48, 52, 55}, {55, 59, 62}}};  // F Am C G
+    Synth synth(2.0f * BAR * BARS, true, MUSIC_SAMPLE_RATE);
+    for (int bar = 0; bar < BARS; ++bar)
+        for (int midiNote : chords[static_cast<size_t>(bar)])
+            synth.Add(Tone(Waveform::Sine, 2.0f * BAR * static_cast<float>(bar), midiNote, 0.04f, Swell(1.2f, 1.5f),
+                           2.0f * BAR));
+    for (int bar = 0; bar < BARS; ++bar) {
+        const Chord& chord = chords[static_cast<size_t>(bar)];
+        for (size_t i = 0; i < chord.size(); ++i)
+            synth.Add(Tone(Waveform::Sine, 2.0f * BAR * static_cast<float>(bar) + BAR * 0.5f * static_cast<float>(i),
+                           chord[i] + 12, 0.03f, Pluck(1.2f)));
+    }
+    return synth.Finish();
+}
+
 struct Recipe {
     const char* Name;
     Engine::SoundClip (*Render)();
@@ -265,6 +283,7 @@ constexpr std::array RECIPES{
     Recipe{GameSounds::COIN, Coin, 0.06f},
     Recipe{GameSounds::MENU_MUSIC, MenuMusic, 0.0f},
     Recipe{GameSounds::LEVEL_MUSIC, LevelMusic, 0.0f},
+    Recipe{GameSounds::SUMMARY_MUSIC, SummaryMusic, 0.0f},
 };
 static_assert(RECIPES.size() == GameSounds::ALL.size(), "every named sound has a recipe");
 

@@ -33,10 +33,11 @@ public:
     // Music.
     static constexpr const char* MENU_MUSIC = "MenuMusic";
     static constexpr const char* LEVEL_MUSIC = "LevelMusic";
+    static constexpr const char* SUMMARY_MUSIC = "SummaryMusic";  // soft, under the win or lose screen
 
     static constexpr std::array ALL{
         NODE_PRESS,     SEND, HIT,  REINFORCE, CAPTURE, UPGRADE_START, UPGRADE_COMPLETE, REFUSED,
-        COOLDOWN_READY, WIN,  LOSE, BUTTON,    COIN,    MENU_MUSIC,    LEVEL_MUSIC};
+        COOLDOWN_READY, WIN,  LOSE, BUTTON,    COIN,    MENU_MUSIC,    LEVEL_MUSIC,      SUMMARY_MUSIC};
 
     // Defines every sound in `audio`, unless it has them already.
     static void Register(Engine::AudioSystem& audio);

@@ -36,6 +36,7 @@ SoundFXController::SoundFXController(Map::MapController& map, Player::PlayerCont
 SoundFXController::~SoundFXController() { Clear(); }
 
 void SoundFXController::Clear() {
+    _tasks.End();
     EventBus<NodeUpgradeStartEvent>::RemoveListener(this, &SoundFXController::OnUpgradeStartHandler);
     EventBus<NodeUpgradeCompleteEvent>::RemoveListener(this, &SoundFXController::OnUpgradeCompleteHandler);
     EventBus<GestureRefusedEvent>::RemoveListener(this, &SoundFXController::OnGestureRefusedHandler);
@@ -63,14 +64,21 @@ void SoundFXController::OnUpgradeCompleteHandler(const NodeUpgradeCompleteEvent&
 
 void SoundFXController::OnGestureRefusedHandler(const GestureRefusedEvent&) { Audio::PlayEffect(GameSounds::REFUSED); }
 
-void SoundFXController::OnGameCompletedHandler(const GameCompletedEvent&) {
+void SoundFXController::OnGameCompletedHandler(const GameCompletedEvent&) { EndWith(GameSounds::WIN); }
+
+void SoundFXController::OnGameLoseHandler(const GameLoseEvent&) { EndWith(GameSounds::LOSE); }
+
+// The level's music gives way to the phrase, and once the phrase has rung out the soft loop
+// plays under the summary until the player leaves the screen.
+void SoundFXController::EndWith(const char* phrase) {
     Audio::StopMusic();
-    Audio::PlayEffect(GameSounds::WIN);
+    Audio::PlayEffect(phrase);
+    Engine::Async::Start(PlaySummaryMusicAsync(), _tasks);
 }
 
-void SoundFXController::OnGameLoseHandler(const GameLoseEvent&) {
-    Audio::StopMusic();
-    Audio::PlayEffect(GameSounds::LOSE);
+Engine::Task SoundFXController::PlaySummaryMusicAsync() {
+    co_await Engine::Delay(SUMMARY_MUSIC_DELAY);
+    Audio::PlayMusic(GameSounds::SUMMARY_MUSIC);
 }
 
 // The target's owner before the unit is handed over tells a reinforcement from a hit.

@@ -2,13 +2,16 @@
 // The level's sound effects, heard from what the level already announces: the player's grip on a
 // node, units leaving and landing, nodes changing hands, upgrades, a player's node ready to send
 // again, a refused gesture, and the end of the level. The level's music starts with it (going on
-// when the level is restarted) and gives way to the win or lose phrase at the end. It only listens and asks the engine to play by name: it changes nothing in the game,
-// so a run plays the same with sound or without. The engine's rate limits keep busy moments a
+// when the level is restarted) and gives way to the win or lose phrase at the end, after which a
+// soft loop plays under the summary. It only listens and asks the engine to play by name: it
+// changes nothing in the game, so a run plays the same with sound or without. The engine's rate limits keep busy moments a
 // texture; the one wave of several units leaving together is one whoosh.
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Events/GameEvents.h"
+#include "engine/async/Task.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -17,6 +20,9 @@ namespace Gameplay::FX {
 
 class SoundFXController {
 public:
+    // Seconds from the end phrase to the summary's loop: the phrase rings out first.
+    static constexpr float SUMMARY_MUSIC_DELAY = 1.6f;
+
     // Listens to the map (initialised), its nodes, the player's controller and the bus at once, and
     // asks for the level's music.
     SoundFXController(Map::MapController& map, Player::PlayerController& player, Units::RaceType playerRace);
@@ -36,11 +42,14 @@ public:
 private:
     void OnUnitLandingHandler(int target, Units::RaceType unitRace, Units::WarriorLevel level);
     void OnRestoreStateHandler(Map::INode& node);
+    void EndWith(const char* phrase);
+    Engine::Task PlaySummaryMusicAsync();
 
     Engine::Ref<Map::MapController> _map;
     Player::PlayerController* _player;
     Units::RaceType _playerRace;
     std::vector<bool> _isCoolingDown;  // by node index: a cool-down of the player's is running
+    Engine::Lifetime _tasks;           // the summary's music waits on it
 };
 
 }  // namespace Gameplay::FX
