@@ -1,4 +1,5 @@
-// The campaign's progress around the levels: each level's record in the preference store, the
+// The campaign's progress around the levels: each level's record in the preference store (read
+// field by field, a bad field costing only itself), the
 // stars of a win, which levels the level select opens, and the numbers the end-of-level summary
 // shows from a level's report.
 #include "Gameplay/LevelStars.h"
@@ -52,6 +53,44 @@ TEST_F(LevelRecordsTest, AnUnreadableRecordCountsAsNeverWonAndIsLoggedWithItsKey
     }
 }
 
+// One bad field costs that field alone: the rest of the record reads as stored.
+struct FieldCase {
+    const char* name;
+    const char* stored;
+    LevelRecord read;
+    const char* loggedField;
+};
+
+class LevelRecordFieldTest : public LevelRecordsTest, public testing::WithParamInterface<FieldCase> {};
+
+TEST_P(LevelRecordFieldTest, ABadFieldReadsAsItsDefaultAndIsLogged) {
+    const FieldCase& c = GetParam();
+    _world.GetLogger().StartCapture();
+    Engine::Prefs::SetString("LevelRecord.Level_03", c.stored);
+    const LevelRecord read = _records.Get("Level_03");
+    EXPECT_EQ(read.Won, c.read.Won);
+    EXPECT_FLOAT_EQ(read.BestTime, c.read.BestTime);
+    EXPECT_EQ(read.Stars, c.read.Stars);
+    EXPECT_EQ(read.Unlocked, c.read.Unlocked);
+    EXPECT_TRUE(_world.GetLogger().HasLineContaining(std::string("its \"") + c.loggedField + "\" is not"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LevelRecordFieldTest,
+    testing::Values(
+        FieldCase{"StarsFarOutOfRange", R"({"won": true, "best_time": 12.5, "stars": 1e20})", {true, 12.5f, 0, false},
+                  "stars"},
+        FieldCase{"StarsAboveThree", R"({"won": true, "stars": 4, "unlocked": true})", {true, 0.0f, 0, true}, "stars"},
+        FieldCase{"StarsNotWhole", R"({"won": true, "stars": 2.5})", {true, 0.0f, 0, false}, "stars"},
+        FieldCase{"NegativeTime", R"({"won": true, "best_time": -3, "stars": 2})", {true, 0.0f, 2, false},
+                  "best_time"},
+        FieldCase{"TimeBeyondAnyFloat", R"({"won": true, "best_time": 1e300, "stars": 1})", {true, 0.0f, 1, false},
+                  "best_time"},
+        FieldCase{"WonAsText", R"({"won": "yes", "stars": 3, "unlocked": true})", {false, 0.0f, 3, true}, "won"},
+        FieldCase{"UnlockedAsNumber", R"({"won": true, "stars": 1, "unlocked": 1})", {true, 0.0f, 1, false},
+                  "unlocked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StarsCase {
     float time;
     int stars;
@@ -73,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Times, LevelStarsTest,
 LevelRecord Won() { return {true, 50.0f, 2, false}; }
 LevelRecord Unbeaten() { return {}; }
 LevelRecord Bought() { return {false, 0.0f, 0, true}; }
+LevelRecord BoughtAndWon() { return {true, 50.0f, 1, true}; }
 
 struct OpenCase {
     const char* name;
@@ -83,7 +123,8 @@ struct OpenCase {
 
 class LevelSelectStatesTest : public testing::TestWithParam<OpenCase> {};
 
-TEST_P(LevelSelectStatesTest, TheNextUnbeatenLevelAndAllBeforeItAreOpen) {
+// Open: the first level, every won or bought level and the level after a win.
+TEST_P(LevelSelectStatesTest, OpenLevelsFollowTheOneRule) {
     EXPECT_EQ(LevelSelectView::States(GetParam().records, GetParam().current), GetParam().states);
 }
 
@@ -101,7 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {Won(), Unbeaten(), Bought(), Unbeaten()},
                  1,
                  {State::WON, State::CURRENT, State::OPEN, State::LOCKED}},
-        OpenCase{"AllWon", {Won(), Won()}, 0, {State::CURRENT, State::WON}}),
+        OpenCase{"AllWon", {Won(), Won()}, 0, {State::CURRENT, State::WON}},
+        OpenCase{"ABoughtWinOpensTheLevelAfterIt",
+                 {Won(), Unbeaten(), BoughtAndWon(), Unbeaten(), Unbeaten()},
+                 3,
+                 {State::WON, State::OPEN, State::WON, State::CURRENT, State::LOCKED}},
+        OpenCase{"AWonLevelBehindALockedOneStaysOpen",
+                 {Won(), Unbeaten(), Unbeaten(), Won()},
+                 1,
+                 {State::WON, State::CURRENT, State::LOCKED, State::WON}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSelectUnlockTest, CoinsUnlockOnlyTheFirstLockedLevel) {
