@@ -1,7 +1,6 @@
 // The campaign's progress around the levels: each level's record in the preference store (read
-// field by field, a bad field costing only itself), the
-// stars of a win, which levels the level select opens, and the numbers the end-of-level summary
-// shows from a level's report.
+// field by field, a bad field costing only itself), the stars of a win, which levels the level
+// select opens, and the numbers the end-of-level summary shows from a level's report.
 #include "Gameplay/LevelStars.h"
 #include "Gameplay/UI/Screen/LevelSelectView.h"
 #include "Gameplay/UI/Screen/LevelSummaryView.h"
