@@ -25,10 +25,4 @@ size_t LevelProgress::FirstUnbeaten() const {
     return static_cast<size_t>(unbeaten - _records.begin());
 }
 
-std::optional<size_t> LevelProgress::Unlockable() const {
-    for (size_t i = 0; i < _records.size(); ++i)
-        if (!IsOpen(i)) return i;
-    return std::nullopt;
-}
-
 }  // namespace Services::Scenes

@@ -3,13 +3,11 @@
 // the one rule of which levels are open: the first level, every level won, every level bought
 // with coins, and the level after a won one. The level select shows it, and the places Play and
 // Continue go to (the saved level, the level after a win) are open by the same rule, so no
-// screen ever offers a level that another calls locked. The first locked level is the one coins
-// can buy.
+// screen ever offers a level that another calls locked.
 #include "Services/Data/Player/LevelRecords.h"
 #include "Services/Data/Scene/ScenesDataConfig.h"
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace Services::Scenes {
@@ -20,12 +18,9 @@ public:
     // The stored record of every level of `list`, in list order.
     static LevelProgress Read(const Data::Scene::ScenesDataConfig& list);
 
-    const std::vector<Data::Player::LevelRecord>& Records() const { return _records; }
     bool IsOpen(size_t index) const;
     // The first level not yet won; the list's size once every level is.
     size_t FirstUnbeaten() const;
-    // The level coins would open: the first locked one, or none.
-    std::optional<size_t> Unlockable() const;
 
 private:
     std::vector<Data::Player::LevelRecord> _records;
