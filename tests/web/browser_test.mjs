@@ -152,8 +152,9 @@ const storedIn = async (page) => JSON.parse(await page.evaluate((entry) => local
 
 // Two tabs of the game at once. The first holds the game; the second is told so and saves nothing
 // of its play. Then a write from another tab (the second tab's page writing the entry itself, as
-// an older tab of the game would) moves the saved level on: the first tab's Play opens that level,
-// not the one it read at start, and what the first tab saves keeps the other tab's keys.
+// an older tab of the game would) records a win of the level the first tab read as its place and
+// moves the place on: the first tab's Play opens the next level, not the one it read at start,
+// and what the first tab saves keeps the other tab's keys.
 async function oneTabPlays(browser) {
   const first = await openPage(browser);
   await first.page.goto(`${server.url}index.html?trace`);
@@ -170,9 +171,13 @@ async function oneTabPlays(browser) {
   check(played && JSON.stringify(after) === JSON.stringify(before), "the second tab's play saves nothing",
         `${played?.name ?? "no scene"}; stored ${JSON.stringify(after)}`);
 
+  // Another tab won the level the first tab would play: its record and the place after it.
   const moved = await second.page.evaluate((entry) => {
     const document = JSON.parse(localStorage.getItem(entry) ?? "{}");
-    document.NextSceneName = (document.NextSceneName ?? 0) + 1;
+    const place = document.NextSceneName ?? 0;
+    document[`LevelRecord.Level_${String(place + 1).padStart(2, "0")}`] =
+      JSON.stringify({ best_time: 30, stars: 3, unlocked: false, won: true });
+    document.NextSceneName = place + 1;
     document.OtherTabsMark = 7;
     localStorage.setItem(entry, JSON.stringify(document));
     return document.NextSceneName;

@@ -137,8 +137,9 @@ void ConfigRules::CheckStartLevels(const GameSettings::GameProcessConfig& config
     for (size_t i = 0; i < startLevels.size(); ++i) {
         const auto& [race, level] = startLevels[i];
         if (!racesRead.insert(race).second) continue;
-        const bool hasThreshold = std::any_of(thresholds.begin(), thresholds.end(),
-                                              [level](const auto& threshold) { return threshold.Level == level; });
+        const bool hasThreshold =
+            std::any_of(thresholds.begin(), thresholds.end(),
+                        [level = level](const auto& threshold) { return threshold.Level == level; });
         if (!hasThreshold)
             Fail(gameProcessSource, THRESHOLDS_PATH,
                  fmt::format("has no entry for {0}, at which {1}'s nodes start ({2}: {3}[{4}])", NameOf(level),
