@@ -1,8 +1,9 @@
 // The browser's preference store (a JSON document in one localStorage entry) opened on arbitrary
 // text, as a damaged entry or another program's would be, with a storage that may refuse reads
-// and writes as a private window or a full quota does. It must open, keep unreadable text aside
-// before writing over it, play a session as the game does, and, when it says every change is
-// stored, hold them for the next start.
+// and writes as a private window or a full quota does, and a second tab open on the same entry.
+// It must open, keep unreadable text aside before writing over it, play a session as the game
+// does while the other tab, opened before the session, changes a setting, see that setting after
+// the storage event, and hold at the next start every change either tab says it stored.
 //
 // The input is the entry's text followed by one byte, the storage's plan (bits below).
 #include "FuzzRun.h"
@@ -65,9 +66,14 @@ private:
     std::map<std::string, std::string> _texts;
 };
 
-void RequireSessionKept(PlannedStorage& storage) {
+// A setting the other tab changes while this one plays.
+constexpr const char* SETTING_KEY = "MusicOn";
+
+void RequireSessionKept(PlannedStorage& storage, bool settingStored) {
     storage.Reopen();
     const JsonPrefsStore next(storage);
+    FuzzRun::Require(!settingStored || next.GetInt(SETTING_KEY) == 0,
+                     "the other tab's setting, reported stored, is not there at the next start");
     FuzzRun::Require(next.GetInt(StoreSession::LEVEL_KEY) == StoreSession::LEVEL,
                      "the saved level, reported stored, is not there at the next start");
     FuzzRun::Require(next.GetString(StoreSession::RECORD_KEY) == StoreSession::RECORD,
@@ -88,7 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string* copy = storage.Text(*store.MovedAsideTo());
         FuzzRun::Require(copy && *copy == text, "the unreadable entry moved aside is not kept as it was");
     }
+    JsonPrefsStore otherTab(storage);
     StoreSession::Play(store);
-    if (!store.SaveProblem()) RequireSessionKept(storage);
+    otherTab.SetInt(SETTING_KEY, 0);
+    const bool settingStored = !otherTab.SaveProblem();
+    store.Reload();
+    FuzzRun::Require(!settingStored || store.GetInt(SETTING_KEY) == 0,
+                     "a setting the other tab stored is not seen after the storage event");
+    if (!store.SaveProblem()) RequireSessionKept(storage, settingStored);
     return 0;
 }
