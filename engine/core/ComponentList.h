@@ -9,6 +9,11 @@
 // Walks go by the components' sequence numbers, not by position, so a hook may add or remove
 // entries while a walk runs: an entry added ahead of the walk is reached in the same walk, one
 // removed before the walk reaches it is not, and nothing is reached twice.
+//
+// A removal only clears its entry, and the cleared entries are swept out together once they are
+// as many as the live ones: a level of many thousand components switches each off, starts or
+// destroys it in constant time on average, where closing the gap at once would move the whole
+// list every time.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -23,16 +28,21 @@ public:
     // Adds `component` with its sequence number; nothing happens when it is listed already.
     void Insert(Component& component, uint64_t sequence) {
         const auto at = LowerBound(sequence);
-        if (at != _entries.end() && at->sequence == sequence) return;
+        if (at != _entries.end() && at->sequence == sequence) {
+            if (at->component) return;
+            at->component = &component;
+            --_cleared;
+            return;
+        }
         _entries.insert(at, Entry{sequence, &component});
         ++_version;
     }
     // Removes the entry of that sequence number, if there is one.
     void Remove(uint64_t sequence) {
         const auto at = LowerBound(sequence);
-        if (at == _entries.end() || at->sequence != sequence) return;
-        _entries.erase(at);
-        ++_version;
+        if (at == _entries.end() || at->sequence != sequence || !at->component) return;
+        at->component = nullptr;
+        if (++_cleared * 2 > _entries.size()) SweepCleared();
     }
 
     // Calls `visit` for every entry in sequence order, up to (not including) `below`; see above
@@ -50,17 +60,23 @@ public:
             if (next >= _entries.size() || _entries[next].sequence >= below) return;
             const Entry entry = _entries[next++];
             reached = entry.sequence;
-            visit(*entry.component);
+            if (entry.component) visit(*entry.component);
         }
     }
 
-    size_t Size() const { return _entries.size(); }
+    size_t Size() const { return _entries.size() - _cleared; }
 
 private:
     struct Entry {
         uint64_t sequence;
-        Component* component;
+        Component* component;  // none once removed, until the entry is swept out
     };
+
+    void SweepCleared() {
+        std::erase_if(_entries, [](const Entry& e) { return !e.component; });
+        _cleared = 0;
+        ++_version;
+    }
 
     std::vector<Entry>::iterator LowerBound(uint64_t sequence) {
         return std::lower_bound(_entries.begin(), _entries.end(), sequence,
@@ -72,7 +88,8 @@ private:
     }
 
     std::vector<Entry> _entries;  // sorted by sequence
-    uint64_t _version = 0;        // bumped by every change, so a walk knows to find its place again
+    size_t _cleared = 0;          // entries removed but not yet swept out
+    uint64_t _version = 0;        // bumped by every move of entries, so a walk knows to find its place again
 };
 
 }  // namespace Engine

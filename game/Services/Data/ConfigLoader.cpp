@@ -7,6 +7,7 @@
 #include "Services/Data/ConfigRules.h"
 #include "Services/Data/ConfigSchema.h"
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 
@@ -19,6 +20,42 @@ void MergeRecord(const nlohmann::json& object, T& record, const std::string& sou
     ConfigReader::ReadRecord(object, source, "", merged, Describe);
     record = std::move(merged);
 }
+
+// Walks a document's syntax without building it, refusing it as soon as it opens an array or an
+// object deeper than MAX_NESTING; a syntax error ends the walk where the parser would report it.
+class NestingCheck final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit NestingCheck(const std::string& source) : _source(source) {}
+
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Open() {
+        if (_depth >= ConfigLoader::MAX_NESTING)
+            throw ConfigError(_source + ": nests deeper than " + std::to_string(ConfigLoader::MAX_NESTING) + " levels");
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    const std::string& _source;
+    int _depth = 0;
+};
 
 }  // namespace
 
@@ -55,17 +92,15 @@ nlohmann::json ConfigLoader::ReadJsonFile(const std::filesystem::path& file) {
 
 // The parser itself keeps its own stack, but copying or comparing a document recurses once per
 // level, so a document nested a few hundred thousand deep would overflow the program's stack long
-// after it parsed. Nesting is refused while parsing, before any such step.
+// after it parsed: nesting is refused by a walk over the syntax first, in the order the parser
+// meets it, so whichever of a syntax error and a too deep nesting comes first is the one reported.
+// (The parser's own per-value callback would do it in one pass, but it rescans the enclosing
+// array at the end of every object in it: a list of n objects would cost n * n.)
 nlohmann::json ConfigLoader::ParseJson(std::string_view text, const std::string& source) {
-    const auto refuseDeepNesting = [&source](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        const bool opens =
-            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= MAX_NESTING)
-            throw ConfigError(source + ": nests deeper than " + std::to_string(MAX_NESTING) + " levels");
-        return true;
-    };
     try {
-        return nlohmann::json::parse(text, refuseDeepNesting);
+        NestingCheck nesting(source);
+        nlohmann::json::sax_parse(text, &nesting);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
         // A syntax error, or a number too large for a double (out_of_range, not parse_error).
         throw ConfigError(source + ": not valid JSON: " + error.what());
