@@ -41,8 +41,9 @@ SimCommand::SimCommand(CLI::App& app) {
     auto* scene =
         _command->add_option("--scene", _sceneName, "Scene of the game to play (Boot: the whole application)");
     scenario->excludes(scene);
-    _command->add_option("--player", _player, "Who plays the player's race: idle or auto")
-        ->check(CLI::IsMember({"idle", "auto"}));
+    _command->add_option("--player", _player, "Who plays the player's race: idle, auto or stdio (a program)")
+        ->check(CLI::IsMember({"idle", "auto", "stdio"}));
+    _protocol.emplace(*_command, _player);
     ProfileOption::Add(*_command, _profile);
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
@@ -63,7 +64,9 @@ int SimCommand::Run(bool verbose) const {
         if (_screenshotFile) FontOption::Check(_fontFile);
         Simulation::Scenario scenario = ReadScenario();
         ApplyOverrides(scenario);
+        const auto protocol = _protocol->Start(scenario);
         Simulation::ScenarioRunner runner(std::move(scenario));
+        if (protocol) runner.SetProtocol(protocol->Game.get());
         runner.SetLogEcho(verbose);
         if (_dataDirectory) runner.SetDataDirectory(*_dataDirectory);
         InterruptSignals::Catch();
@@ -94,7 +97,8 @@ int SimCommand::Run(bool verbose) const {
             screenshotOutput->Finish();
         }
         // Standard output carries JSON alone when a trace or the statistics go there.
-        const bool jsonOnStandardOutput = _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT;
+        const bool jsonOnStandardOutput =
+            _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT || _protocol->UsesStandardOutput();
         summary.Print(jsonOnStandardOutput ? std::cerr : std::cout);
         if (traceOutput) traceOutput->Finish();
         if (statsOutput) {
@@ -129,6 +133,8 @@ int SimCommand::Run(bool verbose) const {
 void SimCommand::CheckOutputs() const {
     if (_traceFile == STANDARD_OUTPUT && _statsFile == STANDARD_OUTPUT)
         throw OutputTargets::Refusal("--trace - and --stats -: only one of them can go to standard output");
+    if (_protocol->UsesStandardOutput() && (_traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT))
+        throw OutputTargets::Refusal("--trace - and --stats -: standard output carries the bot protocol");
     OutputTargets targets;
     targets.KeepPlayerData(_dataDirectory);
     if (_scenarioFile) targets.KeepInput("the scenario file itself", *_scenarioFile);
@@ -153,6 +159,7 @@ void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
         if (!scenes)
             throw Simulation::ScenarioError(
                 "--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        // A program on the protocol plays through gestures of its own; the scene run's player stays idle.
         scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
     if (scenes && scenes->Player == Simulation::ScenarioPlayer::AUTO)

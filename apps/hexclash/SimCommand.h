@@ -2,14 +2,16 @@
 // `hexclash sim`: plays a scenario file, or one of the game's scenes, headless and prints a short
 // summary, or writes the run's trace as JSON Lines to a file or to standard output.
 //
-//   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto [--profile NAME]] [--data-dir DIR]
+//   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto|stdio [--profile NAME]] [--data-dir DIR]
+//                [--bot stdio] [--player-cmd CMD] [--bot-cmd CMD] [--decision-interval S] [--answer-timeout S]
 //                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
 //                [--seed N] [--dt S] [--duration S]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
 // player's race besides the scenario's own touches, and --profile how the autoplayer plays (strong,
-// steady, casual or novice, tuned in the assets' player_profiles.json; strong by default). --data-dir keeps the preferences and the log
+// steady, casual or novice, tuned in the assets' player_profiles.json; strong by default). With
+// --player stdio or --bot stdio a program plays that race on the bot protocol (ProtocolOptions). --data-dir keeps the preferences and the log
 // file of a scene run there, so progress carries over to the next run. --stats writes the
 // statistics of the run as JSON (result, game time, frames, units and nodes per race once a
 // second). --seed, --dt and --duration override the scenario's own values. The summary goes to
@@ -21,6 +23,7 @@
 // a run, 2 for a bad scenario or command line or a refused output (one line on standard error
 // naming the problem), 1 when the game's own assets, the interface font, the data directory or an
 // output cannot be used or written.
+#include "ProtocolOptions.h"
 #include "Simulation/Scenario/Scenario.h"
 
 #include <CLI/CLI.hpp>
@@ -58,4 +61,5 @@ private:
     std::optional<uint32_t> _seed;
     std::optional<double> _dt;
     std::optional<double> _duration;
+    std::optional<ProtocolOptions> _protocol;  // after _player, which it reads
 };

@@ -87,18 +87,20 @@ RunSummary ScenarioRunner::RunScenes(Engine::World& world, const SceneScenario& 
     Engine::GameObject& driverObject = world.CreateObject("ScenarioDriver");
     driverObject.MarkSurvivesSceneLoad();
     driverObject.AddComponent<ScenarioFrameDriver>().SetActions(actions);
-    SceneRun scenes(scenario, _scenario.Seed, actions, _trace);
+    SceneRun scenes(scenario, _scenario.Seed, actions, _trace, _protocol);
     scenes.Start();
 
     RunSummary summary = Heading();
     RunFrames(world, actions, summary, [&] {
         scenes.AfterFrame();
+        if (_protocol && _protocol->Error()) throw ScenarioError(*_protocol->Error());
         return scenario.StopWhenDecided && scenes.IsDecided();
     });
     summary.EndTime = world.GetClock().nowSeconds;
     summary.SendRequests = actions.SendRequests();
     summary.UpgradeRequests = actions.UpgradeRequests();
     scenes.FillIn(summary);
+    if (_protocol) _protocol->Finish(summary.Levels.empty() ? std::nullopt : summary.Levels.front().Winner);
     if (_dataDirectory)
         summary.UnsavedProgress = Services::Data::Player::ProgressStore::UnsavedProgress(world, *_dataDirectory);
     if (_trace) {

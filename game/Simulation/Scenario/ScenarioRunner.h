@@ -11,6 +11,7 @@
 //
 // A scene run keeps its preferences and its log file in the data directory when one is given, so
 // progress carries from one run to the next; without one they live in memory and start afresh.
+#include "Simulation/Protocol/ProtocolGame.h"
 #include "Simulation/Scenario/RunSummary.h"
 #include "Simulation/Scenario/Scenario.h"
 #include "Simulation/Trace/TraceWriter.h"
@@ -42,6 +43,10 @@ public:
     // Asked after every frame; once it answers true the run ends with that frame, as if its time
     // were up, and its summary and the trace's "end" line say it was interrupted.
     void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
+    // Programs play races of a scene run on the protocol; a broken contract ends the run with a
+    // ScenarioError naming the program and its line, and the end of the run gives each program
+    // its last line.
+    void SetProtocol(ProtocolGame* protocol) { _protocol = protocol; }
 
     // Throws ScenarioError when the map cannot be set up or an action names a node the map of
     // its level does not have, Engine::PrefsStoreError (a std::runtime_error) when the data
@@ -69,6 +74,7 @@ private:
     std::optional<std::filesystem::path> _dataDirectory;
     std::function<void(Engine::World&)> _lastFrameView;
     std::function<bool()> _stopRequested;
+    ProtocolGame* _protocol = nullptr;
 };
 
 }  // namespace Simulation

@@ -28,8 +28,9 @@ double Now() { return Engine::World::Current().GetClock().nowSeconds; }
 
 }  // namespace
 
-SceneRun::SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace)
-    : _scenario(scenario), _seed(seed), _actions(actions), _trace(trace) {
+SceneRun::SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace,
+                   ProtocolGame* protocol)
+    : _scenario(scenario), _seed(seed), _actions(actions), _trace(trace), _protocol(protocol) {
     Engine::World& world = Engine::World::Current();
     if (_trace) {
         _haptics.emplace(*_trace);
@@ -59,7 +60,7 @@ void SceneRun::OnSceneLoaded(const std::string& name) {
     if (_screens) _screens->OnSceneLoaded();
     _process = FindInActiveScene<Gameplay::GameProcess>();
     if (!_process) return;
-    if (!_scenario.Bot) _process->SetBotEnabled(false);
+    if (!_scenario.Bot || (_protocol && _protocol->PlaysBot())) _process->SetBotEnabled(false);
     _process->OnInitializeEvent().Add(this, &SceneRun::TakeUpBuiltLevel);
 }
 
@@ -80,6 +81,7 @@ void SceneRun::TakeUpBuiltLevel() {
         map->GetGameObject()
             .AddComponent<AutoPlayer>(*map, _process->PlayerRace())
             .SetProfile(_scenario.AutoProfile, _seed);
+    if (_protocol) _protocol->TakeUpLevel(*map, *_process);
     if (_trace) {
         _mapTrace.emplace(*_trace, *map);
         if (Gameplay::AI::Bot* bot = _process->GetBot()) TraceBot(*bot);

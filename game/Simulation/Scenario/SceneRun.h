@@ -14,6 +14,7 @@
 #include "Simulation/Scenario/RunSampler.h"
 #include "Simulation/Scenario/RunSummary.h"
 #include "Simulation/Scenario/RunTally.h"
+#include "Simulation/Protocol/ProtocolGame.h"
 #include "Simulation/Scenario/Scenario.h"
 #include "Simulation/Trace/BusTrace.h"
 #include "Simulation/Trace/HapticsTrace.h"
@@ -34,8 +35,10 @@ namespace Simulation {
 class SceneRun {
 public:
     // In the current World, whose preference store is already the one to play with; `seed` is the
-    // run's, for the autoplayer's own draws.
-    SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace);
+    // run's, for the autoplayer's own draws. With `protocol`, programs play the races it seats on
+    // the first level (the bot's race instead of the house bot when it seats one).
+    SceneRun(const SceneScenario& scenario, uint32_t seed, ActionPlayer& actions, TraceWriter* trace,
+             ProtocolGame* protocol = nullptr);
     ~SceneRun();
     SceneRun(const SceneRun&) = delete;
     SceneRun& operator=(const SceneRun&) = delete;
@@ -58,6 +61,7 @@ private:
     uint32_t _seed;
     ActionPlayer& _actions;
     TraceWriter* _trace;
+    ProtocolGame* _protocol;
     std::optional<HapticsTrace> _haptics;
     std::optional<SoundTrace> _sounds;
     std::optional<ScreenTrace> _screens;

@@ -2,6 +2,7 @@
 // means adding one line here; until then its trace lines carry the class name alone.
 #include "Simulation/Trace/BusRecordJson.h"
 
+#include "Gameplay/Map/RefusalNames.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Events/GameEvents.h"
 #include "Simulation/Trace/TraceWriter.h"
@@ -38,18 +39,9 @@ std::string_view Name(Gameplay::UI::Tutorial::TutorialType type) {
     return index < names.size() ? names[index] : std::string_view("UNKNOWN");
 }
 
-std::string_view Name(Gameplay::Map::SendRefusal reason) {
-    constexpr std::array<std::string_view, 7> names{"NONE",         "NOT_OWN_NODE",     "BASE_LEVEL", "TOO_FEW_UNITS",
-                                                    "COOLING_DOWN", "TARGET_IS_SOURCE", "NO_PATH"};
-    const auto index = static_cast<size_t>(reason);
-    return index < names.size() ? names[index] : std::string_view("UNKNOWN");
-}
+std::string_view Name(Gameplay::Map::SendRefusal reason) { return Services::Data::NameOf(reason); }
 
-std::string_view Name(Gameplay::Map::UpgradeRefusal reason) {
-    constexpr std::array<std::string_view, 5> names{"NONE", "NOT_OWN_NODE", "BASE_LEVEL", "TOP_LEVEL", "TOO_FEW_UNITS"};
-    const auto index = static_cast<size_t>(reason);
-    return index < names.size() ? names[index] : std::string_view("UNKNOWN");
-}
+std::string_view Name(Gameplay::Map::UpgradeRefusal reason) { return Services::Data::NameOf(reason); }
 
 class FieldTable {
 public:
