@@ -24,7 +24,7 @@ ProtocolTurns::ProtocolTurns(ProtocolGame& game, Gameplay::Map::MapController& m
 
 void ProtocolTurns::AddRace(ProtocolSeat& seat, Gameplay::Units::RaceType race,
                             Gameplay::Player::TouchInputHandler& input) {
-    _turns.push_back({&seat, race, std::make_unique<ProtocolHand>(*_board.Map(), input, race, TouchSettings()), Now()});
+    _turns.push_back({&seat, race, std::make_unique<ProtocolHand>(*_board.Map(), input, race, TouchSettings()), std::nullopt});
 }
 
 void ProtocolTurns::OnFrame() {
@@ -34,7 +34,7 @@ void ProtocolTurns::OnFrame() {
     const double interval = _game.GetTiming().DecisionInterval;
     for (Turn& turn : _turns) {
         turn.Hand->Step(now);
-        if (!turn.Hand->IsIdle() || now < turn.NextDecision || !turn.Seat->IsPlaying()) continue;
+        if (!turn.Hand->IsIdle() || now < turn.NextDecision.value_or(now) || !turn.Seat->IsPlaying()) continue;
         try {
             turn.Seat->Decide(_board, *turn.Hand, turn.Race, now);
         } catch (const ProtocolSeat::Error& error) {
@@ -42,7 +42,8 @@ void ProtocolTurns::OnFrame() {
             return;
         }
         // The next mark of the interval after now, counted from the first decision point.
-        turn.NextDecision += interval * std::max(1.0, std::floor((now - turn.NextDecision) / interval) + 1.0);
+        const double mark = turn.NextDecision.value_or(now);
+        turn.NextDecision = mark + interval * std::max(1.0, std::floor((now - mark) / interval) + 1.0);
         turn.Hand->Step(now);
     }
 }

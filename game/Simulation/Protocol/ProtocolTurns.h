@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Simulation {
@@ -35,7 +36,7 @@ private:
         ProtocolSeat* Seat;
         Gameplay::Units::RaceType Race;
         std::unique_ptr<ProtocolHand> Hand;
-        double NextDecision;
+        std::optional<double> NextDecision;  // none before the first, which comes at once
     };
 
     ProtocolGame& _game;
