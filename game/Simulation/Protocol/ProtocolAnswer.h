@@ -7,7 +7,7 @@
 // be one JSON object of this form and nothing else, every node a whole number naming a node of
 // the map, at most MAX_ACTIONS actions of at most MAX_SOURCES sources each; an unknown field is
 // refused (a send's "share" among them: version 1 sends the game's own share). Nesting is
-// bounded while parsing and the channel bounds the line, so no answer costs more than a small,
+// checked before parsing and the channel bounds the line, so no answer costs more than a small,
 // fixed amount to refuse.
 #include <stdexcept>
 #include <string_view>

@@ -55,6 +55,27 @@ std::pair<long long, long long> Axial(const MapNode& node) {
 
 ProtocolBoard::ProtocolBoard(Gameplay::Map::MapController& map)
     : _map(map), _jumpSeconds(map.TransferSeconds(1, 1)), _cooldownEnds(map.Nodes().size(), 0.0) {
+    for (size_t i = 0; i < map.Nodes().size(); ++i) {
+        const MapNode& node = *map.Nodes()[i];
+        const auto [q, r] = Axial(node);
+        std::string& head = _nodeHeads.emplace_back(i ? ", {\"id\": " : "{\"id\": ");
+        Append(head, static_cast<long long>(i));
+        head += ", \"q\": ";
+        Append(head, q);
+        head += ", \"r\": ";
+        Append(head, r);
+        head += ", \"kind\": ";
+        AppendName(head, node.Type() == Gameplay::Map::NodeType::BUILD ? "BUILD" : "TRANSIT");
+        head += ", \"owner\": ";
+        std::string& tail = _nodeTails.emplace_back(", \"neighbours\": [");
+        bool first = true;
+        for (const Gameplay::Map::INode& neighbour : node.Neighbours()) {
+            if (!first) tail += ", ";
+            first = false;
+            Append(tail, neighbour.Index());
+        }
+        tail += "]}";
+    }
     for (size_t i = 0; i < map.Nodes().size(); ++i)
         map.Nodes()[i]->ChangeRestoreTimeEvent().Add(this, [this, i](int seconds) { _cooldownEnds[i] = Now() + seconds; });
     map.UnitLaunched().Add(this, [this](int from, int to, RaceType race, Gameplay::Units::WarriorLevel) {
@@ -120,16 +141,7 @@ void ProtocolBoard::WriteNodes(std::string& line, double now) {
     const std::vector<MapNode*>& nodes = _map->Nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         const MapNode& node = *nodes[i];
-        const auto [q, r] = Axial(node);
-        line += i ? ", {\"id\": " : "{\"id\": ";
-        Append(line, static_cast<long long>(i));
-        line += ", \"q\": ";
-        Append(line, q);
-        line += ", \"r\": ";
-        Append(line, r);
-        line += ", \"kind\": ";
-        AppendName(line, node.Type() == Gameplay::Map::NodeType::BUILD ? "BUILD" : "TRANSIT");
-        line += ", \"owner\": ";
+        line += _nodeHeads[i];
         AppendName(line, Services::Data::NameOf(node.MyOwner()));
         line += ", \"units\": ";
         Append(line, node.UnitCount());
@@ -143,14 +155,7 @@ void ProtocolBoard::WriteNodes(std::string& line, double now) {
         AppendBool(line, _map->CheckSender(node, node.MyOwner()) == Gameplay::Map::SendRefusal::NONE);
         line += ", \"can_upgrade\": ";
         AppendBool(line, node.IsCanUpgrade());
-        line += ", \"neighbours\": [";
-        bool first = true;
-        for (const Gameplay::Map::INode& neighbour : node.Neighbours()) {
-            if (!first) line += ", ";
-            first = false;
-            Append(line, neighbour.Index());
-        }
-        line += "]}";
+        line += _nodeTails[i];
     }
     line += ']';
 }

@@ -67,6 +67,9 @@ private:
     Engine::Ref<Gameplay::Map::MapController> _map;
     double _jumpSeconds;
     std::vector<double> _cooldownEnds;  // by node: game time its cool-down ends
+    // By node, what never changes in a level: its line up to its owner, and its neighbours on.
+    std::vector<std::string> _nodeHeads;
+    std::vector<std::string> _nodeTails;
     std::vector<Flight> _flights;       // by launch time
     std::vector<Flight> _grouped;       // room for the transfers of one line
 };
