@@ -13,6 +13,7 @@
 #include "OutputFile.h"
 #include "OutputTargets.h"
 #include "ProfileOption.h"
+#include "ReplayOption.h"
 #include "Services/Data/ConfigError.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -56,17 +57,25 @@ SimCommand::SimCommand(CLI::App& app) {
         ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
         ->check(NumberCheck::Between(0.0, Simulation::Scenario::MAX_DURATION));
+    ReplayOption::AddToSim(*_command, _recordFile, _replayFile);
 }
 
 int SimCommand::Run(bool verbose) const {
     try {
         CheckOutputs();
         if (_screenshotFile) FontOption::Check(_fontFile);
-        Simulation::Scenario scenario = ReadScenario();
-        ApplyOverrides(scenario);
+        std::optional<ReplayOption::SimReplay> replay;
+        if (_replayFile) replay.emplace(*_replayFile);
+        Simulation::Scenario scenario = replay ? replay->Scenario() : ChosenScenario();
+        if (_recordFile && _protocol->IsUsed())
+            throw Simulation::ScenarioError("--record: a race played on the bot protocol is not kept in a replay");
+        std::optional<ReplayOption::SimRecording> recording;
+        if (_recordFile) recording.emplace(*_recordFile, scenario);
         const auto protocol = _protocol->Start(scenario);
         Simulation::ScenarioRunner runner(std::move(scenario));
         if (protocol) runner.SetProtocol(protocol->Game.get());
+        if (recording) runner.SetBeforeFrame([&recording](Engine::World& world) { recording->BeforeFrame(world); });
+        if (replay) runner.SetBeforeFrame([&replay](Engine::World& world) { replay->BeforeFrame(world); });
         runner.SetLogEcho(verbose);
         if (_dataDirectory) runner.SetDataDirectory(*_dataDirectory);
         InterruptSignals::Catch();
@@ -101,6 +110,7 @@ int SimCommand::Run(bool verbose) const {
             _traceFile == STANDARD_OUTPUT || _statsFile == STANDARD_OUTPUT || _protocol->UsesStandardOutput();
         summary.Print(jsonOnStandardOutput ? std::cerr : std::cout);
         if (traceOutput) traceOutput->Finish();
+        if (recording) recording->Finish();
         if (statsOutput) {
             statsOutput->Stream() << summary.StatsJson().dump(2) << '\n';
             statsOutput->Finish();
@@ -114,6 +124,9 @@ int SimCommand::Run(bool verbose) const {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
     } catch (const OutputTargets::Refusal& error) {
+        std::cerr << "hexclash sim: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
+    } catch (const Services::Replay::ReplayError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
     } catch (const FontOption::Error& error) {
@@ -138,10 +151,17 @@ void SimCommand::CheckOutputs() const {
     OutputTargets targets;
     targets.KeepPlayerData(_dataDirectory);
     if (_scenarioFile) targets.KeepInput("the scenario file itself", *_scenarioFile);
+    ReplayOption::CheckOutputs(targets, _recordFile, _replayFile);
     if (_fontFile) targets.KeepInput("the --font file", *_fontFile);
     if (_traceFile) targets.ClaimStream("--trace", *_traceFile);
     if (_statsFile) targets.ClaimStream("--stats", *_statsFile);
     if (_screenshotFile) targets.ClaimPng("--screenshot", *_screenshotFile);
+}
+
+Simulation::Scenario SimCommand::ChosenScenario() const {
+    Simulation::Scenario scenario = ReadScenario();
+    ApplyOverrides(scenario);
+    return scenario;
 }
 
 Simulation::Scenario SimCommand::ReadScenario() const {

@@ -5,7 +5,8 @@
 //   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto|stdio [--profile NAME]] [--data-dir DIR]
 //                [--bot stdio] [--player-cmd CMD] [--bot-cmd CMD] [--decision-interval S] [--answer-timeout S]
 //                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
-//                [--seed N] [--dt S] [--duration S]
+//                [--seed N] [--dt S] [--duration S] [--record FILE]
+//   hexclash sim --replay FILE [--data-dir DIR] [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
@@ -47,6 +48,8 @@ private:
     void CheckOutputs() const;
     Simulation::Scenario ReadScenario() const;
     void ApplyOverrides(Simulation::Scenario& scenario) const;
+    // The scenario read, with the command line over it.
+    Simulation::Scenario ChosenScenario() const;
 
     CLI::App* _command;
     std::optional<std::string> _scenarioFile;
@@ -62,4 +65,6 @@ private:
     std::optional<double> _dt;
     std::optional<double> _duration;
     std::optional<ProtocolOptions> _protocol;  // after _player, which it reads
+    std::optional<std::string> _recordFile;
+    std::optional<std::string> _replayFile;
 };

@@ -18,6 +18,7 @@ InputSystem::~InputSystem() = default;
 void InputSystem::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
     if (phase == TouchPhase::Stationary) return;
     _queue.push_back({fingerId, phase, position});
+    if (_queueObserver) _queueObserver(fingerId, phase, position);
 }
 
 void InputSystem::SetUiHitTest(std::function<bool(glm::vec2)> hitTest) { _uiHitTest = std::move(hitTest); }

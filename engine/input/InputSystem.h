@@ -27,6 +27,10 @@ public:
     void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
     // Asked once per touch, when it begins: is this point over a user-interface element?
     void SetUiHitTest(std::function<bool(glm::vec2)> hitTest);
+    // Told of every event queued (a Stationary one is never queued), as it is queued: a
+    // recording of what the input received. None by default.
+    using QueueObserver = std::function<void(int fingerId, TouchPhase phase, glm::vec2 position)>;
+    void SetQueueObserver(QueueObserver observer) { _queueObserver = std::move(observer); }
 
     // Step 2 of the frame: makes the touches queued since the last frame current.
     void BeginFrame();
@@ -57,6 +61,7 @@ private:
     std::vector<QueuedEvent> _queue;
     std::vector<FrameMark> _marks;  // reused each frame
     std::function<bool(glm::vec2)> _uiHitTest;
+    QueueObserver _queueObserver;
 };
 
 }  // namespace Engine

@@ -83,6 +83,10 @@ bool SdlWindow::PumpEvents() {
 }
 
 void SdlWindow::Handle(const SDL_Event& event) {
+    const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                         event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
+                         event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION;
+    if (pointer && !_pointerInput) return;
     switch (event.type) {
     case SDL_QUIT: _open = false; break;
     case SDL_MOUSEBUTTONDOWN:
@@ -167,7 +171,10 @@ void SdlWindow::PlayFrame() {
     ApplyVSync();
     const float dt = static_cast<float>(static_cast<double>(frameStart - _lastFrameStart) / frequency);
     _lastFrameStart = frameStart;
-    _world.Step(std::min(dt, kMaxFrameTime));
+    if (_frameStep)
+        _frameStep(std::min(dt, kMaxFrameTime));
+    else
+        _world.Step(std::min(dt, kMaxFrameTime));
     SDL_RenderPresent(_renderer);
     _stats.busySeconds += static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     ++_stats.frames;

@@ -54,6 +54,14 @@ public:
     // Between a window and the whole screen (at the desktop's resolution, still letterboxed).
     void ToggleFullscreen();
 
+    // Each frame calls `step` with the measured frame time instead of stepping the World by it
+    // (a run on a fixed step, a replay stepping several frames or none). It draws through the
+    // World's Step, or through the renderer itself on a frame it does not step.
+    void SetFrameStep(std::function<void(float measuredDt)> step) { _frameStep = std::move(step); }
+    // Whether the mouse and fingers reach the World's touches (they do by default; a replay
+    // plays recorded ones instead).
+    void SetPointerInput(bool enabled) { _pointerInput = enabled; }
+
     // Pulses go to `device` instead of the window's rumble (the browser's vibration call).
     void UseHaptics(HapticsDevice& device) { _hapticsInUse = &device; }
 
@@ -83,6 +91,8 @@ private:
     TouchTranslator _touches;
     std::function<void(const std::string&)> _keyHandler;
     std::function<void()> _focusLostHandler;
+    std::function<void(float)> _frameStep;
+    bool _pointerInput = true;
     bool _open = true;
     bool _vsync = false;
     bool _fullscreen = false;

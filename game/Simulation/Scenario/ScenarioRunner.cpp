@@ -115,6 +115,7 @@ void ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions
                                AfterFrame afterFrame) const {
     const long long frames = FrameCount(_scenario.Duration, _scenario.Dt);
     for (summary.Frames = 0; summary.Frames < frames;) {
+        if (_beforeFrame) _beforeFrame(world);
         world.Step(static_cast<float>(_scenario.Dt));
         ++summary.Frames;
         if (actions.Error()) throw ScenarioError(_scenario.Source + ": " + *actions.Error());

@@ -40,6 +40,9 @@ public:
     // Called with the run's World after its last frame, before the World goes (to draw a picture
     // of how the run ended, say).
     void SetLastFrameView(std::function<void(Engine::World&)> view) { _lastFrameView = std::move(view); }
+    // Called with the run's World before every frame, the first included (a replay queues the
+    // touches of the frame there, a recorder starts watching).
+    void SetBeforeFrame(std::function<void(Engine::World&)> beforeFrame) { _beforeFrame = std::move(beforeFrame); }
     // Asked after every frame; once it answers true the run ends with that frame, as if its time
     // were up, and its summary and the trace's "end" line say it was interrupted.
     void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
@@ -73,6 +76,7 @@ private:
     bool _posesEveryFrame = false;
     std::optional<std::filesystem::path> _dataDirectory;
     std::function<void(Engine::World&)> _lastFrameView;
+    std::function<void(Engine::World&)> _beforeFrame;
     std::function<bool()> _stopRequested;
     ProtocolGame* _protocol = nullptr;
 };
