@@ -9,6 +9,8 @@
 #include "OutputError.h"
 #include "OutputFile.h"
 #include "OutputTargets.h"
+#include "ReplayOption.h"
+#include "ReplayViewer.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
@@ -32,6 +34,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -95,6 +98,7 @@ PlayCommand::PlayCommand(CLI::App& app) {
     screenshot->needs("--frames");
     _command->add_option("--size", _size, "Window or screenshot size in pixels, WIDTHxHEIGHT (e.g. 1600x900)")
         ->check([](const std::string& text) { return ParseSize(text) ? std::string() : SIZE_RULE; });
+    ReplayOption::AddToPlay(*_command, _recordFile, _replayFile);
 }
 
 std::pair<int, int> PlayCommand::Size(int defaultWidth, int defaultHeight) const {
@@ -106,13 +110,29 @@ int PlayCommand::Run(bool verbose) const {
     try {
         CheckOutputs();
         FontOption::Check(_fontFile);
+        if (_replayFile) return PlayReplay();
         Engine::World world;
         world.GetLogger().SetEcho(verbose);
         UsePreferences(world);
         Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
         CheckScene(world.Scenes());
+        std::optional<Services::Replay::ReplayRecorder> recorder;
+        if (_recordFile) {
+            Services::Replay::Replay heading;
+            heading.Scene = _sceneName;
+            heading.Seed = std::random_device()();
+            heading.Dt = ReplayOption::WINDOW_FRAME_TIME;
+            ReplayOption::Seed(heading.Seed);
+            recorder.emplace(world, heading);
+        }
         world.Scenes().LoadScene(_sceneName);
-        return IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world);
+        const int status =
+            IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world, nullptr, recorder ? &*recorder : nullptr);
+        if (recorder) {
+            ReplayOption::Save(*_recordFile, recorder->Finish());
+            std::cout << "kept the replay of " << _sceneName << " in " << *_recordFile << '\n';
+        }
+        return status;
     } catch (const PlayError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return error.status;
@@ -125,6 +145,9 @@ int PlayCommand::Run(bool verbose) const {
     } catch (const OutputError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::FAILURE;
+    } catch (const Services::Replay::ReplayError& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
     } catch (const AssetsOption::Error& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
@@ -136,11 +159,12 @@ int PlayCommand::Run(bool verbose) const {
 
 // Before anything is opened: the picture may not replace the player's files or the font.
 void PlayCommand::CheckOutputs() const {
-    if (!IsScreenshotRun()) return;
+    if (!IsScreenshotRun() && !_recordFile) return;
     OutputTargets targets;
     targets.KeepPlayerData(_dataDirectory);
     if (_fontFile) targets.KeepInput("the --font file", *_fontFile);
-    targets.ClaimPng("--screenshot", *_screenshotFile);
+    ReplayOption::CheckOutputs(targets, _recordFile, _replayFile);
+    if (IsScreenshotRun()) targets.ClaimPng("--screenshot", *_screenshotFile);
 }
 
 void PlayCommand::CheckScene(const Engine::SceneManager& scenes) const {
@@ -175,7 +199,27 @@ void PlayCommand::UsePreferences(Engine::World& world) const {
     }
 }
 
-int PlayCommand::PlayInWindow(Engine::World& world) const {
+// A replay plays in a World of its own whose preferences stay in memory: the player's progress,
+// settings and log are never touched.
+int PlayCommand::PlayReplay() const {
+    Services::Replay::ReplayPlayer player(Services::Replay::ReplayFile::Load(*_replayFile));
+    const Services::Replay::Replay& replay = player.Played();
+    Engine::World world;
+    Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
+    if (!world.Scenes().IsRegistered(replay.Scene))
+        throw Services::Replay::ReplayError(*_replayFile + ": scene " + replay.Scene + " is not a scene of this game");
+    ReplayOption::Seed(replay.Seed);
+    player.ApplySettings();
+    world.Scenes().LoadScene(replay.Scene);
+    std::cout << fmt::format("replay of {0}: {1} frames, {2:.1f} s (seed {3}); Space pauses, 1, 2 and 4 set the speed\n",
+                             replay.Scene, replay.Frames, static_cast<double>(replay.Frames) * replay.Dt, replay.Seed)
+              << std::flush;
+    ReplayViewer viewer(world, player, std::cout);
+    return PlayInWindow(world, &viewer, nullptr);
+}
+
+int PlayCommand::PlayInWindow(Engine::World& world, ReplayViewer* viewer,
+                              Services::Replay::ReplayRecorder* recorder) const {
     std::unique_ptr<Engine::SdlWindow> window;
     try {
         Engine::WindowSettings settings;
@@ -190,21 +234,32 @@ int PlayCommand::PlayInWindow(Engine::World& world) const {
     Engine::SdlUiPainter painter(FontOption::File(_fontFile));
     window->SceneRenderer().SetOverlayPainter(&painter);
     const SoundOfTheWindow sound(world.GetAudio());
-    window->SetKeyHandler([&window](const std::string& key) {
-        if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    // A pause asked for by a key or by the window losing focus is no touch: a recording notes it.
+    const auto pause = [recorder] {
+        if (recorder) recorder->NotePause();
+        Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    };
+    window->SetKeyHandler([&window, &pause, viewer](const std::string& key) {
         if (key == "F11") window->ToggleFullscreen();
+        if (viewer) viewer->OnKey(key);
+        else if (key == "Escape") pause();
     });
-    window->SetFocusLostHandler([] {
-        if (!Engine::Time::IsPaused())
-            Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    window->SetFocusLostHandler([&pause, viewer] {
+        if (!viewer && !Engine::Time::IsPaused()) pause();
     });
+    if (viewer) {
+        window->SetPointerInput(false);
+        window->SetFrameStep([viewer](float) { viewer->Frame(); });
+    } else if (recorder) {
+        window->SetFrameStep([&world](float) { world.Step(ReplayOption::WINDOW_FRAME_TIME); });
+    }
     const Engine::FrameLoopStats stats = window->Run(_frames.value_or(0));
     window->SceneRenderer().SetOverlayPainter(nullptr);
     if (_frames)
         std::cout << fmt::format(
             "played {0} frames of {1} in {2:.2f} s: {3:.1f} frames per second, {4:.2f} ms of "
             "work per frame\n",
-            stats.frames, _sceneName, stats.seconds, stats.FramesPerSecond(), stats.BusyMillisecondsPerFrame());
+            stats.frames, viewer ? "a replay" : _sceneName, stats.seconds, stats.FramesPerSecond(), stats.BusyMillisecondsPerFrame());
     return ExitStatus::OK;
 }
 

@@ -69,9 +69,14 @@ void SimRecording::BeforeFrame(Engine::World& world) {
     if (!_recorder) _recorder.emplace(world, _heading);
 }
 
+void SimRecording::Stop() {
+    if (_recorder) _recorded = _recorder->Finish();
+    _recorder.reset();
+}
+
 void SimRecording::Finish() {
-    if (!_recorder) return;
-    Services::Replay::ReplayFile::Write(_output->Stream(), _recorder->Finish());
+    if (!_recorded) return;
+    Services::Replay::ReplayFile::Write(_output->Stream(), *_recorded);
     _output->Finish();
 }
 

@@ -40,11 +40,15 @@ public:
     SimRecording(const std::string& file, const Simulation::Scenario& scenario);
     ~SimRecording();
     void BeforeFrame(Engine::World& world);
+    // After the last frame, while the run's World stands.
+    void Stop();
+    // Writes the file.
     void Finish();
 
 private:
     std::unique_ptr<OutputFile> _output;
     Services::Replay::Replay _heading;
+    std::optional<Services::Replay::Replay> _recorded;
     std::optional<Services::Replay::ReplayRecorder> _recorder;
 };
 

@@ -97,8 +97,11 @@ int SimCommand::Run(bool verbose) const {
             screenshot.emplace();
             painter.emplace(FontOption::File(_fontFile));
             screenshot->Renderer().SetOverlayPainter(&*painter);
-            runner.SetLastFrameView([&screenshot](Engine::World& world) { screenshot->Capture(world); });
         }
+        runner.SetLastFrameView([&screenshot, &recording](Engine::World& world) {
+            if (recording) recording->Stop();
+            if (screenshot) screenshot->Capture(world);
+        });
         const Simulation::RunSummary summary = runner.Run();
         if (screenshot) {
             screenshot->Renderer().SetOverlayPainter(nullptr);

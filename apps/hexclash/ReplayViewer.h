@@ -1,0 +1,34 @@
+#pragma once
+// A replay watched in the window: the recorded frames stepped at 1x, 2x or 4x (one, two or four
+// frames of the replay's time step for each frame of the window), or held while paused, and the
+// last frame held once the replay is over. Space pauses and resumes, 1, 2 and 4 set the speed.
+#include "Services/Replay/ReplayPlayer.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+class ReplayViewer {
+public:
+    // `report` is told when the replay is over.
+    ReplayViewer(Engine::World& world, Services::Replay::ReplayPlayer& player, std::ostream& report);
+
+    void OnKey(const std::string& key);
+    // One frame of the window.
+    void Frame();
+    int Speed() const { return _speed; }
+    bool IsPaused() const { return _paused; }
+
+private:
+    void Draw();
+
+    Engine::World& _world;
+    Services::Replay::ReplayPlayer& _player;
+    std::ostream& _report;
+    int _speed = 1;
+    bool _paused = false;
+    bool _reportedOver = false;
+};
