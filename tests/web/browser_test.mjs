@@ -8,8 +8,8 @@
 //   5. the page's sound waits for the player: its AudioContext is suspended, nothing mixed, until
 //      the first touch (the tap on Play), then it runs with the game's sound in it, held while
 //      the tab is hidden;
-//   6. one tab plays: a second tab of the game says it is already open in another tab and saves
-//      nothing, while the first takes in at once what another tab wrote and keeps it when it saves;
+//   6. one tab plays: a second tab of the game says it is already open in another tab and its win
+//      saves nothing; a win saved while another page writes the entry keeps that page's writes;
 //   7. the page installs and plays offline: its manifest and service worker are found, and with the
 //      server stopped a reload still draws the menu;
 //   8. a phone turned sideways mid-level shows "turn your phone" and the level pauses; turned
@@ -150,48 +150,55 @@ async function soundStartsOnTheFirstTouch(browser, play) {
 const ENTRY = "hexclash.prefs";
 const storedIn = async (page) => JSON.parse(await page.evaluate((entry) => localStorage.getItem(entry), ENTRY) ?? "{}");
 
-// Two tabs of the game at once. The first holds the game; the second is told so and saves nothing
-// of its play. Then a write from another tab (the second tab's page writing the entry itself, as
-// an older tab of the game would) records a win of the level the first tab read as its place and
-// moves the place on: the first tab's Play opens the next level, not the one it read at start,
-// and what the first tab saves keeps the other tab's keys.
+// Two tabs of the game at once. The first holds the game; the second is told so, and its
+// autoplayer's win of Level_01 saves nothing. Then, while the autoplayer wins Level_01 in a tab
+// that holds the game, a page of the same site that is not the game (its font licence, standing
+// for an older tab of the game) writes coins and a key of its own into the entry: the win's reward
+// is added to those coins, and the other page's key is kept.
+const won = (log, what) =>
+  waitFor(log, (l) => l.ev === "bus" && l.type === "GameCompletedEvent", 120, what).catch(() => null);
+
 async function oneTabPlays(browser) {
+  const other = await openPage(browser);
+  await other.page.goto(`${server.url}FONT-LICENSE.txt`);
   const first = await openPage(browser);
   await first.page.goto(`${server.url}index.html?trace`);
   await touchPointsOf(first.log, "MainMenu");
+  const before = await storedIn(other.page);
   const second = await openPage(browser);
-  await second.page.goto(`${server.url}index.html?trace`);
+  await second.page.goto(`${server.url}index.html?trace&player=auto&scene=Level_01`);
   const told = await waitFor(second.log, (l) => l.ev === "notice", 10, "the second tab's notice").catch(() => null);
   check(told?.message === "Progress is not being saved: the game is already open in another tab",
         "a second tab says the game is already open in another tab", told?.message ?? "no notice");
-  const before = await storedIn(second.page);
-  const played = await pressButton(second.page, second.log, "MainMenu", "play");
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  const after = await storedIn(second.page);
-  check(played && JSON.stringify(after) === JSON.stringify(before), "the second tab's play saves nothing",
-        `${played?.name ?? "no scene"}; stored ${JSON.stringify(after)}`);
-
-  // Another tab won the level the first tab would play: its record and the place after it.
-  const moved = await second.page.evaluate((entry) => {
-    const document = JSON.parse(localStorage.getItem(entry) ?? "{}");
-    const place = document.NextSceneName ?? 0;
-    document[`LevelRecord.Level_${String(place + 1).padStart(2, "0")}`] =
-      JSON.stringify({ best_time: 30, stars: 3, unlocked: false, won: true });
-    document.NextSceneName = place + 1;
-    document.OtherTabsMark = 7;
-    localStorage.setItem(entry, JSON.stringify(document));
-    return document.NextSceneName;
-  }, ENTRY);
-  await first.page.bringToFront();
-  const opened = await pressButton(first.page, first.log, "MainMenu", "play");
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  const merged = await storedIn(first.page);
-  check(opened && merged.NextSceneName === moved && merged.OtherTabsMark === 7,
-        "the first tab takes in what another tab wrote and keeps it when it saves",
-        `opened ${opened?.name ?? "no scene"}; stored ${JSON.stringify(merged)}`);
+  const secondWon = await won(second.log, "the second tab's win");
+  const afterSecond = await storedIn(other.page);
+  check(secondWon && JSON.stringify(afterSecond) === JSON.stringify(before), "the second tab's win saves nothing",
+        `stored ${JSON.stringify(afterSecond)}`);
   const errors = [...first.log.errors, ...second.log.errors];
   await second.page.close();
   await first.page.close();
+
+  const playing = await openPage(browser);
+  await playing.page.goto(`${server.url}index.html?trace&player=auto&scene=Level_01`);
+  await waitFor(playing.log, (l) => l.ev === "init", 30, "Level_01 to start");
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const coins = await other.page.evaluate((entry) => {
+    const document = JSON.parse(localStorage.getItem(entry) ?? "{}");
+    document.PlayerBank = (document.PlayerBank ?? 0) + 1000;
+    document.OtherPagesMark = 7;
+    localStorage.setItem(entry, JSON.stringify(document));
+    return document.PlayerBank;
+  }, ENTRY);
+  const playingWon = await won(playing.log, "the playing tab's win");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const merged = await storedIn(other.page);
+  const record = JSON.parse(merged["LevelRecord.Level_01"] ?? "{}");
+  check(playingWon && merged.PlayerBank === coins + 50 && merged.OtherPagesMark === 7 && record.won === true,
+        "a win saved while another page writes adds its reward to that page's coins and keeps its key",
+        `stored ${JSON.stringify(merged)}`);
+  errors.push(...playing.log.errors);
+  await playing.page.close();
+  await other.page.close();
   return errors;
 }
 
