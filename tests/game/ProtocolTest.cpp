@@ -68,13 +68,13 @@ TEST_F(ProtocolTest, TheExamplePlayerWinsLevel01AgainstTheBot) {
     EXPECT_NE(run.out.find("winner: BLUE"), std::string::npos) << run.out;
 }
 
-// A player that never acts stands still until the time is up: every line answered, then the last
-// one says the level is undecided.
+// A player that never acts stands still to the end of the level, which the bot wins: every line
+// answered, half a game second apart, and the last one names the winner.
 TEST_F(ProtocolTest, APlayerThatNeverActsPlaysToTheEnd) {
     const fs::path record = _dir / "lines.jsonl";
-    const Outcome run = Sim("--duration 20 --player stdio --player-cmd " +
-                            Quoted(Program("idle.py", Player("'{\"actions\": []}'", record))));
+    const Outcome run = Sim("--player stdio --player-cmd " + Quoted(Program("idle.py", Player("'{\"actions\": []}'", record))));
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("winner: RED"), std::string::npos) << run.out;
     const auto lines = JsonLines(Testing::ReadFile(record));
     ASSERT_GE(lines.size(), 40u);
     EXPECT_EQ(lines.front()["v"], 1);
@@ -82,7 +82,7 @@ TEST_F(ProtocolTest, APlayerThatNeverActsPlaysToTheEnd) {
     EXPECT_EQ(lines.front()["nodes"].size(), 19u);
     EXPECT_TRUE(lines.front()["decided"].is_null());
     EXPECT_NEAR(lines[1]["t"].get<double>() - lines[0]["t"].get<double>(), 0.5, 1e-3);
-    EXPECT_EQ(lines.back()["decided"], "none");
+    EXPECT_EQ(lines.back()["decided"], "RED");
 }
 
 // Two sends from node 0 in one answer: the first goes, the second finds it cooling down, and the
