@@ -29,9 +29,8 @@ long long MillisecondsLeft(Clock::time_point deadline) {
 }  // namespace
 
 ProtocolChannel::ProtocolChannel(int readFd, int writeFd, bool owns)
-    : _readFd(readFd), _writeFd(writeFd), _owns(owns) {
-    const int flags = ::fcntl(_writeFd, F_GETFL);
-    if (flags >= 0) ::fcntl(_writeFd, F_SETFL, flags | O_NONBLOCK);
+    : _readFd(readFd), _writeFd(writeFd), _owns(owns), _writeFlags(::fcntl(writeFd, F_GETFL)) {
+    if (_writeFlags >= 0) ::fcntl(_writeFd, F_SETFL, _writeFlags | O_NONBLOCK);
 }
 
 ProtocolChannel::~ProtocolChannel() {
@@ -109,7 +108,10 @@ ProtocolChannel::Write ProtocolChannel::WriteLine(std::string_view line, double 
     return Write::WROTE;
 }
 
+// The game's own standard output gets its flags back: the terminal or pipe it shares with the
+// shell must not stay non-blocking.
 void ProtocolChannel::CloseInput() {
+    if (!_owns && _writeFd >= 0 && _writeFlags >= 0) ::fcntl(_writeFd, F_SETFL, _writeFlags);
     if (_owns && _writeFd >= 0) ::close(_writeFd);
     _writeFd = -1;
     _writable = false;

@@ -55,6 +55,7 @@ private:
     int _readFd;
     int _writeFd;
     bool _owns;
+    int _writeFlags;  // the write descriptor's flags before the channel made it non-blocking
     bool _writable = true;
     bool _ended = false;
     std::string _buffer;  // read and not yet handed out

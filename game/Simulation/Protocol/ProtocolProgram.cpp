@@ -75,6 +75,12 @@ ProtocolProgram::ProtocolProgram(const std::string& command, const std::string& 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toProgram.Read, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromProgram.Write, STDOUT_FILENO);
+#ifdef __GLIBC__
+#if __GLIBC_PREREQ(2, 34)
+    // Nothing else of the game's (its store, its log) is open in the program.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
+#endif
     // The program gets SIGPIPE's default back, whatever the game does with it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
