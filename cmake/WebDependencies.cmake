@@ -1,4 +1,4 @@
-# The libraries of the browser build. SDL2, SDL2_ttf, SDL2_mixer and FreeType are built for
+# The libraries of the browser build. SDL2, SDL2_ttf and FreeType are built for
 # WebAssembly from Debian's source packages by scripts/build-web into the prefix it passes (their
 # CMake packages are found there); the header-only libraries are Debian's own headers, which the
 # same script links into that prefix, so no other host header reaches the WebAssembly compiler.
@@ -27,7 +27,6 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 
 add_library(hexclash_web_headers INTERFACE)
 target_include_directories(hexclash_web_headers SYSTEM INTERFACE ${HEXCLASH_WEB_PREFIX}/include)
@@ -39,4 +38,4 @@ target_link_libraries(hexclash_web_fmt INTERFACE hexclash_web_headers)
 target_compile_definitions(hexclash_web_fmt INTERFACE FMT_HEADER_ONLY=1)
 add_library(fmt::fmt ALIAS hexclash_web_fmt)
 
-set(HEXCLASH_SDL_LIBS SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static)
+set(HEXCLASH_SDL_LIBS SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static)

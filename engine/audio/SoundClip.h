@@ -1,6 +1,6 @@
 #pragma once
 // A sound in memory: mono 16-bit samples at a sample rate. The synthesiser renders into it and
-// the audio backends take it as it is (the SDL mixer converts it to the device's format).
+// the engine's mixer takes it in, resampled to the output's rate.
 #include <cstdint>
 #include <vector>
 

@@ -1,8 +1,6 @@
 // The synthesiser's promises: clips of the asked length, notes where and at the pitch asked,
-// no clicks at a note's edges, loops that wrap, a limiter that never wraps around, and WAV bytes
-// a mixer can read.
+// no clicks at a note's edges, loops that wrap, and a limiter that never wraps around.
 #include "engine/audio/Synth.h"
-#include "engine/audio/WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -115,28 +113,6 @@ TEST(AudioSynthTest, NoiseRendersTheSameEveryTime) {
     const std::vector<int16_t> first = render();
     EXPECT_EQ(first, render());
     EXPECT_GT(LargestStep(first), 0);
-}
-
-TEST(AudioSynthTest, AClipEncodesAsAMonoSixteenBitWavFile) {
-    Engine::SoundClip clip;
-    clip.SampleRate = 22050;
-    clip.Samples = {0, 1, -1, 0x1234};
-    const std::vector<uint8_t> bytes = Engine::WavFile::Encode(clip);
-    ASSERT_EQ(bytes.size(), Engine::WavFile::HEADER_SIZE + 8);
-    auto u32 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24; };
-    auto u16 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8; };
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(u32(4), 36u + 8u);
-    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(u16(20), 1);  // PCM
-    EXPECT_EQ(u16(22), 1);  // mono
-    EXPECT_EQ(u32(24), 22050u);
-    EXPECT_EQ(u32(28), 44100u);
-    EXPECT_EQ(u16(34), 16);  // bits
-    EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
-    EXPECT_EQ(u32(40), 8u);
-    EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + 44, bytes.end())),
-              (std::vector<uint8_t>{0x00, 0x00, 0x01, 0x00, 0xFF, 0xFF, 0x34, 0x12}));
 }
 
 }  // namespace
