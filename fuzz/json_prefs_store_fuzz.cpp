@@ -99,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     otherTab.SetInt(SETTING_KEY, 0);
     const bool settingStored = !otherTab.SaveProblem();
     store.Reload();
-    FuzzRun::Require(!settingStored || store.GetInt(SETTING_KEY) == 0,
+    // A store keeping to memory for the run (what it found could not be read or kept aside) reads
+    // the entry no more; one that writes follows the other tab.
+    FuzzRun::Require(!settingStored || store.SaveProblem() || store.GetInt(SETTING_KEY) == 0,
                      "a setting the other tab stored is not seen after the storage event");
     if (!store.SaveProblem()) RequireSessionKept(storage, settingStored);
     return 0;
