@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rule, CampaignOpenLevelTest,
     testing::Values(
         OpenLevelCase{"TheLevelAfterABoughtAndWonOne", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}}, "level:4", "OPEN"},
-        OpenLevelCase{"AWonLevelAfterAnUnbeatenOneShowsItsStars",
+        OpenLevelCase{"AWonLevelAfterAnUnbeatenOneShowsItsStarsAndBestTime",
                       {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}, {"Tiny_4", WON}},
                       "level:4",
-                      "\u2605\u2605\u2605"},
+                      "\u2605\u2605\u2605  0:10"},
         OpenLevelCase{"ABoughtLevel", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT}}, "level:3", "OPEN"}),
     [](const auto& info) { return std::string(info.param.name); });
 

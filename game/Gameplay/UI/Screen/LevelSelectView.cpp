@@ -67,6 +67,13 @@ void LevelSelectView::Init(Parts parts) {
     Refresh();
 }
 
+// A won level's stars and, once known, its best time.
+std::string LevelSelectView::WonDetail(const LevelRecord& record) {
+    const std::string stars = LevelSummaryView::FormatStars(record.Stars);
+    if (!(record.BestTime > 0.0f)) return stars;
+    return fmt::format("{0}  {1}", stars, LevelSummaryView::FormatTime(record.BestTime));
+}
+
 void LevelSelectView::Refresh() {
     const Services::Data::DataManager data;
     std::vector<LevelRecord> records;
@@ -79,7 +86,7 @@ void LevelSelectView::Refresh() {
         std::string detail;
         Engine::Color color = OPEN_COLOR;
         switch (_states[i]) {
-        case LevelState::WON: detail = LevelSummaryView::FormatStars(records[i].Stars), color = WON_COLOR; break;
+        case LevelState::WON: detail = WonDetail(records[i]), color = WON_COLOR; break;
         case LevelState::CURRENT: detail = "PLAY", color = CURRENT_COLOR; break;
         case LevelState::OPEN: detail = "OPEN"; break;
         case LevelState::LOCKED:

@@ -46,6 +46,8 @@ public:
                                           size_t current);
     // The level that coins would unlock: the first locked one, or none.
     static std::optional<size_t> Unlockable(const std::vector<LevelState>& states);
+    // What a won level's cell says under its number: "★★☆  1:23", its stars and best time.
+    static std::string WonDetail(const Services::Data::Player::LevelRecord& record);
 
     void OnClickLevel(size_t index);
     void OnClickBack();
