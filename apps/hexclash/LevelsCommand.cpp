@@ -2,6 +2,7 @@
 #include "LevelsCommand.h"
 
 #include "AssetsOption.h"
+#include "DifficultyOption.h"
 #include "ExitStatus.h"
 #include "NumberCheck.h"
 #include "ProfileOption.h"
@@ -63,9 +64,7 @@ LevelsCommand::LevelsCommand(CLI::App& app)
             ->capture_default_str(),
     };
     ProfileOption::Add(*_command, _profile)->needs(verify);
-    _command->add_option("--difficulty", _difficulty, "Difficulty of the levels graded (only normal for now)")
-        ->check(CLI::IsMember({DIFFICULTY}))
-        ->needs(grade);
+    _runOptions.push_back(DifficultyOption::Add(*_command, _difficulty));
     _command->add_flag("--json", _json, "Print the grading as one JSON object")->needs(grade);
     _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
         ->check(CLI::ExistingDirectory);
@@ -105,6 +104,7 @@ AutoVerification LevelsCommand::Configured(bool verbose) const {
     verification.SetFirstSeed(_seed);
     verification.SetDuration(_duration);
     verification.SetThreads(_jobs);
+    verification.SetDifficulty(DifficultyOption::Of(_difficulty));
     return verification;
 }
 
@@ -157,6 +157,7 @@ void LevelsCommand::PrintGradeJson(const std::vector<AutoLevelResult>& results) 
              {"median_decided_s", result.MedianDecidedTime
                                       ? nlohmann::ordered_json(std::round(*result.MedianDecidedTime * 10.0) / 10.0)
                                       : nlohmann::ordered_json(nullptr)}});
-    const nlohmann::ordered_json grading{{"difficulty", _difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
+    const std::string difficulty(Services::Data::NameOf(DifficultyOption::Of(_difficulty)));
+    const nlohmann::ordered_json grading{{"difficulty", difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
     std::cout << grading.dump(2) << '\n';
 }

@@ -3,7 +3,7 @@
 // can be won by playing it with the autoplayer against the bot over several seeds, or, with
 // --grade, measures how each kind of player fares on each level.
 //
-//   hexclash levels [--verify [--profile NAME] | --grade [--difficulty normal] [--json]]
+//   hexclash levels [--verify [--profile NAME] | --grade [--json]] [--difficulty easy|normal|hard]
 //                   [--runs N] [--seed N] [--duration S] [--level NAME]... [-j N] [--assets DIR]
 //
 // --verify plays every level (the tutorial first) --runs times (5 by default) with the seeds
@@ -15,7 +15,7 @@
 // profile, each cell the runs won / lost / undecided and the median game time to decide (over the
 // decided runs); with --json one JSON object instead: {"difficulty", "runs", "cells": [{"level",
 // "profile", "won", "lost", "undecided", "median_decided_s"}]}, the median in seconds to a tenth
-// or null. The levels have one difficulty for now, "normal". --level keeps to the named levels (the
+// or null. --difficulty plays the bot of that difficulty (normal by default). --level keeps to the named levels (the
 // option may be repeated); -j plays that many runs at once on as many threads (the number of cores
 // by default), with the same table as one after the other. Each level's line also goes to
 // standard error as soon as it is known, and after every run the runs done so far out of all and
@@ -36,7 +36,6 @@
 class LevelsCommand {
 public:
     static constexpr int NEVER_WON = 3;
-    static constexpr const char* DIFFICULTY = "normal";
 
     // Adds the subcommand and its options to `app`.
     explicit LevelsCommand(CLI::App& app);
@@ -70,7 +69,7 @@ private:
     int _jobs = 1;
     std::vector<std::string> _levels;
     std::optional<std::string> _profile;
-    std::string _difficulty = DIFFICULTY;
+    std::optional<std::string> _difficulty;
     std::optional<std::string> _assets;
     std::vector<CLI::Option*> _runOptions;
 };

@@ -12,6 +12,7 @@
 #include "OutputError.h"
 #include "OutputFile.h"
 #include "OutputTargets.h"
+#include "DifficultyOption.h"
 #include "ProfileOption.h"
 #include "ReplayOption.h"
 #include "Services/Data/ConfigError.h"
@@ -46,6 +47,7 @@ SimCommand::SimCommand(CLI::App& app) {
         ->check(CLI::IsMember({"idle", "auto", "stdio"}));
     _protocol.emplace(*_command, _player);
     ProfileOption::Add(*_command, _profile);
+    DifficultyOption::Add(*_command, _difficulty);
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
     _command->add_option("--stats", _statsFile,
@@ -189,6 +191,12 @@ void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
         scenes->AutoProfile = *ProfileOption::Load(std::nullopt).Named(_profile.value_or(ProfileOption::DEFAULT));
     else if (_profile)
         throw Simulation::ScenarioError("--profile needs the autoplayer (--player auto)");
+    if (_difficulty) {
+        if (!scenes)
+            throw Simulation::ScenarioError(
+                "--difficulty needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+        scenes->Difficulty = DifficultyOption::Of(_difficulty);
+    }
     if (_dataDirectory && !scenes)
         throw Simulation::ScenarioError(
             "--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");

@@ -4,6 +4,7 @@
 //
 //   hexclash sim (--scenario FILE | --scene NAME) [--player idle|auto|stdio [--profile NAME]] [--data-dir DIR]
 //                [--bot stdio] [--player-cmd CMD] [--bot-cmd CMD] [--decision-interval S] [--answer-timeout S]
+//                [--difficulty easy|normal|hard]
 //                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
 //                [--seed N] [--dt S] [--duration S] [--record FILE]
 //   hexclash sim --replay FILE [--data-dir DIR] [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png]
@@ -12,7 +13,8 @@
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
 // player's race besides the scenario's own touches, and --profile how the autoplayer plays (strong,
 // steady, casual or novice, tuned in the assets' player_profiles.json; strong by default). With
-// --player stdio or --bot stdio a program plays that race on the bot protocol (ProtocolOptions). --data-dir keeps the preferences and the log
+// --player stdio or --bot stdio a program plays that race on the bot protocol (ProtocolOptions).
+// --difficulty names the bot the levels play (the one stored in the run's data without it). --data-dir keeps the preferences and the log
 // file of a scene run there, so progress carries over to the next run. --stats writes the
 // statistics of the run as JSON (result, game time, frames, units and nodes per race once a
 // second). --seed, --dt and --duration override the scenario's own values. The summary goes to
@@ -56,6 +58,7 @@ private:
     std::optional<std::string> _sceneName;
     std::optional<std::string> _player;
     std::optional<std::string> _profile;
+    std::optional<std::string> _difficulty;
     std::optional<std::string> _dataDirectory;
     std::optional<std::string> _traceFile;
     std::optional<std::string> _statsFile;

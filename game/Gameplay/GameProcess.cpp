@@ -1,6 +1,8 @@
 // Building, running and tearing down an ordinary level.
 #include "Gameplay/GameProcess.h"
 
+#include "Gameplay/AI/TacticalBot.h"
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -44,13 +46,27 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _mapMoments->Init(*_mapController, _config.MapSettings, _playerRace,
                       _cameraController.WinCameraTransform().GetGameObject().GetComponent<GameCamera::CameraMotion>());
     _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, _opponentRace);
-    _bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, levelSettings.AIRace);
+    CreateOpponent(levelSettings.AIRace);
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
                                                          _config.PlayerSettings);
     _soundFXController = std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
     if (_dragFeedback) _dragFeedback->Setup(*_player, *_mapController);
     if (_refusalView) _refusalView->Setup(*_mapController, _config.MapSettings);
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
+}
+
+void GameProcess::CreateOpponent(Units::RaceType race) {
+    using Services::Data::GameSettings::Difficulty;
+    const Difficulty difficulty = _difficulty.value_or(Services::Data::Player::PlayerDifficulty::Stored());
+    if (difficulty == Difficulty::EASY) {
+        auto bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, race);
+        _easyBot = bot.get();
+        _bot = std::move(bot);
+        return;
+    }
+    const auto& settings = _config.DifficultySettings;
+    _bot = std::make_unique<AI::TacticalBot>(difficulty == Difficulty::HARD ? settings.Hard : settings.Normal,
+                                             *_mapController, race);
 }
 
 void GameProcess::InitCompleted() {

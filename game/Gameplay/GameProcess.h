@@ -6,6 +6,7 @@
 // OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
 // a level is decided once.
 #include "Gameplay/AI/Bot.h"
+#include "Gameplay/AI/IOpponent.h"
 #include "Gameplay/BaseGameProcess.h"
 #include "Gameplay/FX/MapMomentsFX.h"
 #include "Gameplay/FX/SoundFXController.h"
@@ -23,9 +24,11 @@
 #include "Gameplay/UI/Gesture/RefusalView.h"
 #include "Gameplay/Units/RaceType.h"
 #include "engine/core/GameObject.h"
+#include "Services/Data/GameSettings/Difficulty.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <optional>
 
 namespace Gameplay {
 
@@ -63,8 +66,14 @@ public:
         _dragFeedback = drag;
         _refusalView = refusals;
     }
-    // The bot, once the level is built (none in the tutorial).
-    AI::Bot* GetBot() const { return _bot.get(); }
+    // The difficulty the level is built at, before Init: a simulated run names its own; without
+    // it the level plays the one the player chose (PlayerDifficulty).
+    void SetDifficulty(std::optional<Services::Data::GameSettings::Difficulty> difficulty) { _difficulty = difficulty; }
+    // Whether the level has an opponent that plays (none in the tutorial), and its race.
+    bool HasOpponent() const { return _bot != nullptr; }
+    Units::RaceType OpponentRace() const { return _opponentRace; }
+    // The easy bot, once the level is built at EASY (none in the tutorial nor at a harder difficulty).
+    AI::Bot* GetBot() const { return _easyBot; }
 
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -89,7 +98,9 @@ protected:
     std::unique_ptr<Player::PlayerController> _player;
     Engine::Ref<UI::Gesture::DragFeedbackView> _dragFeedback;
     Engine::Ref<UI::Gesture::RefusalView> _refusalView;
-    std::unique_ptr<AI::Bot> _bot;
+    std::unique_ptr<AI::IOpponent> _bot;
+    AI::Bot* _easyBot = nullptr;
+    std::optional<Services::Data::GameSettings::Difficulty> _difficulty;
     std::unique_ptr<LevelStatistics> _statistics;
     std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears
     Units::RaceType _playerRace = Units::RaceType::NONE;
@@ -99,6 +110,8 @@ protected:
 
 private:
     void OnSetWinnerHandler(Units::RaceType raceType);
+    // The bot of the difficulty the level is played at.
+    void CreateOpponent(Units::RaceType race);
     // A player without nodes and without units in the air can never come back: the level is
     // lost at that frame, not once the bot has taken every neutral node as well.
     void EndLevelWhenPlayerIsOut();

@@ -17,6 +17,8 @@ public:
         static constexpr const char* SOUND_EFFECTS_ON = "SoundEffectsOn";
         static constexpr const char* MUSIC_ON = "MusicOn";
         static constexpr const char* VIBRATION_ON = "VibrationOn";
+        // The difficulty chosen: "easy", "normal" or "hard"; absent reads as normal.
+        static constexpr const char* DIFFICULTY = "Difficulty";
     };
 
     class Analitycs {

@@ -62,7 +62,7 @@ TEST_F(LevelsCommandTest, ListsTheTutorialThenTheLevels) {
 
 TEST_F(LevelsCommandTest, VerifyTabulatesEveryLevelAndSucceedsWhenEachWasWon) {
     WriteLevelList(LevelList("Duel"));
-    const Outcome outcome = Levels("--verify --runs 2 --duration 120");
+    const Outcome outcome = Levels("--verify --runs 2 --duration 120 --difficulty easy");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("| Level | Wins | Median time to win (s) | Median units left |\n"), std::string::npos)
         << outcome.out;
@@ -113,7 +113,8 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         {duel.c_str(), "--runs 3", "hexclash: --runs requires --verify"},
         {duel.c_str(), "--verify --profile expert", "hexclash: --profile: expert not in"},
         {duel.c_str(), "--grade --profile novice", "hexclash: --profile requires --verify"},
-        {duel.c_str(), "--grade --difficulty hard", "hexclash: --difficulty: hard not in"},
+        {duel.c_str(), "--grade --difficulty expert", "hexclash: --difficulty: expert not in"},
+        {duel.c_str(), "--difficulty easy", "hexclash: --difficulty requires --verify"},
         {duel.c_str(), "--verify --json", "hexclash: --json requires --grade"},
         {startingNowhere.c_str(), "", "hexclash: --assets ",
          "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
@@ -155,10 +156,10 @@ TEST_F(LevelsCommandTest, VerifyWithAProfilePlaysAsIt) {
 
 TEST_F(LevelsCommandTest, GradeCountsEveryLevelWithEveryProfile) {
     WriteLevelList(LevelList("Duel"));
-    const Outcome json = Levels("--grade --runs 2 --duration 120 --json");
+    const Outcome json = Levels("--grade --runs 2 --duration 120 --json --difficulty easy");
     ASSERT_EQ(json.status, 0) << json.err;
     const nlohmann::json grading = nlohmann::json::parse(json.out);
-    EXPECT_EQ(grading.at("difficulty"), "normal");
+    EXPECT_EQ(grading.at("difficulty"), "easy");
     EXPECT_EQ(grading.at("runs"), 2);
     const nlohmann::json& cells = grading.at("cells");
     ASSERT_EQ(cells.size(), 8u) << "two levels by four profiles";
@@ -176,7 +177,7 @@ TEST_F(LevelsCommandTest, GradeCountsEveryLevelWithEveryProfile) {
     }
     EXPECT_EQ(cells[0].at("won"), 2) << "the strong player wins the duel";
 
-    const Outcome table = Levels("--grade --runs 2 --duration 120");
+    const Outcome table = Levels("--grade --runs 2 --duration 120 --difficulty easy");
     EXPECT_EQ(table.status, 0) << table.err;
     EXPECT_EQ(table.out.rfind("| Level | strong | steady | casual | novice |\n|---|---|---|---|---|\n", 0), 0u)
         << table.out;

@@ -161,7 +161,7 @@ TEST_P(SceneRunPosesTest, PosingEveryFrameLeavesTheTraceAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Levels, SceneRunPosesTest, ::testing::Values("Tutorial", "Level_01"));
 
 TEST_F(SceneRunTest, TheBotsCycleShowsInTheTrace) {
-    const PlayedRun run = Play(R"({"scene": "Level_01", "duration": 40})");
+    const PlayedRun run = Play(R"({"scene": "Level_01", "difficulty": "easy", "duration": 40})");
     const std::vector<std::string> states = Strings(run.Values("bot", "state", "race", "RED"));
     ASSERT_GE(states.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 5),

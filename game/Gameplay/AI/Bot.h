@@ -1,5 +1,5 @@
 #pragma once
-// The opponent: a small state machine that plays one race against the player through the same
+// The easy opponent: a small state machine that plays one race against the player through the same
 // map requests the player uses. It accumulates troops until its nodes hold enough units on
 // average, then runs its next action (an upgrade pass or an attack pass, alternately, starting
 // with an upgrade) and goes back to accumulating. Upgrade passes aim at a target level that starts
@@ -11,6 +11,7 @@
 #include "Gameplay/AI/FSM/BaseState.h"
 #include "Gameplay/AI/FSM/IContextSwitcher.h"
 #include "Gameplay/AI/IAgent.h"
+#include "Gameplay/AI/IOpponent.h"
 #include "Gameplay/Map/IMapController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/BotSettings.h"
@@ -22,7 +23,7 @@
 
 namespace Gameplay::AI {
 
-class Bot final : public FSM::IContextSwitcher, public IAgent {
+class Bot final : public FSM::IContextSwitcher, public IAgent, public IOpponent {
 public:
     using BotSettings = Services::Data::GameSettings::BotSettings;
 
@@ -30,11 +31,11 @@ public:
     Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Units::RaceType myRace);
 
     // Starts the current state.
-    void Active();
+    void Active() override;
     // Stops the current state and leaves it current; the bot is not restarted afterwards.
-    void Disable();
+    void Disable() override;
     // Stops the current state like Disable, and drops its waiting tasks so none resumes.
-    void Clear();
+    void Clear() override;
 
     bool IsCanThrowToMyNodes() const override { return _settings.IsCanThrowToMyNodes; }
     Gameplay::Map::IMapController& Map() const override { return _mapController; }

@@ -18,6 +18,7 @@ void Describe(ConfigReader& reader, GameProcessConfig& config) {
     reader.Object("MapSettings", config.MapSettings, Describe);
     reader.Object("PlayerSettings", config.PlayerSettings, Describe);
     reader.Object("BotSettings", config.BotSettings, Describe);
+    reader.Object("DifficultySettings", config.DifficultySettings, Describe);
     reader.Field("IsShowDebugUI", config.IsShowDebugUI);
 }
 
@@ -139,6 +140,22 @@ void Describe(ConfigReader& reader, BotSettings& settings) {
     reader.Field("UnitNumberActivateActionThreshold", settings.UnitNumberActivateActionThreshold,
                  NumberRange::NotNegative);
     reader.Field("IsCanThrowToMyNodes", settings.IsCanThrowToMyNodes);
+}
+
+void Describe(ConfigReader& reader, DifficultySettings& settings) {
+    reader.Object("Normal", settings.Normal, Describe);
+    reader.Object("Hard", settings.Hard, Describe);
+}
+
+// A move interval of zero would let the bot act on every frame, faster than any hand.
+void Describe(ConfigReader& reader, TacticalBotSettings& settings) {
+    reader.Field("StartDelay", settings.StartDelay, NumberRange::NotNegative);
+    reader.Field("MoveInterval", settings.MoveInterval, NumberRange::Positive);
+    reader.Field("HesitationMax", settings.HesitationMax, NumberRange::NotNegative);
+    reader.Field("RandomTargetShare", settings.RandomTargetShare, NumberRange::Fraction);
+    reader.Field("IgnoredThreatShare", settings.IgnoredThreatShare, NumberRange::Fraction);
+    reader.Field("MaxSourcesPerMove", settings.MaxSourcesPerMove, NumberRange::AtLeastOne);
+    reader.Field("MovesInnerUnits", settings.MovesInnerUnits);
 }
 
 void Describe(ConfigReader& reader, LevelSettings& settings) {

@@ -30,6 +30,8 @@ void Describe(ConfigReader& reader, GameSettings::NodeStatsConfig& config);
 void Describe(ConfigReader& reader, GameSettings::NodeStatsConfig::UnitThreshold& threshold);
 void Describe(ConfigReader& reader, GameSettings::PlayerControllerSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::BotSettings& settings);
+void Describe(ConfigReader& reader, GameSettings::DifficultySettings& settings);
+void Describe(ConfigReader& reader, GameSettings::TacticalBotSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::LevelSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings::RacePowerMultiplier& power);

@@ -34,7 +34,8 @@ AutoVerification::RunOutcome AutoVerification::PlayRun(const std::string& level,
                                       .Content = _content,
                                       .Player = ScenarioPlayer::AUTO,
                                       .AutoProfile = profile.Profile,
-                                      .StopWhenDecided = true};
+                                      .StopWhenDecided = true,
+                                      .Difficulty = _difficulty};
     scenario.Seed = _firstSeed + static_cast<uint32_t>(run);
     scenario.Duration = _duration;
     ScenarioRunner runner(std::move(scenario));

@@ -13,6 +13,7 @@
 // not depend on how many there are. The runs of the later levels, the largest, start first, so
 // the longest runs do not come last.
 #include "Scenes/GameContent.h"
+#include "Services/Data/GameSettings/Difficulty.h"
 #include "Services/Data/Profiles/PlayerProfile.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ public:
     void SetLogEcho(bool echo) { _logEcho = echo; }
     // The profile Verify plays with.
     void SetProfile(AutoNamedProfile profile) { _profile = std::move(profile); }
+    // The difficulty every run is played at (NORMAL unless set).
+    void SetDifficulty(Services::Data::GameSettings::Difficulty difficulty) { _difficulty = difficulty; }
 
     // The tutorial, then every listed level in play order.
     std::vector<std::string> LevelNames() const;
@@ -113,6 +116,7 @@ private:
     int _threads = 1;
     bool _logEcho = false;
     AutoNamedProfile _profile{"strong", {}};
+    Services::Data::GameSettings::Difficulty _difficulty = Services::Data::GameSettings::Difficulty::NORMAL;
 };
 
 }  // namespace Simulation

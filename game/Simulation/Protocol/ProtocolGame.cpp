@@ -36,9 +36,8 @@ void ProtocolGame::TakeUpLevel(Gameplay::Map::MapController& map, Gameplay::Game
     _turns = turns;
     for (const auto& seat : _seats) {
         const bool isPlayer = seat->GetSide() == ProtocolSeat::Side::PLAYER;
-        const Gameplay::AI::Bot* bot = process.GetBot();
-        if (!isPlayer && !bot) continue;  // a level without a bot (the tutorial) has no bot's race
-        turns.AddRace(*seat, isPlayer ? process.PlayerRace() : bot->MyRace(), *input);
+        if (!isPlayer && !process.HasOpponent()) continue;  // a level without a bot (the tutorial) has no bot's race
+        turns.AddRace(*seat, isPlayer ? process.PlayerRace() : process.OpponentRace(), *input);
     }
 }
 

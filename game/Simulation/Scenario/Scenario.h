@@ -8,12 +8,14 @@
 #include "Gameplay/Units/RaceType.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelLayout.h"
+#include "Services/Data/GameSettings/Difficulty.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
 #include "Services/Data/Profiles/PlayerProfile.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -89,6 +91,8 @@ struct SceneScenario {
     Services::Data::Profiles::PlayerProfile AutoProfile;
     // Ends the run at the end of the frame in which the first level is decided.
     bool StopWhenDecided = false;
+    // The difficulty the levels are played at; without it, the one stored in the run's data.
+    std::optional<Services::Data::GameSettings::Difficulty> Difficulty;
 };
 
 struct Scenario {

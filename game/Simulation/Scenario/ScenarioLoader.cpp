@@ -7,6 +7,7 @@
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
 #include "Services/Data/ConfigRules.h"
+#include "Services/Data/GameSettings/Difficulty.h"
 #include "Services/Data/StrictJsonReader.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/ScenarioError.h"
@@ -31,10 +32,11 @@ namespace {
 using Services::Data::ConfigError;
 using Services::Data::ConfigLoader;
 
-constexpr std::array TOP_LEVEL_FIELDS{"map",      "level",  "scene", "boot", "bot",      "player", "stop_when_decided",
-                                      "settings", "config", "seed",  "dt",   "duration", "actions"};
+constexpr std::array TOP_LEVEL_FIELDS{"map",      "level",      "scene",    "boot", "bot", "player",
+                                      "stop_when_decided", "difficulty", "settings", "config", "seed", "dt",
+                                      "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
-constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided"};
+constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided", "difficulty"};
 constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "held", "tap", "press"};
 constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
 
@@ -100,6 +102,14 @@ private:
             const auto parsed = player->is_string() ? ParsePlayer(player->get<std::string>()) : std::nullopt;
             if (!parsed) Fail("player", "must be \"idle\" or \"auto\"");
             scenario.Player = *parsed;
+        }
+        if (const auto* difficulty = Find(document, "difficulty")) {
+            const auto parsed = difficulty->is_string()
+                                    ? Services::Data::ParseEnumName<Services::Data::GameSettings::Difficulty>(
+                                          difficulty->get<std::string>())
+                                    : std::nullopt;
+            if (!parsed) Fail("difficulty", "must be \"easy\", \"normal\" or \"hard\"");
+            scenario.Difficulty = *parsed;
         }
     }
 

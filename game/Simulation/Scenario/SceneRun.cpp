@@ -53,7 +53,7 @@ SceneRun::~SceneRun() {
 void SceneRun::Start() { Engine::World::Current().Scenes().LoadScene(_scenario.SceneName); }
 
 // The new scene is built and about to have its first frame: the level entry has not started
-// the level yet, so this is the moment to keep its bot idle.
+// the level yet, so this is the moment to keep its bot idle or name its difficulty.
 void SceneRun::OnSceneLoaded(const std::string& name) {
     CloseLevel();
     if (_trace) _trace->Write("scene", {{"name", name}});
@@ -61,6 +61,7 @@ void SceneRun::OnSceneLoaded(const std::string& name) {
     _process = FindInActiveScene<Gameplay::GameProcess>();
     if (!_process) return;
     if (!_scenario.Bot || (_protocol && _protocol->PlaysBot())) _process->SetBotEnabled(false);
+    _process->SetDifficulty(_scenario.Difficulty);
     _process->OnInitializeEvent().Add(this, &SceneRun::TakeUpBuiltLevel);
 }
 

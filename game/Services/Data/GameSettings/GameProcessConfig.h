@@ -1,6 +1,8 @@
 #pragma once
-// The root configuration of the game: effects, unit factory, map, player and bot settings.
+// The root configuration of the game: effects, unit factory, map, player and bot settings,
+// and the bots of the harder difficulties.
 #include "Services/Data/GameSettings/BotSettings.h"
+#include "Services/Data/GameSettings/DifficultySettings.h"
 #include "Services/Data/GameSettings/FactorySettings.h"
 #include "Services/Data/GameSettings/MapSettings.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
@@ -14,6 +16,7 @@ struct GameProcessConfig {
     Services::Data::GameSettings::MapSettings MapSettings;
     PlayerControllerSettings PlayerSettings;
     Services::Data::GameSettings::BotSettings BotSettings;
+    Services::Data::GameSettings::DifficultySettings DifficultySettings;
     bool IsShowDebugUI = false;
 };
 

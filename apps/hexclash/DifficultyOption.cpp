@@ -1,0 +1,20 @@
+// The difficulty's names on the command line.
+#include "DifficultyOption.h"
+
+#include "Services/Data/Player/PlayerDifficulty.h"
+
+#include <vector>
+
+using Services::Data::GameSettings::Difficulty;
+
+CLI::Option* DifficultyOption::Add(CLI::App& command, std::optional<std::string>& name) {
+    std::vector<std::string> names;
+    for (const auto& member : Services::Data::EnumNames<Difficulty>::Members) names.emplace_back(member.second);
+    return command.add_option("--difficulty", name, "How hard the bot plays: easy, normal (the default) or hard")
+        ->check(CLI::IsMember(names));
+}
+
+Difficulty DifficultyOption::Of(const std::optional<std::string>& name) {
+    if (!name) return Services::Data::Player::PlayerDifficulty::DEFAULT;
+    return Services::Data::ParseEnumName<Difficulty>(*name).value_or(Services::Data::Player::PlayerDifficulty::DEFAULT);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The --difficulty option of the commands that play levels against the bot: easy (the plain bot),
+// normal or hard (the tactical bot, tuned in game_process.json's DifficultySettings). An unknown
+// name is a wrong command line naming it.
+#include "Services/Data/GameSettings/Difficulty.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+class DifficultyOption {
+public:
+    // Adds --difficulty to `command`; only the difficulties' names pass.
+    static CLI::Option* Add(CLI::App& command, std::optional<std::string>& name);
+    // The difficulty `name` names; NORMAL, the store's own default, when none is named.
+    static Services::Data::GameSettings::Difficulty Of(const std::optional<std::string>& name);
+};

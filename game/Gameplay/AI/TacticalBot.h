@@ -1,0 +1,62 @@
+#pragma once
+// The opponent of the harder difficulties. Between two moves it waits its settings' interval of
+// game time (longer by a hesitation drawn afresh each time), then looks at the map the way the
+// autoplayer does and plays the move a strong player would: upgrade a node that is full or safe,
+// reinforce a node its enemies could take, take the target that pays best for its units (gathered
+// from several of its nodes along its own land when one is not enough, the player's weakened
+// nodes as well as neutral ones), or move the units of full inner nodes to the front. It plays
+// only through the map's own requests, a send from each source to the target or an upgrade, so
+// every rule is the map's. Its slips (a random target, an overlooked threat) draw from a
+// generator of its own, seeded once from the game's, so a seeded run plays the same moves.
+//
+// A plain object owned by the level driver, like the easy bot.
+#include "Gameplay/AI/IOpponent.h"
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/TacticalBotSettings.h"
+#include "Simulation/AutoPlayer/AutoMapView.h"
+#include "Simulation/AutoPlayer/AutoMove.h"
+#include "Simulation/AutoPlayer/AutoNoise.h"
+#include "Simulation/AutoPlayer/AutoStrategy.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/Lifetime.h"
+
+#include <optional>
+
+namespace Gameplay::AI {
+
+class TacticalBot final : public IOpponent {
+public:
+    using Settings = Services::Data::GameSettings::TacticalBotSettings;
+
+    // `map` must be initialised; `myRace` is the race whose nodes the bot plays.
+    TacticalBot(const Settings& settings, Map::MapController& map, Units::RaceType myRace);
+    ~TacticalBot() override;
+    TacticalBot(const TacticalBot&) = delete;
+    TacticalBot& operator=(const TacticalBot&) = delete;
+
+    void Active() override;
+    void Disable() override;
+    void Clear() override;
+
+    // Moves played so far, sends and upgrades together.
+    int MovesPlayed() const { return _moves; }
+
+private:
+    Engine::Task PlayAsync(Engine::CancellationToken token);
+    void Play(const Simulation::AutoMove& move);
+    float Wait();
+
+    Settings _settings;
+    Map::MapController& _map;
+    Units::RaceType _myRace;
+    Simulation::AutoNoise _noise;
+    Simulation::AutoMapView _view;
+    std::optional<Simulation::AutoStrategy> _strategy;
+    std::optional<Engine::CancellationTokenSource> _cts;
+    Engine::Lifetime _tasks;
+    int _moves = 0;
+};
+
+}  // namespace Gameplay::AI
