@@ -4,7 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Gameplay::AI {
 
@@ -52,12 +54,38 @@ void TacticalBot::Clear() {
 }
 
 Engine::Task TacticalBot::PlayAsync(Engine::CancellationToken token) {
+    _startedAt = Engine::Time::Now();
     co_await Engine::Delay(_settings.StartDelay);
     while (!token.IsCancellationRequested()) {
         if (_map.IsWinnerExist() || !_view.Refresh()) co_return;
-        if (const auto move = _strategy->Decide(Engine::Time::Now())) Play(*move);
+        const float now = Engine::Time::Now();
+        std::optional<Simulation::AutoMove> move = _strategy->Decide(now);
+        if (!move && now - _startedAt >= _settings.PressureAfter) move = Strike();
+        if (move) Play(*move);
         co_await Engine::Delay(Wait());
     }
+}
+
+std::optional<Simulation::AutoMove> TacticalBot::Strike() {
+    std::optional<int> weakest;
+    for (int i = 0; i < _view.Count(); ++i) {
+        if (!_view.IsEnemy(i)) continue;
+        const auto& neighbours = _view.Node(i).Neighbours;
+        if (std::none_of(neighbours.begin(), neighbours.end(), [this](int n) { return _view.IsMine(n); })) continue;
+        if (!weakest || _view.Node(i).Units < _view.Node(*weakest).Units) weakest = i;
+    }
+    if (!weakest) return std::nullopt;
+    _view.HopsTo(*weakest, _hops);
+    std::vector<std::pair<int, int>> senders;  // hops, node
+    for (int i = 0; i < _view.Count(); ++i)
+        if (_view.IsMine(i) && _view.CanSend(i) && _hops[static_cast<size_t>(i)] != Simulation::AutoMapView::UNREACHABLE)
+            senders.emplace_back(_hops[static_cast<size_t>(i)], i);
+    if (senders.empty()) return std::nullopt;
+    std::sort(senders.begin(), senders.end());
+    senders.resize(std::min(senders.size(), static_cast<size_t>(_settings.MaxSourcesPerMove)));
+    Simulation::AutoMove strike{Simulation::AutoMove::Kind::SEND, {}, *weakest};
+    for (const auto& sender : senders) strike.Sources.push_back(sender.second);
+    return strike;
 }
 
 float TacticalBot::Wait() { return _settings.MoveInterval + _noise.UpTo(_settings.HesitationMax); }

@@ -6,7 +6,10 @@
 // from several of its nodes along its own land when one is not enough, the player's weakened
 // nodes as well as neutral ones), or move the units of full inner nodes to the front. It plays
 // only through the map's own requests, a send from each source to the target or an upgrade, so
-// every rule is the map's. Its slips (a random target, an overlooked threat) draw from a
+// every rule is the map's. Once its settings' PressureAfter has passed, a decision that finds no
+// such move strikes instead: the player's node next to its land that holds the fewest units, sent
+// at from every node of its own that may send, nearest first, so that a level where both sides
+// only hold never stalls (the strike either breaks the player's line or spends the bot's units). Its slips (a random target, an overlooked threat) draw from a
 // generator of its own, seeded once from the game's, so a seeded run plays the same moves.
 //
 // A plain object owned by the level driver, like the easy bot.
@@ -23,6 +26,7 @@
 #include "engine/core/Lifetime.h"
 
 #include <optional>
+#include <vector>
 
 namespace Gameplay::AI {
 
@@ -46,6 +50,8 @@ public:
 private:
     Engine::Task PlayAsync(Engine::CancellationToken token);
     void Play(const Simulation::AutoMove& move);
+    // The pressing move: the weakest enemy node its nodes reach, and those that may send at it.
+    std::optional<Simulation::AutoMove> Strike();
     float Wait();
 
     Settings _settings;
@@ -54,6 +60,8 @@ private:
     Simulation::AutoNoise _noise;
     Simulation::AutoMapView _view;
     std::optional<Simulation::AutoStrategy> _strategy;
+    std::vector<int> _hops;
+    float _startedAt = 0.0f;
     std::optional<Engine::CancellationTokenSource> _cts;
     Engine::Lifetime _tasks;
     int _moves = 0;

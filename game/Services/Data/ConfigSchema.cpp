@@ -156,6 +156,7 @@ void Describe(ConfigReader& reader, TacticalBotSettings& settings) {
     reader.Field("IgnoredThreatShare", settings.IgnoredThreatShare, NumberRange::Fraction);
     reader.Field("MaxSourcesPerMove", settings.MaxSourcesPerMove, NumberRange::AtLeastOne);
     reader.Field("MovesInnerUnits", settings.MovesInnerUnits);
+    reader.Field("PressureAfter", settings.PressureAfter, NumberRange::NotNegative);
 }
 
 void Describe(ConfigReader& reader, LevelSettings& settings) {
