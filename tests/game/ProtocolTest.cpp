@@ -62,8 +62,8 @@ protected:
     fs::path _dir = _temp.Path();
 };
 
-TEST_F(ProtocolTest, TheExamplePlayerWinsLevel01AgainstTheBot) {
-    const Outcome run = Sim("--player stdio --player-cmd " + Quoted("python3 " + GREEDY));
+TEST_F(ProtocolTest, TheExamplePlayerWinsLevel01AgainstTheEasyBot) {
+    const Outcome run = Sim("--difficulty easy --player stdio --player-cmd " + Quoted("python3 " + GREEDY));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("winner: BLUE"), std::string::npos) << run.out;
 }

@@ -28,14 +28,17 @@ TacticalBot::TacticalBot(const Settings& settings, Map::MapController& map, Unit
     : _settings(settings),
       _map(map),
       _myRace(myRace),
-      _noise(static_cast<uint32_t>(Engine::Random::Range(0, std::numeric_limits<int>::max()))),
+      _noise(0),
       _view(map, myRace) {
     _strategy.emplace(_view, ProfileOf(_settings), _noise);
 }
 
 TacticalBot::~TacticalBot() { _tasks.End(); }
 
+// The slips' generator is seeded as play starts, so a level whose bot never plays (the tutorial,
+// a run with the bot kept idle) draws nothing from the game's generator.
 void TacticalBot::Active() {
+    _noise = Simulation::AutoNoise(static_cast<uint32_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
     _cts.emplace();
     Engine::Async::Start(PlayAsync(_cts->Token()), _tasks);
 }
