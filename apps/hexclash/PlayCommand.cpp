@@ -11,6 +11,7 @@
 #include "OutputTargets.h"
 #include "ReplayOption.h"
 #include "ReplayViewer.h"
+#include "Simulation/Scenario/ScenarioError.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
@@ -118,6 +119,7 @@ int PlayCommand::Run(bool verbose) const {
         CheckScene(world.Scenes());
         std::optional<Services::Replay::ReplayRecorder> recorder;
         if (_recordFile) {
+            ReplayOption::CheckRecordable(_sceneName);
             Services::Replay::Replay heading;
             heading.Scene = _sceneName;
             heading.Seed = std::random_device()();
@@ -146,6 +148,9 @@ int PlayCommand::Run(bool verbose) const {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::FAILURE;
     } catch (const Services::Replay::ReplayError& error) {
+        std::cerr << "hexclash play: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
+    } catch (const Simulation::ScenarioError& error) {
         std::cerr << "hexclash play: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
     } catch (const AssetsOption::Error& error) {

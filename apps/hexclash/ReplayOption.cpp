@@ -3,6 +3,7 @@
 
 #include "OutputFile.h"
 #include "OutputTargets.h"
+#include "Scenes/GameScenes.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Util/CollectionExtension.h"
@@ -41,6 +42,13 @@ void CheckOutputs(OutputTargets& targets, const std::optional<std::string>& reco
     targets.ClaimStream("--record", *recordFile);
 }
 
+void CheckRecordable(const std::string& sceneName) {
+    for (const char* menu : {Scenes::GameScenes::BOOT, Scenes::GameScenes::MAIN_MENU, Scenes::GameScenes::LEVEL_SELECT})
+        if (sceneName == menu)
+            throw Simulation::ScenarioError("--record needs a level to start at, not " + sceneName +
+                                            ": the menus play on from the saved progress, which a replay does not keep");
+}
+
 void Seed(uint32_t seed) {
     Engine::Random::Seed(seed);
     Util::CollectionExtension::Seed(seed);
@@ -56,6 +64,7 @@ SimRecording::SimRecording(const std::string& file, const Simulation::Scenario& 
     const auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn);
     if (!scenes)
         throw Simulation::ScenarioError("--record needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
+    CheckRecordable(scenes->SceneName);
     _heading.Scene = scenes->SceneName;
     _heading.Seed = scenario.Seed;
     _heading.Dt = scenario.Dt;

@@ -30,6 +30,9 @@ void AddToPlay(CLI::App& command, std::optional<std::string>& recordFile, std::o
 // The replay is read, the record written: neither may replace the player's files or another output.
 void CheckOutputs(OutputTargets& targets, const std::optional<std::string>& recordFile,
                   const std::optional<std::string>& replayFile);
+// A replay starts at a level: a run opening the menus plays on from the player's saved progress,
+// which a replay does not carry. Throws Simulation::ScenarioError naming the scene otherwise.
+void CheckRecordable(const std::string& sceneName);
 // Seeds the game's random draws of the current World as a run with `seed` is seeded.
 void Seed(uint32_t seed);
 

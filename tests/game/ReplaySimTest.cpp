@@ -70,12 +70,16 @@ TEST_F(ReplaySimTest, AReplayThatCannotBePlayedIsOneLineWithStatusTwo) {
     }
 }
 
-TEST_F(ReplaySimTest, RecordingNeedsASceneRunAndAReplayPlaysAsRecorded) {
+TEST_F(ReplaySimTest, RecordingNeedsALevelAndAReplayPlaysAsRecorded) {
     const std::string duel = std::string(HEXCLASH_TEST_DATA) + "/scenarios/duel.json";
     const Outcome map = Hexclash("sim --scenario " + Quoted(duel) + " --record " + Quoted(File("duel.hxreplay")));
     EXPECT_EQ(map.status, 2);
     EXPECT_NE(map.err.find("--record needs a scene run"), std::string::npos) << map.err;
     EXPECT_FALSE(fs::exists(File("duel.hxreplay")));
+    const Outcome menus = Hexclash("sim --scene Boot --duration 1 --record " + Quoted(File("boot.hxreplay")));
+    EXPECT_EQ(menus.status, 2);
+    EXPECT_NE(menus.err.find("--record needs a level to start at, not Boot"), std::string::npos) << menus.err;
+    EXPECT_FALSE(fs::exists(File("boot.hxreplay")));
     const Outcome overridden = Hexclash("sim --replay " + Quoted(File("any.hxreplay")) + " --seed 4");
     EXPECT_EQ(overridden.status, 2);
     EXPECT_NE(overridden.err.find("excludes"), std::string::npos) << overridden.err;
