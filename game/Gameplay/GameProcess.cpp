@@ -38,7 +38,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(), *_vfxFactory,
                                                                    _config.VfxSettings);
     _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
-    _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings);
+    _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings, levelSettings.UnitPoolPeaks);
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
                          _inGameUITransform->GetTransform(), levelSettings.PlayerRace);
     _mapController->SetWinnerEvent().Add(this, &GameProcess::OnSetWinnerHandler);

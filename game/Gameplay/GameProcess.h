@@ -74,6 +74,9 @@ public:
     Units::RaceType OpponentRace() const { return _opponentRace; }
     // The easy bot, once the level is built at EASY (none in the tutorial nor at a harder difficulty).
     AI::Bot* GetBot() const { return _easyBot; }
+    // The unit and effect factories, once the level is built.
+    const Factories::UnitFactory* GetUnitFactory() const { return _unitFactory.get(); }
+    const Factories::VfxFactory* GetVfxFactory() const { return _vfxFactory.get(); }
 
     void OnFrame() override;
     void OnPhysicsStep() override;

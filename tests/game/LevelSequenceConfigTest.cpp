@@ -15,7 +15,8 @@ const char* const VALID = R"({
   "IsLoadAppStartScene": true, "AppStartScene": "MainMenu",
   "IsLoadTutorScene": false,
   "Scenes": [
-    {"SceneName": "Level_01", "Layout": "Level1", "LevelSettings": {"PlayerRace": "RED", "AIRace": "BLUE"}},
+    {"SceneName": "Level_01", "Layout": "Level1", "LevelSettings": {"PlayerRace": "RED", "AIRace": "BLUE",
+      "UnitPoolPeaks": [{"Race": "RED", "Level": "TOP", "Units": 40}]}},
     {"SceneName": "Level_02"}
   ],
   "TestLevelSettings": {"PlayerRace": "RED", "AIRace": "BLUE"}
@@ -40,6 +41,9 @@ TEST_F(LevelSequenceConfigTest, ReadsTheListInOrderWithLayoutsDefaultingToTheSce
     EXPECT_EQ(config.Scenes()[0].SceneName(), "Level_01");
     EXPECT_EQ(config.Scenes()[0].LayoutName(), "Level1");
     EXPECT_EQ(config.Scenes()[0].LevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
+    ASSERT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks.size(), 1u);
+    EXPECT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks[0].Level, Gameplay::Units::WarriorLevel::TOP);
+    EXPECT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks[0].Units, 40);
     EXPECT_EQ(config.Scenes()[1].LayoutName(), "Level_02");
     EXPECT_EQ(config.Scenes()[1].LevelSettings().PlayerRace, Gameplay::Units::RaceType::BLUE) << "the record default";
     EXPECT_EQ(config.TestLevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
@@ -90,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes.json: TutorialScene: must name a scene when IsLoadTutorScene is true"},
         BadFileCase{R"({"Scenes": [{"SceneName": "A", "LevelSettings": {"PlayerRace": "GREEN"}}]})",
                     "scenes.json: Scenes[0].LevelSettings.PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE"},
+        BadFileCase{R"({"Scenes": [{"SceneName": "A", "LevelSettings": {"UnitPoolPeaks": [{"Units": -1}]}}]})",
+                    "scenes.json: Scenes[0].LevelSettings.UnitPoolPeaks[0].Units: must be >= 0"},
         BadFileCase{R"([1, 2])", "scenes.json: root: must be an object"}));
 
 TEST_F(LevelSequenceConfigTest, MissingFileIsAnErrorNamingIt) {

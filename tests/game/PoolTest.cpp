@@ -1,5 +1,5 @@
-// The object pool: growth by a batch when empty, shrinking by the oldest idle batch, the order
-// copies are handed out in, activation and parenting, and the logged misuse.
+// The object pool: growth by a batch when empty, copies kept once made, the order copies are
+// handed out in, activation and parenting, and the logged misuse.
 #include "CaseName.h"
 #include "Services/Pooling/Pool.h"
 
@@ -86,60 +86,42 @@ TEST_F(PoolTest, EmptyPoolGrowsByOneBatchAndLogsOnce) {
     Pool<PooledThing> pool = MakePool(5);
     Take(pool, 5);
     EXPECT_EQ(CountLines(POOL_EMPTY), 0);
+    EXPECT_EQ(pool.Growths(), 0);
 
     PooledThing* sixth = pool.GetElement();
     ASSERT_NE(sixth, nullptr);
     EXPECT_TRUE(HasLine(Engine::LogLevel::Info, POOL_EMPTY));
     EXPECT_EQ(CountLines(POOL_EMPTY), 1);
+    EXPECT_EQ(pool.Growths(), 1);
     EXPECT_EQ(pool.Size(), 10);
     EXPECT_EQ(pool.UsedCount(), 6);
+    EXPECT_EQ(pool.MostUsed(), 6);
 }
 
-TEST_F(PoolTest, PoolOfOneGrowsAndShrinksOneCopyAtATime) {
+TEST_F(PoolTest, PoolOfOneGrowsOneCopyAtATime) {
     Pool<PooledThing> pool = MakePool(0);
-    auto taken = Take(pool, 2);
-    EXPECT_EQ(pool.Size(), 2);
-    pool.ReturnToPool(*taken[0]);
-    EXPECT_EQ(pool.Size(), 2);  // one idle is not more than the batch of one
-    pool.ReturnToPool(*taken[1]);
-    EXPECT_EQ(pool.Size(), 1);
+    Take(pool, 3);
+    EXPECT_EQ(pool.Size(), 3);
+    EXPECT_EQ(pool.Growths(), 2);
 }
 
-struct ShrinkCase {
-    int usedBeforeReturn;  // of 10 copies, batch 5; one of them is then returned
-    int sizeAfter;
-    int usedAfter;
-};
-
-class PoolShrinkTest : public PoolTest, public ::testing::WithParamInterface<ShrinkCase> {};
-
-TEST_P(PoolShrinkTest, ReturnThatLeavesMoreThanABatchIdleDestroysTheOldestIdleBatch) {
+// A battle swings: many units out, then most of them back, then many out again. The copies made
+// for the first swing serve the next ones; none is destroyed and none is made again.
+TEST_F(PoolTest, CopiesMadeForOneSwingServeTheNextWithoutBeingDestroyedOrMadeAgain) {
     Pool<PooledThing> pool = MakePool(5);
-    auto taken = Take(pool, 10);
-    for (int i = GetParam().usedBeforeReturn; i < 10; ++i) pool.ReturnToPool(*taken[i]);
-    ASSERT_EQ(pool.Size(), 10);
-
-    pool.ReturnToPool(*taken[0]);
-    EXPECT_EQ(pool.Size(), GetParam().sizeAfter);
-    EXPECT_EQ(pool.UsedCount(), GetParam().usedAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PoolShrinkTest,
-                         ::testing::Values(ShrinkCase{5, 5, 4},    // 6 idle: 5 oldest go
-                                           ShrinkCase{6, 10, 5}),  // 5 idle: nothing goes
-                         [](const auto& info) { return Testing::CaseName("Used", info.param.usedBeforeReturn); });
-
-TEST_F(PoolTest, ShrinkingDestroysTheOldestIdleCopiesOnly) {
-    Pool<PooledThing> pool = MakePool(5);
-    auto taken = Take(pool, 10);
+    auto taken = Take(pool, 12);
     std::vector<Engine::Ref<PooledThing>> copies(taken.begin(), taken.end());
-    for (int i = 5; i < 10; ++i) pool.ReturnToPool(*taken[i]);
-    pool.ReturnToPool(*taken[0]);  // idle now, in list order: 0, 5, 6, 7, 8, 9
+    ASSERT_EQ(pool.Size(), 15);
+    for (PooledThing* copy : taken) pool.ReturnToPool(*copy);
     _world.Step(1.0f / 60.0f);
+    EXPECT_EQ(pool.Size(), 15);
+    EXPECT_EQ(pool.UsedCount(), 0);
+    for (size_t i = 0; i < copies.size(); ++i) EXPECT_TRUE(copies[i]) << i;
 
-    for (int i : {0, 5, 6, 7, 8}) EXPECT_FALSE(copies[i]) << i;
-    for (int i : {1, 2, 3, 4, 9}) EXPECT_TRUE(copies[i]) << i;
-    EXPECT_EQ(pool.GetElement(), copies[9].Get());
+    Take(pool, 15);
+    EXPECT_EQ(pool.Size(), 15);
+    EXPECT_EQ(pool.Growths(), 2);
+    EXPECT_EQ(pool.MostUsed(), 15);
 }
 
 TEST_F(PoolTest, HandsOutTheOldestIdleCopyFirst) {
@@ -190,9 +172,8 @@ TEST_F(PoolTest, ObjectOfAnotherPoolIsRefusedWithAWarningAndChangesNeither) {
 }
 
 // Long random runs of takes and returns against a plain model of the rules (copies in creation
-// order, the oldest idle one handed out, growth by a batch, the oldest idle batch destroyed when
-// more than a batch is idle), with shrinking between takes, so that the pool's own bookkeeping
-// always names the same copy the rules do.
+// order, the oldest idle one handed out, growth by a batch, no copy ever destroyed), so that the
+// pool's own bookkeeping always names the same copy the rules do.
 TEST_F(PoolTest, FollowsTheRulesOverLongRunsOfTakesAndReturns) {
     std::mt19937 random(11);
     Pool<PooledThing> pool = MakePool(3);
@@ -221,11 +202,6 @@ TEST_F(PoolTest, FollowsTheRulesOverLongRunsOfTakesAndReturns) {
             auto& [copy, isUsed] = model[used[random() % used.size()]];
             pool.ReturnToPool(*copy);
             isUsed = false;
-            const auto idleCount = std::count_if(model.begin(), model.end(), [](const auto& e) { return !e.second; });
-            if (model.size() > 3 && idleCount > 3) {
-                int removed = 0;
-                std::erase_if(model, [&](const auto& e) { return !e.second && removed < 3 && ++removed; });
-            }
         }
         ASSERT_EQ(pool.Size(), static_cast<int>(model.size())) << "step " << step;
         ASSERT_EQ(pool.UsedCount(), std::count_if(model.begin(), model.end(), [](const auto& e) { return e.second; }));

@@ -1,6 +1,7 @@
-// The unit factory: its containers and pools per race and level, handing out initialised units,
-// the fixed error for a race or level without an archetype, refused duplicate entries, and the
-// way back to the pool of the unit's current configuration.
+// The unit factory: its containers and pools per race and level, each sized from the level's
+// busiest moment, handing out initialised units, the fixed error for a race or level without an
+// archetype, refused duplicate entries, and the way back to the pool of the unit's current
+// configuration.
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Units/Unit.h"
 #include "UnitTestSupport.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,43 @@ TEST_F(UnitFactoryTest, AnEmptyPoolGrowsByItsBatch) {
     for (int i = 0; i < 3; ++i) factory.GetUnitFromPool(RaceType::RED, WarriorLevel::BASE);
     EXPECT_EQ(factory.GetPool(RaceType::RED, WarriorLevel::BASE).Size(), 4);
 }
+
+using Peak = UnitFactory::UnitPoolPeak;
+
+struct SizingCase {
+    const char* name;
+    std::vector<Peak> peaks;
+    int expectedRedTop;  // copies of the RED TOP and BLUE TOP pools, each configured with 4
+    int expectedBlueTop;
+};
+
+class UnitFactorySizingTest : public UnitFactoryTest, public ::testing::WithParamInterface<SizingCase> {};
+
+// The level's busiest moment for RED TOP, a quarter more (rounded up) where that beats the
+// configured size; another race's or level's figure changes nothing; and units up to that
+// moment are taken without the pool growing.
+TEST_P(UnitFactorySizingTest, PoolHoldsTheLevelsBusiestMomentAndAQuarterMore) {
+    _world.GetLogger().StartCapture();
+    UnitFactory factory(Testing::MakeFactorySettings({RaceType::RED, RaceType::BLUE}, 4), GetParam().peaks);
+    auto& redTop = factory.GetPool(RaceType::RED, WarriorLevel::TOP);
+    EXPECT_EQ(redTop.Size(), GetParam().expectedRedTop);
+    EXPECT_EQ(factory.GetPool(RaceType::RED, WarriorLevel::ADVANCED).Size(), 4);
+    EXPECT_EQ(factory.GetPool(RaceType::BLUE, WarriorLevel::TOP).Size(), GetParam().expectedBlueTop);
+
+    for (int i = 0; i < GetParam().expectedRedTop; ++i)
+        factory.GetUnit({RaceType::RED, Type::MOVED, WarriorLevel::TOP, Testing::RED_COLORS});
+    EXPECT_EQ(redTop.Growths(), 0);
+    EXPECT_FALSE(_world.GetLogger().HasLine("pool empty => create new instance!!!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Peaks, UnitFactorySizingTest,
+                         ::testing::Values(SizingCase{"NoRecord", {}, 4, 4},
+                                           SizingCase{
+                                               "BelowTheConfiguredSize", {{RaceType::RED, WarriorLevel::TOP, 3}}, 4, 4},
+                                           SizingCase{"AboveIt", {{RaceType::RED, WarriorLevel::TOP, 9}}, 12, 4},
+                                           SizingCase{"ExactQuarter", {{RaceType::RED, WarriorLevel::TOP, 8}}, 10, 4},
+                                           SizingCase{"OtherRace", {{RaceType::BLUE, WarriorLevel::TOP, 10}}, 4, 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnitFactoryTest, ARaceOrLevelWithoutArchetypeIsNotFound) {
     UnitFactory factory(

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -16,16 +17,24 @@ using Units::RaceType;
 using Units::Unit;
 using Units::WarriorLevel;
 
-UnitFactory::UnitFactory(FactorySettings settings) {
+UnitFactory::UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks) {
     CheckUniqueKeys(settings);
     _settings = std::move(settings);
     Engine::Transform& root = Engine::GameObject::Create("[Factory]").GetTransform();
     for (const auto& race : _settings.CharacterStuff.RaceCollection) {
         std::map<WarriorLevel, UnitPool> levels;
         for (const auto& archetype : race.UnitArchetypeCollection)
-            levels.emplace(archetype.Level, CreatePool(archetype, archetype.PoolSize, root));
+            levels.emplace(archetype.Level, CreatePool(archetype, PoolSizeFor(race.Type, archetype, peaks), root));
         _poolCollection.emplace(race.Type, std::move(levels));
     }
+}
+
+int UnitFactory::PoolSizeFor(RaceType race, const UnitArchetype& archetype, const std::vector<UnitPoolPeak>& peaks) {
+    int size = archetype.PoolSize;
+    for (const auto& peak : peaks)
+        if (peak.Race == race && peak.Level == archetype.Level)
+            size = std::max(size, peak.Units + (peak.Units + 3) / 4);
+    return size;
 }
 
 void UnitFactory::CheckUniqueKeys(const FactorySettings& settings) {

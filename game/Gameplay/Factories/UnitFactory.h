@@ -3,18 +3,26 @@
 // is built per level from the factory settings: a "[Factory]" root holds one container per unit
 // archetype, each with its pool of ready-made, inactive copies. Units give themselves back through
 // the factory's storage face, to the pool of the configuration they were last initialised with.
+//
+// A pool is made as large as the level needs: the archetype's configured size, or, where the
+// level's recorded busiest moment held more units of that race and level out at once, that many
+// and a quarter more (other seeds and other players send otherwise), so that no battle of a
+// shipped level grows a pool. The record is in each level's settings, measured by whole games of
+// the bot against the autoplayer (bench/sim_alloc_bench reports the growths it would prevent).
 // It also counts the travelling (MOVED) units of each race that are out of their pools: the units
 // in the air, which decide whether a race without nodes can still come back.
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
 #include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/FactorySettings.h"
+#include "Services/Data/GameSettings/LevelSettings.h"
 #include "Services/Pooling/IFactoryStorage.h"
 #include "Services/Pooling/Pool.h"
 #include "engine/core/Transform.h"
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace Gameplay::Factories {
 
@@ -23,12 +31,18 @@ public:
     using FactorySettings = Services::Data::GameSettings::FactorySettings;
     using UnitArchetype = Services::Data::Characters::CharacterStuff::UnitArchetype;
     using UnitPool = Services::Pooling::Pool<Units::Unit>;
+    using UnitPoolPeak = Services::Data::GameSettings::UnitPoolPeak;
 
     static constexpr const char* UNIT_NOT_FOUND = "A unit with this type is not found.";
 
-    // Throws std::invalid_argument, before creating anything, when a race is listed twice or a
-    // level twice within one race.
-    explicit UnitFactory(FactorySettings settings);
+    // `peaks`: the level's recorded busiest moments (none: the configured sizes). Throws
+    // std::invalid_argument, before creating anything, when a race is listed twice or a level
+    // twice within one race.
+    explicit UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks = {});
+
+    // The copies a pool of `race` and the archetype's level is made with, on a level with `peaks`.
+    static int PoolSizeFor(Units::RaceType race, const UnitArchetype& archetype,
+                           const std::vector<UnitPoolPeak>& peaks);
 
     // A unit of the configuration's race and level, already initialised with it.
     Units::Unit& GetUnit(const Units::Unit::Config& config);
@@ -40,6 +54,8 @@ public:
     void ReturnToStorage(Units::Unit& unit) override;
     // Travelling units of `race` handed out by GetUnit and not yet given back.
     int UnitsInFlight(Units::RaceType race) const { return _unitsInFlight[static_cast<size_t>(race)]; }
+    // Every pool, by race and level.
+    const std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>>& Pools() const { return _poolCollection; }
 
 private:
     static void CheckUniqueKeys(const FactorySettings& settings);

@@ -30,6 +30,8 @@ public:
     // a pool.
     VfxPool& GetPool(FX::VfxType type);
     void ReturnToStorage(FX::VfxItem::GameWorldVFX& vfx);
+    // Every pool, by kind.
+    const std::map<FX::VfxType, VfxPool>& Pools() const { return _generalPoolCollection; }
 
 private:
     static void CheckUniqueTypes(const VFXSettings& settings);

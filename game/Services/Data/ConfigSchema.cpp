@@ -164,6 +164,13 @@ void Describe(ConfigReader& reader, LevelSettings& settings) {
     reader.Field("PlayerRace", settings.PlayerRace);
     reader.Field("AIRace", settings.AIRace);
     reader.Field("ParTime", settings.ParTime, NumberRange::Positive);
+    reader.Array("UnitPoolPeaks", settings.UnitPoolPeaks, Describe);
+}
+
+void Describe(ConfigReader& reader, UnitPoolPeak& peak) {
+    reader.Field("Race", peak.Race);
+    reader.Field("Level", peak.Level);
+    reader.Field("Units", peak.Units, NumberRange::NotNegative);
 }
 
 void Describe(ConfigReader& reader, LevelNodeStatsSettings& settings) {

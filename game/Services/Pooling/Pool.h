@@ -3,15 +3,16 @@
 // play instead of being created and destroyed. T is the component callers work with; every copy is
 // built from the template under the container, idle copies are inactive and parented there.
 //
-// The pool grows by one batch (its start size) when it runs dry, and on a return that leaves more
-// than one batch idle it destroys the oldest idle batch, never going below the start size. So the
-// number of copies is always a whole multiple of the start size and play in a steady state creates
-// and destroys nothing.
+// The pool grows by one batch (its start size) when it runs dry and keeps every copy it made until
+// it goes with its level: giving back a batch once a swing of the battle leaves many copies idle
+// only made the next swing build them again (on the busiest level a pool of 300 grew and was
+// trimmed back eleven times in one game). So the number of copies is always a whole multiple of
+// the start size, and a pool sized for its level creates and destroys nothing during play.
 //
 // A busy level keeps thousands of copies of one template out at once, taking and returning
 // hundreds a second, so taking and returning cost no walk over the copies: the idle positions are
 // kept in a min-heap (the oldest idle copy is its top), each copy's position in a hash map, and
-// the idle count as a number. Only growing and shrinking rebuild them.
+// the idle count as a number.
 #include "Util/TypeName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -61,18 +62,20 @@ public:
         if (_idle.empty()) {
             Engine::Debug::Log("pool empty => create new instance!!!");
             SpawnElements(_additionalSize);
+            ++_growths;
         }
         std::pop_heap(_idle.begin(), _idle.end(), std::greater<>());
         PoolElement& idle = (*_pool)[_idle.back()];
         _idle.pop_back();
         idle.Used = true;
         idle.RealGO->GetGameObject().SetActive(true);
+        _mostUsed = std::max(_mostUsed, UsedCount());
         return idle.RealGO.Get();
     }
 
     // Deactivates a copy of this pool and parents it back under the container (keeping its world
-    // position), then trims the pool. An object of another pool is refused with a warning. True
-    // when the copy was handed out, false when it was idle already or is not of this pool.
+    // position). An object of another pool is refused with a warning. True when the copy was
+    // handed out, false when it was idle already or is not of this pool.
     bool ReturnToPool(T& element) {
         PoolElement* found = _pool ? Find(element) : nullptr;
         if (!found) {
@@ -85,13 +88,16 @@ public:
         const bool wasUsed = found->Used;
         if (wasUsed) MarkIdle(static_cast<size_t>(found - _pool->data()));
         found->Used = false;
-        CheckPoolSize();
         return wasUsed;
     }
 
     bool IsUsable() const { return _pool.has_value(); }
     int Size() const { return _pool ? static_cast<int>(_pool->size()) : 0; }
     int UsedCount() const { return Size() - static_cast<int>(_idle.size()); }
+    // The most copies handed out at once so far: the pool's busiest moment.
+    int MostUsed() const { return _mostUsed; }
+    // How many times the pool ran dry and grew by a batch.
+    int Growths() const { return _growths; }
 
 private:
     // Builds one idle copy; false (and no copy kept) when the template carries no T.
@@ -124,34 +130,6 @@ private:
         return &(*_pool)[found->second];
     }
 
-    // Positions and the idle heap again, after copies were removed from the list.
-    void Reindex() {
-        _positions.clear();
-        _idle.clear();
-        for (size_t i = 0; i < _pool->size(); ++i) {
-            _positions.insert_or_assign((*_pool)[i].RealGO.Get(), i);
-            if (!(*_pool)[i].Used) MarkIdle(i);
-        }
-    }
-
-    // Gives back the oldest idle batch when more than one batch is idle, down to the start size.
-    void CheckPoolSize() {
-        if (static_cast<int>(_pool->size()) <= _startSize) return;
-        if (static_cast<int>(_idle.size()) <= _additionalSize) return;
-        int removed = 0;
-        for (auto it = _pool->begin(); it != _pool->end() && removed < _additionalSize;) {
-            if (it->Used) {
-                ++it;
-                continue;
-            }
-            Engine::Destroy(it->RealGO->GetGameObject());
-            it = _pool->erase(it);
-            ++removed;
-        }
-        _pool->shrink_to_fit();
-        Reindex();
-    }
-
     Engine::Ref<Engine::GameObject> _container;
     Engine::Prefab _template;
     int _startSize = 1;
@@ -159,6 +137,8 @@ private:
     std::optional<std::vector<PoolElement>> _pool;
     std::vector<size_t> _idle;                        // positions of the idle copies, a min-heap
     std::unordered_map<const T*, size_t> _positions;  // every copy's position in _pool
+    int _mostUsed = 0;
+    int _growths = 0;
 };
 
 }  // namespace Services::Pooling

@@ -1,16 +1,29 @@
 #pragma once
-// The settings of one level: race strengths and start levels, which race each side plays, and the
-// par time a win is measured against for its stars.
+// The settings of one level: race strengths and start levels, which race each side plays, the
+// par time a win is measured against for its stars, and the busiest moments of its unit pools.
 #include "Gameplay/Units/RaceType.h"
+#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 
+#include <vector>
+
 namespace Services::Data::GameSettings {
+
+// The most units of one race and warrior level that whole games of the level, the bot against the
+// autoplayer, had out of their pool at once (standing on nodes and in the air): what the level's
+// unit pools are sized from at its load, so that they never grow mid-battle.
+struct UnitPoolPeak {
+    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+    int Units = 0;
+};
 
 struct LevelSettings {
     Services::Data::GameSettings::LevelNodeStatsSettings LevelNodeStatsSettings;
     Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::BLUE;
     Gameplay::Units::RaceType AIRace = Gameplay::Units::RaceType::RED;
-    float ParTime = 120.0f;  // seconds: a win within it earns three stars, within twice it two
+    float ParTime = 120.0f;                   // seconds: a win within it earns three stars, within twice it two
+    std::vector<UnitPoolPeak> UnitPoolPeaks;  // none: the configured pool sizes serve
 };
 
 }  // namespace Services::Data::GameSettings
