@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -19,6 +18,20 @@
 
 namespace Services::Replay {
 namespace {
+
+// A float's bits as they lie in memory, and back (std::bit_cast is missing from the browser
+// build's library).
+uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOf(uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 constexpr std::string_view MAGIC = "HXREPLAY";
 constexpr int KIND_SHIFT = 4;
@@ -37,7 +50,7 @@ void PutUint32(std::string& out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-void PutFloat(std::string& out, float value) { PutUint32(out, std::bit_cast<uint32_t>(value)); }
+void PutFloat(std::string& out, float value) { PutUint32(out, BitsOf(value)); }
 
 nlohmann::ordered_json HeaderJson(const Replay& replay) {
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
@@ -67,7 +80,7 @@ public:
         for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(raw[i])) << (8 * i);
         return value;
     }
-    float Float(const char* what) { return std::bit_cast<float>(Uint32(what)); }
+    float Float(const char* what) { return FloatOf(Uint32(what)); }
     uint64_t Varint(const char* what) {
         uint64_t value = 0;
         for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
@@ -245,7 +258,7 @@ void ReplayFile::Write(std::ostream& out, const Replay& replay) {
         frame = event.Frame;
         events.push_back(static_cast<char>((static_cast<int>(event.Type) << KIND_SHIFT) | (event.Finger & FINGER_MASK)));
         if (event.Type == ReplayEvent::Kind::PAUSE) continue;
-        const std::pair key{std::bit_cast<uint32_t>(event.Position.x), std::bit_cast<uint32_t>(event.Position.y)};
+        const std::pair key{BitsOf(event.Position.x), BitsOf(event.Position.y)};
         const auto [found, isNew] = indexOf.try_emplace(key, points.size());
         if (isNew) points.push_back(event.Position);
         PutVarint(events, found->second);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace Simulation {
 namespace {
@@ -28,8 +29,8 @@ void Append(std::string& line, long long value) {
 // To the millisecond, in its shortest form: 12.5, 0.0, 3.125.
 void AppendSeconds(std::string& line, double seconds) {
     const double rounded = std::round(seconds * 1000.0) / 1000.0;
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
+    char digits[32];  // fmt's shortest form, as the browser build's library has no to_chars for doubles
+    const auto end = fmt::format_to_n(digits, sizeof digits, "{}", rounded).out;
     line.append(digits, end);
     if (std::find(digits, end, '.') == end && std::find(digits, end, 'e') == end) line += ".0";
 }
