@@ -2,7 +2,6 @@
 #include "ProtocolOptions.h"
 
 #include "NumberCheck.h"
-#include "Scenes/GameScenes.h"
 #include "Simulation/Scenario/ScenarioError.h"
 
 #include <signal.h>
@@ -15,11 +14,11 @@ namespace {
 
 using Simulation::ScenarioError;
 
-// Whether `name` is a scene with a map: a level of the list or the tutorial.
+// Whether `name` is a level of the list: a map with the player's race and the bot's (the
+// tutorial has no bot, and its lessons are played by a person).
 bool IsLevel(const Scenes::GameContent& content, const std::string& name) {
     const auto& scenes = content.ScenesDataConfig->Scenes();
-    return name == Scenes::GameScenes::TUTORIAL ||
-           std::any_of(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene.SceneName() == name; });
+    return std::any_of(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene.SceneName() == name; });
 }
 
 }  // namespace
@@ -50,7 +49,8 @@ void ProtocolOptions::Check(const Simulation::Scenario& scenario) const {
             "the programs with --player-cmd or --bot-cmd");
     const auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn);
     if (!scenes || !IsLevel(*scenes->Content, scenes->SceneName))
-        throw ScenarioError("--player stdio and --bot stdio need a level to play (--scene Level_01, say)");
+        throw ScenarioError(
+            "--player stdio and --bot stdio need a level of the level list to play (--scene Level_01, say)");
 }
 
 std::unique_ptr<ProtocolOptions::Run> ProtocolOptions::Start(const Simulation::Scenario& scenario) const {

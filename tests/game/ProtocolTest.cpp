@@ -46,10 +46,10 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
 
 class ProtocolTest : public ::testing::Test {
 protected:
-    // `hexclash sim --scene Level_01 ARGUMENTS` on a data directory of its own.
-    Outcome Sim(const std::string& arguments) const {
-        return Testing::RunHexclash("sim --scene Level_01 --data-dir " + Quoted((_dir / "data").string()) + " " + arguments,
-                                    _dir);
+    // `hexclash sim --scene SCENE ARGUMENTS` on a data directory of its own.
+    Outcome Sim(const std::string& arguments, const std::string& scene = "Level_01") const {
+        return Testing::RunHexclash(
+            "sim --scene " + scene + " --data-dir " + Quoted((_dir / "data").string()) + " " + arguments, _dir);
     }
     // The command that runs `source` as a Python program.
     std::string Program(const std::string& name, const std::string& source) const {
@@ -211,12 +211,13 @@ struct BadOptions {
     const char* name;
     const char* arguments;
     const char* message;
+    const char* scene = "Level_01";
 };
 
 class ProtocolOptionsTest : public ProtocolTest, public ::testing::WithParamInterface<BadOptions> {};
 
 TEST_P(ProtocolOptionsTest, IsRefusedWithStatusTwo) {
-    const Outcome run = Sim(GetParam().arguments);
+    const Outcome run = Sim(GetParam().arguments, GetParam().scene);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
@@ -228,6 +229,8 @@ const BadOptions BAD_OPTIONS[] = {
     {"NoSuchProgram", "--player stdio --player-cmd hexclash-no-such-program", "cannot start hexclash-no-such-program"},
     {"OpenQuote", "--player stdio --player-cmd \"'python3 x\"", "a quote is not closed"},
     {"IntervalWithoutProtocol", "--decision-interval 1", "need --player stdio or --bot stdio"},
+    {"TheTutorial", "--bot stdio", "need a level of the level list", "Tutorial"},
+    {"NotALevel", "--player stdio", "need a level of the level list", "MainMenu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProtocolOptionsTest, ::testing::ValuesIn(BAD_OPTIONS),

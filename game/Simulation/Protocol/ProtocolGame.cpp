@@ -36,7 +36,10 @@ void ProtocolGame::TakeUpLevel(Gameplay::Map::MapController& map, Gameplay::Game
     _turns = turns;
     for (const auto& seat : _seats) {
         const bool isPlayer = seat->GetSide() == ProtocolSeat::Side::PLAYER;
-        if (!isPlayer && !process.HasOpponent()) continue;  // a level without a bot (the tutorial) has no bot's race
+        if (!isPlayer && !process.HasOpponent()) {
+            Fail("--bot stdio: this level has no bot's race to play");
+            return;
+        }
         turns.AddRace(*seat, isPlayer ? process.PlayerRace() : process.OpponentRace(), *input);
     }
 }
