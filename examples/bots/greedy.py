@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""A greedy player for hexclash's bot protocol (docs/PROTOCOL.md), standard library only.
+"""A greedy player for hexclash's bot protocol (docs/PROTOCOL.md), standard library only. It wins
+Level_01 against the easy bot:
 
-    build/hexclash sim --scene Level_01 --player stdio --player-cmd "python3 examples/bots/greedy.py"
+    build/hexclash sim --scene Level_01 --difficulty easy --player stdio --player-cmd "python3 examples/bots/greedy.py"
 
 At each state line it plans, for every node of its own that can send, one move:
   1. take a node next to its land, gathering every own neighbour of the target that can send
