@@ -10,7 +10,7 @@ using Services::Data::GameSettings::Difficulty;
 CLI::Option* DifficultyOption::Add(CLI::App& command, std::optional<std::string>& name) {
     std::vector<std::string> names;
     for (const auto& member : Services::Data::EnumNames<Difficulty>::Members) names.emplace_back(member.second);
-    return command.add_option("--difficulty", name, "How hard the bot plays: easy, normal (the default) or hard")
+    return command.add_option("--difficulty", name, "How hard the bot plays: easy (the default), normal or hard")
         ->check(CLI::IsMember(names));
 }
 

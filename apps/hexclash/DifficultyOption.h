@@ -13,6 +13,6 @@ class DifficultyOption {
 public:
     // Adds --difficulty to `command`; only the difficulties' names pass.
     static CLI::Option* Add(CLI::App& command, std::optional<std::string>& name);
-    // The difficulty `name` names; NORMAL, the store's own default, when none is named.
+    // The difficulty `name` names; EASY, the store's own default, when none is named.
     static Services::Data::GameSettings::Difficulty Of(const std::optional<std::string>& name);
 };

@@ -15,7 +15,7 @@
 // profile, each cell the runs won / lost / undecided and the median game time to decide (over the
 // decided runs); with --json one JSON object instead: {"difficulty", "runs", "cells": [{"level",
 // "profile", "won", "lost", "undecided", "median_decided_s"}]}, the median in seconds to a tenth
-// or null. --difficulty plays the bot of that difficulty (normal by default). --level keeps to the named levels (the
+// or null. --difficulty plays the bot of that difficulty (easy by default). --level keeps to the named levels (the
 // option may be repeated); -j plays that many runs at once on as many threads (the number of cores
 // by default), with the same table as one after the other. Each level's line also goes to
 // standard error as soon as it is known, and after every run the runs done so far out of all and

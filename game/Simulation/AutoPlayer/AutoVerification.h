@@ -63,7 +63,7 @@ public:
     void SetLogEcho(bool echo) { _logEcho = echo; }
     // The profile Verify plays with.
     void SetProfile(AutoNamedProfile profile) { _profile = std::move(profile); }
-    // The difficulty every run is played at (NORMAL unless set).
+    // The difficulty every run is played at (EASY unless set).
     void SetDifficulty(Services::Data::GameSettings::Difficulty difficulty) { _difficulty = difficulty; }
 
     // The tutorial, then every listed level in play order.
@@ -116,7 +116,7 @@ private:
     int _threads = 1;
     bool _logEcho = false;
     AutoNamedProfile _profile{"strong", {}};
-    Services::Data::GameSettings::Difficulty _difficulty = Services::Data::GameSettings::Difficulty::NORMAL;
+    Services::Data::GameSettings::Difficulty _difficulty = Services::Data::GameSettings::Difficulty::EASY;
 };
 
 }  // namespace Simulation

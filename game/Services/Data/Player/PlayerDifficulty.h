@@ -1,14 +1,14 @@
 #pragma once
 // The difficulty the player chose, in the preference store under "Difficulty" by its name
-// ("easy", "normal", "hard"). NORMAL until the player chooses; a stored name the game does not
-// know reads as NORMAL too, and is replaced at the next choice.
+// ("easy", "normal", "hard"). EASY until the player chooses (the tactical bot of NORMAL and HARD
+// is not yet tuned to the campaign); a stored name the game does not know reads as EASY too, and is replaced at the next choice.
 #include "Services/Data/GameSettings/Difficulty.h"
 
 namespace Services::Data::Player {
 
 class PlayerDifficulty {
 public:
-    static constexpr GameSettings::Difficulty DEFAULT = GameSettings::Difficulty::NORMAL;
+    static constexpr GameSettings::Difficulty DEFAULT = GameSettings::Difficulty::EASY;
 
     static GameSettings::Difficulty Stored();
     // Whether the player has chosen one yet (the question before the first level asks until then).
