@@ -78,10 +78,12 @@ TEST_P(TutorialLessonsTest, EachStepCompletesOnlyInTheFrameItsGestureDidItsWork)
     const PlayedRun run = PlayFile(c.file);
     EXPECT_EQ(StringsOf(run.Values("bus", "TutorType", "type", "ChangeTutorialStageEvent")), c.stages);
     EXPECT_EQ(StringsOf(run.Values("bus", "TutorType", "type", "TutorialStepFailedEvent")), c.failed);
-    for (const Json& stage : run.Lines("bus"))
-        if (stage["type"] == "ChangeTutorialStageEvent" && stage["TutorType"] != "DRAG")
+    for (const Json& stage : run.Lines("bus")) {
+        if (stage["type"] == "ChangeTutorialStageEvent" && stage["TutorType"] != "DRAG") {
             EXPECT_TRUE(ShowsItsLessonLearnt(run, stage))
                 << "the " << stage["TutorType"] << " stage at " << stage["t"] << " follows no success";
+        }
+    }
 }
 
 // The drag lesson: a drag onto the neutral node, which holds more than the drag sends, takes
