@@ -15,6 +15,7 @@
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
@@ -124,6 +125,7 @@ int PlayCommand::Run(bool verbose) const {
             heading.Scene = _sceneName;
             heading.Seed = std::random_device()();
             heading.Dt = ReplayOption::WINDOW_FRAME_TIME;
+            heading.Difficulty = Services::Data::Player::PlayerDifficulty::Stored();
             ReplayOption::Seed(heading.Seed);
             recorder.emplace(world, heading);
         }

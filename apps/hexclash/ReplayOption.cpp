@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "OutputTargets.h"
 #include "Scenes/GameScenes.h"
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Util/CollectionExtension.h"
@@ -69,13 +70,17 @@ SimRecording::SimRecording(const std::string& file, const Simulation::Scenario& 
     _heading.Seed = scenario.Seed;
     _heading.Dt = scenario.Dt;
     _heading.Bot = scenes->Bot;
+    _difficulty = scenes->Difficulty;
     _output = std::make_unique<OutputFile>("--record", file, OutputFile::StandardOutput::NOT_ALLOWED);
 }
 
 SimRecording::~SimRecording() = default;
 
 void SimRecording::BeforeFrame(Engine::World& world) {
-    if (!_recorder) _recorder.emplace(world, _heading);
+    if (_recorder) return;
+    // Read when the run starts, from the store the game process reads it from.
+    _heading.Difficulty = _difficulty.value_or(Services::Data::Player::PlayerDifficulty::Stored());
+    _recorder.emplace(world, _heading);
 }
 
 void SimRecording::Stop() {

@@ -51,6 +51,7 @@ public:
 private:
     std::unique_ptr<OutputFile> _output;
     Services::Replay::Replay _heading;
+    std::optional<Services::Data::GameSettings::Difficulty> _difficulty;  // the run's own, over the stored one
     std::optional<Services::Replay::Replay> _recorded;
     std::optional<Services::Replay::ReplayRecorder> _recorder;
 };

@@ -24,6 +24,7 @@ Replay SmallReplay() {
     replay.Seed = 7;
     replay.Frames = 400;
     replay.Settings = {{"VibrationOn", 0}};
+    replay.Difficulty = Services::Data::GameSettings::Difficulty::HARD;
     replay.Events = {{12, Kind::BEGAN, 0, {540.25f, 1200.5f}}, {13, Kind::MOVED, 0, {600.0f, 1100.0f}},
                      {13, Kind::MOVED, 0, {610.0f, 1090.0f}},  {14, Kind::ENDED, 0, {610.0f, 1090.0f}},
                      {200, Kind::PAUSE, 0, {0.0f, 0.0f}},       {390, Kind::CANCELED, 3, {540.25f, 1200.5f}}};
@@ -56,6 +57,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST(ReplayFileTest, ReadsBackWhatWasWritten) {
     const Replay replay = SmallReplay();
     EXPECT_EQ(ReplayFile::Parse(Bytes(replay), "r.hxreplay"), replay);
+}
+
+// Files written before the difficulty was kept played the easy bot, and replay with it.
+TEST(ReplayFileTest, AFileWithoutADifficultyPlaysTheEasyBot) {
+    const std::string bytes = Bytes(SmallReplay());
+    const Replay read = ReplayFile::Parse(WithHeader(bytes, Replaced(HeaderOf(bytes), "\"difficulty\":\"hard\",", "")), "r");
+    EXPECT_EQ(read.Difficulty, Services::Data::GameSettings::Difficulty::EASY);
 }
 
 TEST(ReplayFileTest, APlaceTouchedAgainIsWrittenOnce) {
@@ -122,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                "\"frames\" -1 is outside"},
         Damage{"UnknownSetting", [](const std::string& b) { return Header(b, "VibrationOn", "PlayerBank"); },
                "unexpected setting \"PlayerBank\""},
+        Damage{"UnknownDifficulty", [](const std::string& b) { return Header(b, "\"hard\"", "\"brutal\""); },
+               "\"difficulty\" \"brutal\" is not one of easy, normal, hard"},
         Damage{"EventsAfterTheLastFrame",
                [](const std::string& b) { return Header(b, "\"frames\":400", "\"frames\":100"); },
                "comes after the replay's last frame"},

@@ -32,8 +32,11 @@ protected:
     fs::path _dir = _temp.Path();
 };
 
-TEST_F(ReplaySimTest, TheReplayOfARecordedRunGivesItsTraceAndRecordingChangesNothing) {
-    const std::string run = "sim --scene Level_01 --player auto --seed 3";
+// At each difficulty: a replay carries the bot it was played against.
+class ReplaySimDifficultyTest : public ReplaySimTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReplaySimDifficultyTest, TheReplayOfARecordedRunGivesItsTraceAndRecordingChangesNothing) {
+    const std::string run = std::string("sim --scene Level_01 --player auto --seed 3") + GetParam();
     ASSERT_EQ(Hexclash(run + " --trace " + Quoted(File("plain.jsonl")) + DataDir("a")).status, 0);
     const Outcome recorded = Hexclash(run + " --trace " + Quoted(File("recorded.jsonl")) + " --record " +
                                       Quoted(File("run.hxreplay")) + DataDir("b"));
@@ -48,6 +51,9 @@ TEST_F(ReplaySimTest, TheReplayOfARecordedRunGivesItsTraceAndRecordingChangesNot
     EXPECT_TRUE(trace == ReadFile(File("plain.jsonl"))) << "recording changed the run";
     EXPECT_TRUE(trace == ReadFile(File("replayed.jsonl"))) << "the replay played another game";
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, ReplaySimDifficultyTest,
+                         ::testing::Values("", " --difficulty normal", " --difficulty hard"));
 
 TEST_F(ReplaySimTest, AReplayThatCannotBePlayedIsOneLineWithStatusTwo) {
     ASSERT_EQ(Hexclash("sim --scene Level_01 --duration 2 --record " + Quoted(File("run.hxreplay"))).status, 0);

@@ -3,9 +3,11 @@
 // run given the same scene, seed, time step, settings and touches, so a replay holds those and
 // nothing of the game's state: the game's version (another version may play the same touches
 // differently), the scene the run opened, the seed, the seconds per frame, the frames played,
-// whether the bot played, the player's settings that change what the game does (sound effects,
+// whether the bot played and how hard it played, the player's settings that change what the game does (sound effects,
 // music and vibration, as the store held them when the run began) and every event the input
 // received, with the frame whose input first saw it. ReplayFile reads and writes it.
+#include "Services/Data/GameSettings/Difficulty.h"
+
 #include <glm/vec2.hpp>
 
 #include <array>
@@ -42,6 +44,8 @@ struct Replay {
     double Dt = 1.0 / 60.0;
     int64_t Frames = 0;
     bool Bot = true;
+    // Files recorded before the game kept it played the easy bot, so that is what they replay with.
+    Data::GameSettings::Difficulty Difficulty = Data::GameSettings::Difficulty::EASY;
     std::map<std::string, int> Settings;  // preference key to value
     std::vector<ReplayEvent> Events;      // by frame, in the order they were received
 

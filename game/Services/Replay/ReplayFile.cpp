@@ -57,7 +57,8 @@ nlohmann::ordered_json HeaderJson(const Replay& replay) {
     for (const auto& [key, value] : replay.Settings) settings[key] = value;
     return {{"format", Replay::FORMAT}, {"game", replay.Game},  {"scene", replay.Scene},
             {"seed", replay.Seed},      {"dt", replay.Dt},      {"frames", replay.Frames},
-            {"bot", replay.Bot},        {"settings", settings}};
+            {"bot", replay.Bot},        {"difficulty", std::string(Data::NameOf(replay.Difficulty))},
+            {"settings", settings}};
 }
 
 // The bytes of a file, read one field at a time; every failure names the file.
@@ -127,13 +128,14 @@ public:
         replay.Dt = Number("dt", ReplayFile::MIN_DT, ReplayFile::MAX_DT);
         replay.Frames = Integer("frames", 0, static_cast<int64_t>(ReplayFile::MAX_SECONDS / replay.Dt));
         replay.Bot = Flag("bot");
+        replay.Difficulty = DifficultyOf();
         replay.Settings = Settings();
         return replay;
     }
 
 private:
     static bool IsKnown(const std::string& key) {
-        for (const char* known : {"format", "game", "scene", "seed", "dt", "frames", "bot", "settings"})
+        for (const char* known : {"format", "game", "scene", "seed", "dt", "frames", "bot", "difficulty", "settings"})
             if (key == known) return true;
         return false;
     }
@@ -179,6 +181,15 @@ private:
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
                 _reader.Fail("\"scene\" " + nlohmann::json(name).dump() + " is no scene name");
         return name;
+    }
+    // Absent in files written before the difficulty was kept: those played the easy bot.
+    Data::GameSettings::Difficulty DifficultyOf() const {
+        if (!_header.contains("difficulty")) return Data::GameSettings::Difficulty::EASY;
+        const std::string name = Text("difficulty", 16);
+        const auto difficulty = Data::ParseEnumName<Data::GameSettings::Difficulty>(name);
+        if (!difficulty) _reader.Fail("\"difficulty\" " + nlohmann::json(name).dump() + " is not one of " +
+                         Data::EnumNameList<Data::GameSettings::Difficulty>());
+        return *difficulty;
     }
     std::map<std::string, int> Settings() const {
         const nlohmann::json& value = Field("settings");

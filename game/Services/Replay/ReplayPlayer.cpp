@@ -1,6 +1,7 @@
 // Queuing the recorded events frame by frame.
 #include "Services/Replay/ReplayPlayer.h"
 
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@ Engine::TouchPhase PhaseOf(ReplayEvent::Kind kind) {
 
 void ReplayPlayer::ApplySettings() const {
     for (const auto& [key, value] : _replay.Settings) Engine::Prefs::SetInt(key, value);
+    Data::Player::PlayerDifficulty::Set(_replay.Difficulty);
 }
 
 void ReplayPlayer::BeforeFrame(Engine::World& world) {

@@ -19,7 +19,7 @@ public:
     explicit ReplayPlayer(Replay replay) : _replay(std::move(replay)) {}
 
     const Replay& Played() const { return _replay; }
-    // The recorded settings into the current World's preference store.
+    // The recorded settings and difficulty into the current World's preference store.
     void ApplySettings() const;
     // Before each frame of `world`: the events its input is to take in that frame.
     void BeforeFrame(Engine::World& world);
