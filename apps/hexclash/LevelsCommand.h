@@ -20,7 +20,8 @@
 // by default), with the same table as one after the other. Each level's line also goes to
 // standard error as soon as it is known, and after every run the runs done so far out of all and
 // the seconds since the start. --assets plays the content of another assets folder laid out like
-// the game's own, and its player profiles. Exit status: 0 when every level was won at least once
+// the game's own, and its player profiles (the game's configuration when it has no config/, as
+// tests/data/classic, the boards of the first campaign). Exit status: 0 when every level was won at least once
 // (and after any grading), NEVER_WON when some level never was, 2 for a wrong command line or a
 // broken --assets folder, 1 when the game's own assets cannot be loaded.
 #include "Services/Data/Profiles/PlayerProfiles.h"

@@ -20,7 +20,7 @@ PlayerProfiles ProfileOption::Load(const std::optional<std::string>& assets) {
     using Services::Data::Profiles::PlayerProfilesLoader;
     if (!assets) return PlayerProfilesLoader::Load(Scenes::GameContent::DefaultAssetsDirectory() / "config");
     try {
-        return PlayerProfilesLoader::Load(std::filesystem::path(*assets) / "config");
+        return PlayerProfilesLoader::Load(Scenes::GameContent::ConfigDirectory(*assets));
     } catch (const Services::Data::ConfigError& error) {
         throw AssetsOption::Error("--assets " + *assets + ": " + error.what());
     }

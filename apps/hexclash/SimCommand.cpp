@@ -5,6 +5,7 @@
 // cut-off trace. SIGINT and SIGTERM end the run after its frame, with its outputs written.
 #include "SimCommand.h"
 
+#include "AssetsOption.h"
 #include "ExitStatus.h"
 #include "FontOption.h"
 #include "InterruptSignals.h"
@@ -60,6 +61,10 @@ SimCommand::SimCommand(CLI::App& app) {
     _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
         ->check(NumberCheck::Between(0.0, Simulation::Scenario::MAX_DURATION));
     ReplayOption::AddToSim(*_command, _recordFile, _replayFile);
+    auto* assets = _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
+                       ->check(CLI::ExistingDirectory);
+    // A replay names a scene and its touches, not the content it was played on.
+    assets->excludes("--record")->excludes("--replay");
 }
 
 int SimCommand::Run(bool verbose) const {
@@ -128,6 +133,9 @@ int SimCommand::Run(bool verbose) const {
     } catch (const Simulation::ScenarioError& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
+    } catch (const AssetsOption::Error& error) {
+        std::cerr << "hexclash sim: " << error.what() << '\n';
+        return ExitStatus::BAD_INPUT;
     } catch (const OutputTargets::Refusal& error) {
         std::cerr << "hexclash sim: " << error.what() << '\n';
         return ExitStatus::BAD_INPUT;
@@ -169,11 +177,14 @@ Simulation::Scenario SimCommand::ChosenScenario() const {
     return scenario;
 }
 
+// A folder named by --assets is loaded up front, so that a broken one is said as bad input.
 Simulation::Scenario SimCommand::ReadScenario() const {
-    if (_scenarioFile) return Simulation::ScenarioLoader::Load(*_scenarioFile);
+    const auto content = _assets ? AssetsOption::Load(_assets) : nullptr;
+    const std::filesystem::path assets = _assets.value_or("");
+    if (_scenarioFile) return Simulation::ScenarioLoader::Load(*_scenarioFile, content, assets);
     if (!_sceneName) throw Simulation::ScenarioError("needs --scenario FILE or --scene NAME");
     Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
-        nlohmann::json{{"scene", *_sceneName}, {"stop_when_decided", true}}, "--scene " + *_sceneName);
+        nlohmann::json{{"scene", *_sceneName}, {"stop_when_decided", true}}, "--scene " + *_sceneName, content);
     scenario.Duration = SCENE_DURATION;
     return scenario;
 }
@@ -188,7 +199,7 @@ void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
         scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
     if (scenes && scenes->Player == Simulation::ScenarioPlayer::AUTO)
-        scenes->AutoProfile = *ProfileOption::Load(std::nullopt).Named(_profile.value_or(ProfileOption::DEFAULT));
+        scenes->AutoProfile = *ProfileOption::Load(_assets).Named(_profile.value_or(ProfileOption::DEFAULT));
     else if (_profile)
         throw Simulation::ScenarioError("--profile needs the autoplayer (--player auto)");
     if (_difficulty) {

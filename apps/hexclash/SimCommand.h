@@ -6,7 +6,7 @@
 //                [--bot stdio] [--player-cmd CMD] [--bot-cmd CMD] [--decision-interval S] [--answer-timeout S]
 //                [--difficulty easy|normal|hard]
 //                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
-//                [--seed N] [--dt S] [--duration S] [--record FILE]
+//                [--seed N] [--dt S] [--duration S] [--record FILE] [--assets DIR]
 //   hexclash sim --replay FILE [--data-dir DIR] [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
@@ -22,8 +22,11 @@
 // is piped on is JSON alone. --screenshot draws the last frame with the interface font. No output
 // may replace the player's files, the scenario or another output (OutputTargets), and each appears
 // whole or not at all. SIGINT or SIGTERM ends the run after its frame, its outputs written and the
-// trace's "end" line marked interrupted, and then the program by that signal. Exit status: 0 after
-// a run, 2 for a bad scenario or command line or a refused output (one line on standard error
+// trace's "end" line marked interrupted, and then the program by that signal. --assets plays the
+// content of another assets folder laid out like the game's own (its configuration the game's when
+// it has no config/, a scenario's "level" the game's own layout when the folder has no such file);
+// it does not go with --record or --replay, whose files name only the scene. Exit status: 0 after
+// a run, 2 for a bad scenario, command line or --assets folder or a refused output (one line on standard error
 // naming the problem), 1 when the game's own assets, the interface font, the data directory or an
 // output cannot be used or written.
 #include "ProtocolOptions.h"
@@ -70,4 +73,5 @@ private:
     std::optional<ProtocolOptions> _protocol;  // after _player, which it reads
     std::optional<std::string> _recordFile;
     std::optional<std::string> _replayFile;
+    std::optional<std::string> _assets;
 };

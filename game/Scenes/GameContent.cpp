@@ -58,7 +58,7 @@ const LevelLayout& GameContent::Layout(const std::string& name) const {
 }
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path& assetsDirectory) {
-    auto config = Services::Data::ConfigLoader::LoadGameProcessConfig(assetsDirectory / "config");
+    auto config = Services::Data::ConfigLoader::LoadGameProcessConfig(ConfigDirectory(assetsDirectory));
     auto scenes = Services::Data::Scene::ScenesDataConfigLoader::Load(
         assetsDirectory / Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE);
     return Assemble(std::move(config), std::move(scenes), assetsDirectory / "levels");
@@ -82,5 +82,10 @@ std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSet
 }
 
 std::filesystem::path GameContent::DefaultAssetsDirectory() { return Services::Data::AssetsDirectory::Default(); }
+
+std::filesystem::path GameContent::ConfigDirectory(const std::filesystem::path& assetsDirectory) {
+    const std::filesystem::path own = assetsDirectory / "config";
+    return std::filesystem::is_directory(own) ? own : DefaultAssetsDirectory() / "config";
+}
 
 }  // namespace Scenes

@@ -24,7 +24,8 @@ struct GameContent {
     // The layout `name`; throws std::out_of_range naming it when it was not loaded.
     const LevelLayout& Layout(const std::string& name) const;
 
-    // From an assets folder laid out like the game's own (config/, scenes.json, levels/); throws
+    // From an assets folder laid out like the game's own (config/, scenes.json, levels/), the
+    // configuration being the game's when the folder has no config/ of its own; throws
     // Services::Data::ConfigError naming the file and the field, also when a level's settings give
     // no start level for an owner its layout starts with (the tutorial plays with the test
     // settings), or when the level list names a scene the game does not have.
@@ -35,6 +36,9 @@ struct GameContent {
                                                        const std::filesystem::path& levelsDirectory);
     // The game's own assets (Services::Data::AssetsDirectory says where they are looked for).
     static std::filesystem::path DefaultAssetsDirectory();
+    // The configuration an assets folder plays: its own config/, or the game's when it has none,
+    // so a folder of levels alone plays them by the rules the game ships.
+    static std::filesystem::path ConfigDirectory(const std::filesystem::path& assetsDirectory);
 };
 
 }  // namespace Scenes

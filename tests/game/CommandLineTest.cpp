@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FontThatIsNoFont", "play --font DUEL --frames 1 --screenshot SCRATCH/s.png",
                 "duel.json: cannot be opened as a font"},
         Refusal{"PlayAssetsWithoutContent", "play --assets SCRATCH/empty --frames 1 --screenshot SCRATCH/s.png",
-                "empty/config/game_process.json: cannot be read"},
+                "empty/scenes.json: cannot be read"},
         Refusal{"SimFontMissing", "sim --scenario DUEL --font SCRATCH/none.ttf --screenshot SCRATCH/s.png",
                 "none.ttf: no such file"},
         Refusal{"PlaySceneInAnotherCase", "play --scene level_01 --frames 1 --screenshot SCRATCH/s.png",

@@ -30,6 +30,13 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
     return lines;
 }
 
+// The trace's line that sets out the map.
+nlohmann::json MapOf(const std::string& trace) {
+    for (const nlohmann::json& line : JsonLines(trace))
+        if (line["ev"] == "init") return line;
+    return {};
+}
+
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class SimCommandTest : public ::testing::Test {
@@ -149,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ConfigWithoutRaceColours",
                  R"({"level": "test_duel", "config": {"MapSettings": {"NodeSettings": {"RaceSettings": []}}}})",
                  "--scenario BAD", "bad.json: config: MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
+        BadInput{"AssetsWithoutALevelList", "", "--scene Level_01 --assets " + std::string(HEXCLASH_TEST_DATA) + "/scenarios",
+                 "--assets " + std::string(HEXCLASH_TEST_DATA) + "/scenarios: "},
+        BadInput{"AssetsWithAReplay", "", "--replay BAD --assets " + std::string(HEXCLASH_TEST_DATA) + "/classic",
+                 "--replay excludes --assets"},
         BadInput{"PlayerAndBotOfOneRace", R"({"level": "test_duel", "settings": {"PlayerRace": "RED"}})",
                  "--scenario BAD", "bad.json: settings: AIRace: must differ from PlayerRace (both are RED)"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
@@ -165,6 +176,27 @@ TEST_F(SimCommandTest, ASceneRunWithTheAutoplayerWritesItsStatisticsAndKeepsItsP
     EXPECT_EQ(json["samples"]["t"].size(), json["samples"]["units"]["BLUE"].size());
     EXPECT_EQ(json["samples"]["nodes"]["RED"].back(), 0);
     EXPECT_TRUE(fs::exists(_dir / "data" / "prefs.sqlite3"));
+}
+
+// A folder of levels alone (no config/ of its own) plays its layouts by the game's configuration,
+// in scene runs and in a scenario's "level", and a scenario's test layout it lacks is the game's.
+TEST_F(SimCommandTest, AnAssetsFolderPlaysItsOwnLayouts) {
+    const fs::path assets = _dir / "assets";
+    fs::copy(fs::path(HEXCLASH_TEST_DATA) / "classic", assets, fs::copy_options::recursive);
+    Write("assets/levels/Level1.json", R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 1, "r": 0},
+                                                    {"q": 2, "r": 0, "owner": "RED"}]})");
+    const fs::path ownLevel = Write("own.json", R"({"level": "Level1", "settings": {"LevelNodeStatsSettings":
+        {"RaceStartLevels": [{"Type": "NONE", "StartLevel": "BASE"}, {"Type": "BLUE", "StartLevel": "SIMPLE"},
+                             {"Type": "RED", "StartLevel": "SIMPLE"}]}}})");
+    const std::string options = " --duration 1 --trace - --assets " + Quoted(assets);
+    for (const std::string& run : {std::string("--scene Level_01"), "--scenario " + Quoted(ownLevel)}) {
+        const Outcome played = Hexclash("sim " + run + options);
+        ASSERT_EQ(played.status, 0) << run << ": " << played.err;
+        EXPECT_EQ(MapOf(played.out)["nodes"].size(), 3u) << run;
+    }
+    const Outcome duel = Hexclash("sim --scenario " + Quoted(DUEL) + options);
+    ASSERT_EQ(duel.status, 0) << duel.err;
+    EXPECT_EQ(MapOf(duel.out)["nodes"].size(), 2u);
 }
 
 TEST_F(SimCommandTest, ABadScenarioLeavesAnEarlierTraceAsItWas) {

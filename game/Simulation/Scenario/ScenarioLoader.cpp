@@ -3,6 +3,7 @@
 #include "Simulation/Scenario/ScenarioLoader.h"
 
 #include "Gameplay/Units/UnitEnumNames.h"
+#include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -45,8 +47,9 @@ constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
 
 class ScenarioReader : Services::Data::StrictJsonReader<ScenarioError> {
 public:
-    ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content)
-        : StrictJsonReader(std::move(source)), _content(std::move(content)) {}
+    ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content,
+                   std::filesystem::path assets)
+        : StrictJsonReader(std::move(source)), _content(std::move(content)), _assets(std::move(assets)) {}
 
     Scenario Read(const nlohmann::json& document) const {
         if (!document.is_object()) Fail("", "must be a JSON object");
@@ -83,7 +86,7 @@ private:
         if (!scene && !boot) return std::nullopt;
         if (scene && !scene->is_string()) Fail("scene", "must be the name of a scene of the game");
         SceneScenario scenario;
-        scenario.Content = _content ? _content : LoadGameContent();
+        scenario.Content = _content ? _content : Scenes::GameContent::Load(_assets);
         scenario.SceneName = scene ? scene->get<std::string>() : Scenes::GameScenes::BOOT;
         if (!Scenes::GameScenes::IsGameScene(*scenario.Content, scenario.SceneName)) {
             const std::vector<std::string> names = Scenes::GameScenes::SceneNames(*scenario.Content);
@@ -113,10 +116,6 @@ private:
         }
     }
 
-    static std::shared_ptr<const Scenes::GameContent> LoadGameContent() {
-        return Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
-    }
-
     bool ReadFlag(const nlohmann::json& field, const std::string& path) const {
         if (!field.is_boolean()) Fail(path, "must be true or false");
         return field.get<bool>();
@@ -138,7 +137,7 @@ private:
         try {
             if (map) return Scenes::LevelLayout::FromJson(nlohmann::json{{"nodes", *map}}, Source() + ": map");
             if (!level->is_string()) Fail("level", "must be the name of a layout in assets/levels");
-            return Scenes::LevelLayout::Load(level->get<std::string>());
+            return Scenes::LevelLayout::Load(level->get<std::string>(), LevelsDirectoryOf(level->get<std::string>()));
         } catch (const ConfigError& error) {
             throw ScenarioError(map ? error.what() : Source() + ": level: " + error.what());
         }
@@ -146,7 +145,7 @@ private:
 
     // "settings" over the record's defaults, "config" over the game's assets, warnings refused.
     void ReadRecords(const nlohmann::json& document, MapScenario& scenario) const {
-        scenario.Config = ConfigLoader::LoadGameProcessConfig(ConfigLoader::DefaultConfigDirectory());
+        scenario.Config = ConfigLoader::LoadGameProcessConfig(Scenes::GameContent::ConfigDirectory(_assets));
         if (const auto* settings = Find(document, "settings"))
             MergeStrictly(
                 [&] { ConfigLoader::MergeLevelSettings(*settings, scenario.Settings, Source() + ": settings"); });
@@ -322,24 +321,37 @@ private:
         return found == object.end() ? nullptr : &*found;
     }
 
+    // The assets' levels/ when it holds the layout, else the game's own, where the layouts kept
+    // for scenarios are.
+    std::filesystem::path LevelsDirectoryOf(const std::string& layout) const {
+        const std::filesystem::path own = _assets / "levels";
+        const bool held = Scenes::LevelLayout::IsValidLevelName(layout) &&
+                          std::filesystem::is_regular_file(own / (layout + ".json"));
+        return held ? own : Scenes::LevelLayout::DefaultLevelsDirectory();
+    }
+
     std::shared_ptr<const Scenes::GameContent> _content;
+    std::filesystem::path _assets;
 };
 
 }  // namespace
 
-Scenario ScenarioLoader::Load(const std::filesystem::path& file) {
+Scenario ScenarioLoader::Load(const std::filesystem::path& file, std::shared_ptr<const Scenes::GameContent> content,
+                              const std::filesystem::path& assets) {
     nlohmann::json document;
     try {
         document = ConfigLoader::ReadJsonFile(file);
     } catch (const ConfigError& error) {
         throw ScenarioError(error.what());
     }
-    return FromJson(document, file.string());
+    return FromJson(document, file.string(), std::move(content), assets);
 }
 
 Scenario ScenarioLoader::FromJson(const nlohmann::json& document, const std::string& source,
-                                  std::shared_ptr<const Scenes::GameContent> content) {
-    return ScenarioReader(source, std::move(content)).Read(document);
+                                  std::shared_ptr<const Scenes::GameContent> content,
+                                  const std::filesystem::path& assets) {
+    const std::filesystem::path played = assets.empty() ? Scenes::GameContent::DefaultAssetsDirectory() : assets;
+    return ScenarioReader(source, std::move(content), played).Read(document);
 }
 
 }  // namespace Simulation

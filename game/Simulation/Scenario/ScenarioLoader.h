@@ -35,13 +35,17 @@ namespace Simulation {
 
 class ScenarioLoader {
 public:
-    // Reads and checks `file`; the configuration starts from the game's assets.
-    static Scenario Load(const std::filesystem::path& file);
-    // Checks a parsed scenario; `source` names it in messages. A scene run plays `content` (by
-    // default the game's assets). A ConfigError escapes only when the game's own assets cannot be
-    // read.
+    // Reads and checks `file` as FromJson does.
+    static Scenario Load(const std::filesystem::path& file, std::shared_ptr<const Scenes::GameContent> content = nullptr,
+                         const std::filesystem::path& assets = {});
+    // Checks a parsed scenario; `source` names it in messages. A scene run plays `content`, or
+    // when none is given the content of the `assets` folder (the game's assets when empty); a map
+    // run's configuration starts from that folder's (the game's when it has no config/), and its
+    // "level" is looked for in the folder's levels/ and then in the game's own. A ConfigError
+    // escapes only when the assets cannot be read.
     static Scenario FromJson(const nlohmann::json& document, const std::string& source,
-                             std::shared_ptr<const Scenes::GameContent> content = nullptr);
+                             std::shared_ptr<const Scenes::GameContent> content = nullptr,
+                             const std::filesystem::path& assets = {});
 };
 
 }  // namespace Simulation
