@@ -21,6 +21,10 @@ struct LevelReport {
     int UnitsSent = 0;      // units the player's sends took off its nodes
     int NodesTaken = 0;     // nodes that fell to the player
     std::vector<Sample> Samples;
+
+    // The player's share of the units on the map, in whole percent, at each sample (0 where the
+    // map holds no units): the curve a best run leaves behind as the ghost of the end screens.
+    std::vector<int> PlayerShares() const;
 };
 
 }  // namespace Gameplay

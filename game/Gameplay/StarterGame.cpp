@@ -107,11 +107,18 @@ void StarterGame::ReportLevelEnd(bool isWin) {
     summary.IsWin = isWin;
     summary.ParTime = _parTime;
     summary.Report = _gameProcess->Report();
+    const bool isListed = SceneDataMgr().IsListedLevel(summary.SceneName);
+    if (isListed) {
+        Services::Data::Player::LevelRecord best = _dataManager->LevelRecords.Get(summary.SceneName);
+        summary.BestCurve = std::move(best.BestCurve);
+        summary.BestTime = best.BestTime;
+    }
     if (isWin) {
         summary.Stars = LevelStars::ForWin(summary.Report.Duration, _parTime);
         summary.IsCampaignComplete = Services::Scenes::LevelTitle::IsLastLevel(list, summary.SceneName);
-        if (SceneDataMgr().IsListedLevel(summary.SceneName))
-            _dataManager->LevelRecords.RecordWin(summary.SceneName, summary.Report.Duration, summary.Stars);
+        if (isListed)
+            _dataManager->LevelRecords.RecordWin(summary.SceneName, summary.Report.Duration, summary.Stars,
+                                                 summary.Report.PlayerShares());
     }
     EventBus<LevelSummaryEvent>::RaiseRegistrationInfo(summary);
 }

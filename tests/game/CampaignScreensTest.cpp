@@ -10,11 +10,13 @@
 #include "TempDirectory.h"
 #include "TinyGameContent.h"
 
+#include "Gameplay/UI/Screen/LevelSummaryView.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/Player/LevelRecords.h"
 #include "Util/ConstPrm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
@@ -58,7 +60,10 @@ protected:
     PlayedRun Play(const std::string& scenario, std::shared_ptr<const Scenes::GameContent> content = nullptr) {
         ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test", std::move(content)));
         runner.SetDataDirectory(_dataDirectory);
-        runner.SetLastFrameView([this](Engine::World& world) { _shown = ShownTexts(world); });
+        runner.SetLastFrameView([this](Engine::World& world) {
+            _shown = ShownTexts(world);
+            _ghostMarks = ActiveGhostMarks(world);
+        });
         return PlayedRun::Of(runner);
     }
 
@@ -111,6 +116,14 @@ protected:
             }
         return shown;
     }
+    // The marks of the best win's curve shown on the end screen's chart.
+    static int ActiveGhostMarks(Engine::World& world) {
+        int marks = 0;
+        for (const auto& root : world.Scenes().ActiveScene()->Roots())
+            for (const Engine::Image* image : root->GetComponentsInChildren<Engine::Image>())
+                if (image->GetGameObject().Name() == "Ghost" && image->GetGameObject().ActiveInHierarchy()) ++marks;
+        return marks;
+    }
     std::string Shown(const std::string& path) const {
         const auto found = _shown.find(path);
         return found == _shown.end() ? "(not shown)" : found->second;
@@ -131,6 +144,7 @@ protected:
     Testing::TempDirectory _temp{"hexclash-campaign"};
     std::filesystem::path _dataDirectory = _temp.Path() / "data";
     std::map<std::string, std::string> _shown;
+    int _ghostMarks = 0;
 };
 
 // The pause button opens the menu and Resume closes it; between the two the game clock stands
@@ -418,6 +432,36 @@ TEST_F(CampaignScreensTest, TheSummaryTellsWhatTheRunDid) {
     const double start = BusLines(run, "StartGameEvent").front()["t"];
     EXPECT_NEAR(summary["Duration"].get<double>(), run.First("winner")->at("t").get<double>() - start, 1e-3);
     EXPECT_GE(summary["Samples"].get<int>(), 2);
+}
+
+// The chart of the end screen carries the ghost of the level's best win from the second run on;
+// a slower win leaves the best curve as it was, a faster one replaces it.
+TEST_F(CampaignScreensTest, TheEndScreenDrawsTheBestWinAsAGhostAndKeepsTheFastest) {
+    const std::string fast = std::string(R"({"scene": "Tiny_1", "bot": false, "duration": 14, "actions": [)") + WIN_TINY + "]}";
+    const std::string slow = R"({"scene": "Tiny_1", "bot": false, "duration": 18, "actions": [
+        {"t": 3, "drag": [0, 1]}, {"t": 7, "drag": [0, 1]}, {"t": 11, "drag": [0, 1]}]})";
+    const auto best = [this] {
+        LevelRecord record;
+        WithStore([&] { record = Services::Data::Player::LevelRecords().Get("Tiny_1"); });
+        return record;
+    };
+
+    Play(slow, FourTinyLevels());
+    EXPECT_EQ(_ghostMarks, 0) << "no best win before the first";
+    const LevelRecord first = best();
+    ASSERT_FALSE(first.BestCurve.empty());
+    EXPECT_EQ(first.BestCurve.back(), 100) << "the win ends with the player alone on the map";
+
+    Play(fast, FourTinyLevels());
+    EXPECT_GT(_ghostMarks, 0) << "the first win is the ghost of the second";
+    EXPECT_EQ(Shown("LevelSummary/Ghost caption"), "WHITE MARKS: YOUR BEST BEFORE THIS RUN, " +
+                                                      Gameplay::UI::Screen::LevelSummaryView::FormatTime(first.BestTime));
+    const LevelRecord faster = best();
+    EXPECT_LT(faster.BestTime, first.BestTime);
+    EXPECT_LT(faster.BestCurve.size(), first.BestCurve.size()) << "the faster win's curve replaced the slower one's";
+
+    Play(slow, FourTinyLevels());
+    EXPECT_EQ(best().BestCurve, faster.BestCurve) << "a slower win keeps the best curve";
 }
 
 }  // namespace

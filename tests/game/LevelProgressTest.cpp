@@ -71,6 +71,7 @@ TEST_P(LevelRecordFieldTest, ABadFieldReadsAsItsDefaultAndIsLogged) {
     EXPECT_FLOAT_EQ(read.BestTime, c.read.BestTime);
     EXPECT_EQ(read.Stars, c.read.Stars);
     EXPECT_EQ(read.Unlocked, c.read.Unlocked);
+    EXPECT_TRUE(read.BestCurve.empty());
     EXPECT_TRUE(_world.GetLogger().HasLineContaining(std::string("its \"") + c.loggedField + "\" is not"));
 }
 
@@ -86,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TimeBeyondAnyFloat", R"({"won": true, "best_time": 1e300, "stars": 1})", {true, 0.0f, 1, false},
                   "best_time"},
         FieldCase{"WonAsText", R"({"won": "yes", "stars": 3, "unlocked": true})", {false, 0.0f, 3, true}, "won"},
+        FieldCase{"CurveAboveAHundred", R"({"won": true, "stars": 1, "best_curve": [10, 101]})", {true, 0.0f, 1, false},
+                  "best_curve"},
+        FieldCase{"CurveNotAList", R"({"won": true, "stars": 1, "best_curve": "50,60"})", {true, 0.0f, 1, false},
+                  "best_curve"},
         FieldCase{"UnlockedAsNumber", R"({"won": true, "stars": 1, "unlocked": 1})", {true, 0.0f, 1, false},
                   "unlocked"}),
     [](const auto& info) { return std::string(info.param.name); });

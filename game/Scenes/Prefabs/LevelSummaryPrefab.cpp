@@ -24,6 +24,7 @@ constexpr float VALUE_Y = 425.0f;
 constexpr float CHART_TOP = 470.0f;
 constexpr glm::vec2 CHART_SIZE{900.0f, 90.0f};
 constexpr float STAT_SPACING = 320.0f;
+constexpr float GHOST_CAPTION_Y = CHART_TOP + CHART_SIZE.y + 26.0f;
 
 Engine::Text& AddLine(Engine::GameObject& parent, const char* name, float x, float y, glm::vec2 size, const char* text,
                       int fontSize, Engine::Color color = Engine::Color{1.0f}) {
@@ -66,7 +67,8 @@ void AddChart(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
         entry.Player = AddSegment(column, "Player");
         entry.Neutral = AddSegment(column, "Neutral");
         entry.Opponent = AddSegment(column, "Opponent");
-        for (Engine::Image* segment : {entry.Player.Get(), entry.Neutral.Get(), entry.Opponent.Get()})
+        entry.Ghost = AddSegment(column, "Ghost");
+        for (Engine::Image* segment : {entry.Player.Get(), entry.Neutral.Get(), entry.Opponent.Get(), entry.Ghost.Get()})
             segment->GetComponent<Engine::RectTransform>()->SetSizeDelta({width - 2.0f, 0.0f});
         parts.Chart.push_back(entry);
     }
@@ -86,6 +88,7 @@ LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float pa
     parts.Title = AddLine(summary, "Title", 0.0f, TITLE_Y, {1000.0f, 90.0f}, "", 64);
     AddStats(summary, parts);
     AddChart(summary, parts);
+    parts.GhostCaption = AddLine(summary, "Ghost caption", 0.0f, GHOST_CAPTION_Y, {CHART_SIZE.x, 40.0f}, "", 28, CAPTION);
     parts.RaceColors = raceColors;
     auto& view = summary.AddComponent<LevelSummaryView>();
     view.SetParts(std::move(parts));

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Services::Events {
 
@@ -33,6 +34,10 @@ struct LevelSummaryEvent {
     int32_t Stars = 0;                // of a win, 1..3
     float ParTime = 0.0f;
     Gameplay::LevelReport Report;
+    // The ghost: the best win of the level before this run (the player's share in percent, once a
+    // game second) and its time; empty and 0 when the level was never won.
+    std::vector<int> BestCurve;
+    float BestTime = 0.0f;
 };
 
 // Screen buttons.

@@ -2,6 +2,7 @@
 #include "Gameplay/UI/Screen/LevelSummaryView.h"
 
 #include "Gameplay/LevelStars.h"
+#include "Gameplay/LevelStatistics.h"
 #include "Services/Events/EventBus.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,6 +40,12 @@ std::string LevelSummaryView::FormatStars(int stars) {
     return text;
 }
 
+int LevelSummaryView::GhostShare(const std::vector<int>& bestCurve, float time) {
+    if (bestCurve.empty()) return -1;
+    const long second = std::lround(std::max(0.0f, time) / LevelStatistics::SAMPLE_INTERVAL);
+    return bestCurve[std::min(static_cast<size_t>(second), bestCurve.size() - 1)];
+}
+
 LevelReport::Sample LevelSummaryView::ColumnSample(const LevelReport& report, size_t column, size_t columns) {
     const size_t count = report.Samples.size();
     if (count == 0 || columns == 0) return {};
@@ -58,6 +65,16 @@ LevelReport::Sample LevelSummaryView::ColumnSample(const LevelReport& report, si
     return mean;
 }
 
+// The mark is centred on the best run's share, kept inside the chart.
+void LevelSummaryView::ShowGhost(const ChartColumn& column, int share) const {
+    if (!column.Ghost) return;
+    column.Ghost->GetGameObject().SetActive(share >= 0);
+    if (share < 0) return;
+    const float top = std::clamp(_parts.ChartHeight * static_cast<float>(share) / 100.0f, GHOST_THICKNESS,
+                                 _parts.ChartHeight);
+    SetSegment(column.Ghost, top - GHOST_THICKNESS, GHOST_THICKNESS, GHOST_COLOR);
+}
+
 void LevelSummaryView::OnEnable() { EventBus<LevelSummaryEvent>::AddListener(this, &LevelSummaryView::Show, true); }
 
 void LevelSummaryView::OnDisable() { EventBus<LevelSummaryEvent>::RemoveListener(this, &LevelSummaryView::Show); }
@@ -72,6 +89,10 @@ void LevelSummaryView::Show(const LevelSummaryEvent& summary) {
     if (_parts.Taken) _parts.Taken->SetText(fmt::format("{0}", report.NodesTaken));
     if (_parts.Headline) _parts.Headline->GetGameObject().SetActive(summary.IsCampaignComplete);
     ShowChart(summary);
+    if (_parts.GhostCaption)
+        _parts.GhostCaption->SetText(summary.BestCurve.empty()
+                                         ? std::string()
+                                         : "WHITE MARKS: YOUR BEST BEFORE THIS RUN, " + FormatTime(summary.BestTime));
 }
 
 // Each column is the whole height, shared out by the units each side held; a column with no
@@ -90,6 +111,7 @@ void LevelSummaryView::ShowChart(const LevelSummaryEvent& summary) {
         SetSegment(column.Player, 0.0f, player, colorOf(report.PlayerRace));
         SetSegment(column.Neutral, player, neutral, colorOf(Units::RaceType::NEUTRAL));
         SetSegment(column.Opponent, player + neutral, opponent, colorOf(report.OpponentRace));
+        ShowGhost(column, GhostShare(summary.BestCurve, sample.Time));
     }
 }
 

@@ -55,6 +55,21 @@ public:
         }
     }
 
+    // Percentages, at most LevelRecords::MAX_CURVE of them.
+    void Curve(const char* field, std::vector<int>& value) const {
+        const Json* found = Find(field);
+        if (!found) return;
+        const bool usable = found->is_array() && found->size() <= LevelRecords::MAX_CURVE &&
+                            std::all_of(found->begin(), found->end(), [](const Json& share) {
+                                return share.is_number_integer() && share.get<int64_t>() >= 0 &&
+                                       share.get<int64_t>() <= 100;
+                            });
+        if (usable)
+            value = found->get<std::vector<int>>();
+        else
+            Refuse(field, fmt::format("up to {0} whole numbers from 0 to 100", LevelRecords::MAX_CURVE), "no curve");
+    }
+
 private:
     const Json* Find(const char* field) const {
         const auto found = _json.find(field);
@@ -83,6 +98,7 @@ LevelRecord Parse(const std::string& key, const std::string& text) {
     reader.Seconds("best_time", record.BestTime);
     reader.WholeNumber("stars", 0, LevelRecords::MAX_STARS, record.Stars);
     reader.Flag("unlocked", record.Unlocked);
+    reader.Curve("best_curve", record.BestCurve);
     return record;
 }
 
@@ -96,10 +112,15 @@ LevelRecord LevelRecords::Get(const std::string& sceneName) const {
 
 bool LevelRecords::Has(const std::string& sceneName) const { return Engine::Prefs::HasKey(KeyOf(sceneName)); }
 
-LevelRecord LevelRecords::RecordWin(const std::string& sceneName, float time, int stars) const {
+LevelRecord LevelRecords::RecordWin(const std::string& sceneName, float time, int stars,
+                                    std::vector<int> curve) const {
     LevelRecord record = Get(sceneName);
     const bool isTimeKnown = record.Won && record.BestTime > 0.0f;
-    record.BestTime = isTimeKnown ? std::min(record.BestTime, time) : time;
+    if (!isTimeKnown || time < record.BestTime) {
+        record.BestTime = time;
+        if (curve.size() > MAX_CURVE) curve.resize(MAX_CURVE);
+        record.BestCurve = std::move(curve);
+    }
     record.Stars = std::max(record.Stars, std::clamp(stars, 0, MAX_STARS));
     record.Won = true;
     Save(sceneName, record);
@@ -113,8 +134,9 @@ void LevelRecords::Unlock(const std::string& sceneName) const {
 }
 
 void LevelRecords::Save(const std::string& sceneName, const LevelRecord& record) const {
-    const Json json{
+    Json json{
         {"won", record.Won}, {"best_time", record.BestTime}, {"stars", record.Stars}, {"unlocked", record.Unlocked}};
+    if (!record.BestCurve.empty()) json["best_curve"] = record.BestCurve;
     Engine::Prefs::SetString(KeyOf(sceneName), json.dump());
 }
 
