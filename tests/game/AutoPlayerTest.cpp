@@ -3,6 +3,8 @@
 // the touch handler hears no touches; on the game's own first level it beats the bot.
 #include "MapFixture.h"
 
+#include "ClassicAssets.h"
+
 #include "Gameplay/Player/InputData.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
@@ -72,7 +74,7 @@ TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
         Engine::Random::Seed(SEED);
         Util::CollectionExtension::Seed(SEED);
         Simulation::AutoLevelMatch match(
-            world, Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()), "Level_01");
+            world, Testing::ClassicContent(), "Level_01");
         while (!match.IsDecided() && world.GetClock().now < 300.0f) match.Step(FRAME);
         EXPECT_TRUE(match.IsWon());
         EXPECT_GT(match.Player()->SendsPlayed(), 0);

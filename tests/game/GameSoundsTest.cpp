@@ -3,6 +3,8 @@
 // loop after it) in the trace; the busiest battle's sounds, mixed as the device mixes them, never
 // reach full scale.
 #include "Gameplay/FX/GameSounds.h"
+
+#include "ClassicAssets.h"
 #include "Gameplay/FX/SoundFXController.h"
 #include "PlayedRun.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
@@ -98,7 +100,7 @@ bool HasInOrder(const std::vector<std::string>& names, const std::vector<std::st
 TEST_F(GameSoundsRunTest, AWonLevelPlaysItsMusicEveryMomentOfTheFightAndEndsOnTheWinPhrase) {
     Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
         nlohmann::json::parse(R"({"scene": "Level_01", "player": "auto", "stop_when_decided": true, "duration": 90})"),
-        "test"));
+        "test", nullptr, Testing::ClassicAssets()));
     const PlayedRun run = PlayedRun::Of(runner);
     ASSERT_EQ(run.summary.Result(), "win");
     const std::vector<std::string> names = Names(run);
@@ -185,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
 // times: no sample reaches full scale (summed plainly, this battle peaks at about 1.35).
 TEST(GameSoundsMixTest, TheBusiestBattleNeverReachesFullScale) {
     Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
-        nlohmann::json::parse(R"({"scene": "Level_13", "player": "auto", "duration": 240})"), "test"));
+        nlohmann::json::parse(R"({"scene": "Level_13", "player": "auto", "duration": 240})"), "test", nullptr,
+        Testing::ClassicAssets()));
     const PlayedRun run = PlayedRun::Of(runner);
 
     Engine::World world;

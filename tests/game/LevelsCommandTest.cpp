@@ -79,13 +79,13 @@ TEST_F(LevelsCommandTest, VerifyFailsWhenALevelIsNeverWon) {
     EXPECT_NE(outcome.err.find("hexclash: Level_01 was never won\n"), std::string::npos) << outcome.err;
 }
 
-// The shipped first level beside the tutorial's duel: a run's result counted for the other level
+// The classic first level beside the tutorial's duel: a run's result counted for the other level
 // changes the table.
 TEST_F(LevelsCommandTest, VerifyOnFourThreadsTabulatesWhatOneThreadDoes) {
-    const fs::path shipped(HEXCLASH_ASSETS_DIR);
-    fs::copy(shipped / "levels" / "Level1.json", _dir / "assets" / "levels" / "Level1.json");
+    const fs::path classic(HEXCLASH_TEST_DATA "/classic");
+    fs::copy(classic / "levels" / "Level1.json", _dir / "assets" / "levels" / "Level1.json");
     nlohmann::json list = nlohmann::json::parse(LevelList("Duel"));
-    list["Scenes"] = nlohmann::json::array({nlohmann::json::parse(ReadFile(shipped / "scenes.json"))["Scenes"].at(0)});
+    list["Scenes"] = nlohmann::json::array({nlohmann::json::parse(ReadFile(classic / "scenes.json"))["Scenes"].at(0)});
     WriteLevelList(list.dump());
     const Outcome serial = Levels("--verify --runs 4 -j 1");
     const Outcome parallel = Levels("--verify --runs 4 -j 4");

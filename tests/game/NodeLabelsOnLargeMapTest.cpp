@@ -3,6 +3,8 @@
 // every shown label has its count drawn inside its rectangle, and the board fills the part of the
 // canvas the HUD leaves free on its binding side.
 #include "Gameplay/Map/MapController.h"
+
+#include "ClassicAssets.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -37,7 +39,7 @@ protected:
     NodeLabelsOnLargeMapTest() {
         world.GetLogger().SetEcho(false);
         screenshot.Renderer().SetOverlayPainter(&painter);
-        content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+        content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
         world.Scenes().LoadScene(LargestLevel());
         for (int i = 0; i < 20; ++i) world.Step(kFrame);

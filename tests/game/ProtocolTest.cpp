@@ -46,10 +46,11 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
 
 class ProtocolTest : public ::testing::Test {
 protected:
-    // `hexclash sim --scene SCENE ARGUMENTS` on a data directory of its own.
+    // `hexclash sim --scene SCENE ARGUMENTS` on the classic boards and a data directory of its own.
     Outcome Sim(const std::string& arguments, const std::string& scene = "Level_01") const {
-        return Testing::RunHexclash(
-            "sim --scene " + scene + " --data-dir " + Quoted((_dir / "data").string()) + " " + arguments, _dir);
+        return Testing::RunHexclash("sim --assets " + Quoted(HEXCLASH_TEST_DATA "/classic") + " --scene " + scene +
+                                        " --data-dir " + Quoted((_dir / "data").string()) + " " + arguments,
+                                    _dir);
     }
     // The command that runs `source` as a Python program.
     std::string Program(const std::string& name, const std::string& source) const {
@@ -138,7 +139,8 @@ TEST_F(ProtocolTest, TheGamesOwnStandardInputAndOutputCarryTheProtocol) {
     std::ofstream(_dir / "driver.py") << driver;
     const Outcome run = Testing::RunProgram(
         "python3", Quoted((_dir / "driver.py").string()) + " " + Quoted(HEXCLASH_BINARY) +
-                       " sim --scene Level_01 --duration 5 --player stdio --data-dir " + Quoted((_dir / "data").string()),
+                       " sim --assets " + Quoted(HEXCLASH_TEST_DATA "/classic") +
+                       " --scene Level_01 --duration 5 --player stdio --data-dir " + Quoted((_dir / "data").string()),
         _dir);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "11 0\n") << run.err;

@@ -2,6 +2,8 @@
 // replay plays again in a headless run with its trace byte for byte, though the window saw its
 // touches in window pixels and stepped its own frame loop.
 #include "Gameplay/Map/MapController.h"
+
+#include "ClassicAssets.h"
 #include "Scenes/GameContent.h"
 #include "Services/Replay/ReplayFile.h"
 #include "Services/Replay/ReplayPlayer.h"
@@ -115,7 +117,8 @@ std::string PlayInTheWindow(const std::shared_ptr<const Scenes::GameContent>& co
 
 std::string PlayTheReplay(const Services::Replay::Replay& replay) {
     Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
-        nlohmann::json{{"scene", replay.Scene}, {"bot", replay.Bot}}, "window.hxreplay");
+        nlohmann::json{{"scene", replay.Scene}, {"bot", replay.Bot}}, "window.hxreplay", nullptr,
+        Testing::ClassicAssets());
     scenario.Seed = replay.Seed;
     scenario.Dt = replay.Dt;
     scenario.Duration = static_cast<double>(replay.Frames) * replay.Dt;
@@ -132,7 +135,7 @@ std::string PlayTheReplay(const Services::Replay::Replay& replay) {
 TEST(ReplayWindowTest, AWindowGameKeptAsAReplayPlaysAgainWithItsTrace) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    const auto content = Testing::ClassicContent();
     Services::Replay::Replay recorded;
     const std::string windowTrace = PlayInTheWindow(content, recorded);
     std::ostringstream file;

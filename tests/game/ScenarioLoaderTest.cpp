@@ -135,7 +135,7 @@ TEST_P(ScenarioRefusalTest, NamesTheProblem) { EXPECT_EQ(RefusalOf(GetParam().sc
 
 const std::string SCENES =
     "Boot, MainMenu, Tutorial, LevelSelect, Level_01, Level_02, Level_03, Level_04, Level_05, Level_06, Level_07, "
-    "Level_08, Level_09, Level_10, Level_11, Level_12, Level_13";
+    "Level_08, Level_09, Level_10, Level_11, Level_12, Level_13, Level_14, Level_15, Level_16, Level_17";
 
 std::string WithNodes(const std::string& fields) { return std::string("{") + TWO_NODES + ", " + fields + "}"; }
 
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ActionAfterTheDefaultDuration", R"({"scene": "Level_01", "actions": [{"t": 61, "tap": 0}]})",
                 "s.json: actions[0].t: 61 s is after the scenario's duration (60 s), so it would never run"},
         Refusal{"UnknownScene", R"({"scene": "Castle"})", "s.json: scene: no scene 'Castle'; the scenes are " + SCENES},
-        // One letter from Level_01 and from Level_10 to Level_13 alike: no guess.
+        // One letter from Level_01 and from Level_10 to Level_17 alike: no guess.
         Refusal{"SceneAsNearToSeveral", R"({"scene": "Level_1"})",
                 "s.json: scene: no scene 'Level_1'; the scenes are " + SCENES},
         Refusal{"SceneNotAName", R"({"scene": 1})", "s.json: scene: must be the name of a scene of the game"},

@@ -2,6 +2,8 @@
 // drags, taps and button presses as a finger would, and traces what the player would see and feel;
 // runs on two threads at once trace what they trace one after the other.
 #include "PlayedRun.h"
+
+#include "ClassicAssets.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
@@ -33,10 +35,11 @@ using Testing::PlayedRun;
 
 class SceneRunTest : public ::testing::Test {
 protected:
-    // Plays `scenario` on the game's assets, or on `content`; with the data directory when asked.
+    // Plays `scenario` on the classic boards, or on `content`; with the data directory when asked.
     PlayedRun Play(const std::string& scenario, std::shared_ptr<const Scenes::GameContent> content = nullptr,
                    bool keepPreferences = false) {
-        ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test", std::move(content)));
+        ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test", std::move(content),
+                                                       Testing::ClassicAssets()));
         if (keepPreferences) runner.SetDataDirectory(_dataDirectory);
         return PlayedRun::Of(runner);
     }
@@ -149,7 +152,8 @@ TEST_P(SceneRunPosesTest, PosingEveryFrameLeavesTheTraceAsItIs) {
     const std::string scenario = std::string(R"({"scene": ")") + GetParam() +
                                  R"(", "player": "auto", "stop_when_decided": true, "duration": 60})";
     auto play = [&](bool posesEveryFrame) {
-        ScenarioRunner runner(ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test"));
+        ScenarioRunner runner(
+            ScenarioLoader::FromJson(nlohmann::json::parse(scenario), "test", nullptr, Testing::ClassicAssets()));
         runner.SetPosesEveryFrame(posesEveryFrame);
         return PlayedRun::Of(runner);
     };
@@ -288,7 +292,7 @@ TEST_F(SceneRunTest, TheStatisticsSampleEachRaceOnceASecond) {
 // Each run lives in its own World, so two runs at once share nothing but the loaded content: the
 // bus, the run-wide services and the random streams of one never reach the other.
 TEST_F(SceneRunTest, TwoRunsOnTwoThreadsTraceWhatTheyTraceOneAfterTheOther) {
-    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    const auto content = Testing::ClassicContent();
     const std::vector<std::string> scenarios{R"({"scene": "Level_01", "player": "auto", "seed": 3, "duration": 40})",
                                              R"({"scene": "Level_02", "player": "auto", "seed": 4, "duration": 40})"};
     std::vector<PlayedRun> serial;

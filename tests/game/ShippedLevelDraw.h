@@ -1,6 +1,7 @@
 #pragma once
 // A shipped level scene opened as the player opens it, drawn on the software renderer with the UI
 // painter at half the logical size, for the tests that check what the player sees.
+#include "ClassicAssets.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -29,7 +30,7 @@ protected:
     explicit ShippedLevelDraw(const char* scene) {
         world.GetLogger().SetEcho(false);
         screenshot.Renderer().SetOverlayPainter(&painter);
-        content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+        content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
         world.Scenes().LoadScene(scene);
         Frames(20);

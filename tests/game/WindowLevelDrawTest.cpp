@@ -4,6 +4,8 @@
 // button never reaches the map behind it; the interface drawn from its cached shapes is the same
 // picture as drawn from triangles.
 #include "Gameplay/Map/MapController.h"
+
+#include "ClassicAssets.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Models/HexPrism.h"
 #include "Models/WarriorModel.h"
@@ -52,7 +54,7 @@ protected:
     WindowLevelDrawTest() {
         world.GetLogger().SetEcho(false);
         screenshot.Renderer().SetOverlayPainter(&painter);
-        content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+        content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
         world.Scenes().LoadScene(kLevel);
         Frames(20);
