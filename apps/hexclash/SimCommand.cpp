@@ -104,6 +104,7 @@ int SimCommand::Run(bool verbose) const {
             screenshot.emplace();
             painter.emplace(FontOption::File(_fontFile));
             screenshot->Renderer().SetOverlayPainter(&*painter);
+            runner.SetDrawsUnits(true);
         }
         runner.SetLastFrameView([&screenshot, &recording](Engine::World& world) {
             if (recording) recording->Stop();

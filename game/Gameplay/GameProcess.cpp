@@ -2,6 +2,7 @@
 #include "Gameplay/GameProcess.h"
 
 #include "Gameplay/AI/TacticalBot.h"
+#include "Gameplay/Units/UnitDrawing.h"
 #include "Services/Data/Player/PlayerDifficulty.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -38,7 +39,8 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(), *_vfxFactory,
                                                                    _config.VfxSettings);
     _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
-    _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings, levelSettings.UnitPoolPeaks);
+    _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings, levelSettings.UnitPoolPeaks,
+                                                            Units::UnitDrawing::IsOn());
     _mapController->Init(_config.MapSettings, levelSettings.LevelNodeStatsSettings, *_unitFactory,
                          _inGameUITransform->GetTransform(), levelSettings.PlayerRace);
     _mapController->SetWinnerEvent().Add(this, &GameProcess::OnSetWinnerHandler);
@@ -123,7 +125,7 @@ void GameProcess::OnLateFrame() {
 
 void GameProcess::EndLevelWhenPlayerIsOut() {
     if (_mapController->IsWinnerExist() || _mapController->OwnsNodes(_playerRace) ||
-        _unitFactory->UnitsInFlight(_playerRace) > 0)
+        _mapController->UnitsInFlight(_playerRace) > 0)
         return;
     _mapController->DecideWinner(_opponentRace);
 }

@@ -3,6 +3,7 @@
 // every shown label has its count drawn inside its rectangle, and the board fills the part of the
 // canvas the HUD leaves free on its binding side.
 #include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/UnitDrawing.h"
 
 #include "ClassicAssets.h"
 #include "Gameplay/Map/NodeUI.h"
@@ -41,6 +42,7 @@ protected:
         screenshot.Renderer().SetOverlayPainter(&painter);
         content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
+        Gameplay::Units::UnitDrawing::Require();  // the figures are drawn
         world.Scenes().LoadScene(LargestLevel());
         for (int i = 0; i < 20; ++i) world.Step(kFrame);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A shipped level scene opened as the player opens it, drawn on the software renderer with the UI
 // painter at half the logical size, for the tests that check what the player sees.
+#include "Gameplay/Units/UnitDrawing.h"
 #include "ClassicAssets.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/GameContent.h"
@@ -32,6 +33,7 @@ protected:
         screenshot.Renderer().SetOverlayPainter(&painter);
         content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
+        Gameplay::Units::UnitDrawing::Require();  // the figures are drawn
         world.Scenes().LoadScene(scene);
         Frames(20);
         SettleCamera();

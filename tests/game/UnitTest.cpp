@@ -287,17 +287,12 @@ TEST_F(UnitTest, ALandingMaySendTheUnitOnAgain) {
     EXPECT_EQ(unit.MyTransform().Position(), glm::vec3(0.0f, 0.0f, 8.0f));
 }
 
-TEST_F(UnitTest, JumpsPickBothJumpTriggers) {
+TEST_F(UnitTest, AJumpPlaysTheJumpAnimationItIsGiven) {
     Unit& unit = TakeRed(Type::MOVED);
-    bool sawJump = false;
-    bool sawJump2 = false;
-    for (int i = 0; i < 40; ++i) {
-        unit.Move({0.0f, 0.0f, 1.0f}, 1.0f, 0.1f, {});
-        sawJump |= TriggerOf(unit) == Animation::UNIT_JUMP;
-        sawJump2 |= TriggerOf(unit) == Animation::UNIT_JUMP_2;
-    }
-    EXPECT_TRUE(sawJump);
-    EXPECT_TRUE(sawJump2);
+    unit.Move({0.0f, 0.0f, 1.0f}, 1.0f, 0.1f, {}, true);
+    EXPECT_EQ(TriggerOf(unit), Animation::UNIT_JUMP);
+    unit.Move({0.0f, 0.0f, 1.0f}, 1.0f, 0.1f, {}, false);
+    EXPECT_EQ(TriggerOf(unit), Animation::UNIT_JUMP_2);
 }
 
 TEST_F(UnitTest, TurnsTowardAPointAndBackToTheRestingYaw) {

@@ -3,6 +3,7 @@
 // screen's continue button is drawn and a click on it raises the continue press, and a touch on a
 // button never reaches the map behind it; the interface drawn from its cached shapes is the same
 // picture as drawn from triangles.
+#include "Gameplay/Units/UnitDrawing.h"
 #include "Gameplay/Map/MapController.h"
 
 #include "ClassicAssets.h"
@@ -56,6 +57,7 @@ protected:
         screenshot.Renderer().SetOverlayPainter(&painter);
         content = Testing::ClassicContent();
         Scenes::GameScenes::Register(world.Scenes(), content);
+        Gameplay::Units::UnitDrawing::Require();  // the figures are drawn
         world.Scenes().LoadScene(kLevel);
         Frames(20);
     }

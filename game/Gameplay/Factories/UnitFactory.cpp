@@ -17,9 +17,12 @@ using Units::RaceType;
 using Units::Unit;
 using Units::WarriorLevel;
 
-UnitFactory::UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks) {
+UnitFactory::UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks, bool drawsUnits)
+    : _drawsUnits(drawsUnits) {
     CheckUniqueKeys(settings);
     _settings = std::move(settings);
+    for (const auto& peak : peaks) _peakUnits += static_cast<size_t>(std::max(peak.Units, 0));
+    if (!_drawsUnits) return;
     Engine::Transform& root = Engine::GameObject::Create("[Factory]").GetTransform();
     for (const auto& race : _settings.CharacterStuff.RaceCollection) {
         std::map<WarriorLevel, UnitPool> levels;
@@ -61,7 +64,6 @@ UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, in
 Unit& UnitFactory::GetUnit(const Unit::Config& config) {
     Unit& unit = GetUnitFromPool(config.RaceType, config.Level);
     unit.Init(*this, _settings.UnitViewConfig, config);
-    if (config.UnitType == Unit::UnitType::MOVED) ++_unitsInFlight[static_cast<size_t>(config.RaceType)];
     return unit;
 }
 
@@ -83,8 +85,7 @@ UnitFactory::UnitPool& UnitFactory::GetPool(RaceType type, WarriorLevel level) {
 
 void UnitFactory::ReturnToStorage(Unit& unit) {
     const Unit::Config& config = unit.UnitConfig();
-    const bool wasOut = GetPool(config.RaceType, config.Level).ReturnToPool(unit);
-    if (wasOut && config.UnitType == Unit::UnitType::MOVED) --_unitsInFlight[static_cast<size_t>(config.RaceType)];
+    GetPool(config.RaceType, config.Level).ReturnToPool(unit);
 }
 
 }  // namespace Gameplay::Factories

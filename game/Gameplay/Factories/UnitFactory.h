@@ -20,7 +20,6 @@
 #include "Services/Pooling/Pool.h"
 #include "engine/core/Transform.h"
 
-#include <array>
 #include <map>
 #include <vector>
 
@@ -38,7 +37,9 @@ public:
     // `peaks`: the level's recorded busiest moments (none: the configured sizes). Throws
     // std::invalid_argument, before creating anything, when a race is listed twice or a level
     // twice within one race.
-    explicit UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks = {});
+    // `drawsUnits` false: no pool is built and GetUnit must not be called.
+    explicit UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks = {},
+                         bool drawsUnits = true);
 
     // The copies a pool of `race` and the archetype's level is made with, on a level with `peaks`.
     static int PoolSizeFor(Units::RaceType race, const UnitArchetype& archetype,
@@ -52,8 +53,11 @@ public:
     // without an archetype.
     UnitPool& GetPool(Units::RaceType type, Units::WarriorLevel level);
     void ReturnToStorage(Units::Unit& unit) override;
-    // Travelling units of `race` handed out by GetUnit and not yet given back.
-    int UnitsInFlight(Units::RaceType race) const { return _unitsInFlight[static_cast<size_t>(race)]; }
+    bool DrawsUnits() const { return _drawsUnits; }
+    // The units of all races and levels the level's recorded busiest moments held out at once.
+    size_t PeakUnitsInFlight() const { return _peakUnits; }
+    // Seconds a new standing unit takes to grow in.
+    float GrowInSeconds() const { return _settings.UnitViewConfig.BigUnit.CreateScaleFXDuration; }
     // Every pool, by race and level.
     const std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>>& Pools() const { return _poolCollection; }
 
@@ -63,7 +67,8 @@ private:
 
     std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>> _poolCollection;
     FactorySettings _settings;
-    std::array<int, 4> _unitsInFlight{};  // by RaceType
+    bool _drawsUnits = true;
+    size_t _peakUnits = 0;
 };
 
 }  // namespace Gameplay::Factories

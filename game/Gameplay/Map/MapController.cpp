@@ -18,6 +18,12 @@ using Units::WarriorLevel;
 
 namespace {
 
+// Records the clock makes room for at load: the level's busiest recorded moment, a quarter more,
+// and a grow-in per node; at least a few waves on every node.
+size_t ClockRoom(const Factories::UnitFactory& factory, size_t nodes) {
+    return std::max(factory.PeakUnitsInFlight() * 5 / 4 + nodes, nodes * 32);
+}
+
 bool IsUnder(const Engine::GameObject& object, const Engine::GameObject& ancestor) {
     for (const Engine::GameObject* o = object.Parent(); o; o = o->Parent())
         if (o == &ancestor) return true;
@@ -52,6 +58,8 @@ void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettin
 void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
                               Factories::UnitFactory& unitFactory, RaceType playerRaceType) {
     _raceUnitTotals.emplace(_nodes.size());
+    _clock.emplace(static_cast<Rules::BattleClock::Listener&>(*this), GetGameObject());
+    _clock->Reserve(ClockRoom(unitFactory, _nodes.size()), _nodes.size());
     std::vector<NodeUI*> overlays;
     overlays.reserve(_nodes.size());
     for (size_t index = 0; index < _nodes.size(); ++index) {
@@ -59,6 +67,7 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
         NodeUI& nodeUI = GetLocalUI(node, settings.NodeUISettings);
         overlays.push_back(&nodeUI);
         node.SetTransferSignals(_transferSignals);
+        node.SetBattleClock(*_clock);
         node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
                   static_cast<int>(index));
         if (node.MyOwner() != RaceType::NONE) node.AddStartUnits(settings.StartUnitCount);
@@ -76,6 +85,20 @@ NodeUI& MapController::GetLocalUI(const MapNode& node, const std::vector<MapSett
     nodeUI->Init(uiSettings, _mainCamera.Get());
     nodeUI->FollowPoint(node.MyPosition());
     return *nodeUI;
+}
+
+// A unit joining its target comes from the node its hop started at, which the target turns to.
+void MapController::OnLanded(const Rules::Flight& flight) {
+    if (flight.JoinsTarget) {
+        _transferSignals->UnitLanding.Invoke(flight.To, flight.Race, flight.Level);
+        _nodes[static_cast<size_t>(flight.To)]->AddUnit(flight.Race, flight.Level,
+                                                         &_nodes[static_cast<size_t>(flight.From)]->MyTransform());
+    }
+    if (flight.Figure) flight.Figure->Reclaim(false);
+}
+
+void MapController::OnGrownIn(const Rules::GrowIn& growIn) {
+    _nodes[static_cast<size_t>(growIn.Node)]->OnFigureGrownIn(growIn.AnnouncesUpgrade);
 }
 
 void MapController::OnUpdate() {

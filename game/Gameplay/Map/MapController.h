@@ -17,6 +17,7 @@
 //   NodeTakenEvent(nodeIndex, newOwner)            - a node changed hands, before the recount;
 //   UnitLaunched(fromIndex, toIndex, race, level) - a travelling unit put on its way, per hop;
 //   UnitLanding(nodeIndex, race, level)            - just before a unit is handed to its target;
+//     the map's clock (Rules::BattleClock) decides when, and the map hands the unit over;
 //   Nodes()                                        - the nodes by index; each node's restore
 //     events are on INode and its statistics events on INodeInfo (MapNode::Stats()).
 #include "Gameplay/ColorPair.h"
@@ -30,6 +31,7 @@
 #include "Gameplay/Map/RaceUnitTotals.h"
 #include "Gameplay/Map/SendRefusal.h"
 #include "Gameplay/Map/TransferSignals.h"
+#include "Gameplay/Rules/BattleClock.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 #include "Services/Data/GameSettings/MapSettings.h"
@@ -46,7 +48,10 @@
 
 namespace Gameplay::Map {
 
-class MapController final : public Engine::Component, public IMapController, public IMapControllerInfo {
+class MapController final : public Engine::Component,
+                            public IMapController,
+                            public IMapControllerInfo,
+                            private Rules::BattleClock::Listener {
 public:
     using MapSettings = Services::Data::GameSettings::MapSettings;
     using LevelNodeStatsSettings = Services::Data::GameSettings::LevelNodeStatsSettings;
@@ -111,6 +116,9 @@ public:
     void DecideWinner(Units::RaceType winner);
     // Whether `race` owns at least one node, as the last recount saw the map.
     bool OwnsNodes(Units::RaceType race) const { return _raceUnitTotals && _raceUnitTotals->OwnsNodes(race); }
+    // Travelling units of `race` in the air now: a race without nodes is still in the game while
+    // it has some.
+    int UnitsInFlight(Units::RaceType race) const { return _clock ? _clock->UnitsInFlight(race) : 0; }
     bool IsInit() const { return _isInit; }
 
     // --- observation ---
@@ -131,6 +139,9 @@ private:
     void CalculateUnitsAmount(size_t changedIndex);
     Engine::Task ShowWinnerAsync(Engine::CancellationToken token);
     ColorPair GetHighlightColors() const;
+    // --- the clock's moments ---
+    void OnLanded(const Rules::Flight& flight) override;
+    void OnGrownIn(const Rules::GrowIn& growIn) override;
     // The sender's own state: level, units and cool-down.
     SendRefusal CheckSenderState(const INode& from) const;
     // CheckSend without the owner; a distant target's route is left in _path.
@@ -143,6 +154,7 @@ private:
     std::optional<Pathfinding::PathManager> _pathManager;
     std::vector<INode*> _path;                      // the last path found, its room kept for the next send
     std::optional<RaceUnitTotals> _raceUnitTotals;  // the nodes as the last recount saw them
+    std::optional<Rules::BattleClock> _clock;
     bool _isWinnerExist = false;
     bool _isInit = false;
     std::unique_ptr<Engine::CancellationTokenSource> _cts;

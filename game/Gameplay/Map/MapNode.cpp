@@ -51,6 +51,7 @@ void MapNode::SetEditorValues(NodeType type, RaceType startRaceOwner) {
 
 void MapNode::Init(const NodeConfig& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
                    Factories::UnitFactory& factory, NodeUI& nodeUI, RaceType playerRaceType, int index) {
+    if (!_clock) throw std::invalid_argument("The map node '" + GetGameObject().Name() + "' has no battle clock.");
     _settings = settings;
     _unitFactory = &factory;
     _index = index;
@@ -124,6 +125,7 @@ void MapNode::OnChangeOwnerHandler(INodeInfo& info) {
         return;
     }
     _view->DestroyModel();
+    _clock->DropFigure(_index);
     _view->SetDefaultColor();
 }
 
@@ -134,20 +136,20 @@ void MapNode::LevelUpHandler(INodeInfo& info) {
 
 // Replaces the standing unit after a change of owner or level. A node at BASE was just taken
 // (or starts the level there): it is restored at once, gets its gift of units and develops.
-// The grow-in's end speaks for the figure only while it still stands on the node: a figure
-// replaced mid-way (the node was taken while it grew) finishes its grow-in as it goes back to its
-// pool, and that must not announce an upgrade in the captor's colour.
+// The grow-in is timed by the map's clock, which speaks for the figure only while it still stands
+// on the node: a figure replaced mid-way (the node was taken while it grew) must not announce an
+// upgrade in the captor's colour.
 void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
     const RaceType race = info.RaceOwner();
-    const Units::Unit::Config config{race, Units::Unit::UnitType::STATIC,
-                                     WarriorLevelExtension::ConvertIntToLevel(info.Level()), GetUnitRaceColor(race)};
-    Units::Unit& unit = _unitFactory->GetUnit(config);
-    unit.ShowCreateFX([self = Engine::Ref<MapNode>(this), figure = Engine::Ref<Units::Unit>(&unit), isShowUpgradeFX] {
-        if (!self || !figure || self->_view->Model() != figure.Get()) return;
-        if (isShowUpgradeFX) self->SendUpgradeCompleted();
-        if (self->_isWinHex) self->ShowWin();
-    });
-    _view->SetModel(unit);
+    if (_unitFactory->DrawsUnits()) {
+        const Units::Unit::Config config{race, Units::Unit::UnitType::STATIC,
+                                         WarriorLevelExtension::ConvertIntToLevel(info.Level()),
+                                         GetUnitRaceColor(race)};
+        Units::Unit& unit = _unitFactory->GetUnit(config);
+        unit.ShowCreateFX({});
+        _view->SetModel(unit);
+    }
+    _clock->StartGrowIn(_index, _unitFactory->GrowInSeconds(), isShowUpgradeFX);
     if (!_isRestored) _changeRestoreStateEvent.Invoke(*this);
     const bool isBaseUnit = info.Level() <= 0;
     if (isBaseUnit) {
@@ -156,6 +158,11 @@ void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
         StartDevelopment();
     }
     SetHexColor(GetHexRaceColor(race), isBaseUnit);
+}
+
+void MapNode::OnFigureGrownIn(bool announcesUpgrade) {
+    if (announcesUpgrade) SendUpgradeCompleted();
+    if (_isWinHex) ShowWin();
 }
 
 void MapNode::StartDevelopment() {

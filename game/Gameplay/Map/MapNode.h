@@ -19,6 +19,7 @@
 #include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/TransferSignals.h"
+#include "Gameplay/Rules/BattleClock.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
 #include "Gameplay/Units/WarriorLevel.h"
@@ -63,6 +64,9 @@ public:
     void SetNeighbours(std::vector<MapNode*> neighbours) { _neighbours = std::move(neighbours); }
     // The map's trace hooks; none by default.
     void SetTransferSignals(std::shared_ptr<TransferSignals> signals) { _transferSignals = std::move(signals); }
+    // The map's clock, which lands the units this node launches and times its figure's grow-in;
+    // set before Init, it outlives the node.
+    void SetBattleClock(Rules::BattleClock& clock) { _clock = &clock; }
 
     // Once, from the map controller. Throws std::invalid_argument when the level sets no start
     // level for this node's start owner, or the object carries no NodeView or SphereCollider.
@@ -107,6 +111,10 @@ public:
                             const MoveUnitSettings& transferSettingsMoveSettings) override;
     void ShowWin() override;
 
+    // The clock's grow-in of this node's standing figure ended: the upgrade it shows is announced
+    // and a node in its win pose takes it again.
+    void OnFigureGrownIn(bool announcesUpgrade);
+
     // Raised after every statistics update (owner, level or unit count).
     Engine::Signal<>& ChangeUnitCountEvent() { return _changeUnitCountEvent; }
     NodeType Type() const { return _type; }
@@ -127,8 +135,6 @@ public:
     void OnDestroy() override;
 
 private:
-    // What a landing unit does: (destination, unit, transform of the node it jumped from).
-    using MoveCompletedCallback = std::function<void(INode&, Units::Unit&, Engine::Transform*)>;
     // A hop as the waves see it: nodes are held by Ref so a destroyed one is noticed.
     struct Hop {
         Engine::Ref<INode> From;
@@ -162,14 +168,12 @@ private:
                                       Engine::CancellationToken token);
     Engine::Task UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Units::Unit::Config unitConfig,
                                       int amount, MoveUnitSettings movingSettings, Engine::CancellationToken token);
+    // `target`: the node the units join, or null when every hop's end is (a direct send).
     Engine::Task MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Units::Unit::Config unitConfig,
                                                MoveUnitSettings movingSettings, Engine::CancellationToken token,
-                                               MoveCompletedCallback moveCompletedCallback);
+                                               const INode* target);
     void UnitMoveProcess(const Hop& hop, const Units::Unit::Config& unitConfig, const MoveUnitSettings& movingSettings,
-                         const glm::vec3& start, const glm::vec3& end,
-                         const MoveCompletedCallback& moveCompletedCallback);
-    void OnUnitMoveCompleted(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
-    void HandUnitTo(INode& targetNode, Units::Unit& unit, Engine::Transform* fromNodeTransform);
+                         const glm::vec3& start, const glm::vec3& end, bool joinsTarget);
 
     int _index = 0;
     Engine::Signal<> _changeUnitCountEvent;
@@ -181,6 +185,7 @@ private:
     Engine::Ref<NodeView> _view;
     std::unique_ptr<NodeStats> _stats;
     Factories::UnitFactory* _unitFactory = nullptr;  // a plain object of the level driver
+    Rules::BattleClock* _clock = nullptr;            // the map's, which outlives its nodes
     NodeConfig _settings;
     float _lastSpawnUnitTime = 0.0f;
     bool _isWinHex = false;

@@ -5,11 +5,12 @@
 // units abreast are launched PushDelay apart; cancelling the transfer stops it before its next
 // wave (units in the air still land, the rest are lost); a stop reaches every transfer of the
 // node at once. Every node a wave needs is held by Ref: a destroyed destination stops the
-// launching, and a unit whose sender or destination is gone when it lands simply goes back to
-// its pool.
+// launching. A launched unit is a record of the map's clock, which lands it; where figures are
+// drawn, one jumps along for the eye and goes back to its pool when the unit lands.
 #include "Gameplay/Map/MapNode.h"
 
 #include "Gameplay/Map/NodeView.h"
+#include "engine/core/Random.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -67,28 +68,14 @@ Engine::Task MapNode::StartMovingTaskAsync(Engine::Ref<INode> destination, MoveU
                                            Engine::CancellationToken token) {
     const auto [amount, config] = GetMoveUnitConfiguration();
     TakeUnitsForTransfer(amount);
-    const MoveCompletedCallback landed = [this](INode& target, Unit& unit, Engine::Transform* from) {
-        OnUnitMoveCompleted(target, unit, from);
-    };
     // A named hop, not a temporary in the co_await: GCC 12 destroys such a temporary twice.
     const Hop hop{Engine::Ref<INode>(this), destination};
-    co_await MoveUnitToPositionSmoothAsync(hop, amount, config, movingSettings, token, landed);
+    co_await MoveUnitToPositionSmoothAsync(hop, amount, config, movingSettings, token, nullptr);
 }
 
 void MapNode::TakeUnitsForTransfer(int amount) {
     _stats->TakeUnits(amount);
     if (_transferSignals) _transferSignals->TransferStarted.Invoke(Index(), MyOwner(), amount);
-}
-
-void MapNode::OnUnitMoveCompleted(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
-    HandUnitTo(targetNode, unit, fromNodeTransform);
-    unit.Reclaim(false);
-}
-
-void MapNode::HandUnitTo(INode& targetNode, Unit& unit, Engine::Transform* fromNodeTransform) {
-    const Unit::Config& config = unit.UnitConfig();
-    if (_transferSignals) _transferSignals->UnitLanding.Invoke(targetNode.Index(), config.RaceType, config.Level);
-    targetNode.AddUnit(config.RaceType, config.Level, fromNodeTransform);
 }
 
 // The model turns toward the node after the first hop, not toward the first hop itself.
@@ -107,21 +94,17 @@ void MapNode::MoveUnitsAlongPath(const std::vector<INode*>& path,
 }
 
 // Every hop launches the whole group again from the previous node of the path; units landing on
-// a middle node only go back to their pool. The next hop starts once the previous hop's waves are
+// a middle node only end their hop. The next hop starts once the previous hop's waves are
 // launched, whether or not its units have landed.
 Engine::Task MapNode::UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>> path, Unit::Config unitConfig,
                                            int amount, MoveUnitSettings movingSettings,
                                            Engine::CancellationToken token) {
     const INode* target = path.back().Get();
-    const MoveCompletedCallback landed = [this, target](INode& endNode, Unit& unit, Engine::Transform* from) {
-        if (&endNode == target) HandUnitTo(endNode, unit, from);
-        unit.Reclaim(false);
-    };
     Engine::Ref<INode> from(this);
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0) from = path[i - 1];
         const Hop hop{from, path[i]};  // named: see StartMovingTaskAsync
-        co_await MoveUnitToPositionSmoothAsync(hop, amount, unitConfig, movingSettings, token, landed);
+        co_await MoveUnitToPositionSmoothAsync(hop, amount, unitConfig, movingSettings, token, target);
     }
 }
 
@@ -129,7 +112,7 @@ Engine::Task MapNode::UnitsPathFollowAsync(Engine::TaskVector<Engine::Ref<INode>
 // LineUnitOffset apart, each jumping parallel to it; positions are read again for every wave.
 Engine::Task MapNode::MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Unit::Config unitConfig,
                                                     MoveUnitSettings movingSettings, Engine::CancellationToken token,
-                                                    MoveCompletedCallback moveCompletedCallback) {
+                                                    const INode* target) {
     while (halfAmount > 0 && !token.IsCancellationRequested() && hop.To && hop.From) {
         const int inWave = std::min(halfAmount, movingSettings.ColumAmount);
         const glm::vec3 fromPosition = hop.From->MyTransform().Position();
@@ -140,37 +123,35 @@ Engine::Task MapNode::MoveUnitToPositionSmoothAsync(Hop hop, int halfAmount, Uni
         const glm::vec3 start = fromPosition - side * halfWidth;
         const glm::vec3 end = toPosition - side * halfWidth;
         const glm::vec3 step = inWave >= 2 ? side * movingSettings.LineUnitOffset : glm::vec3(0.0f);
+        const bool joinsTarget = !target || hop.To.Get() == target;
         for (int k = 0; k < inWave; ++k) {
             const float offset = static_cast<float>(k);
-            UnitMoveProcess(hop, unitConfig, movingSettings, start + step * offset, end + step * offset,
-                            moveCompletedCallback);
+            UnitMoveProcess(hop, unitConfig, movingSettings, start + step * offset, end + step * offset, joinsTarget);
         }
         halfAmount -= inWave;
         co_await Engine::Delay(movingSettings.PushDelay);  // also after the last wave
     }
 }
 
+// The clock lands the unit; a drawn figure only shows the jump. The jump's animation is drawn
+// from the run's generator whether a figure shows it or not, so that drawn and headless runs
+// share one random sequence.
 void MapNode::UnitMoveProcess(const Hop& hop, const Unit::Config& unitConfig, const MoveUnitSettings& movingSettings,
-                              const glm::vec3& start, const glm::vec3& end,
-                              const MoveCompletedCallback& moveCompletedCallback) {
-    Unit& unit = _unitFactory->GetUnit(unitConfig);
-    Engine::Transform& transform = unit.MyTransform();
-    transform.SetPosition(start);
-    const glm::vec3 facing = glm::normalize(hop.To->MyPosition() - start);
-    transform.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), UP));
-    if (_transferSignals)
-        _transferSignals->UnitLaunched.Invoke(hop.From->Index(), hop.To->Index(), unitConfig.RaceType,
-                                              unitConfig.Level);
-    // The unit keeps its landing and runs it only while it exists, so it is held by address.
-    unit.Move(end, movingSettings.JumpPower, movingSettings.JumpDuration,
-              [self = Engine::Ref<MapNode>(this), hop = hop, landed = &unit, completed = moveCompletedCallback] {
-                  if (!self || !hop.To) {
-                      landed->Reclaim(false);
-                      return;
-                  }
-                  Engine::Transform* from = hop.From ? &hop.From->MyTransform() : nullptr;
-                  if (completed) completed(*hop.To, *landed, from);
-              });
+                              const glm::vec3& start, const glm::vec3& end, bool joinsTarget) {
+    Unit* figure = _unitFactory->DrawsUnits() ? &_unitFactory->GetUnit(unitConfig) : nullptr;
+    if (figure) {
+        Engine::Transform& transform = figure->MyTransform();
+        transform.SetPosition(start);
+        const glm::vec3 facing = glm::normalize(hop.To->MyPosition() - start);
+        transform.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), UP));
+    }
+    const int from = hop.From->Index();
+    const int to = hop.To->Index();
+    if (_transferSignals) _transferSignals->UnitLaunched.Invoke(from, to, unitConfig.RaceType, unitConfig.Level);
+    const bool firstJumpAnimation = Engine::Random::Range(0, 100) >= 50;
+    if (figure) figure->Move(end, movingSettings.JumpPower, movingSettings.JumpDuration, {}, firstJumpAnimation);
+    _clock->Launch({from, to, unitConfig.RaceType, unitConfig.Level, joinsTarget, Engine::Ref<Unit>(figure)},
+                   movingSettings.JumpDuration);
 }
 
 }  // namespace Gameplay::Map

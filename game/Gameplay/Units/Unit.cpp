@@ -19,11 +19,12 @@ void Unit::Init(Storage& storage, const ViewSettings& viewSettings, const Config
     isFirstInitialize = true;
 }
 
-void Unit::Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback) {
+void Unit::Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback,
+                bool firstJumpAnimation) {
     _landing = std::move(completedCallback);
     const uint32_t jump = ++_jump;
     // The jump tween is bound to this unit's object: it is dropped, uncalled, with the unit.
-    _view->PlayJump(end, jumpPower, jumpDuration, [this, jump] { Land(jump); });
+    _view->PlayJump(end, jumpPower, jumpDuration, firstJumpAnimation, [this, jump] { Land(jump); });
 }
 
 void Unit::Land(uint32_t jump) {

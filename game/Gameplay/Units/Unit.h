@@ -50,8 +50,10 @@ public:
     Engine::Transform& MyTransform() const { return GetTransform(); }
 
     // A jump of height `jumpPower` to `end`; `completedCallback` (may be empty) runs on landing.
-    // A new jump started before the last one landed replaces it and its callback.
-    void Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback);
+    // A new jump started before the last one landed replaces it and its callback. The figure
+    // plays the first of its two jump animations or the second.
+    void Move(const glm::vec3& end, float jumpPower, float jumpDuration, LandingCallback completedCallback,
+              bool firstJumpAnimation = true);
     // Back to the pool: at once, or after the shrink-away effect when `isHideWithDelay`.
     void Reclaim(bool isHideWithDelay);
     void ReturnToPool();

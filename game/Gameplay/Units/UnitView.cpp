@@ -3,7 +3,6 @@
 
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
 #include "Util/ConstPrm.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -112,9 +111,9 @@ void UnitView::PlayAttack() { SetAnimation(ConstPrm::Animation::UNIT_ATTACK); }
 void UnitView::PlayDefense() { SetAnimation(ConstPrm::Animation::UNIT_DEFEND); }
 void UnitView::PlayWin() { SetAnimation(ConstPrm::Animation::UNIT_DANCE); }
 
-void UnitView::PlayJump(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback) {
-    const bool isFirstJump = Engine::Random::Range(0, 100) >= 50;
-    SetAnimation(isFirstJump ? ConstPrm::Animation::UNIT_JUMP : ConstPrm::Animation::UNIT_JUMP_2);
+void UnitView::PlayJump(const glm::vec3& end, float jumpPower, float jumpDuration, bool firstJumpAnimation,
+                        Callback completedCallback) {
+    SetAnimation(firstJumpAnimation ? ConstPrm::Animation::UNIT_JUMP : ConstPrm::Animation::UNIT_JUMP_2);
     _myTransform->SetLocalScale(Uniform(_viewSettings.SmallUnit.Scale));
     Engine::Tweens::Jump(*_myTransform, end, jumpPower, 1, jumpDuration).OnComplete(std::move(completedCallback));
 }

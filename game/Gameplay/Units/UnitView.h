@@ -58,7 +58,8 @@ public:
 
     void PlayCreateIdle();
     void PlayIdle();
-    void PlayJump(const glm::vec3& end, float jumpPower, float jumpDuration, Callback completedCallback);
+    void PlayJump(const glm::vec3& end, float jumpPower, float jumpDuration, bool firstJumpAnimation,
+                  Callback completedCallback);
     void PlayAttack();
     void PlayDefense();
     void PlayWin();

@@ -2,6 +2,7 @@
 // scenes with their trace, then the frames.
 #include "Simulation/Scenario/ScenarioRunner.h"
 
+#include "Gameplay/Units/UnitDrawing.h"
 #include "Services/Data/Player/ProgressStore.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/RunSampler.h"
@@ -34,6 +35,7 @@ RunSummary ScenarioRunner::Run() {
     Engine::World world;
     world.GetLogger().SetEcho(_logEcho);
     world.SetPosesEveryFrame(_posesEveryFrame);
+    if (_drawsUnits) Gameplay::Units::UnitDrawing::Require();
     Engine::Random::Seed(_scenario.Seed);
     Util::CollectionExtension::Seed(_scenario.Seed);
     RunSummary summary = std::holds_alternative<MapScenario>(_scenario.PlayedOn)

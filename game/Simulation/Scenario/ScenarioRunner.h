@@ -37,6 +37,9 @@ public:
     // Whether the models are posed every frame, as if drawn (they are not by default: nothing
     // draws them).
     void SetPosesEveryFrame(bool everyFrame) { _posesEveryFrame = everyFrame; }
+    // Whether the unit figures are made although no renderer is attached (a picture of the last
+    // frame is drawn); by default the run plays on the rules alone.
+    void SetDrawsUnits(bool drawsUnits) { _drawsUnits = drawsUnits; }
     // Called with the run's World after its last frame, before the World goes (to draw a picture
     // of how the run ended, say).
     void SetLastFrameView(std::function<void(Engine::World&)> view) { _lastFrameView = std::move(view); }
@@ -74,6 +77,7 @@ private:
     TraceWriter* _trace = nullptr;
     bool _logEcho = false;
     bool _posesEveryFrame = false;
+    bool _drawsUnits = false;
     std::optional<std::filesystem::path> _dataDirectory;
     std::function<void(Engine::World&)> _lastFrameView;
     std::function<void(Engine::World&)> _beforeFrame;
