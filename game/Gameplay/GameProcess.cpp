@@ -49,8 +49,9 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
                       _cameraController.WinCameraTransform().GetGameObject().GetComponent<GameCamera::CameraMotion>());
     _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, _opponentRace);
     CreateOpponent(levelSettings.AIRace);
-    _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController, levelSettings.PlayerRace,
-                                                         _config.PlayerSettings);
+    _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController,
+                                                         Map::NodeRange(_mapController->Nodes()),
+                                                         levelSettings.PlayerRace, _config.PlayerSettings);
     _soundFXController = std::make_unique<FX::SoundFXController>(*_mapController, *_player, levelSettings.PlayerRace);
     if (_dragFeedback) _dragFeedback->Setup(*_player, *_mapController);
     if (_refusalView) _refusalView->Setup(*_mapController, _config.MapSettings);

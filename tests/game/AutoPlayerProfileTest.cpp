@@ -49,7 +49,8 @@ std::vector<Touch> PlayedTouches(const PlayerProfile& profile, uint32_t seed, fl
                  {"q": 0, "r": 4, "owner": "NONE"}, {"q": 0, "r": 7, "owner": "RED"}]})");
     map.SetUnits(0, 20);
     auto& input = map.World.CreateObject("input").AddComponent<Gameplay::Player::TouchInputHandler>(true);
-    Gameplay::Player::PlayerController controller(input, map.Map(), RaceType::BLUE, map.Config.PlayerSettings);
+    Gameplay::Player::PlayerController controller(input, map.Map(), Gameplay::Map::NodeRange(map.Map().Nodes()),
+                                                  RaceType::BLUE, map.Config.PlayerSettings);
     controller.Active();
     std::vector<Touch> touches;
     input.TouchInputEvent().Add(&touches, [&touches, &map](const Gameplay::Player::InputData& data) {

@@ -34,7 +34,8 @@ protected:
         _map.Build(R"({"nodes": [)" + nodesJson + R"(, {"q": 0, "r": 4, "owner": "RED"}]})");
         auto& input =
             _map.World.CreateObject("input").AddComponent<Gameplay::Player::TouchInputHandler>(receiveTouches);
-        _controller.emplace(input, _map.Map(), RaceType::BLUE, _map.Config.PlayerSettings);
+        _controller.emplace(input, _map.Map(), Gameplay::Map::NodeRange(_map.Map().Nodes()), RaceType::BLUE,
+                            _map.Config.PlayerSettings);
         _controller->Active();
         _map.World.CreateObject("auto").AddComponent<Simulation::AutoPlayer>(_map.Map(), RaceType::BLUE,
                                                                              _map.Config.PlayerSettings);

@@ -89,7 +89,7 @@ protected:
         return object.AddComponent<TouchableNode>(owner);
     }
     PlayerController& MakeController(Settings settings = {}) {
-        _controller = std::make_unique<PlayerController>(*_input, _map, ME, settings);
+        _controller = std::make_unique<PlayerController>(*_input, _map, Gameplay::Map::NodeRange(), ME, settings);
         _controller->Active();
         return *_controller;
     }

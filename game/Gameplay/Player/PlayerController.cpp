@@ -4,7 +4,6 @@
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
-#include "Util/RaycastUtil.h"
 #include "engine/async/TaskVector.h"
 #include "engine/core/Time.h"
 
@@ -14,9 +13,13 @@
 
 namespace Gameplay::Player {
 
-PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map, Units::RaceType raceType,
-                                   PlayerControllerSettings settings)
-    : _settings(settings), _input(input), _map(map), _myRaceType(raceType), _cameraMain(Engine::Camera::Main()) {}
+PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map, Map::NodeRange allNodes,
+                                   Units::RaceType raceType, PlayerControllerSettings settings)
+    : _settings(settings),
+      _input(input),
+      _map(map),
+      _myRaceType(raceType),
+      _picker(Engine::Camera::Main(), allNodes, settings.RayDistance) {}
 
 PlayerController::~PlayerController() {
     Unsubscribe();
@@ -73,7 +76,8 @@ void PlayerController::ResetSelection() {
 }
 
 void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
-    INode* node = FollowFinger(startPoint);
+    INode* node = _picker.PickOwn(glm::vec2(startPoint), _myRaceType);
+    FollowFinger(startPoint, node);
     if (!node) return;
     if (!IsMyRaceNode(node->MyOwner())) {
         RaiseRefusal({node->Index(), -1, Map::SendRefusal::NOT_OWN_NODE, Map::UpgradeRefusal::NONE});
@@ -93,7 +97,8 @@ void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
 }
 
 void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
-    INode* node = FollowFinger(endPoint);
+    INode* node = _picker.PickAny(glm::vec2(endPoint));
+    FollowFinger(endPoint, node);
     if (!node || node == _controlledNodes.PreviousDestinationNode()) return;
     if (INode* previous = _controlledNodes.PreviousDestinationNode()) previous->EnableHighlight(false);
     _controlledNodes.SetDestinationNode(*node);
@@ -107,7 +112,7 @@ void PlayerController::SelectDestinationNode(const glm::vec3& endPoint) {
 }
 
 void PlayerController::TryMoveUnits(const glm::vec3& endPoint) {
-    INode* node = FindNodeAt(endPoint);
+    INode* node = _picker.PickAny(glm::vec2(endPoint));
     if (!node || !_controlledNodes.IsDestinationNodeExist()) return;
     _cts.emplace();
     Engine::Async::Start(MoveUnitsAsync(Engine::Ref<INode>(node), _cts->Token()), _moves);
@@ -159,19 +164,9 @@ void PlayerController::OnNodeSelected() {
     _selectNodeEvent.Invoke();
 }
 
-PlayerController::INode* PlayerController::FollowFinger(const glm::vec3& screenPoint) {
-    INode* node = FindNodeAt(screenPoint);
+void PlayerController::FollowFinger(const glm::vec3& screenPoint, INode* node) {
     _fingerPoint = screenPoint;
     _nodeUnderFinger = node;
-    return node;
-}
-
-PlayerController::INode* PlayerController::FindNodeAt(const glm::vec3& screenPoint) const {
-    if (!_cameraMain) return nullptr;
-    const Engine::Ray ray = _cameraMain->ScreenPointToRay(glm::vec2(screenPoint));
-    INode* node = nullptr;
-    Util::RaycastUtil::TryGetComponent(ray, node, _settings.RayDistance, false);
-    return node;
 }
 
 }  // namespace Gameplay::Player

@@ -24,6 +24,7 @@
 #include "Gameplay/Map/IMapController.h"
 #include "Gameplay/Player/ControlledNodesCollection.h"
 #include "Gameplay/Player/InputData.h"
+#include "Gameplay/Player/NodePicker.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
 #include "Services/Events/GameEvents.h"
@@ -48,9 +49,10 @@ public:
     using INode = Map::INode;
     using PlayerControllerSettings = Services::Data::GameSettings::PlayerControllerSettings;
 
-    // Takes the main camera now; the controller starts inactive.
-    PlayerController(TouchInputHandler& input, Map::IMapController& map, Units::RaceType raceType,
-                     PlayerControllerSettings settings);
+    // Takes the main camera now; `allNodes` are the map's nodes, for the touches that land beside
+    // one. The controller starts inactive.
+    PlayerController(TouchInputHandler& input, Map::IMapController& map, Map::NodeRange allNodes,
+                     Units::RaceType raceType, PlayerControllerSettings settings);
     ~PlayerController();
     PlayerController(const PlayerController&) = delete;
     PlayerController& operator=(const PlayerController&) = delete;
@@ -70,7 +72,7 @@ public:
     // --- the gesture in progress, for its feedback ---
     // The sources gathered so far, in the order they joined; empty between gestures.
     const std::vector<Engine::Ref<INode>>& SelectedNodes() const { return _controlledNodes.SelectedNodes(); }
-    // The node under the finger at its last published point, or null over empty ground.
+    // The node the finger means at its last published point, or null over empty ground.
     INode* NodeUnderFinger() const { return _nodeUnderFinger.Get(); }
     // The finger's last published screen point (logical pixels).
     glm::vec3 FingerPoint() const { return _fingerPoint; }
@@ -91,17 +93,15 @@ private:
     // Which refused sends the player is told of, through GestureRefusedEvent.
     static bool IsAnswered(Map::SendRefusal refusal);
     static void RaiseRefusal(const Services::Events::GestureRefusedEvent& evt);
-    // The node whose collider is under a screen point, within RayDistance; null when none.
-    INode* FindNodeAt(const glm::vec3& screenPoint) const;
-    // FindNodeAt, remembering the point and the node as where the finger is.
-    INode* FollowFinger(const glm::vec3& screenPoint);
+    // Remembers the point and the node it means as where the finger is.
+    void FollowFinger(const glm::vec3& screenPoint, INode* node);
     void Unsubscribe();
 
     PlayerControllerSettings _settings;
     Engine::Ref<TouchInputHandler> _input;
     Map::IMapController& _map;
     Units::RaceType _myRaceType;
-    Engine::Ref<Engine::Camera> _cameraMain;
+    NodePicker _picker;
     ControlledNodesCollection _controlledNodes;
     float _lastClickTime = 0.0f;
     bool _isActivate = false;

@@ -20,7 +20,8 @@ ProtocolHand::ProtocolHand(Gameplay::Map::MapController& map, Gameplay::Player::
     : _map(map),
       _race(race),
       _doubleTapWait(settings.DoubleClickDelay + DOUBLE_TAP_CLEARANCE),
-      _controller(std::make_unique<Gameplay::Player::PlayerController>(input, map, race, settings)) {
+      _controller(std::make_unique<Gameplay::Player::PlayerController>(input, map, Gameplay::Map::NodeRange(map.Nodes()),
+                                                                       race, settings)) {
     EventBus<GestureRefusedEvent>::AddListener(this, &ProtocolHand::OnRefused);
     map.TransferStarted().Add(this, [this](int sender, Gameplay::Units::RaceType race, int) {
         if (race == _race) std::erase(_sources, sender);
