@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -23,9 +24,15 @@ void InputSystem::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position)
 
 void InputSystem::SetUiHitTest(std::function<bool(glm::vec2)> hitTest) { _uiHitTest = std::move(hitTest); }
 
+void InputSystem::QueueWheel(float steps, glm::vec2 position) {
+    _queuedWheelSteps += steps;
+    _wheelPosition = position;
+}
+
 void InputSystem::BeginFrame() {
     RetireAndRest();
     ApplyQueue();
+    _wheelSteps = std::exchange(_queuedWheelSteps, 0.0f);
 }
 
 const Touch& InputSystem::GetTouch(int index) const {

@@ -32,10 +32,17 @@ public:
     using QueueObserver = std::function<void(int fingerId, TouchPhase phase, glm::vec2 position)>;
     void SetQueueObserver(QueueObserver observer) { _queueObserver = std::move(observer); }
 
-    // Step 2 of the frame: makes the touches queued since the last frame current.
+    // The mouse wheel turned by `steps` notches (positive away from the user) with the pointer at
+    // `position` (logical canvas pixels); the turns queued in one frame add up.
+    void QueueWheel(float steps, glm::vec2 position);
+
+    // Step 2 of the frame: makes the touches and the wheel turns queued since the last frame current.
     void BeginFrame();
 
     int TouchCount() const { return static_cast<int>(_touches.size()); }
+    // The notches the wheel turned this frame (0 when it did not) and where the pointer stood.
+    float WheelSteps() const { return _wheelSteps; }
+    glm::vec2 WheelPosition() const { return _wheelPosition; }
     // Throws std::out_of_range naming the index and the count when there is no such touch.
     const Touch& GetTouch(int index) const;
 
@@ -58,6 +65,9 @@ private:
     FrameMark* MarkOf(int fingerId);
 
     std::vector<Touch> _touches;
+    float _wheelSteps = 0.0f;
+    float _queuedWheelSteps = 0.0f;
+    glm::vec2 _wheelPosition{0.0f};
     std::vector<QueuedEvent> _queue;
     std::vector<FrameMark> _marks;  // reused each frame
     std::function<bool(glm::vec2)> _uiHitTest;

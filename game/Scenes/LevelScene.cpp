@@ -56,7 +56,7 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     PersistentObjects::Build(content);
     Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
     const MapScene map = MapSceneBuilder::Build(layout);
-    const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera, map.EndPose);
+    const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera, map.EndPose, map.Board);
     Engine::GameObject& screensRoot = Engine::Instantiate(Prefabs::ScreensPrefab::Create());
     auto& screens = *screensRoot.GetComponent<Gameplay::UI::GameViewController>();
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Scenes {
@@ -72,6 +73,17 @@ std::vector<glm::vec3> BoardOutline(const LevelLayout& layout) {
     return points;
 }
 
+Gameplay::GameCamera::GroundBounds GroundOf(const LevelLayout& layout) {
+    Gameplay::GameCamera::GroundBounds bounds{glm::vec2(std::numeric_limits<float>::max()),
+                                              glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const auto& entry : layout.Nodes) {
+        const glm::vec3 centre = LevelLayout::HexPosition(entry.Q, entry.R);
+        bounds.Low = glm::min(bounds.Low, glm::vec2(centre.x, centre.z));
+        bounds.High = glm::max(bounds.High, glm::vec2(centre.x, centre.z));
+    }
+    return bounds;
+}
+
 Gameplay::GameCamera::CameraPose Framing(const std::vector<glm::vec3>& outline, const Engine::Rect& area) {
     return Gameplay::GameCamera::BoardFraming::Fit(outline, area, MapSceneBuilder::CAMERA_PITCH,
                                                    MapSceneBuilder::CAMERA_FIELD_OF_VIEW);
@@ -93,6 +105,7 @@ MapScene MapSceneBuilder::Build(const LevelLayout& layout) {
     const std::vector<glm::vec3> outline = BoardOutline(layout);
     scene.MainCamera = BuildCamera(Framing(outline, PLAY_AREA));
     scene.EndPose = Framing(outline, END_AREA);
+    scene.Board = GroundOf(layout);
 
     Engine::GameObject& map = Engine::GameObject::Create("Map");
     auto& controller = map.AddComponent<Gameplay::Map::MapController>();

@@ -14,6 +14,7 @@
 // nodes. Nodes stand 16 units apart; their sphere colliders, of radius 5.6, are what a touch's
 // ray finds.
 #include "Gameplay/GameCamera/BoardFraming.h"
+#include "Gameplay/GameCamera/BoardZoom.h"
 #include "Gameplay/Map/MapController.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
@@ -31,6 +32,7 @@ struct MapScene {
     Engine::Ref<Engine::Canvas> InGameCanvas;
     Engine::Ref<Engine::GameObject> NodeOverlayParent;  // the map's UI parent
     Gameplay::GameCamera::CameraPose EndPose;           // the camera once the level is decided
+    Gameplay::GameCamera::GroundBounds Board;           // the ground the nodes stand on, for the zoom
 };
 
 class MapSceneBuilder {

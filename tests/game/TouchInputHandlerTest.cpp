@@ -115,14 +115,25 @@ TEST_F(TouchInputHandlerTest, ReleaseWithoutMovingIsPublishedEvenWhenItRepeatsTh
     EXPECT_EQ(_records[2].State, EInputState::End);
 }
 
-TEST_F(TouchInputHandlerTest, SecondFingerNeverProducesRecords) {
+// A second finger is a pinch of the board: it produces no record of its own, closes the first
+// finger's press without a release, and no finger is read until both are up; the next press is.
+TEST_F(TouchInputHandlerTest, SecondFingerNeverProducesRecordsAndEndsThePressWithoutARelease) {
     MakeHandler();
     Touch(TouchPhase::Began, {100, 100}, 0);
     Touch(TouchPhase::Began, {700, 900}, 1);
     Touch(TouchPhase::Moved, {750, 950}, 1);
     Touch(TouchPhase::Ended, {750, 950}, 1);
-    ASSERT_EQ(_records.size(), 1u);
+    Touch(TouchPhase::Moved, {300, 300}, 0);
+    Touch(TouchPhase::Ended, {300, 300}, 0);
+    ASSERT_EQ(_records.size(), 2u);
     EXPECT_EQ(_records[0].StartPoint, vec3(100, 100, 0));
+    EXPECT_EQ(_records[1].State, EInputState::End);
+    EXPECT_TRUE(_records[1].IsEndWithoutRelease());
+
+    Frame();
+    Touch(TouchPhase::Began, {400, 400}, 0);
+    ASSERT_EQ(_records.size(), 3u);
+    EXPECT_EQ(_records[2].StartPoint, vec3(400, 400, 0));
 }
 
 TEST_F(TouchInputHandlerTest, TouchThatBeganOverTheInterfaceNeverReachesTheWorld) {

@@ -85,7 +85,7 @@ bool SdlWindow::PumpEvents() {
 void SdlWindow::Handle(const SDL_Event& event) {
     const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                          event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
-                         event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION;
+                         event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION || event.type == SDL_MOUSEWHEEL;
     if (pointer && !_pointerInput) return;
     switch (event.type) {
     case SDL_QUIT: _open = false; break;
@@ -98,6 +98,11 @@ void SdlWindow::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
             _touches.MouseMotion({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID)
+            _touches.MouseWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                 : event.wheel.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

@@ -20,6 +20,8 @@ void TouchTranslator::MouseMotion(glm::vec2 position) {
     if (_mouseDown) _input.QueueTouch(MouseFingerId, TouchPhase::Moved, position);
 }
 
+void TouchTranslator::MouseWheel(float steps) { _input.QueueWheel(steps, _mousePosition); }
+
 void TouchTranslator::Finger(int64_t sdlFingerId, TouchPhase phase, glm::vec2 normalized) {
     glm::vec2 position = glm::clamp(normalized, 0.0f, 1.0f) * LogicalScreen::Size();
     auto found = _fingers.find(sdlFingerId);

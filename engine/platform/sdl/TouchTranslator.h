@@ -23,6 +23,8 @@ public:
     // `position` in logical canvas pixels (SDL maps mouse events onto the logical size).
     void MouseButton(bool pressed, glm::vec2 position);
     void MouseMotion(glm::vec2 position);
+    // The wheel turned by `steps` notches, at the mouse's last position.
+    void MouseWheel(float steps);
     // `normalized` is SDL's 0..1 position over the letterboxed canvas.
     void Finger(int64_t sdlFingerId, TouchPhase phase, glm::vec2 normalized);
     // The window lost focus: every touch in progress is cancelled.

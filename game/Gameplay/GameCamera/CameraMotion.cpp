@@ -41,6 +41,14 @@ void CameraMotion::Shake() {
     _shakeStart = Engine::Time::Now();
 }
 
+void CameraMotion::Rest(const CameraPose& pose) {
+    if (_hasGlided) return;
+    _rest = pose;
+    if (IsMoving()) return;
+    GetTransform().SetPosition(pose.Position);
+    GetTransform().SetRotation(pose.Rotation);
+}
+
 void CameraMotion::GlideToEnd() {
     if (!_endPose || _hasGlided) return;
     _hasGlided = true;

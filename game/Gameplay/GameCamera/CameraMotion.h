@@ -29,6 +29,10 @@ public:
     // Starts the glide to the end pose, once.
     void GlideToEnd();
     bool IsMoving() const { return _shakeStart || _glideStart; }
+    bool HasGlided() const { return _hasGlided; }
+    // The pose the camera rests in from now on (the player's zoom): taken at once when still,
+    // after the shake when shaking; ignored once the end glide has begun.
+    void Rest(const CameraPose& pose);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -33,10 +33,12 @@ CameraController ControllerFor(Engine::VirtualCamera& gameplay, const Engine::Ca
 
 }  // namespace
 
-LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose) {
+LevelCameras LevelCameras::Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose,
+                                 const std::optional<GroundBounds>& board) {
     auto& gameplay = BuildAtMainCamera("Gameplay Camera", mainCamera, CameraController::MAX_CAM_PRIORITY);
     auto& motion = gameplay.GetGameObject().AddComponent<CameraMotion>();
     if (endPose) motion.SetEndPose(*endPose);
+    if (board) gameplay.GetGameObject().AddComponent<BoardZoom>(*board);
     auto& win = BuildAtMainCamera("Win Camera", mainCamera, WIN_CAMERA_PRIORITY);
     return {gameplay, win, ControllerFor(gameplay, mainCamera)};
 }

@@ -4,8 +4,10 @@
 // camera drops to the bottom. Both start at the main camera's pose, and the controller is set up
 // to keep the horizontal field of view the scene gave the main camera, so the framing the scene
 // chose is what every screen shape shows. The gameplay camera carries the camera's moves for
-// show (CameraMotion): the shake, and the glide to `endPose` once the level is decided.
+// show (CameraMotion): the shake, and the glide to `endPose` once the level is decided; and the
+// player's zoom and pan (BoardZoom).
 #include "Gameplay/GameCamera/BoardFraming.h"
+#include "Gameplay/GameCamera/BoardZoom.h"
 #include "Gameplay/GameCamera/CameraController.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -22,8 +24,10 @@ struct LevelCameras {
     Engine::Ref<Engine::VirtualCamera> Win;
     CameraController Controller;
 
-    // Builds both cameras in the active scene.
-    static LevelCameras Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose = {});
+    // Builds both cameras in the active scene; with `board`, the player may zoom into it
+    // (BoardZoom).
+    static LevelCameras Build(const Engine::Camera& mainCamera, const std::optional<CameraPose>& endPose = {},
+                              const std::optional<GroundBounds>& board = {});
 };
 
 }  // namespace Gameplay::GameCamera

@@ -87,6 +87,13 @@ void NodeUI::SetLabelScale(float scale) { GetTransform().SetLocalScale(glm::vec3
 void NodeUI::SetCompactLabel(bool isCompact) {
     _isCompact = isCompact;
     if (_parts.LevelBadge) _parts.LevelBadge->SetActive(!isCompact);
+    SetShown(_parts.CompactLevel.Get(), isCompact);
+    // The count moves over to leave the compact level its column.
+    if (auto* count = _parts.UnitCount ? _parts.UnitCount->GetComponent<Engine::RectTransform>() : nullptr) {
+        const float room = isCompact ? _parts.CompactLevelWidth : 0.0f;
+        count->SetSizeDelta({-room, count->SizeDelta().y});
+        count->SetAnchoredPosition({room * 0.5f, count->AnchoredPosition().y});
+    }
     if (_parts.Counter) {
         const float width = isCompact ? _parts.CompactCounterWidth : _fullCounterWidth;
         _parts.Counter->SetSizeDelta({width, _parts.Counter->SizeDelta().y});
@@ -112,7 +119,9 @@ void NodeUI::UpdateUnitCount(int amount, int maxValue) {
 }
 
 void NodeUI::UpdateLevel(int level) {
-    if (_parts.Level) _parts.Level->SetText(fmt::format("{0}", ShownLevel(level)));
+    const std::string shown = fmt::format("{0}", ShownLevel(level));
+    if (_parts.Level) _parts.Level->SetText(shown);
+    if (_parts.CompactLevel) _parts.CompactLevel->SetText(shown);
 }
 
 void NodeUI::EnableViewInfo(bool isActive) {

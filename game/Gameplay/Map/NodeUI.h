@@ -9,7 +9,8 @@
 //
 // The label (the counter and the badge) is sized for its hex on the screen and follows its node
 // when the camera moves. Where nodes crowd, NodeLabelLayout shrinks it, then drops the badge and
-// narrows the counter (compact), never below MIN_LEGIBLE_TEXT_PX.
+// narrows the counter (compact), never below MIN_LEGIBLE_TEXT_PX; a compact label still writes the
+// level, small, at its bar's left end, so every node, the bot's included, shows its level.
 #include "Gameplay/Animations/AnimationProvider.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/MapSettings.h"
@@ -48,6 +49,8 @@ public:
         Engine::Ref<Engine::Image> UnitCounterProgressBar;
         Engine::Ref<Engine::Text> UnitCount;  // the count as a number, on the bar
         Engine::Ref<Engine::Text> Level;
+        Engine::Ref<Engine::Text> CompactLevel;  // the level inside a compact counter, at its left end
+        float CompactLevelWidth = 0.0f;          // the room it takes from the count
         Engine::Ref<Engine::Text> RestoreTimer;        // the seconds left, in the ring
         Engine::Ref<Engine::GameObject> RestoreClock;  // the ring's track and face, shown with the seconds
         Engine::Ref<Engine::Image> RestoreRing;        // radial fill, the share of the cool-down left
@@ -78,7 +81,8 @@ public:
     float LabelScale() const;
     void SetLabelScale(float scale);
     bool IsCompactLabel() const { return _isCompact; }
-    // Compact: the badge hidden and the counter narrowed; otherwise the authored label.
+    // Compact: the badge hidden, the counter narrowed and the level written inside it; otherwise
+    // the authored label.
     void SetCompactLabel(bool isCompact);
     // Where the label (the counter, and the badge when shown) is drawn, whether or not the node's
     // info is shown at the moment.

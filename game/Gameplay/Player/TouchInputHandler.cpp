@@ -42,7 +42,9 @@ void TouchInputHandler::Reset() {
 }
 
 void TouchInputHandler::OnFrame() {
-    if (!_receiveUserControl || Engine::Input::TouchCount() == 0) return;
+    if (!_receiveUserControl) return;
+    if (IgnoresFingersOfAPinch()) return;
+    if (Engine::Input::TouchCount() == 0) return;
     const Engine::Touch& touch = Engine::Input::GetTouch(0);
     if (touch.overUi) return;
     if (touch.phase == Engine::TouchPhase::Canceled) {
@@ -53,6 +55,16 @@ void TouchInputHandler::OnFrame() {
     if (_state == EInputState::None) return;
     InputData::ProcessInput(*this);
     if (_state == EInputState::End) Reset();
+}
+
+bool TouchInputHandler::IgnoresFingersOfAPinch() {
+    const int fingers = Engine::Input::TouchCount();
+    if (fingers >= 2 && !_isPinching) {
+        _isPinching = true;
+        if (_state != EInputState::None) EndPressWithoutRelease();
+    }
+    if (_isPinching && fingers == 0) _isPinching = false;
+    return _isPinching;
 }
 
 void TouchInputHandler::ReadTouch(const Engine::Touch& touch) {

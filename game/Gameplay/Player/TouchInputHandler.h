@@ -7,6 +7,10 @@
 // A press that ends without a release (the touch cancelled, as the window does when it loses
 // focus mid-drag, or control switched off) is closed by an End record with all-zero points:
 // listeners end the gesture there and send nothing, so no stale selection lives on.
+//
+// A second finger on the screen is a pinch or a pan of the board (BoardZoom), never a gesture:
+// the first finger's press ends there without a release, and no finger is read again until every
+// finger has left the screen. A drag with one finger is read exactly as before.
 #include "Gameplay/Player/EInputState.h"
 #include "Gameplay/Player/InputData.h"
 #include "engine/core/Component.h"
@@ -46,12 +50,16 @@ private:
     void ReadTouch(const Engine::Touch& touch);
     // Publishes the all-zero End record that closes a press without a release point.
     void EndPressWithoutRelease();
+    // True from the moment a second finger comes down until every finger is up again; ends the
+    // press in progress when the second finger comes.
+    bool IgnoresFingersOfAPinch();
 
     bool _receiveUserControl;
     bool _sendZeroOnDisable;
     glm::vec3 _startPoint{0.0f};
     glm::vec3 _endPoint{0.0f};
     EInputState _state = EInputState::None;
+    bool _isPinching = false;
     Engine::Signal<const InputData&> _touchInputEvent;
 };
 

@@ -22,9 +22,13 @@ constexpr glm::vec2 OVERLAY_SIZE{220.0f, 110.0f};
 // the hex, below the centre, where they cover the figure's feet at most.
 constexpr float INFO_OFFSET_BELOW_CENTRE = 46.0f;
 // The counter: the bar with the count written across it. Where nodes crowd, the label drops its
-// level badge and narrows to the compact width, still room for a three-digit count.
+// level badge and narrows to the compact width, still room for a three-digit count beside the
+// level, which a compact label writes small at the bar's left end: every node's level stays in
+// sight, the bot's above all.
 constexpr glm::vec2 BAR_SIZE{140.0f, 44.0f};
 constexpr float COMPACT_BAR_WIDTH = 92.0f;
+constexpr float COMPACT_LEVEL_WIDTH = 22.0f;  // the compact level's column, at the bar's left end
+constexpr int COMPACT_LEVEL_FONT_SIZE = 32;   // 24 px at the smallest label scale
 constexpr float OUTLINE_MARGIN = 5.0f;  // the upgrade outline around the bar
 constexpr int COUNT_FONT_SIZE = 36;
 constexpr int LEVEL_FONT_SIZE = 32;
@@ -108,6 +112,16 @@ void AddCounter(Engine::GameObject& info, NodeUI::Parts& parts) {
     bar.GetGameObject().AddComponent<Engine::UiGradient>();
     parts.UnitCounterProgressBar = bar;
     parts.UnitCount = WithText(AddStretched(counter, "UnitCount"), COUNT_FONT_SIZE);
+    parts.CompactLevelWidth = COMPACT_LEVEL_WIDTH;
+    Engine::GameObject& compactLevel = Engine::GameObject::Create("CompactLevel", &counter);
+    Engine::RectTransform::Layout levelLayout;
+    levelLayout.anchorMin = {0.0f, 0.0f};
+    levelLayout.anchorMax = {0.0f, 1.0f};
+    levelLayout.anchoredPosition = {COMPACT_LEVEL_WIDTH * 0.5f + 4.0f, 0.0f};
+    levelLayout.sizeDelta = {COMPACT_LEVEL_WIDTH, 0.0f};
+    compactLevel.AddComponent<Engine::RectTransform>().SetLayout(levelLayout);
+    parts.CompactLevel = WithText(compactLevel, COMPACT_LEVEL_FONT_SIZE);
+    compactLevel.SetActive(false);
 
     Engine::GameObject& indicator = Engine::GameObject::Create("UpgradeIndicator", &counter);
     Engine::RectTransform::Layout layout;
