@@ -80,7 +80,14 @@ void GameProcess::InitCompleted() {
 void GameProcess::StartGame() {
     if (_statistics) _statistics->Start(Engine::Time::Now());
     if (_player) _player->Active();
-    if (_bot && _isBotEnabled) _bot->Active();
+    if (_bot && _isBotEnabled) StartOpponent();
+}
+
+void GameProcess::StartOpponent() {
+    const auto& rules = _config.DecisionSettings;
+    _concession.emplace(rules, *_mapController, _playerRace, _opponentRace);
+    _timeLimit.emplace(rules.TimeLimit, Engine::Time::Now(), *_mapController, _playerRace, _opponentRace);
+    _bot->Active();
 }
 
 void GameProcess::StopGame() {
@@ -122,6 +129,9 @@ void GameProcess::OnLateFrame() {
     if (!_isInit) return;
     if (_entityManager) _entityManager->OnLateUpdate();
     EndLevelWhenPlayerIsOut();
+    const float now = Engine::Time::Now();
+    if (_concession) _concession->OnFrame(now);
+    if (_timeLimit) _timeLimit->OnFrame(now);
 }
 
 void GameProcess::EndLevelWhenPlayerIsOut() {

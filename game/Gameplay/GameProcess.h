@@ -4,8 +4,10 @@
 // controller and the sound effects) and owns the plain ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
 // map. The map's winner becomes OnLevelCompletedEvent when it is the player's race and
 // OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
-// a level is decided once.
+// a level is decided once. A level with an opponent that plays is also decided when the opponent
+// concedes or at the time limit (DecisionSettings), so none stalls.
 #include "Gameplay/AI/Bot.h"
+#include "Gameplay/AI/Concession.h"
 #include "Gameplay/AI/IOpponent.h"
 #include "Gameplay/BaseGameProcess.h"
 #include "Gameplay/FX/MapMomentsFX.h"
@@ -15,6 +17,7 @@
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Factories/VfxFactory.h"
 #include "Gameplay/GameCamera/CameraController.h"
+#include "Gameplay/Level/TimeLimit.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
 #include "Gameplay/LevelStatistics.h"
 #include "Gameplay/Map/MapController.h"
@@ -104,6 +107,8 @@ protected:
     std::unique_ptr<AI::IOpponent> _bot;
     AI::Bot* _easyBot = nullptr;
     std::optional<Services::Data::GameSettings::Difficulty> _difficulty;
+    std::optional<AI::Concession> _concession;
+    std::optional<Level::TimeLimit> _timeLimit;
     std::unique_ptr<LevelStatistics> _statistics;
     std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears
     Units::RaceType _playerRace = Units::RaceType::NONE;
@@ -115,6 +120,8 @@ private:
     void OnSetWinnerHandler(Units::RaceType raceType);
     // The bot of the difficulty the level is played at.
     void CreateOpponent(Units::RaceType race);
+    // Sets the opponent going, with the rules that decide a level it stalls.
+    void StartOpponent();
     // A player without nodes and without units in the air can never come back: the level is
     // lost at that frame, not once the bot has taken every neutral node as well.
     void EndLevelWhenPlayerIsOut();

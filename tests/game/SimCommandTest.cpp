@@ -174,7 +174,8 @@ TEST_F(SimCommandTest, ASceneRunWithTheAutoplayerWritesItsStatisticsAndKeepsItsP
     EXPECT_EQ(json["result"], "win");
     EXPECT_GT(json["frames"].get<int>(), 0);
     EXPECT_EQ(json["samples"]["t"].size(), json["samples"]["units"]["BLUE"].size());
-    EXPECT_EQ(json["samples"]["nodes"]["RED"].back(), 0);
+    // The bot concedes once plainly beaten: few of its nodes are left.
+    EXPECT_LT(json["samples"]["nodes"]["RED"].back(), json["samples"]["nodes"]["BLUE"].back());
     EXPECT_TRUE(fs::exists(_dir / "data" / "prefs.sqlite3"));
 }
 

@@ -190,6 +190,10 @@ Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root, Screen::Settin
         Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
                     Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 195.0f}, {600.0f, 70.0f}), "", 48);
     parts.LevelLabel->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    parts.ClockLabel =
+        Ui::AddText(screen, ScreensPrefab::CLOCK_LABEL,
+                    Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 265.0f}, {700.0f, 56.0f}), "", 36);
+    parts.ClockLabel->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.GamePause =
         Ui::AddButton(screen, ScreensPrefab::PAUSE_BUTTON,
                       Ui::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {-SCREEN_MARGIN, SCREEN_MARGIN}, {140.0f, 140.0f}),

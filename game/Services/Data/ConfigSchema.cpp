@@ -19,6 +19,7 @@ void Describe(ConfigReader& reader, GameProcessConfig& config) {
     reader.Object("PlayerSettings", config.PlayerSettings, Describe);
     reader.Object("BotSettings", config.BotSettings, Describe);
     reader.Object("DifficultySettings", config.DifficultySettings, Describe);
+    reader.Object("DecisionSettings", config.DecisionSettings, Describe);
     reader.Field("IsShowDebugUI", config.IsShowDebugUI);
 }
 
@@ -145,6 +146,13 @@ void Describe(ConfigReader& reader, BotSettings& settings) {
 void Describe(ConfigReader& reader, DifficultySettings& settings) {
     reader.Object("Normal", settings.Normal, Describe);
     reader.Object("Hard", settings.Hard, Describe);
+}
+
+// A share of the map; at 0 the opponent never concedes.
+void Describe(ConfigReader& reader, DecisionSettings& settings) {
+    reader.Field("TimeLimit", settings.TimeLimit, NumberRange::Positive);
+    reader.Field("ConcedeShare", settings.ConcedeShare, NumberRange::Fraction);
+    reader.Field("ConcedeAfter", settings.ConcedeAfter, NumberRange::NotNegative);
 }
 
 // A move interval of zero would let the bot act on every frame, faster than any hand.

@@ -31,6 +31,7 @@ void Describe(ConfigReader& reader, GameSettings::NodeStatsConfig::UnitThreshold
 void Describe(ConfigReader& reader, GameSettings::PlayerControllerSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::BotSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::DifficultySettings& settings);
+void Describe(ConfigReader& reader, GameSettings::DecisionSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::TacticalBotSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::LevelSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::UnitPoolPeak& peak);

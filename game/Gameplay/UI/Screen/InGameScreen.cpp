@@ -1,9 +1,12 @@
 // The in-game screen's counters, pause button and pause block panel with its menu and question.
 #include "Gameplay/UI/Screen/InGameScreen.h"
 
+#include "Gameplay/Level/TimeLimit.h"
+#include "Services/Data/GameSettings/GameSettings.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Scenes/LevelTitle.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
+#include "engine/core/Time.h"
 
 namespace Gameplay::UI::Screen {
 
@@ -20,6 +23,7 @@ void InGameScreen::SetParts(const Parts& parts) {
     _question = parts.Question;
     _settings = parts.Settings;
     _levelLabel = parts.LevelLabel;
+    _clockLabel = parts.ClockLabel;
     ShowMenuCard();
 }
 
@@ -46,6 +50,7 @@ const char* InGameScreen::ConfirmLabelOf(WayOut wayOut) {
 void InGameScreen::EnableMainElements(bool isActive) {
     if (_unitsCounter) _unitsCounter->GetGameObject().SetActive(isActive);
     if (_levelLabel) _levelLabel->GetGameObject().SetActive(isActive);
+    if (_clockLabel) _clockLabel->GetGameObject().SetActive(isActive && _clockEndsAt.has_value());
     if (_gamePause) _gamePause->GetGameObject().SetActive(isActive);
 }
 
@@ -66,6 +71,21 @@ void InGameScreen::OnChangeGamePauseHandler(const ChangeGamePauseEvent& evt) {
 void InGameScreen::OnGameInitCompleteHandler(const GameInitCompleteEvent& evt) {
     const auto* scenes = Services::Scenes::SceneDataManagerUnique::Instance();
     if (_levelLabel && scenes) _levelLabel->SetText(Services::Scenes::LevelTitle::Of(scenes->Config(), evt.SceneName));
+    const auto* settings = Services::Data::GameSettings::GameSettings::Instance();
+    const bool isListed = scenes && Services::Scenes::LevelTitle::Position(scenes->Config(), evt.SceneName);
+    if (!settings || !isListed) return;
+    _clockEndsAt = Engine::Time::Now() + settings->GameProcessConfig().DecisionSettings.TimeLimit;
+    if (_clockLabel) _clockLabel->GetGameObject().SetActive(true);
+}
+
+std::string InGameScreen::ClockText(float secondsLeft) {
+    return "MOST UNITS WINS IN " + Level::TimeLimit::Face(secondsLeft);
+}
+
+void InGameScreen::OnFrame() {
+    if (!_clockEndsAt || !_clockLabel) return;
+    const std::string text = ClockText(*_clockEndsAt - Engine::Time::Now());
+    if (_clockLabel->GetText() != text) _clockLabel->SetText(text);
 }
 
 void InGameScreen::OnClickPause() { EventBus<PressPauseEvent>::RaiseRegistrationInfo({}); }

@@ -10,6 +10,9 @@
 // way's press event for the level flow to answer and whose STAY button brings the menu back. The
 // settings panel opens over the paused level with the menu card put away, so nothing of the menu
 // shows around the panel; closing the panel brings the card back.
+//
+// On a level of the list the clock label states the level's time limit, "MOST UNITS WINS IN 7:59",
+// counting down in game time from the level's start (the level driver decides it at zero).
 #include "Gameplay/UI/Screen/GameScreen.h"
 #include "Gameplay/UI/Screen/RaceUnitsCounter.h"
 #include "Gameplay/UI/Screen/SettingsPanel.h"
@@ -17,6 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+#include <optional>
+#include <string>
 
 namespace Gameplay::UI::Screen {
 
@@ -45,6 +51,7 @@ public:
         LeaveQuestion Question;                // on the pause block panel, hidden until asked
         Engine::Ref<SettingsPanel> Settings;   // the panel the menu's SETTINGS opens
         Engine::Ref<Engine::Text> LevelLabel;  // "Level 5", under the counters
+        Engine::Ref<Engine::Text> ClockLabel;  // the time limit's objective and the time left, under it
     };
     // A way out of the battle, as the question names it.
     enum class WayOut { NONE, RESTART, LEVEL_SELECT, MAIN_MENU };
@@ -60,6 +67,9 @@ public:
     void OnChangeUnitsNumberHandler(const Services::Events::ChangeUnitsNumberEvent& evt);
     void OnChangeGamePauseHandler(const Services::Events::ChangeGamePauseEvent& evt);
     void OnGameInitCompleteHandler(const Services::Events::GameInitCompleteEvent& evt);
+    void OnFrame() override;
+    // The clock label's text with `secondsLeft` to go.
+    static std::string ClockText(float secondsLeft);
     void OnClickPause();
     void OnClickRestart();
     void OnClickLevelSelect();
@@ -88,6 +98,8 @@ private:
     LeaveQuestion _question;
     Engine::Ref<SettingsPanel> _settings;
     Engine::Ref<Engine::Text> _levelLabel;
+    Engine::Ref<Engine::Text> _clockLabel;
+    std::optional<float> _clockEndsAt;  // game time the limit is reached, on a level of the list
     WayOut _askedWayOut = WayOut::NONE;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The root configuration of the game: effects, unit factory, map, player and bot settings,
-// and the bots of the harder difficulties.
+// the bots of the harder difficulties and how a level that stalls is decided.
 #include "Services/Data/GameSettings/BotSettings.h"
+#include "Services/Data/GameSettings/DecisionSettings.h"
 #include "Services/Data/GameSettings/DifficultySettings.h"
 #include "Services/Data/GameSettings/FactorySettings.h"
 #include "Services/Data/GameSettings/MapSettings.h"
@@ -17,6 +18,7 @@ struct GameProcessConfig {
     PlayerControllerSettings PlayerSettings;
     Services::Data::GameSettings::BotSettings BotSettings;
     Services::Data::GameSettings::DifficultySettings DifficultySettings;
+    Services::Data::GameSettings::DecisionSettings DecisionSettings;
     bool IsShowDebugUI = false;
 };
 

@@ -1,0 +1,43 @@
+// Deciding the level at its time limit.
+#include "Gameplay/Level/TimeLimit.h"
+
+#include "Services/Events/EventBus.h"
+#include "Services/Events/GameEvents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Gameplay::Level {
+
+TimeLimit::TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player,
+                     Units::RaceType opponent)
+    : _endsAt(start + limit), _map(map), _player(player), _opponent(opponent) {}
+
+int TimeLimit::NodesOf(Units::RaceType race) const {
+    const auto& nodes = _map->Nodes();
+    return static_cast<int>(
+        std::count_if(nodes.begin(), nodes.end(), [race](const auto* node) { return node->MyOwner() == race; }));
+}
+
+Units::RaceType TimeLimit::Leader() const {
+    const int playerUnits = _map->GetUnitsCount(_player);
+    const int opponentUnits = _map->GetUnitsCount(_opponent);
+    if (playerUnits != opponentUnits) return playerUnits > opponentUnits ? _player : _opponent;
+    return NodesOf(_player) > NodesOf(_opponent) ? _player : _opponent;
+}
+
+void TimeLimit::OnFrame(float now) {
+    if (!_map || _map->IsWinnerExist() || now < _endsAt) return;
+    Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RaiseRegistrationInfo({"TIME IS UP"});
+    _map->DecideWinner(Leader());
+}
+
+std::string TimeLimit::Face(float seconds) {
+    const int whole = static_cast<int>(std::ceil(std::max(0.0f, seconds)));
+    char face[16];
+    std::snprintf(face, sizeof face, "%d:%02d", whole / 60, whole % 60);
+    return face;
+}
+
+}  // namespace Gameplay::Level

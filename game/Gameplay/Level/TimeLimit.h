@@ -1,0 +1,37 @@
+#pragma once
+// The level's time limit, an objective the in-game screen states from the start ("MOST UNITS AT
+// 8:00 WINS" and the time left): once the limit of play has passed, the side with more units on
+// its nodes (the counters' figures) wins, the one with more nodes when the units are level, and
+// the opponent when both are, since the player must lead to win. A notice says the time was up.
+// It only reads the map until it fires, so a level decided earlier plays exactly as without it.
+#include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/RaceType.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace Gameplay::Level {
+
+class TimeLimit {
+public:
+    // `limit` game seconds from `start`.
+    TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player, Units::RaceType opponent);
+
+    // Every frame of play at game time `now`; decides the level once the time is up.
+    void OnFrame(float now);
+    // The side leading now, by the rule above.
+    Units::RaceType Leader() const;
+
+    // "8:00" for 480 seconds, "0:05" for five: the clock face the screen shows.
+    static std::string Face(float seconds);
+
+private:
+    int NodesOf(Units::RaceType race) const;
+
+    float _endsAt;
+    Engine::Ref<Map::MapController> _map;
+    Units::RaceType _player;
+    Units::RaceType _opponent;
+};
+
+}  // namespace Gameplay::Level
