@@ -10,27 +10,13 @@
 
 namespace Gameplay::AI {
 
-namespace {
-
-// The strategy's knobs are a player's: the bot plays as a player of its settings would.
-Services::Data::Profiles::PlayerProfile ProfileOf(const TacticalBot::Settings& settings) {
-    return {.GestureInterval = settings.MoveInterval,
-            .HesitationMax = settings.HesitationMax,
-            .RandomTargetShare = settings.RandomTargetShare,
-            .IgnoredThreatShare = settings.IgnoredThreatShare,
-            .MaxSourcesPerDrag = settings.MaxSourcesPerMove,
-            .MovesInnerUnits = settings.MovesInnerUnits};
-}
-
-}  // namespace
-
 TacticalBot::TacticalBot(const Settings& settings, Map::MapController& map, Units::RaceType myRace)
     : _settings(settings),
       _map(map),
       _myRace(myRace),
       _noise(0),
       _view(map, myRace) {
-    _strategy.emplace(_view, ProfileOf(_settings), _noise);
+    _strategy.emplace(_view, _settings.Play, _noise);
 }
 
 TacticalBot::~TacticalBot() { _tasks.End(); }
@@ -85,13 +71,13 @@ std::optional<Simulation::AutoMove> TacticalBot::Strike() {
             senders.emplace_back(_hops[static_cast<size_t>(i)], i);
     if (senders.empty()) return std::nullopt;
     std::sort(senders.begin(), senders.end());
-    senders.resize(std::min(senders.size(), static_cast<size_t>(_settings.MaxSourcesPerMove)));
+    senders.resize(std::min(senders.size(), static_cast<size_t>(_settings.Play.MaxSourcesPerDrag)));
     Simulation::AutoMove strike{Simulation::AutoMove::Kind::SEND, {}, *weakest};
     for (const auto& sender : senders) strike.Sources.push_back(sender.second);
     return strike;
 }
 
-float TacticalBot::Wait() { return _settings.MoveInterval + _noise.UpTo(_settings.HesitationMax); }
+float TacticalBot::Wait() { return _settings.Play.GestureInterval + _noise.UpTo(_settings.Play.HesitationMax); }
 
 void TacticalBot::Play(const Simulation::AutoMove& move) {
     Map::IMapController& requests = _map;

@@ -155,16 +155,21 @@ void Describe(ConfigReader& reader, DecisionSettings& settings) {
     reader.Field("ConcedeAfter", settings.ConcedeAfter, NumberRange::NotNegative);
 }
 
-// A move interval of zero would let the bot act on every frame, faster than any hand.
 void Describe(ConfigReader& reader, TacticalBotSettings& settings) {
+    reader.Object("Play", settings.Play, Describe);
     reader.Field("StartDelay", settings.StartDelay, NumberRange::NotNegative);
-    reader.Field("MoveInterval", settings.MoveInterval, NumberRange::Positive);
-    reader.Field("HesitationMax", settings.HesitationMax, NumberRange::NotNegative);
-    reader.Field("RandomTargetShare", settings.RandomTargetShare, NumberRange::Fraction);
-    reader.Field("IgnoredThreatShare", settings.IgnoredThreatShare, NumberRange::Fraction);
-    reader.Field("MaxSourcesPerMove", settings.MaxSourcesPerMove, NumberRange::AtLeastOne);
-    reader.Field("MovesInnerUnits", settings.MovesInnerUnits);
     reader.Field("PressureAfter", settings.PressureAfter, NumberRange::NotNegative);
+}
+
+// An interval of zero would let a player or a bot decide on every frame, faster than any hand;
+// shares are chances, and a drag gathers at least its first node.
+void Describe(ConfigReader& reader, Profiles::PlayerProfile& profile) {
+    reader.Field("GestureInterval", profile.GestureInterval, NumberRange::Positive);
+    reader.Field("HesitationMax", profile.HesitationMax, NumberRange::NotNegative);
+    reader.Field("RandomTargetShare", profile.RandomTargetShare, NumberRange::Fraction);
+    reader.Field("IgnoredThreatShare", profile.IgnoredThreatShare, NumberRange::Fraction);
+    reader.Field("MaxSourcesPerDrag", profile.MaxSourcesPerDrag, NumberRange::AtLeastOne);
+    reader.Field("MovesInnerUnits", profile.MovesInnerUnits);
 }
 
 void Describe(ConfigReader& reader, LevelSettings& settings) {

@@ -33,6 +33,7 @@ void Describe(ConfigReader& reader, GameSettings::BotSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::DifficultySettings& settings);
 void Describe(ConfigReader& reader, GameSettings::DecisionSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::TacticalBotSettings& settings);
+void Describe(ConfigReader& reader, Profiles::PlayerProfile& profile);
 void Describe(ConfigReader& reader, GameSettings::LevelSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::UnitPoolPeak& peak);
 void Describe(ConfigReader& reader, GameSettings::LevelNodeStatsSettings& settings);

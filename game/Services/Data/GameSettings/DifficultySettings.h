@@ -5,9 +5,13 @@
 namespace Services::Data::GameSettings {
 
 struct DifficultySettings {
-    TacticalBotSettings Normal{.StartDelay = 10.0f, .MoveInterval = 3.0f, .HesitationMax = 2.0f,
-                               .RandomTargetShare = 0.3f, .IgnoredThreatShare = 0.3f, .MaxSourcesPerMove = 3};
-    TacticalBotSettings Hard{.MoveInterval = 1.0f};
+    TacticalBotSettings Normal{.Play = {.GestureInterval = 3.0f,
+                                        .HesitationMax = 2.0f,
+                                        .RandomTargetShare = 0.3f,
+                                        .IgnoredThreatShare = 0.3f,
+                                        .MaxSourcesPerDrag = 3},
+                               .StartDelay = 10.0f};
+    TacticalBotSettings Hard{.Play = {.GestureInterval = 1.0f}};
 };
 
 }  // namespace Services::Data::GameSettings
