@@ -1,7 +1,7 @@
 // How a level that neither side finishes is decided anyway: the opponent concedes once plainly
 // beaten for long enough, and the time limit gives the level to the side with more units, then
 // more nodes, then the opponent. On small line maps whose units stay as set, and end to end
-// through `hexclash sim` on a shipped level.
+// through `hexclash sim` on the classic levels.
 #include "MapFixture.h"
 #include "ProgramRun.h"
 #include "TempDirectory.h"
@@ -18,6 +18,9 @@
 namespace {
 
 using Gameplay::Units::RaceType;
+
+// The levels as they were when these runs were measured, kept as fixtures.
+const std::string CLASSIC = Testing::Quoted(HEXCLASH_TEST_DATA "/classic");
 
 std::string LineLayout(const std::vector<const char*>& owners) {
     std::string nodes;
@@ -132,7 +135,7 @@ TEST(LevelDecisionClockTest, TheClockFaceShowsMinutesAndSecondsRoundedUp) {
 // limit the run was still undecided after ten minutes.
 TEST(LevelDecisionGameTest, AStalledLevelIsDecidedAtTheTimeLimit) {
     Testing::TempDirectory temp{"hexclash-decision"};
-    const auto run = Testing::RunHexclash("sim --scene Level_01 --player auto --profile novice --difficulty easy "
+    const auto run = Testing::RunHexclash("sim --assets " + CLASSIC + " --scene Level_01 --player auto --profile novice --difficulty easy "
                                           "--duration 600 --data-dir " +
                                               Testing::Quoted((temp.Path() / "data").string()),
                                           temp.Path());
@@ -143,7 +146,7 @@ TEST(LevelDecisionGameTest, AStalledLevelIsDecidedAtTheTimeLimit) {
 // The strong player takes most of the map long before the easy bot's last node: it concedes.
 TEST(LevelDecisionGameTest, APlainlyBeatenBotConcedesWithANotice) {
     Testing::TempDirectory temp{"hexclash-decision"};
-    const auto run = Testing::RunHexclash("sim --scene Level_12 --player auto --difficulty easy --trace - --data-dir " +
+    const auto run = Testing::RunHexclash("sim --assets " + CLASSIC + " --scene Level_12 --player auto --difficulty easy --trace - --data-dir " +
                                               Testing::Quoted((temp.Path() / "data").string()),
                                           temp.Path());
     ASSERT_EQ(run.status, 0) << run.err;
