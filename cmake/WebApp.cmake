@@ -19,9 +19,6 @@ target_link_options(hexclash PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${HEXCLASH_WEB_FONT}@/fonts/DejaVuSans.ttf"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/engine/platform/web/pixel_ratio.js")
-# The page's sound starts on the player's first gesture (see the file).
-target_link_options(hexclash PRIVATE "SHELL:--js-library ${CMAKE_SOURCE_DIR}/engine/platform/web/audio_unlock.js")
-set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/web/audio_unlock.js)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS assets/*)
 set_property(TARGET hexclash APPEND PROPERTY LINK_DEPENDS ${HEXCLASH_WEB_FONT} ${WEB_ASSET_FILES}
   ${CMAKE_SOURCE_DIR}/apps/hexclash-web/index.html ${CMAKE_SOURCE_DIR}/apps/hexclash-web/sw.js

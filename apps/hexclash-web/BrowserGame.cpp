@@ -1,6 +1,8 @@
 // Setting the game up in the page, and its frames.
 #include "BrowserGame.h"
 
+#include "BackNavigation.h"
+
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/MapNode.h"
@@ -42,15 +44,27 @@ BrowserGame::BrowserGame() {
     auto store = std::make_unique<Engine::JsonPrefsStore>(_storage);
     _tabs.emplace(_storage, *store);
     _world.SetPrefs(std::move(store));
-    PrepareScenes(Scenes::GameContent::Load(ASSETS_DIRECTORY));
-    OpenCanvas();
-    _world.GetAudio().SetDevice(&_sound);
+}
+
+// Each step takes a frame of its own, so the page stays responsive while the game sets up.
+const std::vector<BrowserGame::StartStep>& BrowserGame::StartSteps() {
+    static const std::vector<StartStep> steps{
+        [](BrowserGame& game) { game._content = Scenes::GameContent::Load(ASSETS_DIRECTORY); },
+        [](BrowserGame& game) { game.PrepareScenes(std::move(game._content)); },
+        [](BrowserGame& game) { game.OpenCanvas(); },
+        [](BrowserGame& game) { game.FollowThePage(); },
+        [](BrowserGame& game) { game.OpenFirstScene(); },
+    };
+    return steps;
+}
+
+// The sound's clips are made one a frame once the browser lets the page sound (see PlayFrame).
+void BrowserGame::FollowThePage() {
+    _world.GetAudio().SetDeviceLoadingGradually(&_sound);
+    Engine::BrowserPage::TakeOverBack();
     _page.OnVisibilityChange([this](bool hidden) { PauseWhenHidden(hidden); });
     _world.Scenes().SceneLoaded.Add(this, &BrowserGame::OnSceneLoaded);
     _window->BeginFrames();
-    OpenFirstScene();
-    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}",
-                       Engine::BrowserPage::DevicePixelRatio());
 }
 
 // A plain page registers the game's scenes; ?trace and ?player=auto make a scene run instead.
@@ -82,12 +96,15 @@ void BrowserGame::OpenCanvas() {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     });
     _window->SetFocusLostHandler(PauseUnlessPaused);
+    Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}",
+                       Engine::BrowserPage::DevicePixelRatio());
 }
 
 BrowserGame::~BrowserGame() {
     _world.Scenes().SceneLoaded.RemoveAllOf(this);
     _sceneRun.reset();
     _world.GetAudio().SetDevice(nullptr);
+    if (!_window) return;
     _window->EndFrames();
     _window->SceneRenderer().SetOverlayPainter(nullptr);
 }
@@ -118,16 +135,44 @@ void BrowserGame::OpenFirstScene() {
 }
 
 bool BrowserGame::PlayFrame() {
+    if (_startStep < StartSteps().size()) return TakeStartStep();
     if (!_window->PumpEvents()) return false;
     _tabs->Follow();
+    TakeBackPresses();
     _window->PlayFrame();
+    if (_sound.IsRunning()) _world.GetAudio().LoadNextSound();  // the browser plays nothing before
+    _sound.Pump();
     if (_sceneRun) _sceneRun->AfterFrame();
     if (!_sceneToReport.empty()) ReportFirstFrame();
     if (_touchPointsDue) TraceTouchPoints();
     return true;
 }
 
+// A step that fails ends the game with one error line, which the page shows.
+bool BrowserGame::TakeStartStep() {
+    try {
+        StartSteps()[_startStep++](*this);
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "Error: hexclash cannot start: " << error.what() << '\n';
+        return false;
+    }
+}
+
+// Back goes back a screen; from the title screen the page goes back too.
+void BrowserGame::TakeBackPresses() {
+    for (int press = Engine::BrowserPage::TakeBackPresses(); press > 0; --press) {
+        if (BackNavigation::GoBack()) {
+            Engine::BrowserPage::KeepBackEntry();
+            continue;
+        }
+        Engine::BrowserPage::LeaveBack();
+        return;
+    }
+}
+
 void BrowserGame::ReportFirstFrame() {
+    Engine::BrowserPage::ShowGame();
     Engine::Debug::Log("First frame of {0} drawn {1:.0f} ms after the page began loading", _sceneToReport,
                        Engine::BrowserPage::MillisecondsSinceLoadStart());
     _sceneToReport.clear();

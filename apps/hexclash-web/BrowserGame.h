@@ -2,9 +2,15 @@
 // The game in a browser page: the same World, scenes and SDL window as the desktop program, with
 // the page's pieces in place of the desktop's: the preferences in the browser's storage (one tab
 // playing and saving at a time, OneTabPlaying), pulses on the vibration call, frames on the
-// animation frame, and a pause when the tab is hidden. Sound is
-// the desktop's SDL mixer; the browser lets it start on the player's first touch, click or key,
-// and the game plays silent until then (and in a browser without Web Audio).
+// animation frame, a pause when the tab is hidden, and Back going back a screen (BackNavigation).
+// Sound is the engine's mixer through Web Audio (BrowserAudio); the browser lets it start on the
+// player's first touch, click or key, and the game plays silent until then (and in a browser
+// without Web Audio).
+//
+// A page's thread may not stop for long: the game sets up one step a frame (its content, its
+// scenes, the canvas, the page's events, the first scene), and makes the sounds' clips one a frame
+// once the browser lets the page sound, so no frame of the start holds the page for the whole
+// set-up. The page's splash stays until the first scene is drawn.
 //
 // The page's address chooses what to play, for links and tests:
 //   ?scene=NAME   the scene to open instead of "Boot" (a registered scene; another name is
@@ -22,9 +28,9 @@
 #include "Simulation/Scenario/SceneRun.h"
 #include "Simulation/Trace/TraceWriter.h"
 #include "engine/core/World.h"
-#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/web/BrowserAudio.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/BrowserVibration.h"
 #include "engine/platform/web/LocalStorage.h"
@@ -32,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BrowserGame {
 public:
@@ -39,17 +46,23 @@ public:
     static constexpr const char* ASSETS_DIRECTORY = "/assets";
     static constexpr const char* FONT_FILE = "/fonts/DejaVuSans.ttf";
 
-    // Throws Services::Data::ConfigError for broken assets and std::runtime_error when the canvas
-    // cannot be drawn on.
+    // Only the preferences: the rest is set up by the first frames.
     BrowserGame();
     ~BrowserGame();
     BrowserGame(const BrowserGame&) = delete;
     BrowserGame& operator=(const BrowserGame&) = delete;
 
-    // One animation frame: the page's events, a step of the World, drawing.
+    // One animation frame: a step of the set-up, or the page's events, a step of the World,
+    // drawing and the sound. False once the game cannot go on (broken assets, a canvas that cannot
+    // be drawn on: said in an error line).
     bool PlayFrame();
 
 private:
+    using StartStep = void (*)(BrowserGame&);
+    static const std::vector<StartStep>& StartSteps();
+    bool TakeStartStep();
+    void FollowThePage();
+    void TakeBackPresses();
     void PrepareScenes(std::shared_ptr<const Scenes::GameContent> content);
     void OpenCanvas();
     std::string ChosenScene();
@@ -64,7 +77,9 @@ private:
     std::optional<OneTabPlaying> _tabs;  // made with the World's store
     Engine::BrowserPage _page;
     Engine::BrowserVibration _vibration;
-    Engine::SdlAudio _sound;  // the World's audio device; a traced page's sound trace takes its place
+    Engine::BrowserAudio _sound;  // the World's audio device; a traced page's sound trace takes its place
+    std::shared_ptr<const Scenes::GameContent> _content;  // loaded, scenes not registered yet
+    size_t _startStep = 0;
     std::unique_ptr<Engine::SdlWindow> _window;
     std::unique_ptr<Engine::SdlUiPainter> _painter;
     std::string _sceneToReport;  // loaded, first frame not drawn yet

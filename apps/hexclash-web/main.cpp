@@ -1,6 +1,6 @@
-// The browser build's entry: sets the game up in the page and hands its frames to the browser's
-// animation frame. main returns at once; the game lives on with the page. A game that cannot
-// start says why in one error line on the console, which the page shows.
+// The browser build's entry: hands the game's frames to the browser's animation frame, which set
+// it up and play it. main returns at once; the game lives on with the page. A game that cannot
+// start says why in one error line on the console.
 #include "BrowserGame.h"
 
 #include "engine/platform/web/BrowserFrameLoop.h"

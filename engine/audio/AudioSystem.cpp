@@ -16,19 +16,51 @@ constexpr double CLOCK_TOLERANCE = 1e-6;
 }  // namespace
 
 void AudioSystem::AddSound(const std::string& name, SoundDefinition definition) {
+    if (!_sounds.contains(name)) _definitionOrder.push_back(name);
     Sound& sound = _sounds[name];
     sound.Definition = std::move(definition);
-    if (_device && _device->NeedsSamples()) Load(name, sound);
+    if (!_device || !_device->NeedsSamples()) return;
+    if (!_loadingGradually) Load(name, sound);
+    else if (std::find(_waiting.begin(), _waiting.end(), name) == _waiting.end()) _waiting.push_back(name);
 }
 
 void AudioSystem::SetDevice(AudioDevice* device) {
-    if (_device && IsMusicAudible()) _device->StopMusic();
+    Detach();
     _device = device;
     if (!_device) return;
     if (_device->NeedsSamples())
         for (const auto& [name, sound] : _sounds) Load(name, sound);
+    Start();
+}
+
+void AudioSystem::SetDeviceLoadingGradually(AudioDevice* device) {
+    Detach();
+    _device = device;
+    if (!_device) return;
+    _loadingGradually = true;
+    if (_device->NeedsSamples()) _waiting = _definitionOrder;
+    Start();
+}
+
+void AudioSystem::Detach() {
+    if (_device && IsMusicAudible()) _device->StopMusic();
+    _device = nullptr;
+    _loadingGradually = false;
+    _waiting.clear();
+}
+
+void AudioSystem::Start() {
     _device->SetVolumes(_effectsVolume, _musicVolume);
     if (IsMusicAudible()) _device->PlayMusic(_music);
+}
+
+bool AudioSystem::LoadNextSound() {
+    if (!_device || _waiting.empty()) return false;
+    const std::string name = _waiting.front();
+    _waiting.erase(_waiting.begin());
+    Load(name, _sounds.at(name));
+    if (name == _music && IsMusicAudible()) _device->PlayMusic(_music);
+    return true;
 }
 
 void AudioSystem::Load(const std::string& name, const Sound& sound) {

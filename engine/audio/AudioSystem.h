@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -37,6 +38,13 @@ public:
     // samples, sets its volumes and starts the current music.
     void SetDevice(AudioDevice* device);
     AudioDevice* Device() const { return _device; }
+    // Attaches a device as SetDevice does, but renders none of the sounds yet: each LoadNextSound
+    // renders and loads one, in the order they were defined, so a frame loop that may not stall
+    // (a browser page's) spreads the work over frames. Until a sound is loaded it plays as silence;
+    // music asked for before its clip is loaded starts once it is.
+    void SetDeviceLoadingGradually(AudioDevice* device);
+    // Renders and loads the next sound still waiting; false when none waits.
+    bool LoadNextSound();
 
     // Without a device this returns at once: a headless run pays nothing for its effects.
     void PlayEffect(const std::string& name);
@@ -57,6 +65,9 @@ private:
         double NextAllowed = 0.0;
     };
 
+    void Detach();
+    // The volumes and the current music on the device just attached.
+    void Start();
     // The sound, or null after one warning per unknown name.
     Sound* Find(const std::string& name);
     void Load(const std::string& name, const Sound& sound);
@@ -66,6 +77,9 @@ private:
     AudioDevice* _device = nullptr;
     std::unordered_map<std::string, Sound> _sounds;
     std::set<std::string> _warnedNames;
+    std::vector<std::string> _definitionOrder;
+    std::vector<std::string> _waiting;  // for a device attached to load gradually
+    bool _loadingGradually = false;
     std::string _music;
     float _effectsVolume = 1.0f;
     float _musicVolume = 1.0f;

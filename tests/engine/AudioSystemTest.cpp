@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +22,15 @@ constexpr float FRAME = 1.0f / 60.0f;
 class SampleDevice final : public Engine::AudioDevice {
 public:
     std::vector<std::string> loaded;
+    std::vector<std::string> music;  // each start, with whether its clip was loaded then
 
     bool NeedsSamples() const override { return true; }
     void Load(const std::string& name, const Engine::SoundClip&) override { loaded.push_back(name); }
     void PlayEffect(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
+    void PlayMusic(const std::string& name) override {
+        const bool known = std::find(loaded.begin(), loaded.end(), name) != loaded.end();
+        music.push_back(name + (known ? "" : " (not loaded)"));
+    }
     void StopMusic() override {}
     void SetVolumes(float, float) override {}
 };
@@ -134,6 +139,24 @@ TEST_F(AudioSystemTest, SoundsAreRenderedOnlyForADeviceThatPlaysSamples) {
     audio().AddSound("Late", {[this] { return Render(); }, 0.0f});
     EXPECT_EQ(renders, 6);
     EXPECT_EQ(player.loaded.back(), "Late");
+    audio().SetDevice(&device);
+}
+
+// A page's frames may not stall for the whole synthesis: one sound per call, in the order they
+// were defined (a sound defined meanwhile waits its turn), and the music asked for before its
+// clip is there starts once it is.
+TEST_F(AudioSystemTest, ADeviceLoadingGraduallyGetsOneSoundPerCallAndItsMusicOnceLoaded) {
+    audio().PlayMusic("Menu");
+    SampleDevice player;
+    audio().SetDeviceLoadingGradually(&player);
+    EXPECT_EQ(renders, 0);
+    audio().AddSound("Late", {[this] { return Render(); }, 0.0f});
+    int calls = 0;
+    while (audio().LoadNextSound()) ++calls;
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(renders, 6);
+    EXPECT_EQ(player.loaded, (std::vector<std::string>{"Free", "Hit", "Level", "Menu", "Send", "Late"}));
+    EXPECT_EQ(player.music, (std::vector<std::string>{"Menu (not loaded)", "Menu"}));
     audio().SetDevice(&device);
 }
 

@@ -6,14 +6,16 @@
 //      tutorial, and in a new tab the bank still holds the reward and Play goes on to the first
 //      level instead of the tutorial;
 //   5. the page's sound waits for the player: its AudioContext is suspended, nothing mixed, until
-//      the first touch (the tap on Play), then it runs with the game's sound in it, held while
-//      the tab is hidden;
+//      the first touch (the tap on Play), then it runs with the game's sound in it, through an
+//      AudioWorklet, held while the tab is hidden;
 //   6. one tab plays: a second tab of the game says it is already open in another tab and its win
 //      saves nothing; a win saved while another page writes the entry keeps that page's writes;
 //   7. the page installs and plays offline: its manifest and service worker are found, and with the
 //      server stopped a reload still draws the menu;
 //   8. a phone turned sideways mid-level shows "turn your phone" and the level pauses; turned
 //      upright again the board is back, under the pause menu;
+//  8b. Back goes back a screen: in a level it opens the pause menu (the page stays), again it
+//      resumes, and from the main menu it leaves the game;
 //   9. each way the start can fail ends on the splash with its message and a Retry button: no
 //      WebAssembly, no tail calls or exceptions, no WebGL, a failed download, a program that does
 //      not compile;
@@ -85,25 +87,31 @@ async function dragFromPlayersNode(page, log) {
         "a touch drag from the player's node sends units to the neighbour", `node ${from} to node ${to}`);
 }
 
-// Records, in the page, how many blocks of sound SDL has mixed into the browser's audio and the
-// loudest sample among them.
+// Records, in the page, how many blocks of sound the game has handed to the browser's audio and
+// the loudest sample among them; resolves to how they are played ("worklet" where the browser has
+// an AudioWorklet), or null without sound.
 function listenToTheMix(page) {
   return page.evaluate(() => {
-    const node = Module.SDL2?.audio?.scriptProcessorNode;
-    if (!node) return false;
-    const mix = node.onaudioprocess;
+    const audio = Module.hexclashAudio;
+    if (!audio) return null;
     window.heard = { blocks: 0, loudest: 0 };
-    node.onaudioprocess = (event) => {
-      mix(event);
-      ++window.heard.blocks;
-      for (const sample of event.outputBuffer.getChannelData(0))
-        window.heard.loudest = Math.max(window.heard.loudest, Math.abs(sample));
+    const listen = () => {
+      const deliver = audio.deliver;
+      audio.deliver = (block) => {
+        ++window.heard.blocks;
+        for (const sample of block) window.heard.loudest = Math.max(window.heard.loudest, Math.abs(sample));
+        deliver(block);
+      };
     };
-    return true;
+    if (audio.deliver) listen();
+    else { const wait = setInterval(() => { if (audio.deliver) { clearInterval(wait); listen(); } }, 10); }
+    return new Promise((resolve) => {
+      const settled = setInterval(() => { if (audio.deliver) { clearInterval(settled); resolve(audio.kind); } }, 10);
+    });
   });
 }
 
-// What SDL mixed over `milliseconds`, from a moment after the call (the tab's change settles).
+// What the game handed over `milliseconds`, from a moment after the call (the tab's change settles).
 async function heardFor(page, milliseconds) {
   await new Promise((resolve) => setTimeout(resolve, 300));
   await page.evaluate(() => { window.heard = { blocks: 0, loudest: 0 }; });
@@ -120,7 +128,7 @@ async function soundStartsOnTheFirstTouch(browser, play) {
   await waitFor(log, "First frame of MainMenu drawn", 30, "the menu");
   const listening = await listenToTheMix(page);
   await new Promise((resolve) => setTimeout(resolve, 500));
-  const audio = () => page.evaluate(() => ({ state: Module.SDL2?.audioContext?.state ?? "none", ...window.heard }));
+  const audio = () => page.evaluate(() => ({ state: Module.hexclashAudio?.context.state ?? "none", ...window.heard }));
   const before = await audio();
   const at = toPage(play);
   await page.touchscreen.tap(at.x, at.y);
@@ -130,16 +138,16 @@ async function soundStartsOnTheFirstTouch(browser, play) {
     await new Promise((resolve) => setTimeout(resolve, 50));
     after = await audio();
   }
-  check(listening && before.state === "suspended" && before.blocks === 0 && sounding(after),
-        "sound starts on the first touch, not before",
-        `before: ${before.state}, ${before.blocks} blocks; after the tap: ${after.state}, ${after.blocks} blocks, ` +
-          `loudest ${after.loudest?.toFixed(3)}`);
+  check(listening === "worklet" && before.state === "suspended" && before.blocks === 0 && sounding(after),
+        "sound starts on the first touch, not before, through an AudioWorklet",
+        `${listening}; before: ${before.state}, ${before.blocks} blocks; after the tap: ${after.state}, ` +
+          `${after.blocks} blocks, loudest ${after.loudest?.toFixed(3)}`);
   const other = await browser.newPage();
   await other.bringToFront();
   const hidden = await heardFor(page, 600);
   await page.bringToFront();
   const shown = await heardFor(page, 600);
-  check(hidden.blocks > 0 && hidden.loudest === 0 && shown.loudest > 0.001,
+  check(hidden.loudest === 0 && shown.loudest > 0.001,
         "a hidden tab holds the sound and the music, shown again it plays on",
         `hidden: ${hidden.blocks} blocks, loudest ${hidden.loudest}; shown: loudest ${shown.loudest?.toFixed(3)}`);
   await other.close();
@@ -164,10 +172,14 @@ async function oneTabPlays(browser) {
   const first = await openPage(browser);
   await first.page.goto(`${server.url}index.html?trace`);
   await touchPointsOf(first.log, "MainMenu");
+  // The first tab saves what it held back once it knows it holds the game (the tab closed just
+  // before may take a moment to let go).
+  await first.page.waitForFunction(() => Module.hexclashTabLocks?.hexclash === 1, { timeout: 10000 });
+  await new Promise((resolve) => setTimeout(resolve, 500));
   const before = await storedIn(other.page);
   const second = await openPage(browser);
   await second.page.goto(`${server.url}index.html?trace&player=auto&scene=Level_01`);
-  const told = await waitFor(second.log, (l) => l.ev === "notice", 10, "the second tab's notice").catch(() => null);
+  const told = await waitFor(second.log, (l) => l.ev === "notice", 30, "the second tab's notice").catch(() => null);
   check(told?.message === "Progress is not being saved: the game is already open in another tab",
         "a second tab says the game is already open in another tab", told?.message ?? "no notice");
   const secondWon = await won(second.log, "the second tab's win");
@@ -216,6 +228,45 @@ async function sidewaysPauses(browser) {
         `asked: ${asked}, paused: ${!!paused}, upright again: ${back}`);
   await page.close();
   return log.errors;
+}
+
+// Back is the game's: in a level it opens the pause menu and the page stays, from the pause menu
+// it resumes, and from the main menu the page goes back to where the player came from. The
+// page's history entry is made at the player's first touch, as a browser wants.
+async function backGoesBackAScreen(browser) {
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}FONT-LICENSE.txt`);
+  await page.goto(`${server.url}index.html?trace&scene=Level_01`);
+  await touchPointsOf(log, "Level_01");
+  await page.touchscreen.tap(5, PHONE.height - 5);
+  const pauseChange = (paused) => (l) => l.ev === "bus" && l.type === "ChangeGamePauseEvent" && l.IsPaused === paused;
+  await page.evaluate(() => history.back());
+  const paused = await waitFor(log, pauseChange(true), 5, "a pause").catch(() => null);
+  const stayed = page.url().includes("index.html");
+  await page.evaluate(() => history.back());
+  const resumed = await waitFor(log, pauseChange(false), 5, "the level going on").catch(() => null);
+  check(paused && stayed && resumed && page.url().includes("index.html"),
+        "Back in a level opens the pause menu and the page stays; Back again resumes",
+        `paused: ${!!paused}, resumed: ${!!resumed}, at ${page.url()}`);
+
+  const errors = [...log.errors];
+  await page.close();
+
+  const menu = await openPage(browser);
+  await menu.page.goto(`${server.url}FONT-LICENSE.txt`);
+  await menu.page.goto(`${server.url}index.html?trace`);
+  await touchPointsOf(menu.log, "MainMenu");
+  await menu.page.touchscreen.tap(5, PHONE.height - 5);
+  await menu.page.evaluate(() => history.back());
+  let left = false;
+  for (let wait = 0; wait < 100 && !left; ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    left = menu.page.url().endsWith("FONT-LICENSE.txt");
+  }
+  check(left, "Back from the main menu leaves the game", menu.page.url());
+  errors.push(...menu.log.errors);
+  await menu.page.close();
+  return errors;
 }
 
 // The splash's message once it shows a Retry button, or null after `seconds`.
@@ -329,6 +380,7 @@ try {
   errors.push(...(await oneTabPlays(browser)));
   errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
   errors.push(...(await sidewaysPauses(browser)));
+  errors.push(...(await backGoesBackAScreen(browser)));
   await startFailuresAreExplained(browser);
   errors.push(...(await playsOffline(browser)));
 } finally {

@@ -20,6 +20,42 @@ EM_JS(char*, hexclash_query_parameter, (const char* name), {
     stringToUTF8(value, buffer, size);
     return buffer;
 });
+
+// A page reloaded on its own entry keeps it: the history already has the game's entry on top.
+// While leaving, the page's own step back is no Back of the player's.
+EM_JS(void, hexclash_back_take_over, (), {
+    if (Module.hexclashBack) return;
+    var back = Module.hexclashBack = { presses: 0, leaving: false };
+    var gestures = ["pointerdown", "keydown", "touchend"];
+    var push = function () { history.pushState({ hexclash: "game" }, ""); };
+    var arm = function () {
+        gestures.forEach(function (type) { window.removeEventListener(type, arm, true); });
+        if (!(history.state && history.state.hexclash === "game")) push();
+    };
+    back.push = push;
+    gestures.forEach(function (type) { window.addEventListener(type, arm, true); });
+    window.addEventListener("popstate", function () { if (!back.leaving) ++back.presses; });
+});
+
+EM_JS(void, hexclash_show_game, (), { if (Module.hexclashShowGame) Module.hexclashShowGame(); });
+
+EM_JS(int, hexclash_back_take_presses, (), {
+    var back = Module.hexclashBack;
+    if (!back) return 0;
+    var presses = back.presses;
+    back.presses = 0;
+    return presses;
+});
+
+EM_JS(void, hexclash_back_keep_entry, (), { Module.hexclashBack.push(); });
+
+// Where there is nothing to go back to the page stays, and takes Back again.
+EM_JS(void, hexclash_back_leave, (), {
+    var back = Module.hexclashBack;
+    back.leaving = true;
+    history.back();
+    setTimeout(function () { back.leaving = false; back.push(); }, 1000);
+});
 // clang-format on
 
 }  // namespace
@@ -50,5 +86,15 @@ std::optional<std::string> BrowserPage::QueryParameter(const std::string& name) 
 double BrowserPage::MillisecondsSinceLoadStart() { return emscripten_performance_now(); }
 
 double BrowserPage::DevicePixelRatio() { return emscripten_get_device_pixel_ratio(); }
+
+void BrowserPage::ShowGame() { hexclash_show_game(); }
+
+void BrowserPage::TakeOverBack() { hexclash_back_take_over(); }
+
+int BrowserPage::TakeBackPresses() { return hexclash_back_take_presses(); }
+
+void BrowserPage::KeepBackEntry() { hexclash_back_keep_entry(); }
+
+void BrowserPage::LeaveBack() { hexclash_back_leave(); }
 
 }  // namespace Engine

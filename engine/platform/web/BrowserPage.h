@@ -4,6 +4,12 @@
 // is SDL's: a high-DPI aware, resizable SDL window sizes its backing store by the device pixel
 // ratio and follows the size the page's style gives the canvas, re-reading the ratio when the
 // page is zoomed or moved to another screen.
+//
+// Back (the browser's button, a phone's Back gesture) is the game's while it runs: the page keeps
+// one entry of the history of its own on top, made at the player's first touch, click or key (a
+// browser's Back skips entries made before the person did anything on the page), so Back pops it
+// instead of leaving. The game takes each such Back once a frame and either keeps it (the entry
+// is put back on top) or lets the page leave as Back would have.
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +32,17 @@ public:
     // Milliseconds since the page began loading (navigation start), the download included.
     static double MillisecondsSinceLoadStart();
     static double DevicePixelRatio();
+    // The game's first picture is drawn: the page's splash makes way for the canvas.
+    static void ShowGame();
+
+    // Starts keeping the history entry (idempotent).
+    static void TakeOverBack();
+    // How many times Back was pressed since the last call.
+    static int TakeBackPresses();
+    // After a Back taken: the game went back a screen, so the entry is put back on top.
+    static void KeepBackEntry();
+    // After a Back taken: the game has no screen to go back to, so the page goes back too.
+    static void LeaveBack();
 
     // Called at once when the tab is hidden (true) or shown again (false): the animation frames
     // stop while it is hidden, so the next frame would come too late to react. Set it once the

@@ -71,7 +71,7 @@ bool IsUncovered(const Engine::Button& button) {
 }
 
 // A button of the active scene that a tap would click now, or null.
-Engine::Button* ShownButton(const char* objectName) {
+Engine::Button* ShownButtonNamed(const char* objectName) {
     Engine::Scene* scene = Engine::World::Current().Scenes().ActiveScene();
     if (!scene) return nullptr;
     for (const auto& root : scene->Roots()) {
@@ -91,6 +91,12 @@ std::vector<std::string> ActionPlayer::PressNames() {
 }
 
 bool ActionPlayer::IsPressName(const std::string& press) { return !ButtonObjectNames(press).empty(); }
+
+Engine::Button* ActionPlayer::ShownButton(const std::string& press) {
+    for (const std::string& objectName : ButtonObjectNames(press))
+        if (Engine::Button* button = ShownButtonNamed(objectName.c_str())) return button;
+    return nullptr;
+}
 
 std::vector<std::string> ActionPlayer::ButtonObjectNames(const std::string& press) {
     if (const size_t level = LevelOfPress(press)) return {Scenes::Prefabs::LevelSelectPrefab::LevelButtonName(level)};
@@ -154,9 +160,7 @@ bool ActionPlayer::Run(const TapAction& tap) {
 // A press is looked up when it comes due; a button that is not shown then, or lies under the
 // loading screen, is a miss, traced and skipped, as a player's tap beside a button would be.
 bool ActionPlayer::Run(const PressAction& press) {
-    Engine::Button* button = nullptr;
-    for (const std::string& objectName : ButtonObjectNames(press.Button))
-        if (!button) button = ShownButton(objectName.c_str());
+    Engine::Button* button = ShownButton(press.Button);
     if (button) _gestures.TapScreen(button->ScreenRect()->Center(), _now);
     if (_trace) _trace->Write("press", {{"button", press.Button}, {"shown", button != nullptr}});
     return true;

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Button;
+}
+
 namespace Simulation {
 
 class ActionPlayer {
@@ -46,6 +50,9 @@ public:
     // such as "restart" stands for the lose screen's button and the pause menu's alike. Empty for
     // an unknown name.
     static std::vector<std::string> ButtonObjectNames(const std::string& press);
+    // The button a "press" means that a tap would click now (shown, and no loading screen or
+    // panel above it), or null.
+    static Engine::Button* ShownButton(const std::string& press);
 
 private:
     // Each returns false when the action must wait (no map yet).
