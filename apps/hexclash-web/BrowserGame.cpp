@@ -52,6 +52,7 @@ const std::vector<BrowserGame::StartStep>& BrowserGame::StartSteps() {
         [](BrowserGame& game) { game._content = Scenes::GameContent::Load(ASSETS_DIRECTORY); },
         [](BrowserGame& game) { game.PrepareScenes(std::move(game._content)); },
         [](BrowserGame& game) { game.OpenCanvas(); },
+        [](BrowserGame& game) { game.OpenFont(); },
         [](BrowserGame& game) { game.FollowThePage(); },
         [](BrowserGame& game) { game.OpenFirstScene(); },
     };
@@ -89,8 +90,6 @@ void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> conte
 // (the page also takes the focus away while it asks for a phone held sideways to be turned).
 void BrowserGame::OpenCanvas() {
     _window = std::make_unique<Engine::SdlWindow>(_world);
-    _painter = std::make_unique<Engine::SdlUiPainter>(FONT_FILE);
-    _window->SceneRenderer().SetOverlayPainter(_painter.get());
     _window->UseHaptics(_vibration);
     _window->SetKeyHandler([](const std::string& key) {
         if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
@@ -98,6 +97,12 @@ void BrowserGame::OpenCanvas() {
     _window->SetFocusLostHandler(PauseUnlessPaused);
     Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}",
                        Engine::BrowserPage::DevicePixelRatio());
+}
+
+// The interface's font, a step of its own: FreeType reads the whole face.
+void BrowserGame::OpenFont() {
+    _painter = std::make_unique<Engine::SdlUiPainter>(FONT_FILE);
+    _window->SceneRenderer().SetOverlayPainter(_painter.get());
 }
 
 BrowserGame::~BrowserGame() {

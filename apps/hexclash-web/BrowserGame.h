@@ -8,9 +8,9 @@
 // without Web Audio).
 //
 // A page's thread may not stop for long: the game sets up one step a frame (its content, its
-// scenes, the canvas, the page's events, the first scene), and makes the sounds' clips one a frame
-// once the browser lets the page sound, so no frame of the start holds the page for the whole
-// set-up. The page's splash stays until the first scene is drawn.
+// scenes, the canvas, the font, the page's events, the first scene), and makes the sounds' clips
+// one a frame once the browser lets the page sound, so no frame of the start holds the page for
+// the whole set-up. The page's splash stays until the first scene is drawn.
 //
 // The page's address chooses what to play, for links and tests:
 //   ?scene=NAME   the scene to open instead of "Boot" (a registered scene; another name is
@@ -65,6 +65,7 @@ private:
     void TakeBackPresses();
     void PrepareScenes(std::shared_ptr<const Scenes::GameContent> content);
     void OpenCanvas();
+    void OpenFont();
     std::string ChosenScene();
     void OpenFirstScene();
     void OnSceneLoaded(const std::string& name);
