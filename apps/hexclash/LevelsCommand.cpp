@@ -4,6 +4,7 @@
 #include "AssetsOption.h"
 #include "DifficultyOption.h"
 #include "ExitStatus.h"
+#include "LevelGeneration.h"
 #include "NumberCheck.h"
 #include "ProfileOption.h"
 #include "Util/NameSuggestion.h"
@@ -53,6 +54,14 @@ LevelsCommand::LevelsCommand(CLI::App& app)
     auto* grade = _command->add_flag(
         "--grade", _grade, "Play every level with every player profile and tabulate won, lost and undecided runs");
     grade->excludes(verify);
+    auto* generate = _command->add_flag(
+        "--generate", _generate,
+        "Grow the board of --seed inside a difficulty band, graded by the autoplayer, and write its layout to --out");
+    generate->excludes(verify)->excludes(grade);
+    _command->add_option("--band", _band, "The difficulty band of a generated board (medium by default)")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}))
+        ->needs(generate);
+    _command->add_option("--out", _out, "The layout file a generated board is written to (NAME.json)")->needs(generate);
     _runOptions = {
         _command->add_option("--runs", _runs, "Runs per level, one seed each")->check(CLI::Range(1, 100000)),
         _command->add_option("--seed", _seed, "Seed of the first run; later runs count up from it"),
@@ -73,12 +82,24 @@ LevelsCommand::LevelsCommand(CLI::App& app)
 
 void LevelsCommand::CheckRunOptions() const {
     if (_verify || _grade) return;
-    for (const CLI::Option* option : _runOptions)
-        if (option->count() > 0) throw CLI::ValidationError(option->get_name() + " requires --verify or --grade");
+    if (_generate) {
+        if (_command->get_option("--seed")->count() == 0) throw CLI::ValidationError("--generate needs --seed S");
+        if (!_out) throw CLI::ValidationError("--generate needs --out FILE.json");
+    }
+    for (const CLI::Option* option : _runOptions) {
+        const bool generating = _generate && (option->check_name("--seed") || option->check_name("-j") ||
+                                              option->check_name("--difficulty"));
+        if (option->count() > 0 && !generating)
+            throw CLI::ValidationError(option->get_name() + " requires --verify or --grade");
+    }
 }
 
 int LevelsCommand::Run(bool verbose) const {
     try {
+        if (_generate)
+            return LevelGeneration{_seed, _band.value_or(LevelGeneration::DEFAULT_BAND), *_out, _assets, _jobs,
+                                   DifficultyOption::Of(_difficulty)}
+                .Run();
         if (!_verify && !_grade) return List();
         const AutoVerification verification = Configured(verbose);
         const std::optional<std::vector<std::string>> levels = ChosenLevels(verification);

@@ -1,7 +1,8 @@
 #pragma once
 // `hexclash levels`: lists the game's levels in play order, or, with --verify, checks that each
 // can be won by playing it with the autoplayer against the bot over several seeds, or, with
-// --grade, measures how each kind of player fares on each level.
+// --grade, measures how each kind of player fares on each level, or, with --generate, grows a
+// board of its own from a seed (LevelGeneration).
 //
 //   hexclash levels [--verify [--profile NAME] | --grade [--json]] [--difficulty easy|normal|hard]
 //                   [--runs N] [--seed N] [--duration S] [--level NAME]... [-j N] [--assets DIR]
@@ -64,6 +65,9 @@ private:
     bool _verify = false;
     bool _grade = false;
     bool _json = false;
+    bool _generate = false;
+    std::optional<std::string> _band;
+    std::optional<std::string> _out;
     int _runs = 0;
     uint32_t _seed = 1;
     double _duration = 0.0;

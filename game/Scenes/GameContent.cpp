@@ -67,15 +67,23 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::filesystem::path
 std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSettings::GameProcessConfig config,
                                                          Services::Data::Scene::ScenesDataConfig scenes,
                                                          const std::filesystem::path& levelsDirectory) {
+    std::map<std::string, LevelLayout> layouts;
+    layouts.emplace(TUTORIAL_LAYOUT, LevelLayout::Load(TUTORIAL_LAYOUT, levelsDirectory));
+    for (const auto& scene : scenes.Scenes())
+        if (!layouts.contains(scene.LayoutName()))
+            layouts.emplace(scene.LayoutName(), LevelLayout::Load(scene.LayoutName(), levelsDirectory));
+    return Assemble(std::move(config), std::move(scenes), std::move(layouts));
+}
+
+std::shared_ptr<const GameContent> GameContent::Assemble(Services::Data::GameSettings::GameProcessConfig config,
+                                                         Services::Data::Scene::ScenesDataConfig scenes,
+                                                         std::map<std::string, LevelLayout> layouts) {
     auto content = std::make_shared<GameContent>();
     MapSceneBuilder::AssignTemplates(config);
     content->GameProcessConfig =
         std::make_shared<const Services::Data::GameSettings::GameProcessConfig>(std::move(config));
     content->ScenesDataConfig = std::make_shared<const Services::Data::Scene::ScenesDataConfig>(std::move(scenes));
-    content->Layouts.emplace(TUTORIAL_LAYOUT, LevelLayout::Load(TUTORIAL_LAYOUT, levelsDirectory));
-    for (const auto& scene : content->ScenesDataConfig->Scenes())
-        if (!content->Layouts.contains(scene.LayoutName()))
-            content->Layouts.emplace(scene.LayoutName(), LevelLayout::Load(scene.LayoutName(), levelsDirectory));
+    content->Layouts = std::move(layouts);
     CheckStartLevels(*content);
     GameScenes::CheckSceneList(*content);
     return content;

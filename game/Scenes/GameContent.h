@@ -34,6 +34,10 @@ struct GameContent {
     static std::shared_ptr<const GameContent> Assemble(Services::Data::GameSettings::GameProcessConfig config,
                                                        Services::Data::Scene::ScenesDataConfig scenes,
                                                        const std::filesystem::path& levelsDirectory);
+    // The same with the layouts given, by name (the tutorial's and every listed level's).
+    static std::shared_ptr<const GameContent> Assemble(Services::Data::GameSettings::GameProcessConfig config,
+                                                       Services::Data::Scene::ScenesDataConfig scenes,
+                                                       std::map<std::string, LevelLayout> layouts);
     // The game's own assets (Services::Data::AssetsDirectory says where they are looked for).
     static std::filesystem::path DefaultAssetsDirectory();
     // The configuration an assets folder plays: its own config/, or the game's when it has none,

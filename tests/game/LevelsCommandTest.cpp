@@ -96,6 +96,34 @@ TEST_F(LevelsCommandTest, VerifyOnFourThreadsTabulatesWhatOneThreadDoes) {
     EXPECT_NE(parallel.err.find("8/8 runs done"), std::string::npos) << parallel.err;
 }
 
+// A day's board: the same seed writes the same file and the same level list entry, and the board
+// written is a level the game plays and the autoplayer wins.
+TEST_F(LevelsCommandTest, GenerateWritesTheSameBoardForTheSameSeedAndTheBoardPlays) {
+    WriteLevelList(LevelList("Duel"));
+    const fs::path first = _dir / "assets" / "levels" / "Day.json";
+    const fs::path second = _dir / "again" / "Day.json";
+    fs::create_directories(second.parent_path());
+    const Outcome made = Levels("--generate --seed 11 --band easy -j 2 --out " + Quoted(first.string()));
+    ASSERT_EQ(made.status, 0) << made.err;
+    const Outcome again = Levels("--generate --seed 11 --band easy -j 1 --out " + Quoted(second.string()));
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
+    EXPECT_EQ(made.out, again.out);
+    const Outcome other = Levels("--generate --seed 12 --band easy --out " + Quoted((_dir / "other.json").string()));
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_NE(ReadFile(_dir / "other.json"), ReadFile(first));
+
+    const nlohmann::json row = nlohmann::json::parse(made.out);
+    EXPECT_EQ(row["SceneName"], "Daily_11");
+    EXPECT_EQ(row["Layout"], "Day");
+    nlohmann::json list = nlohmann::json::parse(LevelList("Duel"));
+    list["Scenes"] = nlohmann::json::array({row});
+    WriteLevelList(list.dump());
+    const Outcome verified = Levels("--verify --runs 2 --level Daily_11");
+    EXPECT_EQ(verified.status, 0) << verified.err;
+    EXPECT_NE(verified.out.find("| Daily_11 | 2/2 |"), std::string::npos) << verified.out;
+}
+
 TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
     struct Case {
         const char* levelList;  // empty: no scenes.json at all
@@ -116,6 +144,12 @@ TEST_F(LevelsCommandTest, BadInputIsOneLineWithStatusTwo) {
         {duel.c_str(), "--grade --difficulty expert", "hexclash: --difficulty: expert not in"},
         {duel.c_str(), "--difficulty easy", "hexclash: --difficulty requires --verify"},
         {duel.c_str(), "--verify --json", "hexclash: --json requires --grade"},
+        {duel.c_str(), "--generate --out day.json", "hexclash: --generate needs --seed S"},
+        {duel.c_str(), "--generate --seed 3", "hexclash: --generate needs --out FILE.json"},
+        {duel.c_str(), "--generate --seed 3 --out day.txt", "hexclash: --out day.txt: a layout file is named NAME.json"},
+        {duel.c_str(), "--generate --seed 3 --band extreme --out day.json", "hexclash: --band: extreme not in"},
+        {duel.c_str(), "--generate --seed 3 --runs 2 --out day.json", "hexclash: --runs requires --verify"},
+        {duel.c_str(), "--band easy", "hexclash: --band requires --generate"},
         {startingNowhere.c_str(), "", "hexclash: --assets ",
          "scenes.json: AppStartScene: 'Nowhere' is not a scene of the game"},
     };
