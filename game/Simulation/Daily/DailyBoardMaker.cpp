@@ -81,12 +81,14 @@ DailyBoardMaker::DailyBoardMaker(std::filesystem::path assets, Services::Data::P
 std::optional<DailyBoardMaker::Board> DailyBoardMaker::Make(uint32_t seed, BoardBand band, const std::string& sceneName,
                                                             const std::string& layoutName,
                                                             const TriedListener& tried) const {
+    const auto config =
+        Services::Data::ConfigLoader::LoadGameProcessConfig(Scenes::GameContent::ConfigDirectory(_assets));
     for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
         Board board;
         board.Layout = BoardGenerator::Grow(AttemptSeed(seed, attempt), RecipeOf(band).Plan);
         board.SceneRow = SceneRow(sceneName, layoutName, band, RUN_DURATION);
-        const std::vector<AutoLevelResult> results = Grade(board.Layout, board.SceneRow);
-        const std::optional<BoardBand> got = BandOf(results[0], results[1]);
+        const std::vector<AutoLevelResult> results = Grade(board.Layout, board.SceneRow, config);
+        const std::optional<BoardBand> got = BandOf(results[0], results[1], config.DecisionSettings.TimeLimit);
         if (tried) tried({attempt, static_cast<int>(board.Layout.Nodes.size()), got, &results[0], &results[1]});
         if (got != band) continue;
         board.Band = band;
@@ -102,7 +104,8 @@ std::optional<DailyBoardMaker::Board> DailyBoardMaker::Make(uint32_t seed, Board
 // The board as the only level of a level list beside the assets' own tutorial, played by the
 // strong and the steady player on the same seeds.
 std::vector<AutoLevelResult> DailyBoardMaker::Grade(const Scenes::LevelLayout& layout,
-                                                    const nlohmann::ordered_json& row) const {
+                                                    const nlohmann::ordered_json& row,
+                                                    Services::Data::GameSettings::GameProcessConfig config) const {
     using Services::Data::Scene::ScenesDataConfigLoader;
     const auto own = ScenesDataConfigLoader::Load(_assets / ScenesDataConfigLoader::SCENES_FILE);
     const auto listed = ScenesDataConfigLoader::FromJson(nlohmann::json{{"Scenes", {row}}}, "the day's level list");
@@ -114,8 +117,7 @@ std::vector<AutoLevelResult> DailyBoardMaker::Grade(const Scenes::LevelLayout& l
          Scenes::LevelLayout::Load(Scenes::GameContent::TUTORIAL_LAYOUT, _assets / "levels")},
         {row["Layout"].get<std::string>(), layout}};
     auto content = Scenes::GameContent::Assemble(
-        Services::Data::ConfigLoader::LoadGameProcessConfig(Scenes::GameContent::ConfigDirectory(_assets)),
-        Services::Data::Scene::ScenesDataConfig(std::move(values)), std::move(layouts));
+        std::move(config), Services::Data::Scene::ScenesDataConfig(std::move(values)), std::move(layouts));
     AutoVerification verification(std::move(content));
     verification.SetRuns(RUNS);
     verification.SetDuration(RUN_DURATION);
@@ -125,11 +127,13 @@ std::vector<AutoLevelResult> DailyBoardMaker::Grade(const Scenes::LevelLayout& l
                               {{"strong", _profiles.Strong}, {"steady", _profiles.Steady}});
 }
 
-std::optional<BoardBand> DailyBoardMaker::BandOf(const AutoLevelResult& strong, const AutoLevelResult& steady) {
+std::optional<BoardBand> DailyBoardMaker::BandOf(const AutoLevelResult& strong, const AutoLevelResult& steady,
+                                                 double timeLimit) {
+    constexpr double AT_THE_LIMIT = 1.0;  // game seconds: a win this close to the limit is one by the count
     if (strong.Wins < std::ceil(WINNABLE * strong.Runs)) return std::nullopt;
-    if (steady.Wins == steady.Runs && steady.MedianWinTime && *steady.MedianWinTime <= EASY_STEADY_TIME)
-        return BoardBand::EASY;
-    return steady.Wins > 0 ? BoardBand::MEDIUM : BoardBand::HARD;
+    const double won = steady.MedianWinTime.value_or(timeLimit);
+    if (steady.Wins == steady.Runs && won <= timeLimit / 2) return BoardBand::EASY;
+    return won < timeLimit - AT_THE_LIMIT ? BoardBand::MEDIUM : BoardBand::HARD;
 }
 
 std::optional<BoardBand> DailyBoardMaker::ParseBand(std::string_view name) {

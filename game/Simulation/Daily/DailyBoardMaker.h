@@ -7,12 +7,14 @@
 // boards grown, the runs' seeds (1 to RUNS) and so the board kept, whatever number of threads
 // plays the runs.
 //
-// The bands, from the results:
-//   easy    the steady player wins every run, in EASY_STEADY_TIME game seconds or less (median)
-//   medium  the steady player wins some runs, but not so fast or not all
-//   hard    the steady player wins none
+// The bands, from the steady player's results, against the level's time limit (at which the side
+// with more units wins):
+//   easy    it wins every run, in half the time limit or less (median)
+//   medium  it takes the board before the time limit (the median of its wins)
+//   hard    it wins none, or mostly only by the count at the time limit
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/Difficulty.h"
+#include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/Profiles/PlayerProfiles.h"
 #include "Simulation/AutoPlayer/AutoVerification.h"
 
@@ -34,7 +36,6 @@ public:
     static constexpr int RUNS = 5;              // per profile, seeds 1 to RUNS
     static constexpr int MAX_ATTEMPTS = 12;     // boards grown from one seed before giving up
     static constexpr double WINNABLE = 0.8;     // share of the strong player's runs won
-    static constexpr double EASY_STEADY_TIME = 300.0;
     static constexpr double RUN_DURATION = 900.0;  // game seconds before a run counts as undecided
 
     struct Board {
@@ -68,14 +69,16 @@ public:
     std::optional<Board> Make(uint32_t seed, BoardBand band, const std::string& sceneName,
                               const std::string& layoutName, const TriedListener& tried = {}) const;
 
-    static std::optional<BoardBand> BandOf(const AutoLevelResult& strong, const AutoLevelResult& steady);
+    static std::optional<BoardBand> BandOf(const AutoLevelResult& strong, const AutoLevelResult& steady,
+                                           double timeLimit);
     static std::optional<BoardBand> ParseBand(std::string_view name);
     static std::string_view NameOf(BoardBand band);
     // A layout file as the game's own are written: one node to a line.
     static std::string LayoutText(const Scenes::LevelLayout& layout);
 
 private:
-    std::vector<AutoLevelResult> Grade(const Scenes::LevelLayout& layout, const nlohmann::ordered_json& row) const;
+    std::vector<AutoLevelResult> Grade(const Scenes::LevelLayout& layout, const nlohmann::ordered_json& row,
+                                       Services::Data::GameSettings::GameProcessConfig config) const;
 
     std::filesystem::path _assets;
     Services::Data::Profiles::PlayerProfiles _profiles;
