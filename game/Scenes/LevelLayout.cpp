@@ -2,6 +2,7 @@
 // and the field, so a content mistake is found at load and never plays as a different map.
 #include "Scenes/LevelLayout.h"
 
+#include "Gameplay/Map/NodeTypeNames.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
@@ -28,8 +29,6 @@ using Services::Data::ConfigError;
 
 constexpr const char* NODES_FIELD = "nodes";
 constexpr std::array NODE_FIELDS{"q", "r", "type", "owner"};
-constexpr std::array<std::pair<NodeType, std::string_view>, 2> NODE_TYPE_NAMES{
-    {{NodeType::BUILD, "BUILD"}, {NodeType::TRANSIT, "TRANSIT"}}};
 
 // Node indices by hex, for the duplicate check and the neighbour search: one hash lookup per hex.
 class HexIndex {
@@ -96,7 +95,7 @@ private:
         LevelLayout::Node node;
         node.Q = ReadCoordinate(entry, path, "q");
         node.R = ReadCoordinate(entry, path, "r");
-        if (entry.contains("type")) node.Type = ReadName(entry["type"], path + ".type", NODE_TYPE_NAMES);
+        if (entry.contains("type")) node.Type = ReadName(entry["type"], path + ".type", Services::Data::EnumNames<NodeType>::Members);
         if (entry.contains("owner"))
             node.Owner = ReadName(entry["owner"], path + ".owner", Services::Data::EnumNames<RaceType>::Members);
         return node;

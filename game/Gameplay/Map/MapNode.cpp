@@ -2,6 +2,7 @@
 // level changes with their standing unit and hex colour, development, cool-down and the win pose.
 #include "Gameplay/Map/MapNode.h"
 
+#include "Gameplay/Map/NodeKindRules.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
 #include "Gameplay/Units/UnitEnumNames.h"
@@ -76,22 +77,27 @@ glm::vec3 MapNode::MyPosition() const { return GetTransform().Position(); }
 // --- production and arrivals ---
 
 bool MapNode::Produces() const {
-    return _type == NodeType::BUILD && MyOwner() != RaceType::NONE && MyLevel() != WarriorLevel::BASE;
+    return NodeKindRules::Produces(_type) && MyOwner() != RaceType::NONE && MyLevel() != WarriorLevel::BASE;
+}
+
+float MapNode::SpawnDelay() const {
+    return NodeKindRules::SpawnDelay(_type, _settings.SpawnUnitDelay, _settings.StatsConfig.Kinds);
 }
 
 bool MapNode::IsCanSpawnUnit() const { return Produces() && Engine::Time::Now() > _lastSpawnUnitTime; }
 
 // Counted from now, whatever part of the current SpawnUnitDelay has already passed.
 int MapNode::UnitsAfter(float seconds) const {
-    if (!Produces() || _settings.SpawnUnitDelay <= 0.0f) return UnitCount();
-    const int produced = static_cast<int>(seconds / _settings.SpawnUnitDelay);
+    const float delay = SpawnDelay();
+    if (!Produces() || delay <= 0.0f) return UnitCount();
+    const int produced = static_cast<int>(seconds / delay);
     return std::min(_stats->MaxUnitAmount(), UnitCount() + produced);
 }
 
 // One unit per SpawnUnitDelay at most; a full node keeps its timer running and the unit is lost.
 void MapNode::OnUpdate() {
     if (!IsCanSpawnUnit()) return;
-    _lastSpawnUnitTime = Engine::Time::Now() + _settings.SpawnUnitDelay;
+    _lastSpawnUnitTime = Engine::Time::Now() + SpawnDelay();
     AddUnit(MyOwner(), MyLevel(), nullptr);
 }
 

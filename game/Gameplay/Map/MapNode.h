@@ -77,10 +77,12 @@ public:
     void AddStartUnits(int count) { _stats->AddOwnUnits(count); }
     // Unit production; called once per frame by the map controller while no winner exists.
     void OnUpdate();
-    // A BUILD node with an owner, above BASE: it makes a unit every SpawnUnitDelay seconds.
+    // A node of a producing kind with an owner, above BASE: it makes a unit every SpawnDelay().
     bool Produces() const;
+    // Seconds between two units it makes: SpawnUnitDelay, as its kind changes it.
+    float SpawnDelay() const;
     // The fewest units the node holds `seconds` from now by its own production alone: one per
-    // SpawnUnitDelay while it produces, up to its capacity.
+    // SpawnDelay while it produces, up to its capacity.
     int UnitsAfter(float seconds) const;
     // Units a send from this node takes now: its share of the units, rounded to the nearest whole
     // unit, halves to the even one.

@@ -2,6 +2,7 @@
 // that three hits of 1/3 make exactly one lost unit, as players see it in the counters.
 #include "Gameplay/Map/NodeStats.h"
 
+#include "Gameplay/Map/NodeKindRules.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ bool NodeStats::IsCanUpgrade() const { return CheckUpgrade() == UpgradeRefusal::
 // The threshold is read first, whatever the level, as the upgrade itself reads it.
 UpgradeRefusal NodeStats::CheckUpgrade() const {
     const bool enoughUnits = _unitCount >= GetUpgradeThreshold();
+    if (!NodeKindRules::IsUpgradable(_nodeType)) return UpgradeRefusal::NOT_UPGRADABLE;
     if (_warriorLevel == Units::WarriorLevel::BASE) return UpgradeRefusal::BASE_LEVEL;
     if (Level() >= MaxLevels()) return UpgradeRefusal::TOP_LEVEL;
     return enoughUnits ? UpgradeRefusal::NONE : UpgradeRefusal::TOO_FEW_UNITS;
@@ -111,10 +113,26 @@ void NodeStats::AddUnit(RaceType unitRace, Units::WarriorLevel warriorLevel) {
         if (_unitCount < MaxUnitAmount()) SetUnitCount(_unitCount + 1);
         return;
     }
-    const float lost = TakeWholeUnits(_accumulatedDamage, CalculateDamage(_raceOwner, unitRace, warriorLevel));
+    if (IsStruckDown()) {
+        _struckDownEvent.Invoke(*this);
+        return;
+    }
+    const float lost = TakeWholeUnits(_accumulatedDamage, DamageOfOneUnit(unitRace, warriorLevel));
     // More damage than units held takes them all; never turn a huge float into an int.
     if (lost >= 1.0f) SetUnitCount(lost >= static_cast<float>(_unitCount) ? 0 : _unitCount - static_cast<int>(lost));
     if (_unitCount <= 0) ChangeOwner(unitRace);
+}
+
+// Only an owned node strikes: an empty one falls to the first unit, whatever its kind.
+bool NodeStats::IsStruckDown() {
+    if (_raceOwner == RaceType::NONE) return false;
+    ++_enemyLandings;
+    return NodeKindRules::StrikesLanding(_nodeType, _enemyLandings, _config.Kinds);
+}
+
+float NodeStats::DamageOfOneUnit(RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
+    return NodeKindRules::DamageTaken(_nodeType, CalculateDamage(_raceOwner, attackingRace, warriorLevel),
+                                      _config.Kinds);
 }
 
 float NodeStats::TakeWholeUnits(float& accumulated, float damage) {
@@ -126,16 +144,18 @@ float NodeStats::TakeWholeUnits(float& accumulated, float damage) {
 }
 
 float NodeStats::RemovalPerUnit(RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
-    const float damage = CalculateDamage(_raceOwner, attackingRace, warriorLevel);
+    const float damage = DamageOfOneUnit(attackingRace, warriorLevel);
     if (!(damage > 0.0f)) return 0.0f;
     float accumulated = 0.0f;
     int hits = 1;
     float removed = 0.0f;
     while ((removed = TakeWholeUnits(accumulated, damage)) < 1.0f) ++hits;
-    return removed / static_cast<float>(hits);
+    const float removal = removed / static_cast<float>(hits);
+    return _nodeType == NodeType::TOWER ? removal * NodeKindRules::FightingShare(_nodeType, _config.Kinds) : removal;
 }
 
 void NodeStats::ChangeOwner(RaceType unitRace) {
+    _enemyLandings = 0;
     SetRaceOwner(unitRace);
     SetWarriorLevel(DEFAULT_LEVEL);
     _changeOwnerEvent.Invoke(*this);

@@ -48,7 +48,8 @@ public:
     Units::WarriorLevel WarriorLevel() const { return _warriorLevel; }
 
     // One unit of `unitRace` arrives: it reinforces an own node (lost when the node is full) or
-    // wears down any other, which falls to the attacker once it holds no units.
+    // wears down any other, which falls to the attacker once it holds no units. The node's kind
+    // may strike the attacker down first, or lessen its damage (NodeKindRules).
     void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel);
     // `amount` units of the owner's own race arrive at once: as many as the node has room for, in
     // one update; none and no update when it is full.
@@ -79,11 +80,18 @@ public:
     Engine::Signal<INodeInfo&>& ChangeOwnerEvent() { return _changeOwnerEvent; }
     // Once per LevelUp, after the units and the level are set.
     Engine::Signal<INodeInfo&>& LevelUpEvent() { return _levelUpEvent; }
+    // Once per enemy unit the node's kind strikes down as it lands; nothing else changes.
+    Engine::Signal<INodeInfo&>& StruckDownEvent() { return _struckDownEvent; }
+    NodeType Type() const { return _nodeType; }
 
 private:
     // One hit of `damage` on the gathered `accumulated`: once that reaches one unit, its whole
     // units are returned and it starts again from nothing; before, 0.
     static float TakeWholeUnits(float& accumulated, float damage);
+    // Counts an enemy landing on an owned node; whether the kind strikes that unit down.
+    bool IsStruckDown();
+    // What one attacking unit costs this node: the combat arithmetic, then the kind's share of it.
+    float DamageOfOneUnit(Units::RaceType attackingRace, Units::WarriorLevel warriorLevel) const;
     // Each setter stores first and then raises UpdateStatsEvent, even when the value is unchanged.
     void SetUnitCount(int value);
     void SetWarriorLevel(Units::WarriorLevel value);
@@ -94,6 +102,7 @@ private:
     Units::WarriorLevel _warriorLevel;
     int _unitCount = 0;
     float _accumulatedDamage = 0.0f;
+    int _enemyLandings = 0;  // on the node since its owner last changed
     NodeStatsConfig _config;
     std::vector<RacePowerMultiplier> _racePowers;
     NodeType _nodeType;
@@ -102,6 +111,7 @@ private:
     Engine::Signal<INodeInfo&> _updateStatsEvent;
     Engine::Signal<INodeInfo&> _changeOwnerEvent;
     Engine::Signal<INodeInfo&> _levelUpEvent;
+    Engine::Signal<INodeInfo&> _struckDownEvent;
 };
 
 }  // namespace Gameplay::Map

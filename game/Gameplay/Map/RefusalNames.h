@@ -22,11 +22,12 @@ struct Services::Data::EnumNames<Gameplay::Map::SendRefusal> {
 template <>
 struct Services::Data::EnumNames<Gameplay::Map::UpgradeRefusal> {
     using enum Gameplay::Map::UpgradeRefusal;
-    static constexpr std::array<std::pair<Gameplay::Map::UpgradeRefusal, std::string_view>, 5> Members{{
+    static constexpr std::array<std::pair<Gameplay::Map::UpgradeRefusal, std::string_view>, 6> Members{{
         {NONE, "NONE"},
         {NOT_OWN_NODE, "NOT_OWN_NODE"},
         {BASE_LEVEL, "BASE_LEVEL"},
         {TOP_LEVEL, "TOP_LEVEL"},
         {TOO_FEW_UNITS, "TOO_FEW_UNITS"},
+        {NOT_UPGRADABLE, "NOT_UPGRADABLE"},
     }};
 };

@@ -9,6 +9,7 @@ enum class UpgradeRefusal {
     BASE_LEVEL,     // a BASE node is still developing and cannot be upgraded
     TOP_LEVEL,      // the node stands at its highest level
     TOO_FEW_UNITS,  // fewer units than the current level's upgrade threshold
+    NOT_UPGRADABLE,  // the node's kind never rises by request (a forge)
 };
 
 }  // namespace Gameplay::Map

@@ -124,6 +124,13 @@ void Describe(ConfigReader& reader, RaceSettings& settings) {
 void Describe(ConfigReader& reader, NodeStatsConfig& config) {
     reader.Array("Thresholds", config.Thresholds, Describe);
     reader.Field("StartCountForNewUnit", config.StartCountForNewUnit, NumberRange::NotNegative);
+    reader.Object("Kinds", config.Kinds, Describe);
+}
+
+void Describe(ConfigReader& reader, NodeKindSettings& kinds) {
+    reader.Field("TowerStrikeEvery", kinds.TowerStrikeEvery, NumberRange::AtLeastOne);
+    reader.Field("ForgeSpawnDelayFactor", kinds.ForgeSpawnDelayFactor, NumberRange::Positive);
+    reader.Field("ShieldDamageFactor", kinds.ShieldDamageFactor, NumberRange::Fraction);
 }
 
 void Describe(ConfigReader& reader, NodeStatsConfig::UnitThreshold& threshold) {

@@ -28,6 +28,7 @@ void Describe(ConfigReader& reader, GameSettings::MoveUnitSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::RaceSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::NodeStatsConfig& config);
 void Describe(ConfigReader& reader, GameSettings::NodeStatsConfig::UnitThreshold& threshold);
+void Describe(ConfigReader& reader, GameSettings::NodeKindSettings& kinds);
 void Describe(ConfigReader& reader, GameSettings::PlayerControllerSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::BotSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::DifficultySettings& settings);

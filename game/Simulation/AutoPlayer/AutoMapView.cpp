@@ -1,6 +1,8 @@
 // Reading the map's state and the sums a player makes over it.
 #include "Simulation/AutoPlayer/AutoMapView.h"
 
+#include "Gameplay/Map/NodeKindRules.h"
+
 #include <algorithm>
 
 namespace Simulation {
@@ -14,7 +16,7 @@ AutoMapView::AutoMapView(Gameplay::Map::MapController& map, RaceType me) : _map(
     for (size_t i = 0; i < nodes.size(); ++i) {
         for (const Gameplay::Map::INode& neighbour : nodes[i]->Neighbours())
             _nodes[i].Neighbours.push_back(neighbour.Index());
-        _nodes[i].Produces = nodes[i]->Type() == Gameplay::Map::NodeType::BUILD;
+        _nodes[i].Produces = Gameplay::Map::NodeKindRules::Produces(nodes[i]->Type());
     }
 }
 

@@ -21,7 +21,7 @@ namespace Simulation {
 struct AutoNode {
     Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
     Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
-    bool Produces = false;  // a BUILD node; it produces while owned and above BASE
+    bool Produces = false;  // of a producing kind; it produces while owned and above BASE
     int Units = 0;
     int Capacity = 0;
     int UpgradeCost = 0;

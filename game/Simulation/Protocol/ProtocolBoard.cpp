@@ -2,6 +2,7 @@
 // costs a few microseconds and no allocation once the string has grown to the line's size.
 #include "Simulation/Protocol/ProtocolBoard.h"
 
+#include "Gameplay/Map/NodeTypeNames.h"
 #include "Gameplay/Map/RefusalNames.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/LevelLayout.h"
@@ -66,7 +67,7 @@ ProtocolBoard::ProtocolBoard(Gameplay::Map::MapController& map)
         head += ", \"r\": ";
         Append(head, r);
         head += ", \"kind\": ";
-        AppendName(head, node.Type() == Gameplay::Map::NodeType::BUILD ? "BUILD" : "TRANSIT");
+        AppendName(head, Services::Data::NameOf(node.Type()));
         head += ", \"owner\": ";
         std::string& tail = _nodeTails.emplace_back(", \"neighbours\": [");
         bool first = true;

@@ -42,6 +42,7 @@ std::string RefusalView::WordFor(const GestureRefusedEvent& evt) {
     case UpgradeRefusal::TOO_FEW_UNITS: return "NOT ENOUGH";
     case UpgradeRefusal::TOP_LEVEL: return "MAX LEVEL";
     case UpgradeRefusal::BASE_LEVEL: return "NOT READY";
+    case UpgradeRefusal::NOT_UPGRADABLE: return "NO UPGRADES";
     default: break;
     }
     switch (evt.SendReason) {

@@ -3,8 +3,9 @@
 // reason comes with GestureRefusedEvent from the map's own decision, and the look names it — a
 // cooling sender shakes and flashes a ring in its owner's colour (its cool-down), a send with no
 // route through own nodes draws a red cross on the target, a sender with too few units or a node
-// that cannot rise yet shows a word ("TOO FEW", "NOT ENOUGH", "MAX LEVEL", "NOT READY"), and a
-// press on a node that is not the player's shakes it with "NOT YOURS".
+// that cannot rise shows a word ("TOO FEW", "NOT ENOUGH", "MAX LEVEL", "NOT READY", and "NO
+// UPGRADES" on a kind that never rises), and a press on a node that is not the player's shakes it
+// with "NOT YOURS".
 //
 // A few marks are made by the recipe and reused, the oldest first when all are showing. Each is
 // placed over its node's projected centre every frame, so it stays on the node while the camera

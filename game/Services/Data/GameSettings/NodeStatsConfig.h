@@ -1,7 +1,9 @@
 #pragma once
 // Per warrior level: how many units a node holds at most and what an upgrade costs; plus the
-// gift of units a node receives when it becomes owned at level BASE.
+// gift of units a node receives when it becomes owned at level BASE, and the numbers of the node
+// kinds' rules.
 #include "Gameplay/Units/WarriorLevel.h"
+#include "Services/Data/GameSettings/NodeKindSettings.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +19,7 @@ struct NodeStatsConfig {
 
     std::vector<UnitThreshold> Thresholds;  // one per level, BASE upwards
     int32_t StartCountForNewUnit = 10;
+    NodeKindSettings Kinds;
 };
 
 }  // namespace Services::Data::GameSettings
