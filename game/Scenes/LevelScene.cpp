@@ -6,6 +6,7 @@
 #include "Gameplay/GameTutorialProcess.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Gameplay/StarterGame.h"
+#include "Gameplay/UI/Tutorial/KindTip.h"
 #include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Scenes/PersistentObjects.h"
@@ -50,6 +51,15 @@ void OfferTheTutorialsSkip(Engine::GameObject& screens) {
     levels->SetActive(false);
 }
 
+// A level with kinds the player may not know yet tells them when it starts.
+void TellTheNewKinds(Engine::GameObject& game, const GameContent& content, const LevelLayout& layout) {
+    std::vector<Gameplay::Map::NodeType> kinds;
+    for (const LevelLayout::Node& node : layout.Nodes) kinds.push_back(node.Type);
+    if (Gameplay::UI::Tutorial::KindTip::TippedKinds(kinds).empty()) return;
+    game.AddComponent<Gameplay::UI::Tutorial::KindTip>(kinds,
+                                                       content.GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds);
+}
+
 }  // namespace
 
 void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
@@ -69,6 +79,7 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
         GuideTheTutorialHand(screens, *map.Map, gameProcess);
         OfferTheTutorialsSkip(screensRoot);
     }
+    TellTheNewKinds(game, content, layout);
     game.AddComponent<Gameplay::StarterGame>(gameProcess, screens);
 }
 

@@ -43,7 +43,9 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     renderer.SetMaterial(Models::HexPrism::InnerSlot, HEX_INNER_MATERIAL);
     auto& highlight = hex.AddComponent<Engine::Outline>();
     highlight.SetEnabled(false);
-    object.AddComponent<Gameplay::Map::NodeView>().SetHexParts(renderer, highlight);
+    auto& view = object.AddComponent<Gameplay::Map::NodeView>();
+    view.SetHexParts(renderer, highlight);
+    view.SetKind(entry.Type);
     return node;
 }
 

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayoutCase{"HugeCoordinate", R"({"nodes": [{"q": 0, "r": 4294967296}]})",
                       "nodes[0].r: must be a 32-bit whole number"},
         BadLayoutCase{"UnknownType", R"({"nodes": [{"q": 0, "r": 0}, {"q": 1, "r": 0, "type": "FORT"}]})",
-                      "nodes[1].type: must be one of BUILD, TRANSIT"},
+                      "nodes[1].type: must be one of BUILD, TRANSIT, TOWER, FORGE, SHIELD"},
         BadLayoutCase{"UnknownOwner", R"({"nodes": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
                       "nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
         BadLayoutCase{"OwnerNotAName", R"({"nodes": [{"q": 0, "r": 0, "owner": 2}]})",

@@ -1,12 +1,15 @@
 // The node's hex colours, its standing unit and the overlay updates that follow the node's events.
 #include "Gameplay/Map/NodeView.h"
 
+#include "Gameplay/Map/NodeKindRules.h"
+#include "Models/NodeKindModel.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace Gameplay::Map {
 
@@ -14,6 +17,29 @@ void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine
     _hexRenderer = hexRenderer;
     _highlight = highlight;
 }
+
+void NodeView::SetKind(NodeType type) {
+    if (!_hexRenderer) throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
+    _kind = type;
+    const auto mesh = Models::NodeKindModel::Build(type);
+    if (!mesh) return;
+    // Under the hex, so that the hex's outline takes the kind's look in.
+    Engine::GameObject& look = Engine::GameObject::Create("Kind", &_hexRenderer->GetGameObject());
+    auto& renderer = look.AddComponent<Engine::MeshRenderer>(mesh, Engine::Material(Models::NodeKindModel::BodyColor(type)));
+    renderer.SetMaterial(Models::NodeKindModel::AccentSlot, Engine::Material(Models::NodeKindModel::AccentColor(type)));
+}
+
+bool NodeView::ShowsWarrior() const { return NodeKindRules::HasWarrior(_kind); }
+
+namespace {
+
+void DrawModel(Units::Unit& unit, bool isDrawn) {
+    std::vector<Engine::MeshRenderer*> parts;
+    unit.GetGameObject().GetComponentsInChildren(parts);
+    for (Engine::MeshRenderer* part : parts) part->SetEnabled(isDrawn);
+}
+
+}  // namespace
 
 void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType) {
     if (!_hexRenderer) throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
@@ -74,17 +100,28 @@ void NodeView::OnChangeRestoreTimeHandler(int time) {
 // --- model ---
 
 void NodeView::SetModel(Units::Unit& unit) {
-    if (IsModelExist()) _model->Reclaim(true);
+    ReleaseModel();
     _model = unit;
     unit.MyTransform().SetPosition(GetTransform().Position());
+    if (!ShowsWarrior()) DrawModel(unit, false);
 }
 
 void NodeView::DestroyModel() {
-    if (IsModelExist()) _model->Reclaim(true);
+    ReleaseModel();
     _model = nullptr;
 }
 
+void NodeView::ReleaseModel() {
+    if (!IsModelExist()) return;
+    if (!ShowsWarrior()) DrawModel(*_model, true);
+    _model->Reclaim(true);
+}
+
 void NodeView::EnableHighLight(bool isActive) {
+    if (!ShowsWarrior()) {
+        if (_highlight) _highlight->SetEnabled(isActive);
+        return;
+    }
     if (IsModelExist()) _model->EnableHighLight(isActive);
 }
 

@@ -4,9 +4,15 @@
 // defence, win, highlight and turn requests on to it, and keeps the node's overlay in step with
 // the node's statistics and cool-down. Defence reactions and turns are rate-limited on the game
 // clock; a defence reaction raises NodeAttackedEvent for the visual effects.
+//
+// It also shows the node's kind (Models::NodeKindModel on the hex). A kind without a warrior (a
+// TRANSIT node: a bridge) still holds its model, so that the node plays exactly as any other,
+// but the model is not drawn, and the hex's own outline stands in for the model's highlight. A
+// hidden model is drawn again before it leaves the node, since the pools lend it to other nodes.
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Map/INode.h"
 #include "Gameplay/Map/INodeInfo.h"
+#include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
@@ -38,6 +44,10 @@ public:
     // The hex renderer (two materials) and the hex's own highlight, set once by the scene recipe
     // that builds the node.
     void SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight);
+    // The node's kind, set once by the scene recipe after the hex parts: puts the kind's look on
+    // the hex.
+    void SetKind(NodeType type);
+    NodeType Kind() const { return _kind; }
 
     // Fits the overlay to the hex's size on the screen and starts it hidden. Throws
     // std::logic_error when the hex parts were never set. Follows the node's cool-down and
@@ -87,11 +97,15 @@ private:
     Engine::Task SetRotationAngleAsync(glm::vec3 point, float returnTime, Engine::CancellationToken token);
     void StopColorTweens();
     Engine::Material& HexMaterial(size_t slot) const;
+    bool ShowsWarrior() const;
+    // Reclaims the model, drawn again first: the pool lends it to other nodes next.
+    void ReleaseModel();
 
     Engine::Ref<Engine::MeshRenderer> _hexRenderer;
     Engine::Ref<Engine::Outline> _highlight;
     Engine::Ref<NodeUI> _nodeUI;
     Engine::Ref<Units::Unit> _model;
+    NodeType _kind = NodeType::BUILD;
     Units::RaceType _playerRace = Units::RaceType::NONE;
     float _lastShowDefenseTime = 0.0f;
     float _lastRotationTime = 0.0f;

@@ -1,0 +1,53 @@
+// Telling the new kinds of a level when it starts.
+#include "Gameplay/UI/Tutorial/KindTip.h"
+
+#include "Gameplay/Map/NodeKindRules.h"
+#include "Gameplay/Map/NodeTypeNames.h"
+#include "Gameplay/UI/Notice/NoticeBanner.h"
+#include "Services/Events/EventBus.h"
+#include "engine/prefs/Prefs.h"
+
+#include <algorithm>
+
+namespace Gameplay::UI::Tutorial {
+
+using Map::NodeType;
+using StartBus = Services::Events::EventBus<Services::Events::StartGameEvent>;
+
+KindTip::KindTip(const std::vector<NodeType>& kinds, Services::Data::GameSettings::NodeKindSettings settings)
+    : _kinds(TippedKinds(kinds)), _settings(settings) {}
+
+std::vector<NodeType> KindTip::TippedKinds(const std::vector<NodeType>& kinds) {
+    std::vector<NodeType> tipped;
+    for (const auto& [type, name] : Services::Data::EnumNames<NodeType>::Members)
+        if (!Map::NodeKindRules::Tip(type, {}).empty() && std::find(kinds.begin(), kinds.end(), type) != kinds.end())
+            tipped.push_back(type);
+    return tipped;
+}
+
+std::string KindTip::ShownKey(NodeType type) {
+    return SHOWN_KEY_PREFIX + std::string(Services::Data::NameOf(type));
+}
+
+void KindTip::OnEnable() { StartBus::AddListener(this, &KindTip::OnStartGameHandler); }
+
+void KindTip::OnDisable() { StartBus::RemoveListener(this, &KindTip::OnStartGameHandler); }
+
+void KindTip::OnStartGameHandler(const Services::Events::StartGameEvent&) {
+    std::vector<NodeType> untold;
+    std::copy_if(_kinds.begin(), _kinds.end(), std::back_inserter(untold),
+                 [](NodeType type) { return !Engine::Prefs::HasKey(ShownKey(type)); });
+    if (untold.empty() || _telling.IsRunning()) return;
+    _telling = StartRoutine(TellInTurn(std::move(untold)));
+}
+
+Engine::Task KindTip::TellInTurn(std::vector<NodeType> untold) {
+    for (const NodeType type : untold) {
+        Engine::Prefs::SetInt(ShownKey(type), 1);
+        Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RaiseRegistrationInfo(
+            {Map::NodeKindRules::Tip(type, _settings)});
+        co_await Engine::Delay(Notice::NoticeBanner::SHOW_SECONDS);
+    }
+}
+
+}  // namespace Gameplay::UI::Tutorial
