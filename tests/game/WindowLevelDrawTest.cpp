@@ -133,10 +133,14 @@ protected:
     std::shared_ptr<const Scenes::GameContent> content;
 };
 
-// The warrior standing on the centre is set aside, so the hex under it shows.
+// The warrior standing on the centre and the kind's look (a bridge's planks) are set aside, so
+// the hex under them shows.
 TEST_F(WindowLevelDrawTest, EachNodesProjectedCentreHasItsOwnersColour) {
-    for (MapNode* node : Map().Nodes())
+    for (MapNode* node : Map().Nodes()) {
         if (Gameplay::Units::Unit* unit = StandingUnit(*node)) unit->GetGameObject().SetActive(false);
+        for (Engine::MeshRenderer* part : node->GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+            if (part->GetGameObject().Name() == "Kind") part->GetGameObject().SetActive(false);
+    }
     screenshot.Capture(world);
     std::set<RaceType> owners;
     for (MapNode* node : Map().Nodes()) {
