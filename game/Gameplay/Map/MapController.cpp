@@ -68,6 +68,7 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
         overlays.push_back(&nodeUI);
         node.SetTransferSignals(_transferSignals);
         node.SetBattleClock(*_clock);
+        node.SetSendShares(_sendShares);
         node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
                   static_cast<int>(index));
         if (node.MyOwner() != RaceType::NONE) node.AddStartUnits(settings.StartUnitCount);
@@ -206,6 +207,16 @@ SendRefusal MapController::TryMoveUnitsToNode(INode& from, INode& to) {
 int MapController::SendAmount(const INode& from) const {
     const auto index = static_cast<size_t>(from.Index());
     return index < _nodes.size() && static_cast<const INode*>(_nodes[index]) == &from ? _nodes[index]->SendAmount() : 0;
+}
+
+int MapController::SendAmount(const INode& from, SendShare share) const {
+    const auto index = static_cast<size_t>(from.Index());
+    const bool onThisMap = index < _nodes.size() && static_cast<const INode*>(_nodes[index]) == &from;
+    return onThisMap ? _nodes[index]->SendAmountAt(ShareFraction(share)) : 0;
+}
+
+SendShare MapController::SendShareOf(RaceType race) const {
+    return _sendShares->Of(race).value_or(NearestShare(_settings.NodeSettings.NumberUnitsMovedMultiplier));
 }
 
 float MapController::TransferSeconds(int amount, int hops) const {

@@ -30,6 +30,7 @@
 #include "Gameplay/Map/Pathfinding/PathManager.h"
 #include "Gameplay/Map/RaceUnitTotals.h"
 #include "Gameplay/Map/SendRefusal.h"
+#include "Gameplay/Map/SendShares.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Rules/BattleClock.h"
 #include "Gameplay/Units/RaceType.h"
@@ -99,8 +100,19 @@ public:
     // Units a send from `from` would take off it now (MapNode::SendAmount); 0 for a node that is
     // not on this map.
     int SendAmount(const INode& from) const;
+    // Units a send from `from` would take at `share` (for a bot weighing the shares); 0 for a
+    // node that is not on this map.
+    int SendAmount(const INode& from, SendShare share) const;
     // Seconds from a send of `amount` units leaving to its last unit landing `hops` nodes away.
     float TransferSeconds(int amount, int hops) const;
+
+    // --- the send share ---
+    // From now on every send of `race` takes `share` of the sender's units.
+    void SetSendShare(Units::RaceType race, SendShare share) { _sendShares->Set(race, share); }
+    // The share `race` sends: its choice, or the one nearest the map's fraction.
+    SendShare SendShareOf(Units::RaceType race) const;
+    // Raised with the race and its share whenever a share is set.
+    Engine::Signal<Units::RaceType, SendShare>& SendShareChangedEvent() { return _sendShares->Changed; }
     // The route a send to the distant `to` takes, as PathManager::TryGetPath; false before Init.
     bool TryGetPath(const INode& from, const INode& to, std::vector<INode*>& path);
     // For every node, the fewest hops from it to `target` through nodes of `race`, as
@@ -166,6 +178,7 @@ private:
     Engine::Signal<> _upgradeStartedEvent;
     Engine::Signal<> _moveGroupUnitsEvent;
     std::shared_ptr<TransferSignals> _transferSignals = std::make_shared<TransferSignals>();
+    std::shared_ptr<SendShares> _sendShares = std::make_shared<SendShares>();
 };
 
 }  // namespace Gameplay::Map

@@ -18,6 +18,7 @@
 #include "Gameplay/Map/NodeStats.h"
 #include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Map/NodeUI.h"
+#include "Gameplay/Map/SendShares.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Rules/BattleClock.h"
 #include "Gameplay/Units/RaceType.h"
@@ -67,6 +68,8 @@ public:
     // The map's clock, which lands the units this node launches and times its figure's grow-in;
     // set before Init, it outlives the node.
     void SetBattleClock(Rules::BattleClock& clock) { _clock = &clock; }
+    // The map's table of chosen shares; without it every send takes the map's fraction.
+    void SetSendShares(std::shared_ptr<const SendShares> shares) { _sendShares = std::move(shares); }
 
     // Once, from the map controller. Throws std::invalid_argument when the level sets no start
     // level for this node's start owner, or the object carries no NodeView or SphereCollider.
@@ -84,9 +87,11 @@ public:
     // The fewest units the node holds `seconds` from now by its own production alone: one per
     // SpawnDelay while it produces, up to its capacity.
     int UnitsAfter(float seconds) const;
-    // Units a send from this node takes now: its share of the units, rounded to the nearest whole
-    // unit, halves to the even one.
+    // Units a send from this node takes now: its owner's share of the units (SendShares), rounded
+    // to the nearest whole unit, halves to the even one.
     int SendAmount() const;
+    // Units a send would take now at `fraction` of them, rounded as SendAmount.
+    int SendAmountAt(float fraction) const;
     // Seconds from a send of `amount` units leaving to its last unit landing `hops` nodes away:
     // waves of ColumAmount leave PushDelay apart, every hop but the last waits for all its waves
     // to leave before the next hop starts, and a jump takes JumpDuration.
@@ -196,6 +201,7 @@ private:
     std::optional<Engine::CancellationTokenSource> _moveCts;  // shared by all transfers in progress
     std::optional<Engine::CancellationTokenSource> _developmentCts;
     std::shared_ptr<TransferSignals> _transferSignals;
+    std::shared_ptr<const SendShares> _sendShares;
 };
 
 }  // namespace Gameplay::Map

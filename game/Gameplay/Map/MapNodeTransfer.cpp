@@ -29,7 +29,12 @@ const glm::vec3 UP{0.0f, 1.0f, 0.0f};
 
 // The share rounds to the nearest whole unit, halves to the even one (5 x 0.5 -> 2, 7 x 0.5 -> 4).
 int MapNode::SendAmount() const {
-    return static_cast<int>(std::nearbyint(_settings.NumberUnitsMovedMultiplier * static_cast<float>(UnitCount())));
+    const float mapFraction = _settings.NumberUnitsMovedMultiplier;
+    return SendAmountAt(_sendShares ? _sendShares->FractionFor(MyOwner(), mapFraction) : mapFraction);
+}
+
+int MapNode::SendAmountAt(float fraction) const {
+    return static_cast<int>(std::nearbyint(fraction * static_cast<float>(UnitCount())));
 }
 
 std::pair<int, Unit::Config> MapNode::GetMoveUnitConfiguration() const {
