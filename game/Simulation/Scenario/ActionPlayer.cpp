@@ -136,6 +136,12 @@ bool ActionPlayer::Run(const UpgradeAction& upgrade) {
     return true;
 }
 
+bool ActionPlayer::Run(const ShareAction& share) {
+    if (!_map) return false;
+    _map->SetSendShare(share.Race, share.Share);
+    return true;
+}
+
 bool ActionPlayer::Run(const DragAction& drag) {
     if (!_map) return false;
     std::vector<glm::vec3> points;

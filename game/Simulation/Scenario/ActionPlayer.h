@@ -58,6 +58,7 @@ private:
     // Each returns false when the action must wait (no map yet).
     bool Run(const SendAction& send);
     bool Run(const UpgradeAction& upgrade);
+    bool Run(const ShareAction& share);
     bool Run(const DragAction& drag);
     bool Run(const TapAction& tap);
     bool Run(const PressAction& press);

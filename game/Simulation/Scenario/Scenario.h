@@ -5,6 +5,7 @@
 //
 // It plays either a bare map (MapScenario) or the game's own scenes (SceneScenario); what the two
 // share is the clock and the actions. The runner plays each kind its own way.
+#include "Gameplay/Map/SendShare.h"
 #include "Gameplay/Units/RaceType.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelLayout.h"
@@ -34,6 +35,12 @@ struct UpgradeAction {
     Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
 };
 
+// MapController::SetSendShare(Race, Share): every later send of the race takes that share.
+struct ShareAction {
+    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Gameplay::Map::SendShare Share = Gameplay::Map::SendShare::HALF;
+};
+
 // A finger pressed on the first node's screen point, moved over each following node one frame
 // apart and released on the last one frame after the last move; or, when cancelled, the touch is
 // cancelled there instead of released, as the window does when it loses focus mid-drag; or, when
@@ -60,12 +67,13 @@ struct ScenarioAction {
     // updates; touches queued then reach the game in the next frame. The application clock runs
     // on while the game is paused, so a scenario can pause and resume.
     double T = 0.0;
-    std::variant<SendAction, UpgradeAction, DragAction, TapAction, PressAction> Request;
+    std::variant<SendAction, UpgradeAction, ShareAction, DragAction, TapAction, PressAction> Request;
     std::string Path;  // where it stands in the file ("actions[3]"), for errors found while running
 
     // Drags, taps and presses are touches: they need a scene run, whose levels read touches.
     bool IsTouch() const {
-        return !std::holds_alternative<SendAction>(Request) && !std::holds_alternative<UpgradeAction>(Request);
+        return !std::holds_alternative<SendAction>(Request) && !std::holds_alternative<UpgradeAction>(Request) &&
+               !std::holds_alternative<ShareAction>(Request);
     }
 };
 

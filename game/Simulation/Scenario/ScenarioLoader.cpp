@@ -39,8 +39,8 @@ constexpr std::array TOP_LEVEL_FIELDS{"map",      "level",      "scene",    "boo
                                       "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided", "difficulty"};
-constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "drag", "cancelled", "held", "tap", "press"};
-constexpr std::array REQUEST_FIELDS{"send", "upgrade", "drag", "tap", "press"};
+constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "share", "drag", "cancelled", "held", "tap", "press"};
+constexpr std::array REQUEST_FIELDS{"send", "upgrade", "share", "drag", "tap", "press"};
 
 // The largest node index a scene run accepts before its map is known; the run checks the rest.
 constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
@@ -233,10 +233,12 @@ private:
         action.T = ReadTime(*t, path + ".t");
         const auto requests = std::count_if(REQUEST_FIELDS.begin(), REQUEST_FIELDS.end(),
                                             [&](const char* name) { return entry.contains(name); });
-        if (requests != 1) Fail(path, "needs exactly one of \"send\", \"upgrade\", \"drag\", \"tap\" or \"press\"");
+        if (requests != 1)
+            Fail(path, "needs exactly one of \"send\", \"upgrade\", \"share\", \"drag\", \"tap\" or \"press\"");
         if (const auto* send = Find(entry, "send")) action.Request = ReadSend(*send, path + ".send", nodeCount);
         if (const auto* upgrade = Find(entry, "upgrade"))
             action.Request = ReadUpgrade(*upgrade, path + ".upgrade", nodeCount);
+        if (const auto* share = Find(entry, "share")) action.Request = ReadShare(*share, path + ".share");
         if (const auto* drag = Find(entry, "drag")) action.Request = ReadDrag(*drag, path + ".drag", nodeCount);
         ReadDragFlag(entry, "cancelled", path, action, &DragAction::Cancelled);
         ReadDragFlag(entry, "held", path, action, &DragAction::Held);
@@ -285,6 +287,18 @@ private:
                         ReadNodeIndex(field[1], path + "[1]", nodeCount)};
         if (send.From == send.To) Fail(path, "FROM and TO must be different nodes");
         return send;
+    }
+
+    ShareAction ReadShare(const nlohmann::json& field, const std::string& path) const {
+        if (!field.is_array() || field.size() != 2) Fail(path, "must be [\"RACE\", PERCENT]");
+        const auto race = field[0].is_string()
+                              ? Services::Data::ParseEnumName<Gameplay::Units::RaceType>(field[0].get<std::string>())
+                              : std::nullopt;
+        if (!race) Fail(path + "[0]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
+        const auto share =
+            field[1].is_number_integer() ? Gameplay::Map::ShareOfPercent(field[1].get<long long>()) : std::nullopt;
+        if (!share) Fail(path + "[1]", "must be 25, 50 or 100");
+        return ShareAction{*race, *share};
     }
 
     UpgradeAction ReadUpgrade(const nlohmann::json& field, const std::string& path, int nodeCount) const {

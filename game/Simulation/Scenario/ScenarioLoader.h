@@ -7,7 +7,8 @@
 //     "settings": { "PlayerRace": "BLUE", ... },    a LevelSettings record, over its defaults
 //     "config": { "MapSettings": { ... } },         any part of GameProcessConfig, over the assets
 //     "seed": 7, "dt": 0.0166667, "duration": 30,   game seconds
-//     "actions": [ {"t": 1.5, "send": [0, 1]}, {"t": 4, "upgrade": [0, "BLUE"]} ] }
+//     "actions": [ {"t": 1.5, "send": [0, 1]}, {"t": 4, "upgrade": [0, "BLUE"]},
+//                  {"t": 6, "share": ["BLUE", 25]} ] }     every later send of BLUE takes 25 %
 //
 // "map" is a list of nodes as in a layout file; "level" names a layout in assets/levels. Unknown
 // fields inside "settings" and "config" are refused too (the game's own configuration files only
@@ -22,7 +23,9 @@
 //     "actions": [ {"t": 2, "drag": [0, 3, 4]}, {"t": 5, "tap": 0}, {"t": 9, "press": "continue"} ] }
 //
 // Node indices of a scene run are those of the map of the level running when the action comes
-// due; the run stops with an error naming the action when there is no such node. An action timed
+// due; the run stops with an error naming the action when there is no such node. A "share"
+// (25, 50 or 100 per cent) works in both kinds of run: it is what the share control by the
+// counters sets for the player's race, and it holds until the next one. An action timed
 // after the scenario's "duration" (60 s when none is given) would never run, so it is refused.
 #include "Simulation/Scenario/Scenario.h"
 
