@@ -106,6 +106,18 @@ TEST(NodeKindUpgradeTest, AForgeRefusesAnUpgradeItsUnitsWouldPayFor) {
     }
 }
 
+// RED's send at t = 0.5 takes its share of 12 (13 with the unit made in the first frame): the
+// map's half when no share was set, or the share a "share" action set for RED before.
+TEST(SendShareActionTest, AShareActionDecidesWhatRedsNextSendTakes) {
+    for (const auto& [share, sent] : {std::pair(0, 6), std::pair(25, 3), std::pair(50, 6), std::pair(100, 12)}) {
+        Json scenario = Attack("SHIELD");
+        scenario["map"][0]["type"] = "SHIELD";  // no production: RED holds 12 when it sends
+        if (share) scenario["actions"].insert(scenario["actions"].begin(), Json{{"t", 0.1}, {"share", {"RED", share}}});
+        const PlayedRun run = Play(scenario);
+        EXPECT_EQ(static_cast<int>(run.Lines("launch").size()), sent) << share;
+    }
+}
+
 // The kinds fixture: BLUE holds a tower, a forge (node 3), a bridge and a shield.
 std::shared_ptr<const Scenes::GameContent> KindsContent() {
     return Scenes::GameContent::Load(std::string(HEXCLASH_TEST_DATA) + "/kinds");

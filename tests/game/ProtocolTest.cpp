@@ -112,6 +112,20 @@ TEST_F(ProtocolTest, ActionsArePlayedAsGesturesAndTheirRefusalsReported) {
     EXPECT_FALSE(last["nodes"][0]["can_send"].get<bool>());
 }
 
+// A send that carries "share": 100 takes every unit of its source, where the game's share is half.
+TEST_F(ProtocolTest, ASendCarriesItsShare) {
+    const fs::path record = _dir / "lines.jsonl";
+    const std::string answer =
+        "'{\"actions\": [{\"send\": {\"from\": [0], \"to\": 2, \"share\": 100}}]}' if n == 1 else "
+        "'{\"actions\": []}'";
+    const Outcome run = Sim("--duration 1 --player stdio --player-cmd " + Quoted(Program("all.py", Player(answer, record))));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = JsonLines(Testing::ReadFile(record));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_GE(lines[0]["nodes"][0]["units"].get<int>(), 4);
+    EXPECT_LE(lines[1]["nodes"][0]["units"].get<int>(), 1) << "all of them left (one more may have been made)";
+}
+
 // The bot's race played by a program too: the house bot stays idle, the run plays to its end.
 TEST_F(ProtocolTest, BothRacesCanBePrograms) {
     const fs::path trace = _dir / "trace.jsonl";
@@ -185,8 +199,8 @@ const Misbehaviour MISBEHAVIOURS[] = {
     {"UnknownNode", "for i in range(3):\n    sys.stdin.readline()\n    print('{\"actions\": []}' if i < 2 else "
                     "'{\"actions\": [{\"send\": {\"from\": [0, 19], \"to\": 2}}]}', flush=True)\n",
      "line 3: actions[0].send.from[1]: 19 is not a node of this map (0 to 18)"},
-    {"AShare", "sys.stdin.readline()\nprint('{\"actions\": [{\"send\": {\"from\": [0], \"to\": 2, \"share\": 0.5}}]}', flush=True)\n",
-     "\"share\" is not part of protocol version 1"},
+    {"AShareNotAPercent", "sys.stdin.readline()\nprint('{\"actions\": [{\"send\": {\"from\": [0], \"to\": 2, \"share\": 0.5}}]}', flush=True)\n",
+     "actions[0].send.share: must be 25, 50 or 100"},
     {"UnknownAction", "sys.stdin.readline()\nprint('{\"actions\": [{\"attack\": 3}]}', flush=True)\n",
      "unknown action \"attack\""},
     {"DeepNesting", "sys.stdin.readline()\nprint('[' * 20000 + ']' * 20000, flush=True)\n", "nested deeper than 8"},

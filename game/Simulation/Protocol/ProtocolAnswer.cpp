@@ -75,8 +75,6 @@ void CheckFields(const Json& object, const std::function<std::string()>& where,
     for (const auto& [key, value] : object.items()) {
         bool isKnown = false;
         for (std::string_view name : known) isKnown = isKnown || key == name;
-        if (key == "share")
-            throw Error(where() + ": \"share\" is not part of protocol version 1 (a send takes the game's share)");
         if (!isKnown) throw Error(where() + ": unknown field \"" + key.substr(0, 40) + "\"");
     }
     for (std::string_view name : known)
@@ -93,8 +91,20 @@ int NodeId(const Json& value, const Place& place, int nodeCount) {
     return static_cast<int>(value.get<int64_t>());
 }
 
+// 25, 50 or 100, or nothing when the send gives none.
+std::optional<Gameplay::Map::SendShare> ReadShare(const Json& send, size_t action) {
+    const auto share = send.find("share");
+    if (share == send.end()) return std::nullopt;
+    const auto parsed =
+        share->is_number_integer() ? Gameplay::Map::ShareOfPercent(share->get<long long>()) : std::nullopt;
+    if (!parsed) throw Error(Place{action, ".send.share"}.Name() + ": must be 25, 50 or 100");
+    return parsed;
+}
+
 ProtocolSend ReadSend(const Json& send, size_t action, int nodeCount) {
-    CheckFields(send, [action] { return Place{action, ".send"}.Name(); }, {"from", "to"});
+    const auto where = [action] { return Place{action, ".send"}.Name(); };
+    if (send.is_object() && send.contains("share")) CheckFields(send, where, {"from", "to", "share"});
+    else CheckFields(send, where, {"from", "to"});
     const Json& from = send["from"];
     if (!from.is_array() || from.empty())
         throw Error(Place{action, ".send.from"}.Name() + ": must be a list of one or more node ids");
@@ -106,6 +116,7 @@ ProtocolSend ReadSend(const Json& send, size_t action, int nodeCount) {
     for (size_t i = 0; i < from.size(); ++i)
         parsed.From.push_back(NodeId(from[i], Place{action, ".send.from", static_cast<long long>(i)}, nodeCount));
     parsed.To = NodeId(send["to"], Place{action, ".send.to"}, nodeCount);
+    parsed.Share = ReadShare(send, action);
     return parsed;
 }
 

@@ -6,9 +6,12 @@
 // The reader is strict, because an answer it misread would play as another move: the line must
 // be one JSON object of this form and nothing else, every node a whole number naming a node of
 // the map, at most MAX_ACTIONS actions of at most MAX_SOURCES sources each; an unknown field is
-// refused (a send's "share" among them: version 1 sends the game's own share). Nesting is
+// refused. A send may carry its "share" (25, 50 or 100 per cent of each source's units). Nesting is
 // checked before parsing and the channel bounds the line, so no answer costs more than a small,
 // fixed amount to refuse.
+#include "Gameplay/Map/SendShare.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
@@ -19,6 +22,8 @@ namespace Simulation {
 struct ProtocolSend {
     std::vector<int> From;  // the drag's sources, in the order it gathers them
     int To = 0;             // where it is released
+    // The share the race sends from this send on; none keeps the share it has.
+    std::optional<Gameplay::Map::SendShare> Share;
 };
 
 struct ProtocolUpgrade {

@@ -98,7 +98,7 @@ bool ProtocolHand::Begin(const Queued& queued, double now) {
             if (source == send->To) Refuse(source, send->To, SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE);
             else if (!IsOwn(source)) Refuse(source, send->To, SendRefusal::NOT_OWN_NODE, UpgradeRefusal::NONE);
         }
-        BeginSend(ProtocolSend{sources, send->To});
+        BeginSend(ProtocolSend{sources, send->To, send->Share});
     } else {
         const int node = std::get<ProtocolUpgrade>(queued.Action).Node;
         if (first < 0) Refuse(node, -1, SendRefusal::NONE, UpgradeRefusal::NOT_OWN_NODE);
@@ -108,6 +108,7 @@ bool ProtocolHand::Begin(const Queued& queued, double now) {
 }
 
 void ProtocolHand::BeginSend(const ProtocolSend& send) {
+    if (send.Share && _map) _map->SetSendShare(_race, *send.Share);
     _sources = send.From;
     if (_sources.empty()) return;
     _records.push_back({EInputState::Start, ScreenPoint(_sources.front())});
