@@ -11,11 +11,11 @@
 // The same seed and band write the same file. Exit status: 0 with a board kept, NO_BOARD when
 // every board grown from the seed fell outside the band, 2 for a wrong command line (an --out
 // whose name is no level name) or a broken --assets folder, 1 when the file cannot be written.
+#include "Services/Data/GameSettings/Difficulty.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "Services/Data/GameSettings/Difficulty.h"
 
 struct LevelGeneration {
     static constexpr int NO_BOARD = 4;
