@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The level driver's face towards the level entry (StarterGame): three notifications (the level is
 // built and may start, the player won, the player lost), the operations that build, start,
 // stop and tear down a level, and the report of what happened in it. GameProcess drives an ordinary level, GameTutorialProcess the
@@ -30,6 +31,9 @@ public:
     virtual void StopGame() = 0;
     // What happened so far; complete once the level is decided.
     virtual const LevelReport& Report() const = 0;
+    // How the screens name the difficulty the level is played at ("NORMAL"); empty for a level
+    // without an opponent.
+    virtual std::string DifficultyCaption() const { return {}; }
 };
 
 }  // namespace Gameplay

@@ -61,6 +61,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
 void GameProcess::CreateOpponent(Units::RaceType race) {
     using Services::Data::GameSettings::Difficulty;
     const Difficulty difficulty = _difficulty.value_or(Services::Data::Player::PlayerDifficulty::Stored());
+    _playedDifficulty = difficulty;
     if (difficulty == Difficulty::EASY) {
         auto bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, race);
         _easyBot = bot.get();
@@ -114,6 +115,10 @@ void GameProcess::OnFrame() {
     if (_entityManager) _entityManager->OnUpdate();
     _mapController->OnUpdate();
     if (_statistics) _statistics->OnFrame(Engine::Time::Now());
+}
+
+std::string GameProcess::DifficultyCaption() const {
+    return _playedDifficulty ? Services::Data::Player::PlayerDifficulty::Caption(*_playedDifficulty) : std::string();
 }
 
 const LevelReport& GameProcess::Report() const {

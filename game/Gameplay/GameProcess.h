@@ -56,6 +56,7 @@ public:
     void StopGame() override;
     void Clear() override;
     const LevelReport& Report() const override;
+    std::string DifficultyCaption() const override;
 
     bool IsInit() const { return _isInit; }
     // The race the player plays, once the level is built.
@@ -107,6 +108,7 @@ protected:
     std::unique_ptr<AI::IOpponent> _bot;
     AI::Bot* _easyBot = nullptr;
     std::optional<Services::Data::GameSettings::Difficulty> _difficulty;
+    std::optional<Services::Data::GameSettings::Difficulty> _playedDifficulty;  // once the opponent is built
     std::optional<AI::Concession> _concession;
     std::optional<Level::TimeLimit> _timeLimit;
     std::unique_ptr<LevelStatistics> _statistics;

@@ -106,6 +106,7 @@ void StarterGame::ReportLevelEnd(bool isWin) {
     summary.Title = Services::Scenes::LevelTitle::Of(list, summary.SceneName);
     summary.IsWin = isWin;
     summary.ParTime = _parTime;
+    summary.Difficulty = _gameProcess->DifficultyCaption();
     summary.Report = _gameProcess->Report();
     const bool isListed = SceneDataMgr().IsListedLevel(summary.SceneName);
     if (isListed) {

@@ -15,13 +15,13 @@ using Option = SettingsPanel::Option;
 
 const Engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.6f};
 const Engine::Color CARD{0.14f, 0.16f, 0.23f, 1.0f};
-constexpr glm::vec2 CARD_SIZE{900.0f, 1160.0f};
+constexpr glm::vec2 CARD_SIZE{900.0f, 1370.0f};
 constexpr glm::vec2 TOGGLE_SIZE{720.0f, 170.0f};
 constexpr int TITLE_FONT_SIZE = 96;
 constexpr float TITLE_Y = 130.0f;
 constexpr float FIRST_TOGGLE_Y = 330.0f;
 constexpr float TOGGLE_SPACING = 210.0f;
-constexpr float BACK_Y = 1000.0f;
+constexpr float BACK_Y = 1210.0f;
 
 struct ToggleSpec {
     const char* Name;
@@ -53,6 +53,9 @@ SettingsPanel& SettingsPanelPrefab::Build(Engine::GameObject& parent) {
             spec.Setting, spec.Caption,
             Ui::AddButton(card, spec.Name, Ui::FromTopCentre(y, TOGGLE_SIZE), spec.Caption, Ui::BUTTON_GREEN)};
     }
+    const float difficultyY = FIRST_TOGGLE_Y + TOGGLE_SPACING * static_cast<float>(parts.Toggles.size());
+    parts.DifficultyButton = Ui::AddButton(card, SettingsPanelPrefab::DIFFICULTY_BUTTON,
+                                           Ui::FromTopCentre(difficultyY, TOGGLE_SIZE), "DIFFICULTY", Ui::BUTTON_GREEN);
     parts.BackButton =
         Ui::AddButton(card, BACK_BUTTON, Ui::FromTopCentre(BACK_Y, Ui::BUTTON_SIZE), "BACK", Ui::BUTTON_GREY);
     auto& panel = root.AddComponent<SettingsPanel>();

@@ -33,6 +33,7 @@ struct LevelSummaryEvent {
     bool IsCampaignComplete = false;  // the last level of the list was won
     int32_t Stars = 0;                // of a win, 1..3
     float ParTime = 0.0f;
+    std::string Difficulty;  // "NORMAL"; empty for a level without an opponent
     Gameplay::LevelReport Report;
     // The ghost: the best win of the level before this run (the player's share in percent, once a
     // game second) and its time; empty and 0 when the level was never won.

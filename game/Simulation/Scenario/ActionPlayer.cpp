@@ -49,6 +49,7 @@ const std::vector<PressButtons>& PressTable() {
         {"sound", {SettingsPanelPrefab::SOUND_TOGGLE}},
         {"music", {SettingsPanelPrefab::MUSIC_TOGGLE}},
         {"vibration", {SettingsPanelPrefab::VIBRATION_TOGGLE}},
+        {"difficulty", {SettingsPanelPrefab::DIFFICULTY_BUTTON}},
         {"back", {SettingsPanelPrefab::BACK_BUTTON, Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
         {"skiptutorial", {Scenes::Prefabs::TutorialHintsPrefab::SKIP_TUTORIAL_BUTTON}},
     };

@@ -3,6 +3,7 @@
 
 #include "Gameplay/UI/Screen/LevelSummaryView.h"
 #include "Services/Data/DataManager.h"
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "Services/Scenes/LevelProgress.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
@@ -100,7 +101,10 @@ void LevelSelectView::Refresh() {
         if (cell.Button)
             if (auto* image = cell.Button->GetComponent<Engine::Image>()) image->SetColor(color);
     }
-    if (_parts.Coins) _parts.Coins->SetText(fmt::format("COINS  {0}", data.Bank.GetAmountMoney(0)));
+    if (_parts.Coins)
+        _parts.Coins->SetText(fmt::format("COINS  {0}  ·  {1}", data.Bank.GetAmountMoney(0),
+                                          Services::Data::Player::PlayerDifficulty::Caption(
+                                              Services::Data::Player::PlayerDifficulty::Stored())));
 }
 
 void LevelSelectView::OnClickLevel(size_t index) {

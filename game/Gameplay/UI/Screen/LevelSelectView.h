@@ -6,7 +6,8 @@
 // player is stuck on: the first tap on it asks, the second tap on it pays, and the payment and
 // the unlock are one save. A tap on an open level plays it behind the loading screen (the
 // NextSceneLoaderWithLoadingScreen on the view's object); a tap on a locked one is refused with
-// the reason on the status line. Back returns to the start scene.
+// the reason on the status line. The coins line names the difficulty the levels are played at
+// ("COINS  120  ·  NORMAL"). Back returns to the start scene.
 #include "Services/Data/Player/LevelRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

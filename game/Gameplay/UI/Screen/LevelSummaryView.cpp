@@ -75,15 +75,19 @@ void LevelSummaryView::ShowGhost(const ChartColumn& column, int share) const {
     SetSegment(column.Ghost, top - GHOST_THICKNESS, GHOST_THICKNESS, GHOST_COLOR);
 }
 
+std::string LevelSummaryView::TitleOf(const LevelSummaryEvent& summary) {
+    const std::string level =
+        summary.Difficulty.empty() ? summary.Title : fmt::format("{0} · {1}", summary.Title, summary.Difficulty);
+    return summary.IsWin ? fmt::format("{0}  {1}", level, FormatStars(summary.Stars)) : level;
+}
+
 void LevelSummaryView::OnEnable() { EventBus<LevelSummaryEvent>::AddListener(this, &LevelSummaryView::Show, true); }
 
 void LevelSummaryView::OnDisable() { EventBus<LevelSummaryEvent>::RemoveListener(this, &LevelSummaryView::Show); }
 
 void LevelSummaryView::Show(const LevelSummaryEvent& summary) {
     const LevelReport& report = summary.Report;
-    if (_parts.Title)
-        _parts.Title->SetText(summary.IsWin ? fmt::format("{0}  {1}", summary.Title, FormatStars(summary.Stars))
-                                            : summary.Title);
+    if (_parts.Title) _parts.Title->SetText(TitleOf(summary));
     if (_parts.Time) _parts.Time->SetText(FormatTime(report.Duration));
     if (_parts.Sent) _parts.Sent->SetText(fmt::format("{0}", report.UnitsSent));
     if (_parts.Taken) _parts.Taken->SetText(fmt::format("{0}", report.NodesTaken));

@@ -30,7 +30,7 @@ public:
         Engine::Ref<Engine::Image> Ghost;  // the best win's share at this column's time
     };
     struct Parts {
-        Engine::Ref<Engine::Text> Title;     // "Level 5 · ★★★"
+        Engine::Ref<Engine::Text> Title;     // "Level 5 · NORMAL  ★★★"
         Engine::Ref<Engine::Text> Time;      // "1:05"
         Engine::Ref<Engine::Text> Sent;      // "230"
         Engine::Ref<Engine::Text> Taken;     // captures, "12"
@@ -56,6 +56,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The title line: the level, the difficulty it was played at and a win's stars.
+    static std::string TitleOf(const Services::Events::LevelSummaryEvent& summary);
 
 private:
     void Show(const Services::Events::LevelSummaryEvent& summary);

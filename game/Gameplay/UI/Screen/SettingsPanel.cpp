@@ -1,6 +1,7 @@
 // Toggling the player's settings and showing them.
 #include "Gameplay/UI/Screen/SettingsPanel.h"
 
+#include "Services/Data/Player/PlayerDifficulty.h"
 #include "Services/Events/EventBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HapticsDevice.h"
@@ -25,6 +26,7 @@ void SettingsPanel::Init(const Parts& parts) {
         if (_parts.Toggles[i].Button)
             _parts.Toggles[i].Button->Click.Add(
                 this, [this, i] { OnClickToggle(i); }, static_cast<int>(i));
+    if (_parts.DifficultyButton) _parts.DifficultyButton->Click.Add(this, &SettingsPanel::OnClickDifficulty);
     if (_parts.BackButton) _parts.BackButton->Click.Add(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::AddListener(this, &SettingsPanel::OnPressSettings);
     GetGameObject().SetActive(false);
@@ -34,6 +36,7 @@ void SettingsPanel::OnPressSettings(const PressSettingsEvent&) { Open(); }
 
 void SettingsPanel::Open() {
     for (const Toggle& toggle : _parts.Toggles) ShowState(toggle);
+    ShowDifficulty();
     GetGameObject().SetActive(true);
 }
 
@@ -46,6 +49,19 @@ void SettingsPanel::OnClickToggle(size_t index) {
     const Toggle& toggle = _parts.Toggles[index];
     PlayerOptions::Set(toggle.Setting, !PlayerOptions::IsOn(toggle.Setting));
     ShowState(toggle);
+}
+
+void SettingsPanel::OnClickDifficulty() {
+    using Services::Data::Player::PlayerDifficulty;
+    PlayerDifficulty::Set(PlayerDifficulty::Next(PlayerDifficulty::Stored()));
+    ShowDifficulty();
+}
+
+void SettingsPanel::ShowDifficulty() const {
+    using Services::Data::Player::PlayerDifficulty;
+    if (!_parts.DifficultyButton) return;
+    if (auto* label = _parts.DifficultyButton->GetGameObject().GetComponentInChildren<Engine::Text>())
+        label->SetText("DIFFICULTY: " + PlayerDifficulty::Caption(PlayerDifficulty::Stored()));
 }
 
 // A switch for vibration on a device that has none would promise what the device cannot give.
@@ -67,6 +83,7 @@ void SettingsPanel::ShowState(const Toggle& toggle) const {
 void SettingsPanel::OnDestroy() {
     for (size_t i = 0; i < _parts.Toggles.size(); ++i)
         if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Remove(this, static_cast<int>(i));
+    if (_parts.DifficultyButton) _parts.DifficultyButton->Click.Remove(this, &SettingsPanel::OnClickDifficulty);
     if (_parts.BackButton) _parts.BackButton->Click.Remove(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::RemoveListener(this, &SettingsPanel::OnPressSettings);
 }

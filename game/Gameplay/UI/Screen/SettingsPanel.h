@@ -1,5 +1,7 @@
 #pragma once
-// The settings panel: a toggle each for sound effects, music and vibration, and a back button.
+// The settings panel: a toggle each for sound effects, music and vibration, a row that steps
+// through the difficulties (EASY, NORMAL, HARD, kept as the player's choice for the next level
+// started), and a back button.
 // It opens over whatever screen holds it when that screen raises PressSettingsEvent (the main
 // menu's and the pause menu's SETTINGS) and takes every touch while open, so the screen below
 // waits as it was. A toggle writes the player's setting and applies it at once (PlayerOptions),
@@ -27,6 +29,7 @@ public:
     };
     struct Parts {
         std::array<Toggle, 3> Toggles;
+        Engine::Ref<Engine::Button> DifficultyButton;
         Engine::Ref<Engine::Button> BackButton;
     };
 
@@ -44,6 +47,8 @@ public:
 private:
     void OnPressSettings(const Services::Events::PressSettingsEvent&);
     void OnClickToggle(size_t index);
+    void OnClickDifficulty();
+    void ShowDifficulty() const;
     static bool IsOffered(Option setting);
     void ShowState(const Toggle& toggle) const;
 

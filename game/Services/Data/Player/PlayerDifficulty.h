@@ -4,6 +4,8 @@
 // is not yet tuned to the campaign); a stored name the game does not know reads as EASY too, and is replaced at the next choice.
 #include "Services/Data/GameSettings/Difficulty.h"
 
+#include <string>
+
 namespace Services::Data::Player {
 
 class PlayerDifficulty {
@@ -14,6 +16,10 @@ public:
     // Whether the player has chosen one yet (the question before the first level asks until then).
     static bool IsChosen();
     static void Set(GameSettings::Difficulty difficulty);
+    // The one after `difficulty`, back to EASY after HARD: the settings row steps through them.
+    static GameSettings::Difficulty Next(GameSettings::Difficulty difficulty);
+    // How the screens name it: "EASY", "NORMAL", "HARD".
+    static std::string Caption(GameSettings::Difficulty difficulty);
 };
 
 }  // namespace Services::Data::Player
