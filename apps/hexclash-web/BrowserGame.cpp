@@ -11,12 +11,15 @@
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "Services/Replay/ReplayError.h"
+#include "Services/Replay/ReplayFile.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/JsonPrefsStore.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
@@ -39,8 +42,13 @@ void PauseUnlessPaused() {
 
 }  // namespace
 
-BrowserGame::BrowserGame() {
+// A replay plays on preferences of its own in memory: watching one never changes the progress.
+BrowserGame::BrowserGame() : _replayFile(Engine::BrowserPage::HandedOverFile()) {
     _world.GetLogger().SetEcho(true);  // a page's log is the console (the page sorts lines by level)
+    if (_replayFile) {
+        _world.SetPrefs(std::make_unique<Engine::MemoryPrefsStore>());
+        return;
+    }
     auto store = std::make_unique<Engine::JsonPrefsStore>(_storage);
     _tabs.emplace(_storage, *store);
     _world.SetPrefs(std::move(store));
@@ -70,6 +78,10 @@ void BrowserGame::FollowThePage() {
 
 // A plain page registers the game's scenes; ?trace and ?player=auto make a scene run instead.
 void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> content) {
+    if (_replayFile) {
+        Scenes::GameScenes::Register(_world.Scenes(), std::move(content));
+        return;
+    }
     const std::optional<std::string> player = Engine::BrowserPage::QueryParameter("player");
     if (player && *player != "auto" && *player != "idle")
         Engine::Debug::LogError("?player={0}: no such player; use auto or idle; you play", *player);
@@ -91,10 +103,13 @@ void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> conte
 void BrowserGame::OpenCanvas() {
     _window = std::make_unique<Engine::SdlWindow>(_world);
     _window->UseHaptics(_vibration);
-    _window->SetKeyHandler([](const std::string& key) {
-        if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+    _window->SetKeyHandler([this](const std::string& key) {
+        if (_replay) _replay->Viewer.OnKey(key);
+        else if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     });
-    _window->SetFocusLostHandler(PauseUnlessPaused);
+    _window->SetFocusLostHandler([this] {
+        if (!_replay) PauseUnlessPaused();
+    });
     Engine::Debug::Log("hexclash in the browser: canvas at device pixel ratio {0}",
                        Engine::BrowserPage::DevicePixelRatio());
 }
@@ -128,6 +143,7 @@ std::string BrowserGame::ChosenScene() {
 // The page's World keeps its generator's default seed, and the autoplayer's own draws start from
 // the same fixed seed.
 void BrowserGame::OpenFirstScene() {
+    if (_replayFile) return OpenReplay();
     constexpr uint32_t PAGE_SEED = 0;
     if (_scenario) _sceneRun.emplace(*_scenario, PAGE_SEED, *_noActions, _trace ? &*_trace : nullptr);
     const std::string sceneName = ChosenScene();
@@ -153,11 +169,38 @@ bool BrowserGame::PlayFrame() {
     return true;
 }
 
+// The replay's scene, seed and settings, its touches fed frame by frame by the viewer at the
+// replay's own time step (Space pauses, 1, 2 and 4 set the speed); the player's touches are not
+// the game's while it plays. A file that is no replay of this game is refused on the splash.
+void BrowserGame::OpenReplay() {
+    Services::Replay::ReplayPlayer player(Services::Replay::ReplayFile::Parse(_replayFile->Bytes, _replayFile->Name));
+    const Services::Replay::Replay& replay = player.Played();
+    if (!_world.Scenes().IsRegistered(replay.Scene))
+        throw Services::Replay::ReplayError(_replayFile->Name + ": scene " + replay.Scene +
+                                            " is not a scene of this game");
+    _replayFile.reset();
+    Services::Replay::ReplayPlayer::SeedRun(replay.Seed);
+    player.ApplySettings();
+    _world.Scenes().LoadScene(replay.Scene);
+    Engine::Debug::Log("replay of {0}: {1} frames, {2:.1f} s (seed {3}); Space pauses, 1, 2 and 4 set the speed",
+                       replay.Scene, replay.Frames, static_cast<double>(replay.Frames) * replay.Dt, replay.Seed);
+    _replay = std::make_unique<WatchedReplay>(_world, std::move(player));
+    _window->SetPointerInput(false);
+    _window->SetFrameStep([this](float) { _replay->Viewer.Frame(); });
+}
+
+BrowserGame::WatchedReplay::WatchedReplay(Engine::World& world, Services::Replay::ReplayPlayer played)
+    : Player(std::move(played)), Viewer(world, Player, std::cout, "reload the page without ?replay=") {}
+
 // A step that fails ends the game with one error line, which the page shows.
 bool BrowserGame::TakeStartStep() {
     try {
         StartSteps()[_startStep++](*this);
         return true;
+    } catch (const Services::Replay::ReplayError& error) {
+        std::cerr << "Warning: the replay cannot be played: " << error.what() << '\n';
+        Engine::BrowserPage::ShowFailure(std::string("This replay cannot be played: ") + error.what() + ".");
+        return false;
     } catch (const std::exception& error) {
         std::cerr << "Error: hexclash cannot start: " << error.what() << '\n';
         return false;
@@ -167,7 +210,7 @@ bool BrowserGame::TakeStartStep() {
 // Back goes back a screen; from the title screen the page goes back too.
 void BrowserGame::TakeBackPresses() {
     for (int press = Engine::BrowserPage::TakeBackPresses(); press > 0; --press) {
-        if (BackNavigation::GoBack()) {
+        if (!_replay && BackNavigation::GoBack()) {
             Engine::BrowserPage::KeepBackEntry();
             continue;
         }
@@ -228,5 +271,5 @@ void BrowserGame::OnSceneLoaded(const std::string& name) { _sceneToReport = name
 // and music hold until the tab is shown again.
 void BrowserGame::PauseWhenHidden(bool hidden) {
     _sound.Hold(hidden);
-    if (hidden) PauseUnlessPaused();
+    if (hidden && !_replay) PauseUnlessPaused();
 }

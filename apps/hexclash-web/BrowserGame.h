@@ -16,6 +16,8 @@
 //   ?scene=NAME   the scene to open instead of "Boot" (a registered scene; another name is
 //                 refused with one error line and the game boots as usual)
 //   ?player=auto  the autoplayer plays the player's race, as in `hexclash sim --player auto`
+//   ?replay=FILE  the replay the page's loader fetched (a file in the page's folder, or a data:
+//                 URL, as a replay dropped on the page comes), watched as `hexclash play --replay`
 //   ?trace        the game's trace as JSON Lines on the console, as `hexclash sim --trace -`,
 //                 with one more line once a scene is drawn (a level: once it has started):
 //                 "touchPoints", the player's race and where the scene's nodes (by node
@@ -23,6 +25,8 @@
 // Every scene's first drawn frame is logged with the time since the page began loading.
 #include "OneTabPlaying.h"
 #include "Scenes/GameContent.h"
+#include "Services/Replay/ReplayPlayer.h"
+#include "Services/Replay/ReplayViewer.h"
 #include "Simulation/Scenario/ActionPlayer.h"
 #include "Simulation/Scenario/Scenario.h"
 #include "Simulation/Scenario/SceneRun.h"
@@ -68,6 +72,7 @@ private:
     void OpenFont();
     std::string ChosenScene();
     void OpenFirstScene();
+    void OpenReplay();
     void OnSceneLoaded(const std::string& name);
     void PauseWhenHidden(bool hidden);
     void ReportFirstFrame();
@@ -91,4 +96,13 @@ private:
     std::optional<Simulation::SceneScenario> _scenario;
     std::optional<Simulation::ActionPlayer> _noActions;
     std::optional<Simulation::SceneRun> _sceneRun;
+
+    // Only for ?replay=: the file, then the replay being watched.
+    struct WatchedReplay {
+        WatchedReplay(Engine::World& world, Services::Replay::ReplayPlayer played);
+        Services::Replay::ReplayPlayer Player;
+        Services::Replay::ReplayViewer Viewer;
+    };
+    std::optional<Engine::BrowserPage::HandedFile> _replayFile;
+    std::unique_ptr<WatchedReplay> _replay;
 };

@@ -10,7 +10,6 @@
 #include "OutputFile.h"
 #include "OutputTargets.h"
 #include "ReplayOption.h"
-#include "ReplayViewer.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -19,6 +18,7 @@
 #include "Services/Data/Player/ProgressStore.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "Services/Replay/ReplayViewer.h"
 #include "Util/NameSuggestion.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -126,7 +126,7 @@ int PlayCommand::Run(bool verbose) const {
             heading.Seed = std::random_device()();
             heading.Dt = ReplayOption::WINDOW_FRAME_TIME;
             heading.Difficulty = Services::Data::Player::PlayerDifficulty::Stored();
-            ReplayOption::Seed(heading.Seed);
+            Services::Replay::ReplayPlayer::SeedRun(heading.Seed);
             recorder.emplace(world, heading);
         }
         world.Scenes().LoadScene(_sceneName);
@@ -215,17 +215,17 @@ int PlayCommand::PlayReplay() const {
     Scenes::GameScenes::Register(world.Scenes(), AssetsOption::Load(_assets));
     if (!world.Scenes().IsRegistered(replay.Scene))
         throw Services::Replay::ReplayError(*_replayFile + ": scene " + replay.Scene + " is not a scene of this game");
-    ReplayOption::Seed(replay.Seed);
+    Services::Replay::ReplayPlayer::SeedRun(replay.Seed);
     player.ApplySettings();
     world.Scenes().LoadScene(replay.Scene);
     std::cout << fmt::format("replay of {0}: {1} frames, {2:.1f} s (seed {3}); Space pauses, 1, 2 and 4 set the speed\n",
                              replay.Scene, replay.Frames, static_cast<double>(replay.Frames) * replay.Dt, replay.Seed)
               << std::flush;
-    ReplayViewer viewer(world, player, std::cout);
+    Services::Replay::ReplayViewer viewer(world, player, std::cout, "close the window");
     return PlayInWindow(world, &viewer, nullptr);
 }
 
-int PlayCommand::PlayInWindow(Engine::World& world, ReplayViewer* viewer,
+int PlayCommand::PlayInWindow(Engine::World& world, Services::Replay::ReplayViewer* viewer,
                               Services::Replay::ReplayRecorder* recorder) const {
     std::unique_ptr<Engine::SdlWindow> window;
     try {

@@ -29,6 +29,10 @@
 #include <string>
 #include <utility>
 
+namespace Services::Replay {
+class ReplayViewer;
+}
+
 namespace Engine {
 class SceneManager;
 class World;
@@ -52,7 +56,7 @@ private:
     void CheckScene(const Engine::SceneManager& scenes) const;
     void UsePreferences(Engine::World& world) const;
     // `viewer` plays a replay; `recorder` keeps the run as one.
-    int PlayInWindow(Engine::World& world, class ReplayViewer* viewer,
+    int PlayInWindow(Engine::World& world, Services::Replay::ReplayViewer* viewer,
                      Services::Replay::ReplayRecorder* recorder) const;
     int PlayReplay() const;
     int WriteScreenshot(Engine::World& world) const;

@@ -7,8 +7,6 @@
 #include "Services/Data/Player/PlayerDifficulty.h"
 #include "Simulation/Scenario/ScenarioError.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
-#include "Util/CollectionExtension.h"
-#include "engine/core/Random.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,11 +46,6 @@ void CheckRecordable(const std::string& sceneName) {
         if (sceneName == menu)
             throw Simulation::ScenarioError("--record needs a level to start at, not " + sceneName +
                                             ": the menus play on from the saved progress, which a replay does not keep");
-}
-
-void Seed(uint32_t seed) {
-    Engine::Random::Seed(seed);
-    Util::CollectionExtension::Seed(seed);
 }
 
 void Save(const std::string& file, const Services::Replay::Replay& replay) {

@@ -33,8 +33,6 @@ void CheckOutputs(OutputTargets& targets, const std::optional<std::string>& reco
 // A replay starts at a level: a run opening the menus plays on from the player's saved progress,
 // which a replay does not carry. Throws Simulation::ScenarioError naming the scene otherwise.
 void CheckRecordable(const std::string& sceneName);
-// Seeds the game's random draws of the current World as a run with `seed` is seeded.
-void Seed(uint32_t seed);
 
 // A sim run recorded: the recorder starts before its first frame, the file is written at its end.
 class SimRecording {

@@ -16,11 +16,14 @@
 //      upright again the board is back, under the pause menu;
 //  8b. Back goes back a screen: in a level it opens the pause menu (the page stays), again it
 //      resumes, and from the main menu it leaves the game;
+//  8c. a replay given in the address (?replay=data:…) plays to its end; one of another version,
+//      a damaged one and a file the server lacks are refused on the splash with the reason;
 //   9. each way the start can fail ends on the splash with its message and a Retry button: no
 //      WebAssembly, no tail calls or exceptions, no WebGL, a failed download, a program that does
 //      not compile;
 //  10. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
+import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { PHONE, launchBrowser, openPage, readPng, serve, toPage, waitFor } from "./page.mjs";
@@ -269,6 +272,45 @@ async function backGoesBackAScreen(browser) {
   return errors;
 }
 
+// A replay file's bytes: the header given, no touches (the player's race stands still).
+function replayFile(header) {
+  const json = Buffer.from(JSON.stringify(header));
+  const size = Buffer.alloc(4);
+  size.writeUInt32LE(json.length);
+  return Buffer.concat([Buffer.from("HXREPLAY"), size, json, Buffer.from([0, 0])]);
+}
+const GAME_VERSION = fs.readFileSync(path.join(here, "..", "..", "CMakeLists.txt"), "utf8")
+  .match(/project\(hexclash VERSION ([0-9.]+)/)[1];
+const asDataUrl = (bytes) => encodeURIComponent(`data:application/octet-stream;base64,${bytes.toString("base64")}`);
+
+// A replay in the address plays to its end as `play --replay` does; one of another version, a
+// damaged one and a file the server does not have are refused on the splash with the reason.
+async function replaysPlay(browser) {
+  const header = { format: 1, game: GAME_VERSION, scene: "Level_01", seed: 7, dt: 1 / 60, frames: 240, bot: true,
+                   settings: { SoundEffectsOn: 1 } };
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html?replay=${asDataUrl(replayFile(header))}`);
+  const over = await waitFor(log, "replay over: 240 frames played", 60, "the replay's end").catch(() => null);
+  const drawn = log.lines.some((line) => line.includes("First frame of Level_01 drawn"));
+  check(over && drawn, "a replay in the address plays its 240 frames of Level_01", over ?? "not over");
+  const errors = [...log.errors];
+  await page.close();
+
+  const refusals = [
+    { what: "another version", query: asDataUrl(replayFile({ ...header, game: "0.0.1" })), words: "the version that recorded it" },
+    { what: "a damaged file", query: asDataUrl(replayFile(header).subarray(0, 30)), words: "cannot be played" },
+    { what: "a file the server does not have", query: "no-such.replay", words: "404" },
+  ];
+  for (const refusal of refusals) {
+    const refused = await openPage(browser);
+    await refused.page.goto(`${server.url}index.html?replay=${refusal.query}`);
+    const said = await failureShown(refused.page, 60);
+    check(said?.includes(refusal.words), `a replay of ${refusal.what} is refused on the splash`, said ?? "no message");
+    await refused.page.close();
+  }
+  return errors;
+}
+
 // The splash's message once it shows a Retry button, or null after `seconds`.
 async function failureShown(page, seconds) {
   const shown = await page.waitForSelector("#retry:not([hidden])", { timeout: seconds * 1000 }).catch(() => null);
@@ -381,6 +423,7 @@ try {
   errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
   errors.push(...(await sidewaysPauses(browser)));
   errors.push(...(await backGoesBackAScreen(browser)));
+  errors.push(...(await replaysPlay(browser)));
   await startFailuresAreExplained(browser);
   errors.push(...(await playsOffline(browser)));
 } finally {

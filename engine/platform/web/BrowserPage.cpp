@@ -39,6 +39,25 @@ EM_JS(void, hexclash_back_take_over, (), {
 
 EM_JS(void, hexclash_show_game, (), { if (Module.hexclashShowGame) Module.hexclashShowGame(); });
 
+EM_JS(void, hexclash_show_failure, (const char* message), {
+    if (Module.hexclashShowFailure) Module.hexclashShowFailure(UTF8ToString(message));
+});
+
+// Module.hexclashFile: { name, bytes } set by the loader. The name in a buffer for the caller to
+// free, the bytes copied into `*bytes` (allocated here, freed by the caller), their count in `*size`.
+EM_JS(char*, hexclash_handed_file, (char** bytes, int* size), {
+    var file = Module.hexclashFile;
+    if (!file) return 0;
+    var nameSize = lengthBytesUTF8(file.name) + 1;
+    var name = _malloc(nameSize);
+    stringToUTF8(file.name, name, nameSize);
+    var buffer = _malloc(Math.max(1, file.bytes.length));
+    HEAPU8.set(file.bytes, buffer);
+    HEAP32[bytes >> 2] = buffer;
+    HEAP32[size >> 2] = file.bytes.length;
+    return name;
+});
+
 EM_JS(int, hexclash_back_take_presses, (), {
     var back = Module.hexclashBack;
     if (!back) return 0;
@@ -88,6 +107,17 @@ double BrowserPage::MillisecondsSinceLoadStart() { return emscripten_performance
 double BrowserPage::DevicePixelRatio() { return emscripten_get_device_pixel_ratio(); }
 
 void BrowserPage::ShowGame() { hexclash_show_game(); }
+
+void BrowserPage::ShowFailure(const std::string& message) { hexclash_show_failure(message.c_str()); }
+
+std::optional<BrowserPage::HandedFile> BrowserPage::HandedOverFile() {
+    char* bytes = nullptr;
+    int size = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(hexclash_handed_file(&bytes, &size), &std::free);
+    if (!name) return std::nullopt;
+    std::unique_ptr<char, decltype(&std::free)> content(bytes, &std::free);
+    return HandedFile{name.get(), std::string(content.get(), static_cast<size_t>(size))};
+}
 
 void BrowserPage::TakeOverBack() { hexclash_back_take_over(); }
 

@@ -34,6 +34,15 @@ public:
     static double DevicePixelRatio();
     // The game's first picture is drawn: the page's splash makes way for the canvas.
     static void ShowGame();
+    // The game cannot go on: the splash comes back with `message` and a Retry button.
+    static void ShowFailure(const std::string& message);
+    // The file the page's loader fetched for the game to open (a replay), with its name; none
+    // when the address asked for none.
+    struct HandedFile {
+        std::string Name;
+        std::string Bytes;
+    };
+    static std::optional<HandedFile> HandedOverFile();
 
     // Starts keeping the history entry (idempotent).
     static void TakeOverBack();

@@ -4,6 +4,8 @@
 #include "Services/Data/Player/PlayerDifficulty.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
+#include "Util/CollectionExtension.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
@@ -21,6 +23,11 @@ Engine::TouchPhase PhaseOf(ReplayEvent::Kind kind) {
 }
 
 }  // namespace
+
+void ReplayPlayer::SeedRun(uint32_t seed) {
+    Engine::Random::Seed(seed);
+    Util::CollectionExtension::Seed(seed);
+}
 
 void ReplayPlayer::ApplySettings() const {
     for (const auto& [key, value] : _replay.Settings) Engine::Prefs::SetInt(key, value);

@@ -18,6 +18,10 @@ class ReplayPlayer {
 public:
     explicit ReplayPlayer(Replay replay) : _replay(std::move(replay)) {}
 
+    // Seeds the game's random draws of the current World as a run with `seed` is seeded (a
+    // recorded run and its replay alike).
+    static void SeedRun(uint32_t seed);
+
     const Replay& Played() const { return _replay; }
     // The recorded settings and difficulty into the current World's preference store.
     void ApplySettings() const;

@@ -1,12 +1,14 @@
 // Stepping a replay by the viewer's speed, or drawing it still.
-#include "ReplayViewer.h"
+#include "Services/Replay/ReplayViewer.h"
 
 #include "engine/core/World.h"
 
 #include <ostream>
 
-ReplayViewer::ReplayViewer(Engine::World& world, Services::Replay::ReplayPlayer& player, std::ostream& report)
-    : _world(world), _player(player), _report(report) {}
+namespace Services::Replay {
+
+ReplayViewer::ReplayViewer(Engine::World& world, ReplayPlayer& player, std::ostream& report, std::string leaving)
+    : _world(world), _player(player), _report(report), _leaving(std::move(leaving)) {}
 
 void ReplayViewer::OnKey(const std::string& key) {
     if (key == "Space") _paused = !_paused;
@@ -23,7 +25,8 @@ void ReplayViewer::Frame() {
     if (!stepped) Draw();
     if (_player.IsOver(_world) && !_reportedOver) {
         _reportedOver = true;
-        _report << "replay over: " << _player.Played().Frames << " frames played; close the window to leave" << std::endl;
+        _report << "replay over: " << _player.Played().Frames << " frames played; " << _leaving << " to leave"
+                << std::endl;
     }
 }
 
@@ -31,3 +34,5 @@ void ReplayViewer::Frame() {
 void ReplayViewer::Draw() {
     if (Engine::FrameRenderer* renderer = _world.Renderer()) renderer->DrawFrame(_world);
 }
+
+}  // namespace Services::Replay
