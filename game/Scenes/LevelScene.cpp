@@ -6,6 +6,7 @@
 #include "Gameplay/GameTutorialProcess.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Gameplay/StarterGame.h"
+#include "Gameplay/UI/Screen/SendShareControl.h"
 #include "Gameplay/UI/Tutorial/KindTip.h"
 #include "Gameplay/UI/Tutorial/TutorialHandGuide.h"
 #include "Scenes/MapSceneBuilder.h"
@@ -13,6 +14,7 @@
 #include "Scenes/Prefabs/GestureFeedbackPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
+#include "Scenes/Prefabs/UiElements.h"
 #include "Services/Scenes/NextSceneLoaderWithLoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -51,6 +53,27 @@ void OfferTheTutorialsSkip(Engine::GameObject& screens) {
     levels->SetActive(false);
 }
 
+// The share control under the pause button, a child of the counters so that it shows and hides
+// with them; it sets the share for the race the level gives the player.
+void AddTheShareControl(Engine::GameObject& screens, Gameplay::Map::MapController& map,
+                        Gameplay::GameProcess& gameProcess) {
+    using Gameplay::UI::Screen::SendShareControl;
+    Engine::GameObject* counters = Prefabs::ScreensPrefab::FindElement(screens, Prefabs::ScreensPrefab::UNITS_COUNTER);
+    if (!counters) return;
+    constexpr glm::vec2 SIZE{300.0f, 90.0f};
+    Engine::Button& button = Prefabs::UiElements::AddButton(
+        *counters, SendShareControl::NAME, Prefabs::UiElements::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {200.0f, 155.0f}, SIZE),
+        SendShareControl::Label(Gameplay::Map::SendShare::HALF).c_str(), Prefabs::UiElements::BUTTON_GREY);
+    constexpr int FONT_SIZE = 44;
+    Engine::Text& label = *button.GetGameObject().GetComponentInChildren<Engine::Text>();
+    label.SetFontSize(FONT_SIZE);
+    auto& control = button.GetGameObject().AddComponent<SendShareControl>();
+    control.SetParts(button, label);
+    control.Setup(map, [process = Engine::Ref<Gameplay::GameProcess>(gameProcess)] {
+        return process ? process->PlayerRace() : Gameplay::Units::RaceType::NONE;
+    });
+}
+
 // A level with kinds the player may not know yet tells them when it starts.
 void TellTheNewKinds(Engine::GameObject& game, const GameContent& content, const LevelLayout& layout) {
     std::vector<Gameplay::Map::NodeType> kinds;
@@ -75,6 +98,7 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     Gameplay::GameProcess& gameProcess = AddGameProcess(game, kind, input, map, cameras.Controller);
     const auto feedback = Prefabs::GestureFeedbackPrefab::Build(map.InGameCanvas->GetGameObject());
     gameProcess.SetGestureFeedback(feedback.Drag, feedback.Refusals);
+    AddTheShareControl(screensRoot, *map.Map, gameProcess);
     if (kind == Kind::Tutorial) {
         GuideTheTutorialHand(screens, *map.Map, gameProcess);
         OfferTheTutorialsSkip(screensRoot);

@@ -10,6 +10,8 @@
 
 #include "Gameplay/UI/Gesture/DragFeedbackView.h"
 #include "Gameplay/UI/Gesture/RefusalView.h"
+#include "Gameplay/UI/Screen/SendShareControl.h"
+#include "engine/ui/RectTransform.h"
 #include "Scenes/Prefabs/GestureFeedbackPrefab.h"
 #include "engine/ui/Text.h"
 
@@ -88,6 +90,28 @@ TEST_F(GestureFeedbackDrawTest, LineReachesTheAdjacentTargetWithTheShareTheMapTa
     EXPECT_EQ(before - Node(SOURCE).UnitCount(), shown) << "the badge told what left";
     Frames(1);
     EXPECT_EQ(view.ShownSegments(), 0) << "the release clears the drawing";
+}
+
+// A tap on the share control by the counters turns the share from the game's half to all the
+// units: the control says so, the badge of the next drag counts every unit and they all leave.
+TEST_F(GestureFeedbackDrawTest, TheShareControlDecidesWhatTheBadgeCountsAndWhatLeaves) {
+    auto& control = Find<Gameplay::UI::Screen::SendShareControl>();
+    const Engine::Text& label = *control.GetGameObject().GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(label.GetText(), "SEND 50%");
+    const glm::vec2 button = control.GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    Touch(Engine::TouchPhase::Began, button);
+    Touch(Engine::TouchPhase::Ended, button);
+    EXPECT_EQ(label.GetText(), "SEND 100%");
+
+    const glm::vec2 from = OnScreen(Node(SOURCE)), to = OnScreen(Node(NEIGHBOUR));
+    HoldDrag(from, to);
+    const DragFeedbackView& view = Find<DragFeedbackView>();
+    const int before = Node(SOURCE).UnitCount();
+    ASSERT_GT(before, 1);
+    EXPECT_EQ(view.ShownCount(), before);
+    EXPECT_EQ(view.CountText()->GetText(), std::to_string(before));
+    Touch(Engine::TouchPhase::Ended, to);
+    EXPECT_EQ(Node(SOURCE).UnitCount(), 0) << "every unit left";
 }
 
 TEST_F(GestureFeedbackDrawTest, DistantTargetDrawsTheRouteThroughOwnNodes) {

@@ -87,6 +87,7 @@ void TacticalBot::Play(const Simulation::AutoMove& move) {
         requests.TryUpgradeNode(&target, _myRace);
         return;
     }
+    if (move.Share) _map.SetSendShare(_myRace, *move.Share);
     for (int source : move.Sources) requests.TryMoveUnitsToNode(*_map.Nodes()[static_cast<size_t>(source)], target);
 }
 

@@ -87,7 +87,7 @@ constexpr float BADGE_SPACING = 280.0f;
 
 Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen) {
     Engine::GameObject& counters =
-        Ui::AddElement(screen, "UnitsCounter",
+        Ui::AddElement(screen, ScreensPrefab::UNITS_COUNTER,
                        Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(SCREEN_MARGIN), {800.0f, 140.0f}));
     std::vector<Screen::RaceUnitsCounter::RaceCounter> entries;
     float x = 0.0f;

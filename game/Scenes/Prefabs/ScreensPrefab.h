@@ -38,6 +38,7 @@ public:
     static constexpr const char* PAUSE_BUTTON = "PauseButton";
     static constexpr const char* PAUSE_BLOCK_PANEL = "PauseBlockPanel";
     static constexpr const char* LEVEL_LABEL = "LevelLabel";
+    static constexpr const char* UNITS_COUNTER = "UnitsCounter";
     static constexpr const char* CLOCK_LABEL = "ClockLabel";
     static constexpr const char* RESUME_BUTTON = "ResumeButton";
     static constexpr const char* PAUSE_RESTART_BUTTON = "PauseRestartButton";

@@ -56,6 +56,7 @@ void AutoPlayer::Play(const AutoMove& move) {
         ++_upgrades;
         return;
     }
+    if (move.Share && _map) _map->SetSendShare(_race, *move.Share);
     std::vector<glm::vec3> points;
     points.reserve(move.Sources.size() + 1);
     for (int source : move.Sources) points.push_back(_view->Node(source).Position);

@@ -2,6 +2,7 @@
 // touches through the touch queue, as a player makes them.
 #include "Simulation/Scenario/ActionPlayer.h"
 
+#include "Gameplay/UI/Screen/SendShareControl.h"
 #include "Scenes/Prefabs/LevelSelectPrefab.h"
 #include "Scenes/Prefabs/MainMenuPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
@@ -52,6 +53,7 @@ const std::vector<PressButtons>& PressTable() {
         {"difficulty", {SettingsPanelPrefab::DIFFICULTY_BUTTON}},
         {"back", {SettingsPanelPrefab::BACK_BUTTON, Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
         {"skiptutorial", {Scenes::Prefabs::TutorialHintsPrefab::SKIP_TUTORIAL_BUTTON}},
+        {"share", {Gameplay::UI::Screen::SendShareControl::NAME}},
     };
     return table;
 }
