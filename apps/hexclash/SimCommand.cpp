@@ -40,31 +40,32 @@ constexpr const char* STANDARD_OUTPUT = "-";
 
 SimCommand::SimCommand(CLI::App& app) {
     _command = app.add_subcommand("sim", "Play a scenario or a scene of the game headless and report or trace it");
-    auto* scenario = _command->add_option("--scenario", _scenarioFile, "Scenario file (JSON)");
+    auto* scenario = _command->add_option("--scenario", _choice.ScenarioFile, "Scenario file (JSON)");
     auto* scene =
-        _command->add_option("--scene", _sceneName, "Scene of the game to play (Boot: the whole application)");
+        _command->add_option("--scene", _choice.SceneName, "Scene of the game to play (Boot: the whole application)");
     scenario->excludes(scene);
-    _command->add_option("--player", _player, "Who plays the player's race: idle, auto or stdio (a program)")
+    _command->add_option("--player", _choice.Player, "Who plays the player's race: idle, auto or stdio (a program)")
         ->check(CLI::IsMember({"idle", "auto", "stdio"}));
-    _protocol.emplace(*_command, _player);
-    ProfileOption::Add(*_command, _profile);
-    DifficultyOption::Add(*_command, _difficulty);
+    _protocol.emplace(*_command, _choice.Player);
+    ProfileOption::Add(*_command, _choice.Profile);
+    DifficultyOption::Add(*_command, _choice.Difficulty);
     _command->add_option("--data-dir", _dataDirectory, "Directory for the preferences and the log of a scene run");
     _command->add_option("--trace", _traceFile, "Write the trace as JSON Lines to FILE, or to standard output with -");
     _command->add_option("--stats", _statsFile,
                          "Write the run's statistics as JSON to FILE, or to standard output with -");
-    _command->add_option("--seed", _seed, "Random seed (overrides the scenario)");
+    _command->add_option("--seed", _choice.Seed, "Random seed (overrides the scenario)");
     _command->add_option("--screenshot", _screenshotFile, "PNG file of the last frame, drawn on the software renderer");
     _command->add_option("--font", _fontFile, "TrueType font for the --screenshot's interface (default: DejaVu Sans)");
-    _command->add_option("--dt", _dt, "Seconds per frame (overrides the scenario)")
+    _command->add_option("--dt", _choice.Dt, "Seconds per frame (overrides the scenario)")
         ->check(NumberCheck::Between(Simulation::Scenario::MIN_DT, Simulation::Scenario::MAX_DT));
-    _command->add_option("--duration", _duration, "Seconds to run (overrides the scenario)")
+    _command->add_option("--duration", _choice.Duration, "Seconds to run (overrides the scenario)")
         ->check(NumberCheck::Between(0.0, Simulation::Scenario::MAX_DURATION));
     ReplayOption::AddToSim(*_command, _recordFile, _replayFile);
-    auto* assets = _command->add_option("--assets", _assets, "Assets folder to play instead of the game's own")
+    auto* assets = _command->add_option("--assets", _choice.Assets, "Assets folder to play instead of the game's own")
                        ->check(CLI::ExistingDirectory);
     // A replay names a scene and its touches, not the content it was played on.
     assets->excludes("--record")->excludes("--replay");
+    SnapshotOption::AddToSim(*_command, _snapshotOutFile, _snapshotAt, _snapshotFile);
 }
 
 int SimCommand::Run(bool verbose) const {
@@ -73,7 +74,14 @@ int SimCommand::Run(bool verbose) const {
         if (_screenshotFile) FontOption::Check(_fontFile);
         std::optional<ReplayOption::SimReplay> replay;
         if (_replayFile) replay.emplace(*_replayFile);
-        Simulation::Scenario scenario = replay ? replay->Scenario() : ChosenScenario();
+        std::optional<Gameplay::Rules::BattleSnapshot> restored;
+        if (_snapshotFile) restored = SnapshotOption::Read(*_snapshotFile);
+        const SimRunChoice choice = restored ? SimRunChoice::FromJson(restored->Run) : _choice;
+        Simulation::Scenario scenario = replay ? replay->Scenario() : ChosenScenario(choice);
+        if (_snapshotOutFile && (_replayFile || _dataDirectory || _protocol->IsUsed()))
+            throw Simulation::ScenarioError(
+                "--snapshot-out: a battle replayed, kept in a data directory or played on the bot protocol cannot "
+                "be played again from a snapshot");
         if (_recordFile && _protocol->IsUsed())
             throw Simulation::ScenarioError("--record: a race played on the bot protocol is not kept in a replay");
         std::optional<ReplayOption::SimRecording> recording;
@@ -92,8 +100,12 @@ int SimCommand::Run(bool verbose) const {
         if (_traceFile) {
             traceOutput.emplace("--trace", *_traceFile, OutputFile::StandardOutput::ALLOWED);
             trace.emplace(traceOutput->Stream());
+            if (restored) trace->SetFirstFrame(restored->Frame + 1);
             runner.SetTrace(&*trace);
         }
+        SimSnapshots snapshots(_snapshotOutFile, _snapshotAt, restored ? &*restored : nullptr,
+                               _snapshotFile.value_or(""), choice.ToJson());
+        runner.SetAfterFrame([&snapshots](Engine::World& world) { snapshots.AfterFrame(world); });
         std::optional<OutputFile> statsOutput;
         if (_statsFile) statsOutput.emplace("--stats", *_statsFile, OutputFile::StandardOutput::ALLOWED);
         std::optional<OutputFile> screenshotOutput;
@@ -111,6 +123,7 @@ int SimCommand::Run(bool verbose) const {
             if (screenshot) screenshot->Capture(world);
         });
         const Simulation::RunSummary summary = runner.Run();
+        snapshots.Finish(summary.EndTime);
         if (screenshot) {
             screenshot->Renderer().SetOverlayPainter(nullptr);
             screenshot->WritePng(screenshotOutput->Stream());
@@ -164,55 +177,57 @@ void SimCommand::CheckOutputs() const {
         throw OutputTargets::Refusal("--trace - and --stats -: standard output carries the bot protocol");
     OutputTargets targets;
     targets.KeepPlayerData(_dataDirectory);
-    if (_scenarioFile) targets.KeepInput("the scenario file itself", *_scenarioFile);
+    if (_choice.ScenarioFile) targets.KeepInput("the scenario file itself", *_choice.ScenarioFile);
     ReplayOption::CheckOutputs(targets, _recordFile, _replayFile);
     if (_fontFile) targets.KeepInput("the --font file", *_fontFile);
     if (_traceFile) targets.ClaimStream("--trace", *_traceFile);
     if (_statsFile) targets.ClaimStream("--stats", *_statsFile);
     if (_screenshotFile) targets.ClaimPng("--screenshot", *_screenshotFile);
+    if (_snapshotFile) targets.KeepInput("the --snapshot file", *_snapshotFile);
+    if (_snapshotOutFile) targets.ClaimStream("--snapshot-out", *_snapshotOutFile);
 }
 
-Simulation::Scenario SimCommand::ChosenScenario() const {
-    Simulation::Scenario scenario = ReadScenario();
-    ApplyOverrides(scenario);
+Simulation::Scenario SimCommand::ChosenScenario(const SimRunChoice& choice) const {
+    Simulation::Scenario scenario = ReadScenario(choice);
+    ApplyOverrides(scenario, choice);
     return scenario;
 }
 
 // A folder named by --assets is loaded up front, so that a broken one is said as bad input.
-Simulation::Scenario SimCommand::ReadScenario() const {
-    const auto content = _assets ? AssetsOption::Load(_assets) : nullptr;
-    const std::filesystem::path assets = _assets.value_or("");
-    if (_scenarioFile) return Simulation::ScenarioLoader::Load(*_scenarioFile, content, assets);
-    if (!_sceneName) throw Simulation::ScenarioError("needs --scenario FILE or --scene NAME");
+Simulation::Scenario SimCommand::ReadScenario(const SimRunChoice& choice) const {
+    const auto content = choice.Assets ? AssetsOption::Load(choice.Assets) : nullptr;
+    const std::filesystem::path assets = choice.Assets.value_or("");
+    if (choice.ScenarioFile) return Simulation::ScenarioLoader::Load(*choice.ScenarioFile, content, assets);
+    if (!choice.SceneName) throw Simulation::ScenarioError("needs --scenario FILE or --scene NAME");
     Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
-        nlohmann::json{{"scene", *_sceneName}, {"stop_when_decided", true}}, "--scene " + *_sceneName, content);
+        nlohmann::json{{"scene", *choice.SceneName}, {"stop_when_decided", true}}, "--scene " + *choice.SceneName, content);
     scenario.Duration = SCENE_DURATION;
     return scenario;
 }
 
-void SimCommand::ApplyOverrides(Simulation::Scenario& scenario) const {
+void SimCommand::ApplyOverrides(Simulation::Scenario& scenario, const SimRunChoice& choice) const {
     auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn);
-    if (_player) {
+    if (choice.Player) {
         if (!scenes)
             throw Simulation::ScenarioError(
                 "--player needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
         // A program on the protocol plays through gestures of its own; the scene run's player stays idle.
-        scenes->Player = *_player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
+        scenes->Player = *choice.Player == "auto" ? Simulation::ScenarioPlayer::AUTO : Simulation::ScenarioPlayer::IDLE;
     }
     if (scenes && scenes->Player == Simulation::ScenarioPlayer::AUTO)
-        scenes->AutoProfile = *ProfileOption::Load(_assets).Named(_profile.value_or(ProfileOption::DEFAULT));
-    else if (_profile)
+        scenes->AutoProfile = *ProfileOption::Load(choice.Assets).Named(choice.Profile.value_or(ProfileOption::DEFAULT));
+    else if (choice.Profile)
         throw Simulation::ScenarioError("--profile needs the autoplayer (--player auto)");
-    if (_difficulty) {
+    if (choice.Difficulty) {
         if (!scenes)
             throw Simulation::ScenarioError(
                 "--difficulty needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
-        scenes->Difficulty = DifficultyOption::Of(_difficulty);
+        scenes->Difficulty = DifficultyOption::Of(choice.Difficulty);
     }
     if (_dataDirectory && !scenes)
         throw Simulation::ScenarioError(
             "--data-dir needs a scene run (--scene, or a scenario with \"scene\" or \"boot\")");
-    if (_seed) scenario.Seed = *_seed;
-    if (_dt) scenario.Dt = *_dt;
-    if (_duration) scenario.Duration = *_duration;
+    if (choice.Seed) scenario.Seed = *choice.Seed;
+    if (choice.Dt) scenario.Dt = *choice.Dt;
+    if (choice.Duration) scenario.Duration = *choice.Duration;
 }

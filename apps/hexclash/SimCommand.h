@@ -8,6 +8,8 @@
 //                [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png [--font FILE]]
 //                [--seed N] [--dt S] [--duration S] [--record FILE] [--assets DIR]
 //   hexclash sim --replay FILE [--data-dir DIR] [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png]
+//   hexclash sim ... --snapshot-out FILE --at T
+//   hexclash sim --snapshot FILE [--trace FILE|-] [--stats FILE|-] [--screenshot FILE.png]
 //
 // --scene NAME plays that scene of the game ("Boot" for the whole application) until its first
 // level is decided, or for --duration seconds (600 by default); --player chooses who plays the
@@ -25,11 +27,14 @@
 // trace's "end" line marked interrupted, and then the program by that signal. --assets plays the
 // content of another assets folder laid out like the game's own (its configuration the game's when
 // it has no config/, a scenario's "level" the game's own layout when the folder has no such file);
-// it does not go with --record or --replay, whose files name only the scene. Exit status: 0 after
+// it does not go with --record or --replay, whose files name only the scene. --snapshot-out writes
+// the battle at game time T as a snapshot (SnapshotOption), and --snapshot plays a battle on from
+// one, tracing only what follows it. Exit status: 0 after
 // a run, 2 for a bad scenario, command line or --assets folder or a refused output (one line on standard error
 // naming the problem), 1 when the game's own assets, the interface font, the data directory or an
 // output cannot be used or written.
 #include "ProtocolOptions.h"
+#include "SnapshotOption.h"
 #include "Simulation/Scenario/Scenario.h"
 
 #include <CLI/CLI.hpp>
@@ -51,27 +56,22 @@ public:
 
 private:
     void CheckOutputs() const;
-    Simulation::Scenario ReadScenario() const;
-    void ApplyOverrides(Simulation::Scenario& scenario) const;
+    Simulation::Scenario ReadScenario(const SimRunChoice& choice) const;
+    void ApplyOverrides(Simulation::Scenario& scenario, const SimRunChoice& choice) const;
     // The scenario read, with the command line over it.
-    Simulation::Scenario ChosenScenario() const;
+    Simulation::Scenario ChosenScenario(const SimRunChoice& choice) const;
 
     CLI::App* _command;
-    std::optional<std::string> _scenarioFile;
-    std::optional<std::string> _sceneName;
-    std::optional<std::string> _player;
-    std::optional<std::string> _profile;
-    std::optional<std::string> _difficulty;
+    SimRunChoice _choice;
     std::optional<std::string> _dataDirectory;
     std::optional<std::string> _traceFile;
     std::optional<std::string> _statsFile;
     std::optional<std::string> _screenshotFile;
     std::optional<std::string> _fontFile;
-    std::optional<uint32_t> _seed;
-    std::optional<double> _dt;
-    std::optional<double> _duration;
-    std::optional<ProtocolOptions> _protocol;  // after _player, which it reads
+    std::optional<ProtocolOptions> _protocol;  // after _choice, whose player it reads
+    std::optional<std::string> _snapshotOutFile;
+    std::optional<double> _snapshotAt;
+    std::optional<std::string> _snapshotFile;
     std::optional<std::string> _recordFile;
     std::optional<std::string> _replayFile;
-    std::optional<std::string> _assets;
 };

@@ -131,6 +131,8 @@ public:
     // Travelling units of `race` in the air now: a race without nodes is still in the game while
     // it has some.
     int UnitsInFlight(Units::RaceType race) const { return _clock ? _clock->UnitsInFlight(race) : 0; }
+    // The map's pending landings and grow-ins; null before Init.
+    const Rules::BattleClock* Clock() const { return _clock ? &*_clock : nullptr; }
     bool IsInit() const { return _isInit; }
 
     // --- observation ---

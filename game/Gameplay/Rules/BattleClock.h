@@ -75,7 +75,7 @@ public:
     int UnitsInFlight(Units::RaceType race) const;
     size_t PendingCount() const;
 
-private:
+    // A pending landing or grow-in, as the clock steps it.
     struct Record {
         enum class Kind : uint8_t { FLIGHT, GROW_IN };
         Kind Kind = Kind::FLIGHT;
@@ -85,7 +85,10 @@ private:
         Rules::Flight Flight;
         Rules::GrowIn GrowIn;
     };
+    // In start order; records done this frame are gone once the clock has stepped.
+    const std::vector<Record>& Records() const { return _records; }
 
+private:
     void Add(Record record);
     void KeepTicking();
     void Step(float delta);

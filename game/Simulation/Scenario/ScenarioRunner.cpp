@@ -120,6 +120,7 @@ void ScenarioRunner::RunFrames(Engine::World& world, const ActionPlayer& actions
         if (_beforeFrame) _beforeFrame(world);
         world.Step(static_cast<float>(_scenario.Dt));
         ++summary.Frames;
+        if (_afterFrame) _afterFrame(world);
         if (actions.Error()) throw ScenarioError(_scenario.Source + ": " + *actions.Error());
         if (afterFrame()) return;
         if (_stopRequested && _stopRequested()) {

@@ -46,6 +46,8 @@ public:
     // Called with the run's World before every frame, the first included (a replay queues the
     // touches of the frame there, a recorder starts watching).
     void SetBeforeFrame(std::function<void(Engine::World&)> beforeFrame) { _beforeFrame = std::move(beforeFrame); }
+    // Called with the run's World after each frame (to take a snapshot of the battle, say).
+    void SetAfterFrame(std::function<void(Engine::World&)> afterFrame) { _afterFrame = std::move(afterFrame); }
     // Asked after every frame; once it answers true the run ends with that frame, as if its time
     // were up, and its summary and the trace's "end" line say it was interrupted.
     void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
@@ -81,6 +83,7 @@ private:
     std::optional<std::filesystem::path> _dataDirectory;
     std::function<void(Engine::World&)> _lastFrameView;
     std::function<void(Engine::World&)> _beforeFrame;
+    std::function<void(Engine::World&)> _afterFrame;
     std::function<bool()> _stopRequested;
     ProtocolGame* _protocol = nullptr;
 };

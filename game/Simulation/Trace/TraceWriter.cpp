@@ -9,6 +9,7 @@ namespace Simulation {
 
 void TraceWriter::Write(std::string_view ev, const nlohmann::ordered_json& fields) {
     const Engine::Clock& clock = Engine::World::Current().GetClock();
+    if (clock.frameCount < _firstFrame) return;
     nlohmann::ordered_json line{{"t", Seconds(clock.nowSeconds)}, {"frame", clock.frameCount}, {"ev", ev}};
     if (fields.is_object()) line.update(fields);
     _out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -17,6 +17,9 @@ public:
     // `fields` is an object (or null for none); its members follow the stamp in their order.
     void Write(std::string_view ev, const nlohmann::ordered_json& fields = nullptr);
     void Flush() { _out.flush(); }
+    // Lines of earlier frames are left out: a battle restored from a snapshot traces only what
+    // follows the snapshot's frame.
+    void SetFirstFrame(long long frame) { _firstFrame = frame; }
 
     // Numbers are written rounded, so that the trace reads 0.5 rather than 0.49999997.
     static double Seconds(double value);   // to the microsecond
@@ -24,6 +27,7 @@ public:
 
 private:
     std::ostream& _out;
+    long long _firstFrame = 0;
 };
 
 }  // namespace Simulation
