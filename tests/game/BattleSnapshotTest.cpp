@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreCase{"Duel", "--scenario " + Quoted(DATA + "/scenarios/duel.json"), 2.0},
                       RestoreCase{"Level_05", "--assets " + Quoted(DATA + "/classic") +
                                                   " --scene Level_05 --player auto --seed 3 --duration 150",
-                                  40.0},
+                                  20.0},
                       RestoreCase{"Level_12", "--assets " + Quoted(DATA + "/classic") +
                                                   " --scene Level_12 --player auto --difficulty hard --duration 200",
                                   75.5}),
