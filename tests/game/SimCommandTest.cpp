@@ -200,6 +200,20 @@ TEST_F(SimCommandTest, AnAssetsFolderPlaysItsOwnLayouts) {
     EXPECT_EQ(MapOf(duel.out)["nodes"].size(), 2u);
 }
 
+// A kind the game does not know, in a level of the folder, is one line naming the file and the node.
+TEST_F(SimCommandTest, AnUnknownNodeKindNamesTheFileAndTheNode) {
+    const fs::path assets = _dir / "assets";
+    fs::copy(fs::path(HEXCLASH_TEST_DATA) / "kinds", assets, fs::copy_options::recursive);
+    const fs::path level = Write("assets/levels/Kinds.json", R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"},
+                                                              {"q": 0, "r": 1, "type": "CASTLE", "owner": "RED"}]})");
+    const Outcome run = Hexclash("sim --scene Kinds --duration 1 --assets " + Quoted(assets));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(level.string() + ": nodes[1].type: must be one of BUILD, TRANSIT, TOWER, FORGE, SHIELD"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(SimCommandTest, ABadScenarioLeavesAnEarlierTraceAsItWas) {
     const fs::path trace = Write("trace.jsonl", "earlier trace\n");
     const fs::path bad = Write("bad.json", R"({"level": "test_duel", "seed": -4})");
