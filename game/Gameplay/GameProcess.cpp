@@ -32,12 +32,12 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _config = config;
     _dataManager = dataManager;
     _playerRace = levelSettings.PlayerRace;
-    _opponentRace = levelSettings.AIRace;
+    _opponentRaces = levelSettings.AIRaces;
     _cameraController.Init();
     _vibrationFXController = std::make_unique<FX::VibrationFXController>();
     _vfxFactory = std::make_unique<Factories::VfxFactory>(_config.VfxSettings);
     _visualFXController = std::make_unique<FX::VisualFXController>(_cameraController.WinCameraTransform(), *_vfxFactory,
-                                                                   _config.VfxSettings);
+                                                                   _config.VfxSettings, _config.Races);
     _entityManager = std::make_unique<Level::GameEntity::GameEntityManager>();
     _unitFactory = std::make_unique<Factories::UnitFactory>(_config.FactorySettings, levelSettings.UnitPoolPeaks,
                                                             Units::UnitDrawing::IsOn());
@@ -47,8 +47,8 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _mapMoments = Engine::GameObject::Create("[FX - Map moments]").AddComponent<FX::MapMomentsFX>();
     _mapMoments->Init(*_mapController, _config.MapSettings, _playerRace,
                       _cameraController.WinCameraTransform().GetGameObject().GetComponent<GameCamera::CameraMotion>());
-    _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, _opponentRace);
-    CreateOpponent(levelSettings.AIRace);
+    _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, OpponentRace());
+    for (Units::RaceType race : _opponentRaces) _bots.push_back(CreateOpponent(race));
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController,
                                                          Map::NodeRange(_mapController->Nodes()),
                                                          levelSettings.PlayerRace, _config.PlayerSettings);
@@ -58,18 +58,17 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
 }
 
-void GameProcess::CreateOpponent(Units::RaceType race) {
+std::unique_ptr<AI::IOpponent> GameProcess::CreateOpponent(Units::RaceType race) {
     using Services::Data::GameSettings::Difficulty;
     const Difficulty difficulty = _difficulty.value_or(Services::Data::Player::PlayerDifficulty::Stored());
     _playedDifficulty = difficulty;
     if (difficulty == Difficulty::EASY) {
         auto bot = std::make_unique<AI::Bot>(_config.BotSettings, *_mapController, race);
-        _easyBot = bot.get();
-        _bot = std::move(bot);
-        return;
+        if (!_easyBot) _easyBot = bot.get();
+        return bot;
     }
     const auto& settings = _config.DifficultySettings;
-    _bot = std::make_unique<AI::TacticalBot>(difficulty == Difficulty::HARD ? settings.Hard : settings.Normal,
+    return std::make_unique<AI::TacticalBot>(difficulty == Difficulty::HARD ? settings.Hard : settings.Normal,
                                              *_mapController, race);
 }
 
@@ -81,19 +80,20 @@ void GameProcess::InitCompleted() {
 void GameProcess::StartGame() {
     if (_statistics) _statistics->Start(Engine::Time::Now());
     if (_player) _player->Active();
-    if (_bot && _isBotEnabled) StartOpponent();
+    if (!_bots.empty() && _isBotEnabled) StartOpponents();
 }
 
-void GameProcess::StartOpponent() {
+// A bot that concedes gives the level to the player, which only holds while it is the one opponent.
+void GameProcess::StartOpponents() {
     const auto& rules = _config.DecisionSettings;
-    _concession.emplace(rules, *_mapController, _playerRace, _opponentRace);
-    _timeLimit.emplace(rules.TimeLimit, Engine::Time::Now(), *_mapController, _playerRace, _opponentRace);
-    _bot->Active();
+    if (_opponentRaces.size() == 1) _concession.emplace(rules, *_mapController, _playerRace, OpponentRace());
+    _timeLimit.emplace(rules.TimeLimit, Engine::Time::Now(), *_mapController, _playerRace, _opponentRaces);
+    for (auto& bot : _bots) bot->Active();
 }
 
 void GameProcess::StopGame() {
     if (_player) _player->Disable();
-    if (_bot) _bot->Disable();
+    for (auto& bot : _bots) bot->Disable();
 }
 
 void GameProcess::Clear() {
@@ -104,7 +104,7 @@ void GameProcess::Clear() {
     if (_mapMoments) _mapMoments->Clear();
     if (_dragFeedback) _dragFeedback->Clear();
     if (_player) _player->Clear();
-    if (_bot) _bot->Clear();
+    for (auto& bot : _bots) bot->Clear();
     _statistics.reset();
     if (_mapController) _mapController->Clear();
     Engine::Tweens::KillAll();
@@ -143,7 +143,21 @@ void GameProcess::EndLevelWhenPlayerIsOut() {
     if (_mapController->IsWinnerExist() || _mapController->OwnsNodes(_playerRace) ||
         _mapController->UnitsInFlight(_playerRace) > 0)
         return;
-    _mapController->DecideWinner(_opponentRace);
+    _mapController->DecideWinner(LeadingOpponent());
+}
+
+Units::RaceType GameProcess::LeadingOpponent() const {
+    Units::RaceType leader = OpponentRace();
+    int leaderUnits = -1;
+    for (Units::RaceType race : _opponentRaces) {
+        if (!_mapController->OwnsNodes(race)) continue;
+        const int units = _mapController->GetUnitsCount(race);
+        if (units > leaderUnits) {
+            leader = race;
+            leaderUnits = units;
+        }
+    }
+    return leader;
 }
 
 void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {

@@ -1,11 +1,11 @@
 #pragma once
 // The level driver of an ordinary level. Setup builds every per-level object (camera fit, haptics,
-// effects, tick dispatcher, unit factory, the map's initialisation, the bot, the player
-// controller and the sound effects) and owns the plain ones until its scene goes; the engine's frame callbacks then drive the tick dispatcher and the
-// map. The map's winner becomes OnLevelCompletedEvent when it is the player's race and
-// OnLevelFailureEvent otherwise (the bot's race, or NEUTRAL when only neutral nodes are left);
-// a level is decided once. A level with an opponent that plays is also decided when the opponent
-// concedes or at the time limit (DecisionSettings), so none stalls.
+// effects, tick dispatcher, unit factory, the map's initialisation, one bot per bot race of the
+// level, the player controller and the sound effects) and owns the plain ones until its scene
+// goes; the engine's frame callbacks then drive the tick dispatcher and the map. The map's winner
+// becomes OnLevelCompletedEvent when it is the player's race and OnLevelFailureEvent otherwise (a
+// bot's race, or NEUTRAL when only neutral nodes are left); a level is decided once. A level with an opponent that plays is also decided at the time limit
+// (DecisionSettings), and a two-sided one when the opponent concedes, so none stalls.
 #include "Gameplay/AI/Bot.h"
 #include "Gameplay/AI/Concession.h"
 #include "Gameplay/AI/IOpponent.h"
@@ -32,6 +32,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Gameplay {
 
@@ -73,10 +74,15 @@ public:
     // The difficulty the level is built at, before Init: a simulated run names its own; without
     // it the level plays the one the player chose (PlayerDifficulty).
     void SetDifficulty(std::optional<Services::Data::GameSettings::Difficulty> difficulty) { _difficulty = difficulty; }
-    // Whether the level has an opponent that plays (none in the tutorial), and its race.
-    bool HasOpponent() const { return _bot != nullptr; }
-    Units::RaceType OpponentRace() const { return _opponentRace; }
-    // The easy bot, once the level is built at EASY (none in the tutorial nor at a harder difficulty).
+    // Whether the level has an opponent that plays (none in the tutorial), and the races of its
+    // bots, in the order the level names them; the first is the opponent a two-sided view shows.
+    bool HasOpponent() const { return !_bots.empty(); }
+    const std::vector<Units::RaceType>& OpponentRaces() const { return _opponentRaces; }
+    Units::RaceType OpponentRace() const {
+        return _opponentRaces.empty() ? Units::RaceType::NONE : _opponentRaces.front();
+    }
+    // The easy bot of the first bot race, once the level is built at EASY (none in the tutorial nor
+    // at a harder difficulty).
     AI::Bot* GetBot() const { return _easyBot; }
     // The unit and effect factories, once the level is built.
     const Factories::UnitFactory* GetUnitFactory() const { return _unitFactory.get(); }
@@ -105,7 +111,7 @@ protected:
     std::unique_ptr<Player::PlayerController> _player;
     Engine::Ref<UI::Gesture::DragFeedbackView> _dragFeedback;
     Engine::Ref<UI::Gesture::RefusalView> _refusalView;
-    std::unique_ptr<AI::IOpponent> _bot;
+    std::vector<std::unique_ptr<AI::IOpponent>> _bots;  // one per race of _opponentRaces
     AI::Bot* _easyBot = nullptr;
     std::optional<Services::Data::GameSettings::Difficulty> _difficulty;
     std::optional<Services::Data::GameSettings::Difficulty> _playedDifficulty;  // once the opponent is built
@@ -114,19 +120,23 @@ protected:
     std::unique_ptr<LevelStatistics> _statistics;
     std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears
     Units::RaceType _playerRace = Units::RaceType::NONE;
-    Units::RaceType _opponentRace = Units::RaceType::NONE;
+    std::vector<Units::RaceType> _opponentRaces;
     bool _isInit = false;
     bool _isBotEnabled = true;
 
 private:
     void OnSetWinnerHandler(Units::RaceType raceType);
-    // The bot of the difficulty the level is played at.
-    void CreateOpponent(Units::RaceType race);
-    // Sets the opponent going, with the rules that decide a level it stalls.
-    void StartOpponent();
+    // The bot of the difficulty the level is played at, for `race`.
+    std::unique_ptr<AI::IOpponent> CreateOpponent(Units::RaceType race);
+    // Sets the bots going, with the rules that decide a level they stall.
+    void StartOpponents();
     // A player without nodes and without units in the air can never come back: the level is
-    // lost at that frame, not once the bot has taken every neutral node as well.
+    // lost at that frame, not once the bots have fought it out and taken every neutral node as
+    // well. The winner named is the bot race ahead (LeadingOpponent).
     void EndLevelWhenPlayerIsOut();
+    // The bot race with the most units on its nodes among those still owning nodes; with one bot,
+    // or when no bot owns a node, the first bot race.
+    Units::RaceType LeadingOpponent() const;
 
     Engine::Signal<> _onInitializeEvent;
     Engine::Signal<> _onLevelCompletedEvent;

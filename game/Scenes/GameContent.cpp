@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Scenes {
 namespace {
@@ -32,16 +33,23 @@ void CheckStartLevels(const Services::Data::GameSettings::LevelSettings& setting
     }
 }
 
-// ...and the configuration's unit thresholds need every level those nodes start at.
+// ...its sides and start owners need races of the table, and the configuration's unit thresholds
+// every level those nodes start at.
 void CheckStartLevels(const GameContent& content) {
     const auto& list = *content.ScenesDataConfig;
+    const std::string gameProcessSource = std::string("config/") + Services::Data::ConfigLoader::GAME_PROCESS_FILE;
     const auto check = [&](const Services::Data::GameSettings::LevelSettings& settings, const std::string& path,
                            const std::string& layoutName) {
-        CheckStartLevels(settings, path, content.Layout(layoutName), layoutName);
-        Services::Data::ConfigRules::CheckStartLevels(
-            *content.GameProcessConfig,
-            std::string("config/") + Services::Data::ConfigLoader::GAME_PROCESS_FILE, settings,
-            Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE, path);
+        const LevelLayout& layout = content.Layout(layoutName);
+        std::vector<Gameplay::Units::RaceType> startOwners;
+        for (const auto& node : layout.Nodes) startOwners.push_back(node.Owner);
+        Services::Data::ConfigRules::CheckLevelRaces(content.GameProcessConfig->Races, gameProcessSource, settings,
+                                                     Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE, path,
+                                                     startOwners, "levels/" + layoutName + ".json");
+        CheckStartLevels(settings, path, layout, layoutName);
+        Services::Data::ConfigRules::CheckStartLevels(*content.GameProcessConfig, gameProcessSource, settings,
+                                                      Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE,
+                                                      path);
     };
     check(list.TestLevelSettings(), "TestLevelSettings", GameContent::TUTORIAL_LAYOUT);
     for (size_t i = 0; i < list.Scenes().size(); ++i)

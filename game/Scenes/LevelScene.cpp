@@ -19,6 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Scenes {
 namespace {
 
@@ -83,6 +86,16 @@ void TellTheNewKinds(Engine::GameObject& game, const GameContent& content, const
                                                        content.GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds);
 }
 
+// The races that own a node when the level starts, each once.
+std::vector<Gameplay::Units::RaceType> StartOwners(const LevelLayout& layout) {
+    std::vector<Gameplay::Units::RaceType> owners;
+    for (const auto& node : layout.Nodes)
+        if (node.Owner != Gameplay::Units::RaceType::NONE &&
+            std::find(owners.begin(), owners.end(), node.Owner) == owners.end())
+            owners.push_back(node.Owner);
+    return owners;
+}
+
 }  // namespace
 
 void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Kind kind) {
@@ -90,7 +103,8 @@ void LevelScene::Build(const GameContent& content, const LevelLayout& layout, Ki
     Engine::GameObject& game = Engine::GameObject::Create(GAME_OBJECT);
     const MapScene map = MapSceneBuilder::Build(layout);
     const auto cameras = Gameplay::GameCamera::LevelCameras::Build(*map.MainCamera, map.EndPose, map.Board);
-    Engine::GameObject& screensRoot = Engine::Instantiate(Prefabs::ScreensPrefab::Create());
+    Engine::GameObject& screensRoot =
+        Engine::Instantiate(Prefabs::ScreensPrefab::Create({content.GameProcessConfig->Races, StartOwners(layout)}));
     auto& screens = *screensRoot.GetComponent<Gameplay::UI::GameViewController>();
     auto& input = Engine::GameObject::Create(INPUT_OBJECT).AddComponent<Gameplay::Player::TouchInputHandler>();
 

@@ -16,7 +16,7 @@ TEST(BotOnMap, UpgradesThenAttacksAndTakesTheWeakerNeighbour) {
     map.Build(R"({"nodes": [{"q": 0, "r": 0, "owner": "RED"}, {"q": 0, "r": 1, "owner": "BLUE"}]})");
     map.SetUnits(0, 20);
     map.SetUnits(1, 1);
-    Bot bot(Bot::BotSettings{5, false}, map.Map(), map.Level.AIRace);
+    Bot bot(Bot::BotSettings{5, false}, map.Map(), map.Level.AIRaces.front());
     bot.Active();
 
     map.Run(1.1f);

@@ -99,9 +99,9 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
          GAME_PROCESS + ": MapSettings.StartUnitCount: must be a 32-bit whole number"},
         {MergeIntoConfig, R"({"IsShowDebugUI": 1})", GAME_PROCESS + ": IsShowDebugUI: must be true or false"},
         {MergeIntoConfig, R"({"MapSettings": {"NodeSettings": {"RaceSettings": [{"Race": "PURPLE"}]}}})",
-         GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Race: must be one of NONE, NEUTRAL, RED, BLUE"},
+         GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Race: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         {MergeIntoConfig, R"({"MapSettings": {"NodeSettings": {"RaceSettings": [{"Race": 2}]}}})",
-         GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Race: must be one of NONE, NEUTRAL, RED, BLUE"},
+         GAME_PROCESS + ": MapSettings.NodeSettings.RaceSettings[0].Race: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         {MergeIntoConfig, R"({"MapSettings": {"HighlightColor": {"SelectedAlbedoColor": [1, 0]}}})",
          GAME_PROCESS +
              ": MapSettings.HighlightColor.SelectedAlbedoColor: must be [r, g, b] or [r, g, b, a] with parts in 0..1"},
@@ -127,7 +127,7 @@ TEST_F(ConfigLoaderTest, RefusesWrongTypesAndValuesOutOfRangeNamingSourceAndFiel
         {MergeIntoLevel, R"({"LevelNodeStatsSettings": {"RaceStartLevels": [{"StartLevel": "MAX"}]}})",
          LEVEL + ": LevelNodeStatsSettings.RaceStartLevels[0].StartLevel: must be one of BASE, SIMPLE, STRONG, "
                  "ADVANCED, TOP"},
-        {MergeIntoLevel, R"({"PlayerRace": "GREEN"})", LEVEL + ": PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE"},
+        {MergeIntoLevel, R"({"PlayerRace": "PURPLE"})", LEVEL + ": PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
     };
     for (const RefusedCase& c : cases) EXPECT_EQ(MergeError(c.merge, c.text), c.expected) << c.text;
 }
@@ -197,7 +197,7 @@ TEST_F(ConfigLoaderTest, LevelSettingsMergeKeepsWhatTheObjectLeavesOut) {
     ConfigLoader::MergeLevelSettings(json::parse(R"({"PlayerRace": "RED", "AIRace": "BLUE"})"), settings, LEVEL);
 
     EXPECT_EQ(settings.PlayerRace, RaceType::RED);
-    EXPECT_EQ(settings.AIRace, RaceType::BLUE);
+    EXPECT_EQ(settings.AIRaces, std::vector{RaceType::BLUE});
     ASSERT_EQ(settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
     EXPECT_EQ(settings.LevelNodeStatsSettings.RaceStartLevels[0].Type, RaceType::BLUE);
     EXPECT_EQ(settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::SIMPLE);

@@ -67,7 +67,7 @@ TEST(ConfigRecordsTest, FreshRecordsCarryTheirNumericDefaults) {
 TEST(ConfigRecordsTest, FreshRecordsCarryTheirEnumFlagAndListDefaults) {
     const LevelSettings level;
     EXPECT_EQ(level.PlayerRace, RaceType::BLUE);
-    EXPECT_EQ(level.AIRace, RaceType::RED);
+    EXPECT_EQ(level.AIRaces, std::vector{RaceType::RED});
     EXPECT_TRUE(level.LevelNodeStatsSettings.RacePowers.empty());
     EXPECT_TRUE(level.LevelNodeStatsSettings.RaceStartLevels.empty());
 

@@ -1,9 +1,9 @@
 // The rules between configuration records, checked when the files load: the game's own assets
 // with one list broken at a time are refused naming the file, the list and what is missing or
-// repeated (or the start units no node can hold), a level list whose settings give the player and
-// the bot the same race, or a race that does not play, is refused naming the level's field, and an
-// assets folder whose levels start nodes at a level the unit thresholds lack is refused naming
-// both files.
+// repeated (or the start units no node can hold), a race table that cannot seat a level is
+// refused naming its row, a level whose sides or start owners are no playing races of the table is
+// refused naming the level's field or the layout's node, and an assets folder whose levels start
+// nodes at a level the unit thresholds lack is refused naming both files.
 #include "Scenes/GameContent.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -73,12 +73,29 @@ TEST_P(ConfigRulesTest, TheBrokenRuleIsRefusedAtLoadNamingFileAndList) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigRulesTest,
     testing::Values(
+        BrokenConfig{"RaceTableWithNone",
+                     [](json& g, json&) { g["Races"].push_back({{"Race", "NONE"}, {"Name", "Nobody"}}); },
+                     ConfigLoader::GAME_PROCESS_FILE, "Races[5]: NONE marks an unowned node and is no race of the table"},
+        BrokenConfig{"RaceTableListsARaceTwice", [](json& g, json&) { g["Races"].push_back(g["Races"][3]); },
+                     ConfigLoader::GAME_PROCESS_FILE, "Races: lists GREEN twice"},
+        BrokenConfig{"RaceWithoutName", [](json& g, json&) { g["Races"][4]["Name"] = ""; },
+                     ConfigLoader::GAME_PROCESS_FILE, "Races[4].Name: must not be empty"},
+        BrokenConfig{"OnePlayableRace",
+                     [](json& g, json&) {
+                         for (const char* race : {"RED", "GREEN", "YELLOW"}) Drop(g, "/Races", "Race", race);
+                     },
+                     ConfigLoader::GAME_PROCESS_FILE, "Races: has 1 playable races; a level needs two at least"},
+        BrokenConfig{"NewRaceWithoutHexColours",
+                     [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/RaceSettings", "Race", "YELLOW"); },
+                     ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for YELLOW"},
+        BrokenConfig{"NewRaceWithoutUnits", [](json&, json& c) { Drop(c, "/RaceCollection", "Type", "GREEN"); },
+                     ConfigLoader::CHARACTER_STUFF_FILE, "RaceCollection: has no entry for GREEN"},
         BrokenConfig{"RaceColoursWithoutRed",
                      [](json& g, json&) { Drop(g, "/MapSettings/NodeSettings/RaceSettings", "Race", "RED"); },
                      ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for RED"},
         BrokenConfig{
             "NoRaceColours", [](json& g, json&) { g["MapSettings"]["NodeSettings"]["RaceSettings"] = json::array(); },
-            ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for NEUTRAL"},
+            ConfigLoader::GAME_PROCESS_FILE, "MapSettings.NodeSettings.RaceSettings: has no entry for BLUE"},
         BrokenConfig{"RaceColoursTwice",
                      [](json& g, json&) {
                          auto& list = g["MapSettings"]["NodeSettings"]["RaceSettings"];
@@ -209,33 +226,90 @@ INSTANTIATE_TEST_SUITE_P(
                        R"([{"Type": "BLUE", "StartLevel": "SIMPLE"}, {"Type": "RED", "StartLevel": "SIMPLE"}])", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BadRaces {
+struct LevelRacesCase {
     const char* name;
-    std::string settings;  // a LevelSettings record
-    std::string expected;
+    std::string layout;    // the level's layout file
+    std::string settings;  // its LevelSettings record
+    std::vector<std::string> tableWithout;  // rows dropped from the shipped race table
+    std::string expected;  // the refusal; empty: the folder loads
 };
 
-class LevelRacesTest : public testing::TestWithParam<BadRaces> {};
+// An assets folder with the shipped configuration (its race table cut to some rows), a duel
+// tutorial and one level: the level's sides and the owners its layout starts with are checked
+// against the race table, naming the level's field or the layout's node.
+class LevelRacesTest : public testing::TestWithParam<LevelRacesCase> {
+protected:
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((_dir / file).parent_path());
+        std::ofstream(_dir / file) << text;
+    }
 
-TEST_P(LevelRacesTest, TheLevelListRefusesSettingsWithoutTwoPlayingRaces) {
-    Engine::World world;
-    const json list = json::parse(R"({"Scenes": [{"SceneName": "Level_01", "Layout": "Duel", "LevelSettings": )" +
-                                  GetParam().settings + "}]}");
+    Engine::World _world;
+    Testing::TempDirectory _scratch{"hexclash_rules_level_races"};
+    const fs::path _dir = _scratch.Path();
+};
+
+TEST_P(LevelRacesTest, TheLevelsSidesAndStartOwnersAreRacesOfTheTable) {
+    const LevelRacesCase& c = GetParam();
+    json gameProcess =
+        ConfigLoader::ReadJsonFile(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::GAME_PROCESS_FILE);
+    for (const std::string& race : c.tableWithout) Drop(gameProcess, "/Races", "Race", race);
+    Write("config/game_process.json", gameProcess.dump());
+    fs::copy(ConfigLoader::DefaultConfigDirectory() / ConfigLoader::CHARACTER_STUFF_FILE,
+             _dir / "config" / ConfigLoader::CHARACTER_STUFF_FILE);
+    Write("levels/Tutorial.json", R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})");
+    Write("levels/Arena.json", c.layout);
+    const char* startLevels = R"("LevelNodeStatsSettings": {"RaceStartLevels": [{"Type": "NONE", "StartLevel": "BASE"},
+        {"Type": "NEUTRAL", "StartLevel": "SIMPLE"}, {"Type": "BLUE", "StartLevel": "SIMPLE"},
+        {"Type": "RED", "StartLevel": "SIMPLE"}, {"Type": "GREEN", "StartLevel": "SIMPLE"},
+        {"Type": "YELLOW", "StartLevel": "SIMPLE"}]})";
+    json settings = json::parse(c.settings);
+    settings.update(json::parse(std::string("{") + startLevels + "}"));
+    Write("scenes.json", json{{"Scenes", {{{"SceneName", "Level_01"}, {"Layout", "Arena"}, {"LevelSettings", settings}}}},
+                              {"TestLevelSettings", json::parse(std::string("{") + startLevels + "}")}}
+                             .dump());
     try {
-        Services::Data::Scene::ScenesDataConfigLoader::FromJson(list, "scenes.json");
-        ADD_FAILURE() << "the level list loaded";
+        Scenes::GameContent::Load(_dir);
+        EXPECT_EQ(c.expected, "") << "the folder loaded";
     } catch (const ConfigError& error) {
-        EXPECT_EQ(std::string(error.what()), "scenes.json: Scenes[0].LevelSettings." + GetParam().expected);
+        // The level list's own reader names the file by its whole path.
+        std::string message = error.what();
+        const std::string folder = _dir.string() + "/";
+        if (message.starts_with(folder)) message.erase(0, folder.size());
+        EXPECT_EQ(message, c.expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelRacesTest,
-                         testing::Values(BadRaces{"SameRace", R"({"PlayerRace": "RED", "AIRace": "RED"})",
-                                                  "AIRace: must differ from PlayerRace (both are RED)"},
-                                         BadRaces{"NeutralPlayer", R"({"PlayerRace": "NEUTRAL"})",
-                                                  "PlayerRace: must be RED or BLUE, not NEUTRAL"},
-                                         BadRaces{"UnownedBot", R"({"AIRace": "NONE"})",
-                                                  "AIRace: must be RED or BLUE, not NONE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* THREE_RACES =
+    R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"},
+                  {"q": 1, "r": 0, "owner": "NEUTRAL"}, {"q": 1, "r": 1, "owner": "GREEN"}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelRacesTest,
+    testing::Values(
+        LevelRacesCase{"ThreeSidesLoad", THREE_RACES, R"({"PlayerRace": "BLUE", "AIRace": ["RED", "GREEN"]})", {}, ""},
+        LevelRacesCase{"SameRace", THREE_RACES, R"({"PlayerRace": "RED", "AIRace": "RED"})", {},
+                       "scenes.json: Scenes[0].LevelSettings.AIRace: must differ from PlayerRace (both are RED)"},
+        LevelRacesCase{"BotTwice", THREE_RACES, R"({"AIRace": ["RED", "GREEN", "RED"]})", {},
+                       "scenes.json: Scenes[0].LevelSettings.AIRace: lists RED twice"},
+        LevelRacesCase{"NoBot", THREE_RACES, R"({"AIRace": []})", {},
+                       "scenes.json: Scenes[0].LevelSettings.AIRace: must name at least one of NONE, NEUTRAL, RED, "
+                       "BLUE, GREEN, YELLOW"},
+        LevelRacesCase{"NeutralPlayer", THREE_RACES, R"({"PlayerRace": "NEUTRAL"})", {},
+                       "scenes.json: Scenes[0].LevelSettings.PlayerRace: NEUTRAL plays for nobody "
+                       "(config/game_process.json: Races); a side needs a playable race"},
+        LevelRacesCase{"UnownedBot", THREE_RACES, R"({"AIRace": "NONE"})", {},
+                       "scenes.json: Scenes[0].LevelSettings.AIRace: NONE has no row in the race table "
+                       "(config/game_process.json: Races)"},
+        LevelRacesCase{"BotRaceOutOfTheTable", THREE_RACES, R"({"AIRace": ["RED", "YELLOW"]})", {"YELLOW"},
+                       "scenes.json: Scenes[0].LevelSettings.AIRace: YELLOW has no row in the race table "
+                       "(config/game_process.json: Races)"},
+        LevelRacesCase{"StartOwnerOutOfTheTable", THREE_RACES, R"({"AIRace": "RED"})", {"GREEN"},
+                       "levels/Arena.json: nodes[3].owner: GREEN has no row in the race table "
+                       "(config/game_process.json: Races)"},
+        LevelRacesCase{"StartOwnerNoSidePlays", THREE_RACES, R"({"AIRace": "RED"})", {},
+                       "levels/Arena.json: nodes[3].owner: GREEN starts here but no side plays it (scenes.json: "
+                       "Scenes[0].LevelSettings names neither PlayerRace nor AIRace GREEN)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

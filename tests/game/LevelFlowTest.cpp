@@ -99,7 +99,7 @@ protected:
         Engine::GameObject& game = Engine::GameObject::Create("[Game]");
         game.AddComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
         _process = game.AddComponent<FakeGameProcess>(_journal);
-        auto& screens = *Engine::Instantiate(Scenes::Prefabs::ScreensPrefab::Create())
+        auto& screens = *Engine::Instantiate(Scenes::Prefabs::ScreensPrefab::Create({}))
                              .GetComponent<Gameplay::UI::GameViewController>();
         _starter = game.AddComponent<Gameplay::StarterGame>(*_process, screens);
         ++_levelsBuilt;

@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "nodes[0].r: must be a 32-bit whole number"},
         BadLayoutCase{"UnknownType", R"({"nodes": [{"q": 0, "r": 0}, {"q": 1, "r": 0, "type": "FORT"}]})",
                       "nodes[1].type: must be one of BUILD, TRANSIT, TOWER, FORGE, SHIELD"},
-        BadLayoutCase{"UnknownOwner", R"({"nodes": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
-                      "nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
+        BadLayoutCase{"UnknownOwner", R"({"nodes": [{"q": 0, "r": 0, "owner": "PURPLE"}]})",
+                      "nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         BadLayoutCase{"OwnerNotAName", R"({"nodes": [{"q": 0, "r": 0, "owner": 2}]})",
-                      "nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
+                      "nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         BadLayoutCase{"TwoNodesOnOneHex", R"({"nodes": [{"q": 0, "r": 0}, {"q": 1, "r": 0}, {"q": 0, "r": 0}]})",
                       "nodes[2]: stands on (q 0, r 0) like nodes[0]"}),
     [](const auto& info) { return std::string(info.param.name); });

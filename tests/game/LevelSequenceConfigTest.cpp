@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes.json: IsLoadAppStartScene: must be true or false"},
         BadFileCase{R"({"Scenes": [{"SceneName": "A"}], "IsLoadTutorScene": true})",
                     "scenes.json: TutorialScene: must name a scene when IsLoadTutorScene is true"},
-        BadFileCase{R"({"Scenes": [{"SceneName": "A", "LevelSettings": {"PlayerRace": "GREEN"}}]})",
-                    "scenes.json: Scenes[0].LevelSettings.PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE"},
+        BadFileCase{R"({"Scenes": [{"SceneName": "A", "LevelSettings": {"PlayerRace": "PURPLE"}}]})",
+                    "scenes.json: Scenes[0].LevelSettings.PlayerRace: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         BadFileCase{R"({"Scenes": [{"SceneName": "A", "LevelSettings": {"UnitPoolPeaks": [{"Units": -1}]}}]})",
                     "scenes.json: Scenes[0].LevelSettings.UnitPoolPeaks[0].Units: must be >= 0"},
         BadFileCase{R"([1, 2])", "scenes.json: root: must be an object"}));

@@ -100,7 +100,7 @@ public:
                                                         {RaceType::RED, WarriorLevel::SIMPLE},
                                                         {RaceType::BLUE, WarriorLevel::SIMPLE}};
         level.PlayerRace = RaceType::BLUE;
-        level.AIRace = RaceType::RED;
+        level.AIRaces = {RaceType::RED};
         return level;
     }
 

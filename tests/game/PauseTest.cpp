@@ -5,6 +5,7 @@
 // the settings panel opens with the menu put away, the vibration switch shows only where the
 // device can vibrate, and every way out of the battle asks before it leaves.
 #include "Gameplay/UI/GameViewController.h"
+#include "ClassicScreenRaces.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/SettingsPanelPrefab.h"
 #include "Services/Events/EventBus.h"
@@ -93,7 +94,7 @@ protected:
 
     Engine::World _world;
     PauseLog _log;
-    Engine::GameObject& _root = Engine::Instantiate(Prefab::Create());
+    Engine::GameObject& _root = Engine::Instantiate(Prefab::Create(Testing::ClassicScreenRaces()));
     Gameplay::UI::GameViewController& _controller = *_root.GetComponent<Gameplay::UI::GameViewController>();
 };
 

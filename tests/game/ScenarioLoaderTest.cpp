@@ -63,7 +63,7 @@ TEST(ScenarioLoaderTest, SettingsAndConfigAreMergedFieldByField) {
     const auto assets =
         Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
     EXPECT_EQ(map.Settings.PlayerRace, RaceType::RED);
-    EXPECT_EQ(map.Settings.AIRace, RaceType::BLUE);
+    EXPECT_EQ(map.Settings.AIRaces, std::vector{RaceType::BLUE});
     EXPECT_TRUE(map.Settings.LevelNodeStatsSettings.RacePowers.empty());  // untouched default
     ASSERT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels.size(), 1u);
     EXPECT_EQ(map.Settings.LevelNodeStatsSettings.RaceStartLevels[0].StartLevel, WarriorLevel::TOP);
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: needs \"map\" (a list of nodes), \"level\" (the name of a layout), \"scene\" or \"boot\""},
         Refusal{"MapAndLevel", WithNodes(R"("level": "test_duel")"),
                 "s.json: names both \"map\" and \"level\"; give one"},
-        Refusal{"BadNodeOwner", R"({"map": [{"q": 0, "r": 0, "owner": "GREEN"}]})",
-                "s.json: map: nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE"},
+        Refusal{"BadNodeOwner", R"({"map": [{"q": 0, "r": 0, "owner": "PURPLE"}]})",
+                "s.json: map: nodes[0].owner: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         Refusal{"LevelNotAName", R"({"level": 3})", "s.json: level: must be the name of a layout in assets/levels"},
         Refusal{"LevelOutsideTheFolder", R"({"level": "../config/game_process"})",
                 "s.json: level: level name \"../config/game_process\": only letters, digits, '_' and '-' are allowed"},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WrongConfigType", WithNodes(R"("config": {"MapSettings": {"StartUnitCount": "many"}})"),
                 "s.json: config: MapSettings.StartUnitCount: must be a 32-bit whole number"},
         Refusal{"UnknownRaceInSettings", WithNodes(R"("settings": {"AIRace": "PURPLE"})"),
-                "s.json: settings: AIRace: must be one of NONE, NEUTRAL, RED, BLUE"},
+                "s.json: settings: AIRace: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW, or a list of them"},
         Refusal{"NegativeSeed", WithNodes(R"("seed": -1)"),
                 "s.json: seed: must be a whole number from 0 to 4294967295"},
         Refusal{"HugeSeed", WithNodes(R"("seed": 4294967296)"),
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.json: actions[0].send[0]: must be a node index (a whole number)"},
         Refusal{"SendToItself", WithNodes(R"("actions": [{"t": 1, "send": [1, 1]}])"),
                 "s.json: actions[0].send: FROM and TO must be different nodes"},
-        Refusal{"UpgradeUnknownRace", WithNodes(R"("actions": [{"t": 1, "upgrade": [0, "GREEN"]}])"),
-                "s.json: actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE"},
+        Refusal{"UpgradeUnknownRace", WithNodes(R"("actions": [{"t": 1, "upgrade": [0, "PURPLE"]}])"),
+                "s.json: actions[0].upgrade[1]: must be one of NONE, NEUTRAL, RED, BLUE, GREEN, YELLOW"},
         Refusal{"UpgradeOutOfRange", WithNodes(R"("actions": [{"t": 1, "upgrade": [5, "BLUE"]}])"),
                 "s.json: actions[0].upgrade[0]: node 5 is out of range (the map has 2 nodes)"},
         Refusal{"NegativeActionTime", WithNodes(R"("actions": [{"t": -0.5, "send": [0, 1]}])"),

@@ -8,6 +8,7 @@
 #include "Gameplay/UI/Screen/WinScreen.h"
 #include "Gameplay/UI/TransferItems/ItemEmitter.h"
 #include "Gameplay/UI/TransferItems/MoneyCounter.h"
+#include "ClassicScreenRaces.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
@@ -91,7 +92,7 @@ protected:
     }
 
     Engine::World _world;
-    Engine::GameObject& _root = Engine::Instantiate(Prefab::Create());
+    Engine::GameObject& _root = Engine::Instantiate(Prefab::Create(Testing::ClassicScreenRaces()));
     Gameplay::UI::GameViewController& _controller = *_root.GetComponent<Gameplay::UI::GameViewController>();
 };
 

@@ -20,7 +20,7 @@ inline Services::Data::GameSettings::LevelSettings DuelSettings(Gameplay::Units:
     using Gameplay::Units::WarriorLevel;
     Services::Data::GameSettings::LevelSettings settings;
     settings.PlayerRace = RaceType::BLUE;
-    settings.AIRace = RaceType::RED;
+    settings.AIRaces = {RaceType::RED};
     settings.LevelNodeStatsSettings.RacePowers = {{strongRace, 10.0f}};
     settings.LevelNodeStatsSettings.RaceStartLevels = {{RaceType::NONE, WarriorLevel::BASE},
                                                        {RaceType::NEUTRAL, WarriorLevel::SIMPLE},

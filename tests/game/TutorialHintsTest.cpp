@@ -8,6 +8,7 @@
 #include "Gameplay/UI/GameViewController.h"
 #include "Gameplay/UI/Tutorial/TutorialController.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
+#include "ClassicScreenRaces.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Services/Events/EventBus.h"
@@ -143,7 +144,7 @@ private:
 TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     Engine::World world;
     world.GetLogger().SetEcho(false);
-    Engine::GameObject& root = Engine::Instantiate(Prefab::Create());
+    Engine::GameObject& root = Engine::Instantiate(Prefab::Create(Testing::ClassicScreenRaces()));
     root.GetComponent<Gameplay::UI::GameViewController>()->Init();
     FakeMapInfo map;
     constexpr auto PLAYER = Gameplay::Units::RaceType::BLUE;

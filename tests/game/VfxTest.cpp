@@ -84,7 +84,8 @@ protected:
 
     void Start(VFXSettings settings) {
         _factory = std::make_unique<VfxFactory>(settings);
-        _controller = std::make_unique<VisualFXController>(_winCamera.GetTransform(), *_factory, settings);
+        _controller = std::make_unique<VisualFXController>(_winCamera.GetTransform(), *_factory, settings,
+                                                           Services::Data::GameSettings::RaceTable{});
     }
 
     Engine::World _world;

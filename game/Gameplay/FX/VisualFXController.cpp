@@ -18,8 +18,8 @@ const glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace
 
 VisualFXController::VisualFXController(Engine::Transform& winCamera, Factories::VfxFactory& vfxFactory,
-                                       VFXSettings vfxSettings)
-    : _settings(std::move(vfxSettings)), _winCamera(winCamera.GetGameObject()), _factory(vfxFactory) {
+                                       VFXSettings vfxSettings, Services::Data::GameSettings::RaceTable races)
+    : _settings(std::move(vfxSettings)), _races(std::move(races)), _winCamera(winCamera.GetGameObject()), _factory(vfxFactory) {
     EventBus<NodeUpgradeStartEvent>::AddListener(this, &VisualFXController::OnStartUpgradeHandler);
     EventBus<NodeUpgradeCompleteEvent>::AddListener(this, &VisualFXController::OnCompletedUpgradeHandler);
     EventBus<NodeAttackedEvent>::AddListener(this, &VisualFXController::OnNodeAttackedHandler);
@@ -74,14 +74,21 @@ void VisualFXController::PlayPooledVfx(VfxType type, const glm::vec3& position) 
     if (BaseVFXItem* vfx = _factory.GetVFX(type)) PlayVfx(*vfx, position, NO_ROTATION);
 }
 
+void VisualFXController::PlayUpgradeVfx(VfxType type, RaceType race, const glm::vec3& position) {
+    BaseVFXItem* vfx = _factory.GetVFX(type);
+    if (!vfx) return;
+    if (const auto* row = _races.Find(race)) vfx->Tint(row->EffectColor);
+    PlayVfx(*vfx, position, NO_ROTATION);
+}
+
 void VisualFXController::OnStartUpgradeHandler(const NodeUpgradeStartEvent& evt) {
-    PlayPooledVfx(evt.RaceType == RaceType::RED ? VfxType::START_UPGRADE_RED : VfxType::START_UPGRADE_BLUE,
-                  evt.Position);
+    PlayUpgradeVfx(evt.RaceType == RaceType::RED ? VfxType::START_UPGRADE_RED : VfxType::START_UPGRADE_BLUE,
+                   evt.RaceType, evt.Position);
 }
 
 void VisualFXController::OnCompletedUpgradeHandler(const NodeUpgradeCompleteEvent& evt) {
-    PlayPooledVfx(evt.RaceType == RaceType::RED ? VfxType::COMPLETED_UPGRADE_RED : VfxType::COMPLETED_UPGRADE_BLUE,
-                  evt.Position);
+    PlayUpgradeVfx(evt.RaceType == RaceType::RED ? VfxType::COMPLETED_UPGRADE_RED : VfxType::COMPLETED_UPGRADE_BLUE,
+                   evt.RaceType, evt.Position);
 }
 
 void VisualFXController::OnNodeAttackedHandler(const NodeAttackedEvent& evt) {

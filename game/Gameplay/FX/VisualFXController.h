@@ -1,11 +1,14 @@
 #pragma once
 // Plays the short effects that mark the moments of play: it listens for the node events on the
 // bus, takes a ready effect of the matching kind from the effect factory, places it at the
-// event's position and plays it. Effects hand themselves back here when their life time is over;
+// event's position and plays it. An upgrade effect plays in its race's effect colour from the race
+// table (RED's from the RED effects, every other race's from the BLUE ones); a race without a row
+// keeps the effect's own colour. Effects hand themselves back here when their life time is over;
 // pooled ones go back to their pool, the win effect (never pooled) stays where it played.
 #include "Gameplay/FX/VfxItem/BaseVFXItem.h"
 #include "Gameplay/FX/VfxType.h"
 #include "Gameplay/Factories/VfxFactory.h"
+#include "Services/Data/GameSettings/RaceTable.h"
 #include "Services/Data/GameSettings/VFXSettings.h"
 #include "Services/Events/GameEvents.h"
 #include "Services/Pooling/IFactoryStorage.h"
@@ -26,7 +29,8 @@ public:
     static constexpr float WORLD_FORWARD_OFFSET = 40.0f;  // further north, over the map
 
     // Subscribes to the four node events at once.
-    VisualFXController(Engine::Transform& winCamera, Factories::VfxFactory& vfxFactory, VFXSettings vfxSettings);
+    VisualFXController(Engine::Transform& winCamera, Factories::VfxFactory& vfxFactory, VFXSettings vfxSettings,
+                       Services::Data::GameSettings::RaceTable races);
     // Unsubscribes, so a controller dropped without Clear leaves no listener behind.
     ~VisualFXController() override;
     VisualFXController(const VisualFXController&) = delete;
@@ -46,9 +50,12 @@ private:
     void OnSwordCollisionHandler(const Services::Events::SwordCollisionEvent& evt);
     // Plays a pooled effect with no rotation; a pool that can hand out nothing plays nothing.
     void PlayPooledVfx(VfxType type, const glm::vec3& position);
+    // A pooled upgrade effect of `type`, in the effect colour of `race`.
+    void PlayUpgradeVfx(VfxType type, Units::RaceType race, const glm::vec3& position);
     glm::vec3 WinVfxPosition() const;
 
     VFXSettings _settings;
+    Services::Data::GameSettings::RaceTable _races;
     Engine::Ref<Engine::GameObject> _winCamera;  // the object whose transform the win effect faces
     Factories::VfxFactory& _factory;
 };

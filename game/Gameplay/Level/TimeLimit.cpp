@@ -11,8 +11,8 @@
 namespace Gameplay::Level {
 
 TimeLimit::TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player,
-                     Units::RaceType opponent)
-    : _endsAt(start + limit), _map(map), _player(player), _opponent(opponent) {}
+                     std::vector<Units::RaceType> opponents)
+    : _endsAt(start + limit), _map(map), _player(player), _opponents(std::move(opponents)) {}
 
 int TimeLimit::NodesOf(Units::RaceType race) const {
     const auto& nodes = _map->Nodes();
@@ -20,11 +20,18 @@ int TimeLimit::NodesOf(Units::RaceType race) const {
         std::count_if(nodes.begin(), nodes.end(), [race](const auto* node) { return node->MyOwner() == race; }));
 }
 
+bool TimeLimit::IsAhead(Units::RaceType race, Units::RaceType other) const {
+    const int units = _map->GetUnitsCount(race);
+    const int otherUnits = _map->GetUnitsCount(other);
+    if (units != otherUnits) return units > otherUnits;
+    return NodesOf(race) > NodesOf(other);
+}
+
 Units::RaceType TimeLimit::Leader() const {
-    const int playerUnits = _map->GetUnitsCount(_player);
-    const int opponentUnits = _map->GetUnitsCount(_opponent);
-    if (playerUnits != opponentUnits) return playerUnits > opponentUnits ? _player : _opponent;
-    return NodesOf(_player) > NodesOf(_opponent) ? _player : _opponent;
+    Units::RaceType opponent = _opponents.front();
+    for (Units::RaceType other : _opponents)
+        if (IsAhead(other, opponent)) opponent = other;
+    return IsAhead(_player, opponent) ? _player : opponent;
 }
 
 void TimeLimit::OnFrame(float now) {

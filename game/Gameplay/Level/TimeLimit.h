@@ -2,20 +2,23 @@
 // The level's time limit, an objective the in-game screen states from the start ("MOST UNITS AT
 // 8:00 WINS" and the time left): once the limit of play has passed, the side with more units on
 // its nodes (the counters' figures) wins, the one with more nodes when the units are level, and
-// the opponent when both are, since the player must lead to win. A notice says the time was up.
+// the opponent when both are, since the player must lead to win. With several bots the player
+// must lead the best of them, which the level then goes to otherwise. A notice says the time was up.
 // It only reads the map until it fires, so a level decided earlier plays exactly as without it.
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Units/RaceType.h"
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace Gameplay::Level {
 
 class TimeLimit {
 public:
-    // `limit` game seconds from `start`.
-    TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player, Units::RaceType opponent);
+    // `limit` game seconds from `start`; `opponents` holds one race at least.
+    TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player,
+              std::vector<Units::RaceType> opponents);
 
     // Every frame of play at game time `now`; decides the level once the time is up.
     void OnFrame(float now);
@@ -27,11 +30,13 @@ public:
 
 private:
     int NodesOf(Units::RaceType race) const;
+    // More units on its nodes than `other`, or as many and more nodes.
+    bool IsAhead(Units::RaceType race, Units::RaceType other) const;
 
     float _endsAt;
     Engine::Ref<Map::MapController> _map;
     Units::RaceType _player;
-    Units::RaceType _opponent;
+    std::vector<Units::RaceType> _opponents;
 };
 
 }  // namespace Gameplay::Level

@@ -38,9 +38,9 @@ void RaceUnitTotals::Join(size_t index, RaceType owner) {
 
 size_t RaceUnitTotals::Get(Totals& totals) const {
     size_t count = 0;
-    for (RaceType owner : {RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE}) {
-        const Race& race = _races[Slot(owner)];
-        if (race.OwnedNodes > 0) totals[count++] = Total{owner, race.Amount};
+    for (size_t slot = Slot(RaceType::NONE) + 1; slot < _races.size(); ++slot) {
+        const Race& race = _races[slot];
+        if (race.OwnedNodes > 0) totals[count++] = Total{static_cast<RaceType>(slot), race.Amount};
     }
     std::sort(totals.begin(), totals.begin() + static_cast<std::ptrdiff_t>(count),
               [this](const Total& a, const Total& b) {

@@ -20,7 +20,7 @@ public:
         int Amount;
     };
     // At most one entry per owning race (every RaceType but NONE).
-    using Totals = std::array<Total, 3>;
+    using Totals = std::array<Total, Units::RACE_SLOTS - 1>;
 
     // Every node unowned and empty.
     explicit RaceUnitTotals(size_t nodeCount);
@@ -35,7 +35,6 @@ public:
     Units::RaceType OwnerOf(size_t index) const { return _nodes[index].Owner; }
 
 private:
-    static constexpr size_t RACES = 4;  // one slot per RaceType member
     static size_t Slot(Units::RaceType race) { return static_cast<size_t>(race); }
     void Leave(size_t index, Units::RaceType owner);
     void Join(size_t index, Units::RaceType owner);
@@ -50,7 +49,7 @@ private:
         size_t FirstNode = 0;  // lowest index of an owned node, while OwnedNodes > 0
     };
     std::vector<Node> _nodes;
-    std::array<Race, RACES> _races{};
+    std::array<Race, Units::RACE_SLOTS> _races{};
 };
 
 }  // namespace Gameplay::Map

@@ -13,11 +13,13 @@
 template <>
 struct Services::Data::EnumNames<Gameplay::Units::RaceType> {
     using enum Gameplay::Units::RaceType;
-    static constexpr std::array<std::pair<Gameplay::Units::RaceType, std::string_view>, 4> Members{{
+    static constexpr std::array<std::pair<Gameplay::Units::RaceType, std::string_view>, 6> Members{{
         {NONE, "NONE"},
         {NEUTRAL, "NEUTRAL"},
         {RED, "RED"},
         {BLUE, "BLUE"},
+        {GREEN, "GREEN"},
+        {YELLOW, "YELLOW"},
     }};
 };
 

@@ -78,7 +78,7 @@ void AddChart(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
 }  // namespace
 
 LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float parentTop,
-                                            const std::array<Engine::Color, 4>& raceColors) {
+                                            const std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>& raceColors) {
     Engine::GameObject& summary = Ui::AddElement(
         parent, SUMMARY, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -parentTop}, {1080.0f, 1920.0f}));
     LevelSummaryView::Parts parts;

@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -37,6 +38,7 @@ namespace Scenes::Prefabs {
 namespace {
 using namespace Gameplay::UI;
 using Gameplay::Units::RaceType;
+using Services::Data::GameSettings::RaceTable;
 using Ui = UiElements;
 
 const Engine::Color DARK_TEXT{0.12f, 0.1f, 0.05f, 1.0f};
@@ -64,38 +66,42 @@ Screen::MenuScreen& BuildMenuScreen(Engine::GameObject& root) {
 
 // --- in-game screen ---
 
-struct CounterBadge {
-    RaceType race;
-    const char* name;
-    Engine::Color color;
-};
-const CounterBadge COUNTER_BADGES[] = {
-    {RaceType::BLUE, "BlueCounter", {0.2f, 0.45f, 0.95f, 1.0f}},
-    {RaceType::NEUTRAL, "NeutralCounter", {0.55f, 0.55f, 0.58f, 1.0f}},
-    {RaceType::RED, "RedCounter", {0.9f, 0.25f, 0.2f, 1.0f}},
-};
-constexpr glm::vec2 BADGE_SIZE{240.0f, 120.0f};
+using RaceColours = std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>;
 
-// The races' colours on the interface, by RaceType, as the counter badges show them.
-std::array<Engine::Color, 4> RaceColors() {
-    std::array<Engine::Color, 4> colors{};
-    colors.fill({0.4f, 0.4f, 0.42f, 1.0f});
-    for (const CounterBadge& badge : COUNTER_BADGES) colors[static_cast<size_t>(badge.race)] = badge.color;
+// The races' colours on the interface, by RaceType, as the counter badges show them; a race
+// without a row in the table is grey.
+RaceColours RaceColors(const RaceTable& table) {
+    RaceColours colors{};
+    colors.fill(RaceTable::Race{}.CounterColor);
+    for (const RaceTable::Race& race : table.Races) colors[static_cast<size_t>(race.Type)] = race.CounterColor;
     return colors;
 }
-constexpr float BADGE_SPACING = 280.0f;
 
-Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen) {
+// Three badges fit the row at their full width; more share its width between them.
+constexpr float BADGE_SPACING = 280.0f;
+constexpr float BADGE_GAP = 40.0f;
+constexpr float BADGE_HEIGHT = 120.0f;
+constexpr float COUNTERS_WIDTH = 840.0f;
+
+// One badge per race of the level, in the order of the race table, named after the race.
+Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen, const ScreensPrefab::Races& races) {
     Engine::GameObject& counters =
         Ui::AddElement(screen, ScreensPrefab::UNITS_COUNTER,
-                       Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(SCREEN_MARGIN), {800.0f, 140.0f}));
+                       Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(SCREEN_MARGIN), {COUNTERS_WIDTH, 140.0f}));
+    std::vector<const RaceTable::Race*> shown;
+    for (const RaceTable::Race& race : races.Table.Races)
+        if (std::find(races.InLevel.begin(), races.InLevel.end(), race.Type) != races.InLevel.end())
+            shown.push_back(&race);
+    const float spacing = std::min(BADGE_SPACING, COUNTERS_WIDTH / static_cast<float>(std::max<size_t>(shown.size(), 1)));
+    const glm::vec2 badgeSize{spacing - BADGE_GAP, BADGE_HEIGHT};
     std::vector<Screen::RaceUnitsCounter::RaceCounter> entries;
     float x = 0.0f;
-    for (const CounterBadge& badge : COUNTER_BADGES) {
-        Engine::Image& back = Ui::AddImage(
-            counters, badge.name, Ui::PointLayout({0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, BADGE_SIZE), badge.color);
-        entries.push_back({badge.race, Ui::AddText(back.GetGameObject(), "Count", Ui::StretchLayout(), "0", 64)});
-        x += BADGE_SPACING;
+    for (const RaceTable::Race* race : shown) {
+        Engine::Image& back = Ui::AddImage(counters, (race->Name + "Counter").c_str(),
+                                           Ui::PointLayout({0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, badgeSize),
+                                           race->CounterColor);
+        entries.push_back({race->Type, Ui::AddText(back.GetGameObject(), "Count", Ui::StretchLayout(), "0", 64)});
+        x += spacing;
     }
     auto& counter = counters.AddComponent<Screen::RaceUnitsCounter>();
     counter.SetCounters(std::move(entries));
@@ -180,12 +186,13 @@ Engine::GameObject& BuildPauseBlockPanel(Engine::GameObject& screen, Screen::InG
     return panel;
 }
 
-Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root, Screen::SettingsPanel& settings) {
+Screen::InGameScreen& BuildInGameScreen(Engine::GameObject& root, Screen::SettingsPanel& settings,
+                                        const ScreensPrefab::Races& races) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::IN_GAME_SCREEN, Ui::StretchLayout());
     Screen::InGameScreen::Parts parts;
     parts.Settings = settings;
     parts.PauseBlockPanel = BuildPauseBlockPanel(screen, parts);
-    parts.UnitsCounter = BuildUnitsCounter(screen);
+    parts.UnitsCounter = BuildUnitsCounter(screen, races);
     parts.LevelLabel =
         Ui::AddText(screen, ScreensPrefab::LEVEL_LABEL,
                     Ui::PointLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {SCREEN_MARGIN, 195.0f}, {600.0f, 70.0f}), "", 48);
@@ -244,7 +251,7 @@ TransferItems::ItemTransferController& BuildReward(Engine::GameObject& continueB
     return transfer;
 }
 
-Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
+Screen::WinScreen& BuildWinScreen(Engine::GameObject& root, const RaceColours& raceColors) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::WIN_SCREEN, Ui::StretchLayout());
     Engine::Button& continueButton =
         Ui::AddButton(screen, ScreensPrefab::CONTINUE_BUTTON,
@@ -252,7 +259,7 @@ Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
                       "CONTINUE", Ui::BUTTON_GREEN);
     Ui::AddText(continueButton.GetGameObject(), "Title",
                 Ui::FromTopCentre(END_TITLE_Y - END_BUTTONS_TOP, {900.0f, 200.0f}), "VICTORY!", 120);
-    LevelSummaryPrefab::Build(continueButton.GetGameObject(), END_BUTTONS_TOP, RaceColors());
+    LevelSummaryPrefab::Build(continueButton.GetGameObject(), END_BUTTONS_TOP, raceColors);
     TransferItems::ItemTransferController& reward = BuildReward(continueButton.GetGameObject());
     auto& win = screen.AddComponent<Screen::WinScreen>();
     win.SetContinueButton(continueButton);
@@ -262,11 +269,11 @@ Screen::WinScreen& BuildWinScreen(Engine::GameObject& root) {
 
 // --- lose screen ---
 
-Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root) {
+Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root, const RaceColours& raceColors) {
     Engine::GameObject& screen = Ui::AddElement(root, ScreensPrefab::LOSE_SCREEN, Ui::StretchLayout());
     Engine::GameObject& panel = Ui::AddElement(screen, "WithoutBackground", Ui::StretchLayout());
     Ui::AddText(panel, "Title", Ui::FromTopCentre(END_TITLE_Y, {900.0f, 200.0f}), "DEFEAT", 120);
-    LevelSummaryPrefab::Build(panel, 0.0f, RaceColors());
+    LevelSummaryPrefab::Build(panel, 0.0f, raceColors);
     Screen::LoseScreen::Parts parts;
     parts.WithoutBackgraund = panel;
     const auto bottomButton = [](float x) {
@@ -281,19 +288,22 @@ Screen::LoseScreen& BuildLoseScreen(Engine::GameObject& root) {
     return lose;
 }
 
-void BuildScreens(Engine::GameObject& root) {
+void BuildScreens(Engine::GameObject& root, const ScreensPrefab::Races& races) {
     root.AddComponent<Engine::Canvas>().SetSortOrder(ScreensPrefab::CANVAS_SORT_ORDER);
     GameViewController::Screens screens;
     Screen::SettingsPanel& settings = SettingsPanelPrefab::Build(root);
+    const RaceColours raceColors = RaceColors(races.Table);
     screens.MenuScreen = BuildMenuScreen(root);
-    screens.InGameScreen = BuildInGameScreen(root, settings);
-    screens.WinScreen = BuildWinScreen(root);
-    screens.LoseScreen = BuildLoseScreen(root);
+    screens.InGameScreen = BuildInGameScreen(root, settings, races);
+    screens.WinScreen = BuildWinScreen(root, raceColors);
+    screens.LoseScreen = BuildLoseScreen(root, raceColors);
     root.AddComponent<GameViewController>().SetScreens(screens);
 }
 }  // namespace
 
-Engine::Prefab ScreensPrefab::Create() { return {NAME, BuildScreens}; }
+Engine::Prefab ScreensPrefab::Create(Races races) {
+    return {NAME, [races = std::move(races)](Engine::GameObject& root) { BuildScreens(root, races); }};
+}
 
 Engine::GameObject* ScreensPrefab::FindElement(Engine::GameObject& root, const std::string& name) {
     if (root.Name() == name) return &root;

@@ -3,7 +3,8 @@
 // GameViewController and its four screens.
 //   menu     — the tutorial hints (drag, upgrade, group attack; TutorialHintsPrefab), each an animated
 //              hand with a caption;
-//   in-game  — a unit counter per race across the top, the pause button at the top right and the
+//   in-game  — a unit counter per race of the level across the top (in the race table's order and
+//              colours), the pause button at the top right and the
 //              pause menu on a card over the shaded map while the game is paused (resume, restart,
 //              level select, settings, main menu), with the question card that the ways out of
 //              the battle ask first;
@@ -14,9 +15,12 @@
 //              board.
 // Above them the settings panel (SettingsPanelPrefab), closed until the pause menu's SETTINGS.
 // The level driver instantiates it, takes the GameViewController from the root and calls its Init.
+#include "Gameplay/Units/RaceType.h"
+#include "Services/Data/GameSettings/RaceTable.h"
 #include "engine/core/Prefab.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -56,7 +60,13 @@ public:
     static constexpr const char* REWARD_LABEL = "RewardLabel";
     static constexpr const char* COIN_EMITTER = "CoinEmitter";
 
-    static Engine::Prefab Create();
+    // The races a level's screens show: the table's looks, and the races that start the level.
+    struct Races {
+        Services::Data::GameSettings::RaceTable Table;
+        std::vector<Gameplay::Units::RaceType> InLevel;
+    };
+
+    static Engine::Prefab Create(Races races);
 
     // The first object named `name` in `root`'s subtree (root included), or null.
     static Engine::GameObject* FindElement(Engine::GameObject& root, const std::string& name);

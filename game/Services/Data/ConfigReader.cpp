@@ -47,6 +47,13 @@ void ConfigReader::Field(const char* name, int32_t& value, const NumberRange& ra
     value = static_cast<int32_t>(ReadNumber(name, *field, range));
 }
 
+void ConfigReader::Field(const char* name, std::string& value) {
+    if (const nlohmann::json* field = Find(name)) {
+        if (!field->is_string()) Fail(PathOf(name), "must be a string");
+        value = field->get<std::string>();
+    }
+}
+
 void ConfigReader::Field(const char* name, bool& value) {
     if (const nlohmann::json* field = Find(name)) {
         if (!field->is_boolean()) Fail(PathOf(name), "must be true or false");

@@ -36,6 +36,7 @@ public:
     void Field(const char* name, bool& value);
     void Field(const char* name, Engine::Color& value);
     void Field(const char* name, Engine::Gradient& value);
+    void Field(const char* name, std::string& value);
 
     template <typename E>
     requires std::is_enum_v<E>
@@ -45,6 +46,23 @@ public:
         const auto parsed = field->is_string() ? ParseEnumName<E>(field->get_ref<const std::string&>()) : std::nullopt;
         if (!parsed) Fail(PathOf(name), "must be one of " + EnumNameList<E>());
         value = *parsed;
+    }
+
+    // One member name, or a list of names: a field that most records give once and a few several times.
+    template <typename E>
+    requires std::is_enum_v<E>
+    void Field(const char* name, std::vector<E>& values) {
+        const nlohmann::json* field = Find(name);
+        if (!field) return;
+        const bool isList = field->is_array();
+        if (isList && field->empty()) Fail(PathOf(name), "must name at least one of " + EnumNameList<E>());
+        std::vector<E> parsedValues;
+        for (const nlohmann::json& entry : isList ? *field : nlohmann::json::array({*field})) {
+            const auto parsed = entry.is_string() ? ParseEnumName<E>(entry.get_ref<const std::string&>()) : std::nullopt;
+            if (!parsed) Fail(PathOf(name), "must be one of " + EnumNameList<E>() + ", or a list of them");
+            parsedValues.push_back(*parsed);
+        }
+        values = std::move(parsedValues);
     }
 
     template <typename T>

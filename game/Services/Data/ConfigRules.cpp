@@ -19,15 +19,12 @@ using Gameplay::FX::VfxType;
 using Gameplay::Units::RaceType;
 using Gameplay::Units::WarriorLevel;
 
-// The races that own nodes and units; an unowned node (NONE) has no unit and keeps the hex's own
-// colours, so it needs no entry.
-constexpr std::array OWNING_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
-constexpr std::array PLAYING_RACES{RaceType::RED, RaceType::BLUE};
 // The win effect has a template of its own; these are the pooled effects the game plays.
 constexpr std::array POOLED_EFFECTS{
     VfxType::START_UPGRADE_BLUE,    VfxType::START_UPGRADE_RED, VfxType::COMPLETED_UPGRADE_BLUE,
     VfxType::COMPLETED_UPGRADE_RED, VfxType::DEFENCE,           VfxType::SWORD_STRIKE};
 
+constexpr const char* RACES_PATH = "Races";
 constexpr const char* THRESHOLDS_PATH = "MapSettings.NodeSettings.StatsConfig.Thresholds";
 
 [[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& rule) {
@@ -39,13 +36,13 @@ std::string Joined(const std::string& path, const std::string& field) {
 }
 
 // Every key of `required` appears in `entries` (by `keyOf`), none of any kind twice.
-template <typename Entry, typename Key, size_t N, typename KeyOf>
-void CheckKeys(const std::vector<Entry>& entries, const std::array<Key, N>& required, KeyOf keyOf,
+template <typename Entry, typename Required, typename KeyOf>
+void CheckKeys(const std::vector<Entry>& entries, const Required& required, KeyOf keyOf,
                const std::string& source, const std::string& path) {
-    std::set<Key> seen;
+    std::set<decltype(keyOf(entries.front()))> seen;
     for (const Entry& entry : entries)
         if (!seen.insert(keyOf(entry)).second) Fail(source, path, fmt::format("lists {0} twice", NameOf(keyOf(entry))));
-    for (Key key : required)
+    for (auto key : required)
         if (!seen.contains(key)) Fail(source, path, fmt::format("has no entry for {0}", NameOf(key)));
 }
 
@@ -78,6 +75,39 @@ void CheckStartUnitCount(const GameSettings::MapSettings& map, const std::string
                          map.StartUnitCount, largest->MaxUnitsAmount, THRESHOLDS_PATH));
 }
 
+// The races of the table, in its order.
+std::vector<RaceType> TableRaces(const GameSettings::RaceTable& table) {
+    std::vector<RaceType> races;
+    for (const auto& race : table.Races) races.push_back(race.Type);
+    return races;
+}
+
+// Each race once, NONE never (it owns nothing), and two sides at least to play a level.
+void CheckRaceTable(const GameSettings::RaceTable& table, const std::string& source) {
+    CheckKeys(
+        table.Races, std::array<RaceType, 0>{}, [](const auto& race) { return race.Type; }, source, RACES_PATH);
+    for (size_t i = 0; i < table.Races.size(); ++i) {
+        const auto& race = table.Races[i];
+        const std::string path = fmt::format("{0}[{1}]", RACES_PATH, i);
+        if (race.Type == RaceType::NONE) Fail(source, path, "NONE marks an unowned node and is no race of the table");
+        if (race.Name.empty()) Fail(source, Joined(path, "Name"), "must not be empty");
+    }
+    const auto playable = std::count_if(table.Races.begin(), table.Races.end(),
+                                        [](const auto& race) { return race.IsPlayable; });
+    if (playable < 2)
+        Fail(source, RACES_PATH, fmt::format("has {0} playable races; a level needs two at least", playable));
+}
+
+// `race` has a row in the table and a side may play it.
+void CheckSeat(const GameSettings::RaceTable& table, const std::string& tableSource, RaceType race,
+               const std::string& source, const std::string& path) {
+    const auto* row = table.Find(race);
+    if (!row) Fail(source, path, fmt::format("{0} has no row in the race table ({1}: {2})", NameOf(race), tableSource, RACES_PATH));
+    if (!row->IsPlayable)
+        Fail(source, path, fmt::format("{0} plays for nobody ({1}: {2}); a side needs a playable race", NameOf(race),
+                                       tableSource, RACES_PATH));
+}
+
 }  // namespace
 
 void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& config,
@@ -86,11 +116,13 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
     const auto& node = config.MapSettings.NodeSettings;
     const WarriorLevel highest = CheckThresholds(node.StatsConfig, gameProcessSource, THRESHOLDS_PATH);
     CheckStartUnitCount(config.MapSettings, gameProcessSource);
+    CheckRaceTable(config.Races, gameProcessSource);
+    const std::vector<RaceType> owningRaces = TableRaces(config.Races);
     CheckKeys(
-        node.RaceSettings, OWNING_RACES, [](const auto& entry) { return entry.Race; }, gameProcessSource,
+        node.RaceSettings, owningRaces, [](const auto& entry) { return entry.Race; }, gameProcessSource,
         "MapSettings.NodeSettings.RaceSettings");
     CheckKeys(
-        config.MapSettings.NodeUISettings, OWNING_RACES, [](const auto& entry) { return entry.Type; },
+        config.MapSettings.NodeUISettings, owningRaces, [](const auto& entry) { return entry.Type; },
         gameProcessSource, "MapSettings.NodeUISettings");
     CheckKeys(
         config.VfxSettings.VfxCollection, POOLED_EFFECTS, [](const auto& entry) { return entry.Type; },
@@ -98,7 +130,7 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
 
     const auto& races = config.FactorySettings.CharacterStuff.RaceCollection;
     CheckKeys(
-        races, OWNING_RACES, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
+        races, owningRaces, [](const auto& entry) { return entry.Type; }, characterStuffSource, "RaceCollection");
     for (size_t i = 0; i < races.size(); ++i) {
         const std::string path = fmt::format("RaceCollection[{0}].UnitArchetypeCollection", i);
         std::set<WarriorLevel> seen;
@@ -115,17 +147,36 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
 
 void ConfigRules::CheckLevelSettings(const GameSettings::LevelSettings& settings, const std::string& source,
                                      const std::string& path) {
-    const auto isPlaying = [](RaceType race) {
-        return std::find(PLAYING_RACES.begin(), PLAYING_RACES.end(), race) != PLAYING_RACES.end();
-    };
-    if (!isPlaying(settings.PlayerRace))
-        Fail(source, Joined(path, "PlayerRace"),
-             fmt::format("must be RED or BLUE, not {0}", NameOf(settings.PlayerRace)));
-    if (!isPlaying(settings.AIRace))
-        Fail(source, Joined(path, "AIRace"), fmt::format("must be RED or BLUE, not {0}", NameOf(settings.AIRace)));
-    if (settings.PlayerRace == settings.AIRace)
-        Fail(source, Joined(path, "AIRace"),
-             fmt::format("must differ from PlayerRace (both are {0})", NameOf(settings.PlayerRace)));
+    const std::string aiPath = Joined(path, "AIRace");
+    std::set<RaceType> seated{settings.PlayerRace};
+    for (RaceType race : settings.AIRaces) {
+        if (race == settings.PlayerRace)
+            Fail(source, aiPath, fmt::format("must differ from PlayerRace (both are {0})", NameOf(race)));
+        if (!seated.insert(race).second) Fail(source, aiPath, fmt::format("lists {0} twice", NameOf(race)));
+    }
+}
+
+void ConfigRules::CheckLevelRaces(const GameSettings::RaceTable& table, const std::string& tableSource,
+                                  const GameSettings::LevelSettings& settings, const std::string& source,
+                                  const std::string& path, const std::vector<Gameplay::Units::RaceType>& startOwners,
+                                  const std::string& layoutSource) {
+    CheckSeat(table, tableSource, settings.PlayerRace, source, Joined(path, "PlayerRace"));
+    for (RaceType race : settings.AIRaces) CheckSeat(table, tableSource, race, source, Joined(path, "AIRace"));
+    for (size_t i = 0; i < startOwners.size(); ++i) {
+        const RaceType owner = startOwners[i];
+        if (owner == RaceType::NONE) continue;
+        const std::string nodePath = fmt::format("nodes[{0}].owner", i);
+        const auto* row = table.Find(owner);
+        if (!row)
+            Fail(layoutSource, nodePath,
+                 fmt::format("{0} has no row in the race table ({1}: {2})", NameOf(owner), tableSource, RACES_PATH));
+        const bool seated = owner == settings.PlayerRace ||
+                            std::find(settings.AIRaces.begin(), settings.AIRaces.end(), owner) != settings.AIRaces.end();
+        if (row->IsPlayable && !seated)
+            Fail(layoutSource, nodePath,
+                 fmt::format("{0} starts here but no side plays it ({1}: {2} names neither PlayerRace nor AIRace {0})",
+                             NameOf(owner), source, path.empty() ? std::string("the settings") : path));
+    }
 }
 
 void ConfigRules::CheckStartLevels(const GameSettings::GameProcessConfig& config,

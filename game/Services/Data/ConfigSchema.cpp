@@ -13,6 +13,7 @@ using namespace GameSettings;
 using Characters::CharacterStuff;
 
 void Describe(ConfigReader& reader, GameProcessConfig& config) {
+    reader.Array("Races", config.Races.Races, Describe);
     reader.Object("VfxSettings", config.VfxSettings, Describe);
     reader.Object("FactorySettings", config.FactorySettings, Describe);
     reader.Object("MapSettings", config.MapSettings, Describe);
@@ -21,6 +22,14 @@ void Describe(ConfigReader& reader, GameProcessConfig& config) {
     reader.Object("DifficultySettings", config.DifficultySettings, Describe);
     reader.Object("DecisionSettings", config.DecisionSettings, Describe);
     reader.Field("IsShowDebugUI", config.IsShowDebugUI);
+}
+
+void Describe(ConfigReader& reader, RaceTable::Race& race) {
+    reader.Field("Race", race.Type);
+    reader.Field("Name", race.Name);
+    reader.Field("CounterColor", race.CounterColor);
+    reader.Field("EffectColor", race.EffectColor);
+    reader.Field("IsPlayable", race.IsPlayable);
 }
 
 void Describe(ConfigReader& reader, VFXSettings& settings) {
@@ -182,7 +191,7 @@ void Describe(ConfigReader& reader, Profiles::PlayerProfile& profile) {
 void Describe(ConfigReader& reader, LevelSettings& settings) {
     reader.Object("LevelNodeStatsSettings", settings.LevelNodeStatsSettings, Describe);
     reader.Field("PlayerRace", settings.PlayerRace);
-    reader.Field("AIRace", settings.AIRace);
+    reader.Field("AIRace", settings.AIRaces);
     reader.Field("ParTime", settings.ParTime, NumberRange::Positive);
     reader.Array("UnitPoolPeaks", settings.UnitPoolPeaks, Describe);
 }

@@ -10,6 +10,7 @@
 namespace Services::Data {
 
 void Describe(ConfigReader& reader, GameSettings::GameProcessConfig& config);
+void Describe(ConfigReader& reader, GameSettings::RaceTable::Race& race);
 void Describe(ConfigReader& reader, GameSettings::VFXSettings& settings);
 void Describe(ConfigReader& reader, GameSettings::VFXSettings::Item& item);
 void Describe(ConfigReader& reader, GameSettings::FactorySettings& settings);

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <algorithm>
+
 namespace Simulation {
 
 using Services::Data::NameOf;
@@ -23,7 +25,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Gameplay::Units::RaceType;
 
-constexpr std::array SAMPLED_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
+// Always in the statistics; any other race is, when it owned a node at some sample.
+constexpr std::array CLASSIC_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
+
+bool IsSampled(RaceType race, const std::vector<RunSummary::Sample>& samples) {
+    if (std::find(CLASSIC_RACES.begin(), CLASSIC_RACES.end(), race) != CLASSIC_RACES.end()) return true;
+    return std::any_of(samples.begin(), samples.end(),
+                       [race](const RunSummary::Sample& sample) { return sample.Nodes[static_cast<size_t>(race)] > 0; });
+}
 
 Json WinnerJson(const std::optional<RaceType>& winner) {
     return winner ? Json(std::string(NameOf(*winner))) : Json(nullptr);
@@ -32,7 +41,10 @@ Json WinnerJson(const std::optional<RaceType>& winner) {
 template <typename Field>
 Json PerRace(const std::vector<RunSummary::Sample>& samples, Field field) {
     Json races = Json::object();
-    for (RaceType race : SAMPLED_RACES) {
+    for (RaceType race : CLASSIC_RACES) races[std::string(NameOf(race))] = Json::array();
+    for (size_t slot = static_cast<size_t>(RaceType::NEUTRAL); slot < RunSummary::RACE_COUNT; ++slot) {
+        const auto race = static_cast<RaceType>(slot);
+        if (!IsSampled(race, samples)) continue;
         Json values = Json::array();
         for (const RunSummary::Sample& sample : samples) values.push_back((sample.*field)[static_cast<size_t>(race)]);
         races[std::string(NameOf(race))] = std::move(values);

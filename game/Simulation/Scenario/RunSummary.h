@@ -20,7 +20,7 @@
 namespace Simulation {
 
 struct RunSummary {
-    static constexpr size_t RACE_COUNT = 4;  // NONE, NEUTRAL, RED, BLUE
+    static constexpr size_t RACE_COUNT = Gameplay::Units::RACE_SLOTS;  // one per RaceType
 
     struct NodeState {
         Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Simulation {
 namespace {
@@ -156,6 +157,11 @@ private:
             Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, Source() + ": settings", "");
             Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config",
                                                                 Source() + ": config");
+            std::vector<Gameplay::Units::RaceType> startOwners;
+            for (const auto& node : scenario.Layout.Nodes) startOwners.push_back(node.Owner);
+            Services::Data::ConfigRules::CheckLevelRaces(scenario.Config.Races, Source() + ": config",
+                                                         scenario.Settings, Source() + ": settings", "", startOwners,
+                                                         Source() + ": map");
             Services::Data::ConfigRules::CheckStartLevels(scenario.Config, Source() + ": config", scenario.Settings,
                                                           Source() + ": settings", "");
         } catch (const ConfigError& error) {

@@ -11,6 +11,17 @@ void BaseVFXItem::Play() {
     _restoreRoutine = StartRoutine(RestoreWithDelay(_lifeTime));
 }
 
+void BaseVFXItem::Tint(Engine::Color colour) {
+    if (!_vfx) return;
+    const Engine::ParticleSettings& settings = _vfx->Settings();
+    const bool fadesOwnColour = settings.endColor.r == settings.startColor.r &&
+                                settings.endColor.g == settings.startColor.g &&
+                                settings.endColor.b == settings.startColor.b;
+    Engine::Color end = settings.endColor;
+    if (fadesOwnColour) end = {colour.r, colour.g, colour.b, settings.endColor.a};
+    _vfx->SetColors(colour, end);
+}
+
 Engine::Task BaseVFXItem::RestoreWithDelay(float lifeTime) {
     co_await Engine::Delay(lifeTime);
     if (_vfx) _vfx->Stop();

@@ -22,6 +22,10 @@ public:
     // Plays from the start; playing again before the life time is over restarts the wait.
     void Play();
 
+    // The particles to come start in `colour`; where they faded out in their own start colour,
+    // they fade out in this one.
+    void Tint(Engine::Color colour);
+
     float LifeTime() const { return _lifeTime; }
 
 private:

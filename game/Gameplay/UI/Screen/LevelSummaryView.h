@@ -38,7 +38,7 @@ public:
         std::vector<ChartColumn> Chart;
         Engine::Ref<Engine::Text> GhostCaption;  // "WHITE MARKS: YOUR BEST BEFORE THIS RUN, 0:31"; empty with no ghost
         float ChartHeight = 0.0f;
-        std::array<Engine::Color, 4> RaceColors{};  // by RaceType
+        std::array<Engine::Color, Units::RACE_SLOTS> RaceColors{};  // by RaceType
     };
     void SetParts(Parts parts);
 

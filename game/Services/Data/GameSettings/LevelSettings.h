@@ -1,5 +1,6 @@
 #pragma once
-// The settings of one level: race strengths and start levels, which race each side plays, the
+// The settings of one level: race strengths and start levels, which race the player plays and
+// which races the bots play (one bot each; "AIRace" in a file names one race or a list), the
 // par time a win is measured against for its stars, and the busiest moments of its unit pools.
 #include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/WarriorLevel.h"
@@ -21,7 +22,7 @@ struct UnitPoolPeak {
 struct LevelSettings {
     Services::Data::GameSettings::LevelNodeStatsSettings LevelNodeStatsSettings;
     Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::BLUE;
-    Gameplay::Units::RaceType AIRace = Gameplay::Units::RaceType::RED;
+    std::vector<Gameplay::Units::RaceType> AIRaces{Gameplay::Units::RaceType::RED};
     float ParTime = 120.0f;                   // seconds: a win within it earns three stars, within twice it two
     std::vector<UnitPoolPeak> UnitPoolPeaks;  // none: the configured pool sizes serve
 };
