@@ -100,13 +100,14 @@ struct LeaderCase {
     const char* name;
     Board board;
     RaceType leader;
+    std::vector<RaceType> bots{RaceType::RED};
 };
 
 class TimeLimitTest : public LevelDecisionTest, public ::testing::WithParamInterface<LeaderCase> {};
 
 TEST_P(TimeLimitTest, AtTheLimitTheLeaderWins) {
     Build(GetParam().board);
-    Gameplay::Level::TimeLimit limit(_settings.TimeLimit, 5.0f, _map.Map(), RaceType::BLUE, RaceType::RED);
+    Gameplay::Level::TimeLimit limit(_settings.TimeLimit, 5.0f, _map.Map(), RaceType::BLUE, GetParam().bots);
     limit.OnFrame(104.9f);
     EXPECT_FALSE(_winner) << "the time is not up yet";
     limit.OnFrame(105.0f);
@@ -122,7 +123,16 @@ INSTANTIATE_TEST_SUITE_P(Boards, TimeLimitTest,
                                                       {{"BLUE", "BLUE", "RED"}, {5, 5, 10}},
                                                       RaceType::BLUE},
                                            // The player must lead to win.
-                                           LeaderCase{"AllLevel", {{"BLUE", "RED"}, {9, 9}}, RaceType::RED}),
+                                           LeaderCase{"AllLevel", {{"BLUE", "RED"}, {9, 9}}, RaceType::RED},
+                                           // With two bots the player must lead the better one.
+                                           LeaderCase{"SecondBotAhead",
+                                                      {{"BLUE", "RED", "GREEN"}, {10, 8, 12}},
+                                                      RaceType::GREEN,
+                                                      {RaceType::RED, RaceType::GREEN}},
+                                           LeaderCase{"AheadOfBothBots",
+                                                      {{"BLUE", "RED", "GREEN"}, {13, 8, 12}},
+                                                      RaceType::BLUE,
+                                                      {RaceType::RED, RaceType::GREEN}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelDecisionClockTest, TheClockFaceShowsMinutesAndSecondsRoundedUp) {

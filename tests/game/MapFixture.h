@@ -72,7 +72,8 @@ public:
                                        {WarriorLevel::TOP, 25, 50}};
         node.StatsConfig.StartCountForNewUnit = 4;
         node.RaceSettings = {RaceColors(RaceType::NONE, 0.5f), RaceColors(RaceType::NEUTRAL, 0.7f),
-                             RaceColors(RaceType::RED, 0.2f), RaceColors(RaceType::BLUE, 0.9f)};
+                             RaceColors(RaceType::RED, 0.2f), RaceColors(RaceType::BLUE, 0.9f),
+                             RaceColors(RaceType::GREEN, 0.4f), RaceColors(RaceType::YELLOW, 0.6f)};
         node.SpawnUnitDelay = 1.0f;
         node.BasicUnitDevelopmentTime = 5.0f;
         node.NumberUnitsMovedMultiplier = 0.5f;
@@ -80,14 +81,15 @@ public:
         config.MapSettings.StartUnitCount = 3;
         config.MapSettings.TransferSettings.MinAmountInNode = 2;
         config.MapSettings.TransferSettings.MoveSettings = {0.25f, 3.0f, 1.0f, 3, 0.5f};
-        for (RaceType race : {RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE}) {
+        for (RaceType race : {RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE, RaceType::GREEN, RaceType::YELLOW}) {
             Services::Data::Characters::CharacterStuff::RaceModel model;
             model.Type = race;
             for (int level = 0; level <= 4; ++level)
                 model.UnitArchetypeCollection.push_back({static_cast<WarriorLevel>(level), {}, 4});
             config.FactorySettings.CharacterStuff.RaceCollection.push_back(model);
         }
-        for (RaceType race : {RaceType::NONE, RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE})
+        for (RaceType race :
+             {RaceType::NONE, RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE, RaceType::GREEN, RaceType::YELLOW})
             config.MapSettings.NodeUISettings.push_back({race, {}, {0.0f, 1.0f, 0.0f, 1.0f}});
         return config;
     }
@@ -98,7 +100,9 @@ public:
         level.LevelNodeStatsSettings.RaceStartLevels = {{RaceType::NONE, WarriorLevel::BASE},
                                                         {RaceType::NEUTRAL, WarriorLevel::SIMPLE},
                                                         {RaceType::RED, WarriorLevel::SIMPLE},
-                                                        {RaceType::BLUE, WarriorLevel::SIMPLE}};
+                                                        {RaceType::BLUE, WarriorLevel::SIMPLE},
+                                                        {RaceType::GREEN, WarriorLevel::SIMPLE},
+                                                        {RaceType::YELLOW, WarriorLevel::SIMPLE}};
         level.PlayerRace = RaceType::BLUE;
         level.AIRaces = {RaceType::RED};
         return level;
