@@ -63,6 +63,7 @@ void MapNode::Init(const NodeConfig& settings, const LevelNodeStatsSettings& lev
                                          _startRaceOwner, startLevel);
     _stats->ChangeOwnerEvent().Add(this, &MapNode::OnChangeOwnerHandler);
     _stats->LevelUpEvent().Add(this, &MapNode::LevelUpHandler);
+    _stats->StruckDownEvent().Add(this, &MapNode::OnStruckDownHandler);
     _stats->UpdateStatsEvent().Add(this, &MapNode::OnUpdateStatsHandler);
     _view = view;
     view.Init(*this, *_stats, nodeUI, playerRaceType);
@@ -134,6 +135,9 @@ void MapNode::OnChangeOwnerHandler(INodeInfo& info) {
     _clock->DropFigure(_index);
     _view->SetDefaultColor();
 }
+
+// The warrior strikes at the attacker its node's kind struck down.
+void MapNode::OnStruckDownHandler(INodeInfo&) { _view->ShowAttack(); }
 
 void MapNode::LevelUpHandler(INodeInfo& info) {
     ChangeBigUnit(info, true);

@@ -155,6 +155,7 @@ private:
     void OnUpdateStatsHandler(INodeInfo& info);
     void OnChangeOwnerHandler(INodeInfo& info);
     void LevelUpHandler(INodeInfo& info);
+    void OnStruckDownHandler(INodeInfo& info);
     void ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX);
     void StartDevelopment();
     Engine::Task UpgradeToSimpleLevelWithDelayAsync(float waitTime, Engine::CancellationToken token);
