@@ -22,6 +22,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdint>
 #include <iostream>
@@ -98,7 +99,8 @@ void BrowserGame::PrepareScenes(std::shared_ptr<const Scenes::GameContent> conte
     _noActions->SetTrace(_trace ? &*_trace : nullptr);
 }
 
-// The SDL window is the page's canvas; Escape and the window losing focus pause, as on the desktop
+// The SDL window is the page's canvas; Escape and the window losing focus pause, the arrow keys,
+// Enter and Space work the menus, as on the desktop
 // (the page also takes the focus away while it asks for a phone held sideways to be turned).
 void BrowserGame::OpenCanvas() {
     _window = std::make_unique<Engine::SdlWindow>(_world);
@@ -106,6 +108,7 @@ void BrowserGame::OpenCanvas() {
     _window->SetKeyHandler([this](const std::string& key) {
         if (_replay) _replay->Viewer.OnKey(key);
         else if (key == "Escape") Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
+        else if (Engine::UiSystem* ui = Engine::UiSystem::Find()) ui->TakeKey(key);
     });
     _window->SetFocusLostHandler([this] {
         if (!_replay) PauseUnlessPaused();

@@ -30,6 +30,7 @@
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/render/LogicalScreen.h"
+#include "engine/ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -246,10 +247,13 @@ int PlayCommand::PlayInWindow(Engine::World& world, Services::Replay::ReplayView
         if (recorder) recorder->NotePause();
         Services::Events::EventBus<Services::Events::PressPauseEvent>::RaiseRegistrationInfo({});
     };
-    window->SetKeyHandler([&window, &pause, viewer](const std::string& key) {
+    // The menu keys press buttons without a touch, which a recording would not keep: a recorded
+    // run is played by touch alone.
+    window->SetKeyHandler([&window, &pause, viewer, recorder](const std::string& key) {
         if (key == "F11") window->ToggleFullscreen();
         if (viewer) viewer->OnKey(key);
         else if (key == "Escape") pause();
+        else if (Engine::UiSystem* ui = Engine::UiSystem::Find(); ui && !recorder) ui->TakeKey(key);
     });
     window->SetFocusLostHandler([&pause, viewer] {
         if (!viewer && !Engine::Time::IsPaused()) pause();

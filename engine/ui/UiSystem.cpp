@@ -9,7 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -171,6 +174,63 @@ void UiSystem::PointerCancel(int fingerId) {
     if (pressed == _pressedByFinger.end()) return;
     if (pressed->second) pressed->second->Release(false);
     _pressedByFinger.erase(pressed);
+}
+
+std::vector<std::pair<Button*, Rect>> UiSystem::PressableButtons() const {
+    std::vector<std::pair<Button*, Rect>> pressable;
+    for (TouchReceiver& receiver : _receivers) {
+        if (!receiver.button || !receiver.TakesTouches()) continue;
+        receiver.WorkOutLayout();
+        if (receiver.rect && ButtonTakingTouchAt(receiver.rect->Center()) == receiver.button.Get())
+            pressable.emplace_back(receiver.button.Get(), *receiver.rect);
+    }
+    return pressable;
+}
+
+Button* UiSystem::FocusedButton() const {
+    Button* focused = _focused.Get();
+    if (!focused) return nullptr;
+    for (const auto& [button, rect] : PressableButtons())
+        if (button == focused) return focused;
+    return nullptr;
+}
+
+bool UiSystem::TakeKey(const std::string& key) {
+    if (key == "Up") return MoveFocus({0.0f, -1.0f});
+    if (key == "Down") return MoveFocus({0.0f, 1.0f});
+    if (key == "Left") return MoveFocus({-1.0f, 0.0f});
+    if (key == "Right") return MoveFocus({1.0f, 0.0f});
+    if (key != "Return" && key != "Keypad Enter" && key != "Space") return false;
+    Button* focused = FocusedButton();
+    return focused && focused->TryClick();
+}
+
+// From the focused button, the nearest one ahead in `direction`, a step to the side counting
+// twice a step ahead; without a focus, the top-left button (the top row first).
+bool UiSystem::MoveFocus(glm::vec2 direction) {
+    const std::vector<std::pair<Button*, Rect>> pressable = PressableButtons();
+    Button* focused = FocusedButton();
+    const Rect* from = nullptr;
+    for (const auto& [button, rect] : pressable)
+        if (button == focused) from = &rect;
+    Button* best = nullptr;
+    float bestScore = 0.0f;
+    for (const auto& [button, rect] : pressable) {
+        float score = rect.Center().y * 4.0f + rect.Center().x;
+        if (from) {
+            const glm::vec2 offset = rect.Center() - from->Center();
+            const float ahead = glm::dot(offset, direction);
+            if (button == focused || ahead <= 1.0f) continue;
+            score = ahead + 2.0f * std::abs(offset.x * direction.y - offset.y * direction.x);
+        }
+        if (!best || score < bestScore) {
+            best = button;
+            bestScore = score;
+        }
+    }
+    if (!best) return false;
+    _focused = Ref<Button>(best);
+    return true;
 }
 
 void UiSystem::OnCreate() {

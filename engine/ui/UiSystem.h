@@ -13,6 +13,11 @@
 // press goes to that button, or to the nearest button above a touch-target graphic; the release
 // of the same finger clicks when the button is still the one under it.
 //
+// Keys: the arrow keys move a focus between the buttons a tap could press now (shown, taking
+// touches, nothing above their centre), to the nearest one in the arrow's direction; the first
+// arrow focuses the top-left one. Enter and Space press the focused button, as a click would. A
+// touch leaves the focus where it is; a focused button that goes away takes the focus with it.
+//
 // A level's interface has hundreds of elements and only a handful that take touches, so those
 // register themselves while they are active and enabled, and a touch is tested against them
 // alone. Each keeps its rectangle and canvas, worked out again only when a transform on its chain
@@ -27,6 +32,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -68,6 +75,12 @@ public:
     void PointerUp(int fingerId, glm::vec2 point);
     void PointerCancel(int fingerId);
 
+    // A key by its name ("Up", "Down", "Left", "Right", "Return", "Space"); false when it is
+    // none of the menu keys, or there was nothing to move to or press.
+    bool TakeKey(const std::string& key);
+    // The button the keys would press, while it still could be pressed; nullptr for none.
+    Button* FocusedButton() const;
+
     // Installs the input system's hit test.
     void OnCreate() override;
     // Routes this frame's touches.
@@ -88,6 +101,9 @@ private:
 
     void AddTouchReceiver(TouchReceiver receiver);
     Button* ButtonTakingTouchAt(glm::vec2 point) const;
+    // The buttons a tap would press now, with their rectangles.
+    std::vector<std::pair<Button*, Rect>> PressableButtons() const;
+    bool MoveFocus(glm::vec2 direction);
     // Whether `upper` is drawn after `lower`; both are under canvases that are drawn.
     bool DrawnAfter(const TouchReceiver& upper, const TouchReceiver& lower) const;
     // Child indices from `root` down to `object`, into `path`.
@@ -97,6 +113,7 @@ private:
     mutable std::vector<TouchReceiver> _receivers;
     mutable std::vector<size_t> _upperPath, _lowerPath;
     std::map<int, Ref<Button>> _pressedByFinger;
+    Ref<Button> _focused;
     mutable std::vector<Canvas*> _canvasBuffer;
     mutable std::vector<GameObject*> _elementBuffer;
 };

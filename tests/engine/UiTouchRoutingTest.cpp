@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -253,3 +254,34 @@ INSTANTIATE_TEST_SUITE_P(
                                        },
                                        std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The menu keys: the first arrow focuses the top-left button, arrows move to the nearest button
+// in their direction (staying put at the edge), Enter and Space press the focused one, a button
+// covered by a panel is skipped, and one that goes away takes the focus with it.
+TEST_F(UiTouchRoutingTest, ArrowKeysMoveTheFocusBetweenPressableButtonsAndEnterOrSpacePressesIt) {
+    int top = 0, left = 0, right = 0, covered = 0;
+    Engine::Button& topButton = AddButton("Top", &top, {540, 400});
+    Engine::Button& leftButton = AddButton("Left", &left, {300, 900});
+    Engine::Button& rightButton = AddButton("Right", &right, {780, 900});
+    AddButton("Covered", &covered, {540, 1500});
+    AddElement("Panel", {540, 1500}, {600, 300}).AddComponent<Engine::Image>().SetTouchTarget(true);
+    Engine::UiSystem& ui = Engine::UiSystem::Get();
+
+    EXPECT_FALSE(ui.TakeKey("Return"));  // nothing focused yet
+    EXPECT_TRUE(ui.TakeKey("Down"));
+    EXPECT_EQ(ui.FocusedButton(), &topButton);
+    EXPECT_TRUE(ui.TakeKey("Down"));
+    EXPECT_TRUE(ui.TakeKey("Right"));
+    EXPECT_EQ(ui.FocusedButton(), &rightButton);
+    EXPECT_FALSE(ui.TakeKey("Down"));  // the covered button below cannot be pressed
+    EXPECT_FALSE(ui.TakeKey("Right"));
+    EXPECT_TRUE(ui.TakeKey("Return"));
+    EXPECT_TRUE(ui.TakeKey("Left"));
+    EXPECT_TRUE(ui.TakeKey("Space"));
+    EXPECT_FALSE(ui.TakeKey("a"));
+    EXPECT_EQ((std::array{top, left, right, covered}), (std::array{0, 1, 1, 0}));
+
+    Engine::Destroy(leftButton.GetGameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(ui.FocusedButton(), nullptr);
+}

@@ -18,6 +18,7 @@
 //      resumes, and from the main menu it leaves the game;
 //  8c. a replay given in the address (?replay=data:…) plays to its end; one of another version,
 //      a damaged one and a file the server lacks are refused on the splash with the reason;
+//  8d. the menus by keys: an arrow key rings a button, Enter presses it;
 //   9. each way the start can fail ends on the splash with its message and a Retry button: no
 //      WebAssembly, no tail calls or exceptions, no WebGL, a failed download, a program that does
 //      not compile;
@@ -272,6 +273,36 @@ async function backGoesBackAScreen(browser) {
   return errors;
 }
 
+// The menus by keys: an arrow key rings a button in the focus colour, Enter presses it (the trace
+// shows what it did: a scene opens or a panel's event is raised).
+const FOCUS_RING = [255, 219, 76];
+async function menuKeysWork(browser) {
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html?trace`);
+  await touchPointsOf(log, "MainMenu");
+  await new Promise((resolve) => setTimeout(resolve, 1500));  // the loading screen fades out
+  const ringPixels = async () => {
+    const png = readPng(Buffer.from(await page.screenshot({ type: "png" })));
+    let count = 0;
+    for (let i = 0; i < png.rgba.length; i += 4)
+      if (FOCUS_RING.every((value, c) => Math.abs(png.rgba[i + c] - value) <= 3)) ++count;
+    return count;
+  };
+  const before = await ringPixels();
+  await page.keyboard.press("ArrowDown");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const after = await ringPixels();
+  const seen = log.trace.length;
+  await page.keyboard.press("Enter");
+  const pressed = await waitFor(log, (l) => log.trace.indexOf(l) >= seen && (l.ev === "scene" || l.ev === "bus"), 5,
+                                "what Enter pressed").catch(() => null);
+  check(before < 50 && after > 500 && pressed, "an arrow key rings a menu button and Enter presses it",
+        `ring pixels ${before} then ${after}; Enter: ${pressed ? JSON.stringify(pressed) : "nothing"}`);
+  const errors = [...log.errors];
+  await page.close();
+  return errors;
+}
+
 // A replay file's bytes: the header given, no touches (the player's race stands still).
 function replayFile(header) {
   const json = Buffer.from(JSON.stringify(header));
@@ -424,6 +455,7 @@ try {
   errors.push(...(await sidewaysPauses(browser)));
   errors.push(...(await backGoesBackAScreen(browser)));
   errors.push(...(await replaysPlay(browser)));
+  errors.push(...(await menuKeysWork(browser)));
   await startFailuresAreExplained(browser);
   errors.push(...(await playsOffline(browser)));
 } finally {

@@ -18,6 +18,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -64,6 +65,7 @@ void SdlUiPainter::Paint(World&, SDL_Renderer* renderer) {
                 AddImage(*image);
             if (const auto* text = element->GetComponent<Text>(); text && text->IsActiveAndEnabled()) DrawText(*text);
         }
+        if (const Button* focused = ui->FocusedButton()) AddFocusRing(*focused->ScreenRect());
     }
     Flush();
     _fonts.EndFrame();
@@ -84,6 +86,29 @@ void SdlUiPainter::AddImage(const Image& image) {
     shape.color = image.GetColor() * ButtonTint(image.GetComponent<Button>());
     const auto* gradient = image.GetComponent<UiGradient>();
     shape.gradient = gradient && gradient->IsActiveAndEnabled() ? gradient : nullptr;
+    AddShape(shape);
+}
+
+// The keys' focus: a ring just outside the focused button, over everything.
+void SdlUiPainter::AddFocusRing(const Rect& button) {
+    constexpr float GAP = 6.0f;
+    constexpr float WIDTH = 6.0f;
+    const Rect ring{button.position - glm::vec2(GAP + WIDTH), button.size + glm::vec2(2.0f * (GAP + WIDTH))};
+    const std::array<Rect, 4> edges{
+        Rect{ring.position, {ring.size.x, WIDTH}},
+        Rect{{ring.position.x, ring.Max().y - WIDTH}, {ring.size.x, WIDTH}},
+        Rect{ring.position, {WIDTH, ring.size.y}},
+        Rect{{ring.Max().x - WIDTH, ring.position.y}, {WIDTH, ring.size.y}},
+    };
+    for (const Rect& edge : edges) {
+        UiShape shape;
+        shape.rect = edge;
+        shape.color = FocusRingColor;
+        AddShape(shape);
+    }
+}
+
+void SdlUiPainter::AddShape(const UiShape& shape) {
     // A GPU renderer draws the shape from the atlas's white corner, with the texts, in one call,
     // its circles cut no finer than their size on the screen needs; the software renderer copies
     // it from the shape cache once it stays the same.

@@ -5,7 +5,8 @@
 // the draw order holds, or, on the software renderer and once they look the same two frames
 // running, copies of their cached textures (UiShapeCache); texts (and their drop shadows) come
 // from the FontCache. On a GPU renderer the shapes are drawn from the texts' atlas instead, so SDL
-// can merge the whole interface into a few draw calls. A Button's own graphic shows its state:
+// can merge the whole interface into a few draw calls. The keys' focused button has a ring around
+// it, over everything. A Button's own graphic shows its state:
 // darker while pressed, faded while not interactable.
 #include "engine/core/Color.h"
 #include "engine/platform/sdl/FontCache.h"
@@ -32,6 +33,7 @@ class SdlUiPainter : public OverlayPainter {
 public:
     static constexpr float PressedShade = 0.75f;                     // colour times this while held
     static constexpr Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};  // while not interactable
+    static constexpr Color FocusRingColor{1.0f, 0.86f, 0.3f, 1.0f};  // around the keys' focused button
 
     explicit SdlUiPainter(std::filesystem::path fontFile = FontCache::DefaultFontPath());
     ~SdlUiPainter() override;
@@ -45,6 +47,8 @@ public:
 
 private:
     void AddImage(const Image& image);
+    void AddFocusRing(const Rect& button);
+    void AddShape(const UiShape& shape);
     void DrawText(const Text& text);
     void DrawTextTexture(const Text& text, const RectTransform& layout, Color color, glm::vec2 offset);
     void Flush();
