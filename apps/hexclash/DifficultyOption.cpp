@@ -1,8 +1,6 @@
 // The difficulty's names on the command line.
 #include "DifficultyOption.h"
 
-#include "Services/Data/Player/PlayerDifficulty.h"
-
 #include <vector>
 
 using Services::Data::GameSettings::Difficulty;
@@ -15,6 +13,6 @@ CLI::Option* DifficultyOption::Add(CLI::App& command, std::optional<std::string>
 }
 
 Difficulty DifficultyOption::Of(const std::optional<std::string>& name) {
-    if (!name) return Services::Data::Player::PlayerDifficulty::DEFAULT;
-    return Services::Data::ParseEnumName<Difficulty>(*name).value_or(Services::Data::Player::PlayerDifficulty::DEFAULT);
+    if (!name) return COMMAND_DEFAULT;
+    return Services::Data::ParseEnumName<Difficulty>(*name).value_or(COMMAND_DEFAULT);
 }

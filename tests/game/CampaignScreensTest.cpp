@@ -265,7 +265,7 @@ TEST_F(CampaignScreensTest, ANegativeBankIsNoBalanceToShowOrSpend) {
     Play(R"({"scene": "LevelSelect", "duration": 4, "actions": [
         {"t": 1, "press": "level:3"}, {"t": 2, "press": "level:3"}]})",
          FourTinyLevels());
-    EXPECT_EQ(Shown("[LevelSelect]/Coins"), "COINS  0  ·  EASY");
+    EXPECT_EQ(Shown("[LevelSelect]/Coins"), "COINS  0  ·  NORMAL");
     EXPECT_EQ(Shown("[LevelSelect]/Status"), "Unlocking level 3 takes 100 coins: you have 0");
     EXPECT_NE(Log().find("holds -1000 coins, which is no balance"), std::string::npos) << Log();
 }

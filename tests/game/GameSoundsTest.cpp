@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
 // times: no sample reaches full scale (summed plainly, this battle peaks at about 1.35).
 TEST(GameSoundsMixTest, TheBusiestBattleNeverReachesFullScale) {
     Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
-        nlohmann::json::parse(R"({"scene": "Level_13", "player": "auto", "duration": 240})"), "test", nullptr,
-        Testing::ClassicAssets()));
+        nlohmann::json::parse(R"({"scene": "Level_13", "player": "auto", "difficulty": "easy", "duration": 240})"),
+        "test", nullptr, Testing::ClassicAssets()));
     const PlayedRun run = PlayedRun::Of(runner);
 
     Engine::World world;

@@ -92,14 +92,14 @@ TEST_F(SettingsTest, SettingsPersistAcrossASecondRunAndSilenceTheSoundTrace) {
     EXPECT_TRUE(second.Lines("vibrate").empty());
 }
 
-// The difficulty row steps EASY, NORMAL, HARD and round again; the choice is kept for the levels.
+// The difficulty row steps from NORMAL, the default, to HARD and round to EASY; the choice is kept.
 TEST_F(SettingsTest, TheDifficultyRowStepsThroughTheDifficultiesAndKeepsTheChoice) {
     const PlayedRun run = Play(R"({"boot": true, "bot": false, "duration": 4, "actions": [
         {"t": 1, "press": "settings"}, {"t": 1.5, "press": "difficulty"}, {"t": 2, "press": "difficulty"},
         {"t": 3, "press": "back"}]})");
     EXPECT_EQ(run.Values("press", "shown"), std::vector<Json>(4, true));
     Engine::SqlitePrefsStore store = Store(_dataDirectory);
-    EXPECT_EQ(store.GetString(Key::DIFFICULTY), "hard");
+    EXPECT_EQ(store.GetString(Key::DIFFICULTY), "easy");
 }
 
 TEST_F(SettingsTest, ATogglePlaysOrStopsTheMusicAtOnce) {

@@ -1,7 +1,8 @@
 #pragma once
 // The difficulty the player chose, in the preference store under "Difficulty" by its name
-// ("easy", "normal", "hard"). EASY until the player chooses (the tactical bot of NORMAL and HARD
-// is not yet tuned to the campaign); a stored name the game does not know reads as EASY too, and is replaced at the next choice.
+// ("easy", "normal", "hard"). NORMAL until the player chooses (the strong player wins every level
+// of the campaign at it); a stored name the game does not know reads as NORMAL too, and is
+// replaced at the next choice.
 #include "Services/Data/GameSettings/Difficulty.h"
 
 #include <string>
@@ -10,10 +11,10 @@ namespace Services::Data::Player {
 
 class PlayerDifficulty {
 public:
-    static constexpr GameSettings::Difficulty DEFAULT = GameSettings::Difficulty::EASY;
+    static constexpr GameSettings::Difficulty DEFAULT = GameSettings::Difficulty::NORMAL;
 
     static GameSettings::Difficulty Stored();
-    // Whether the player has chosen one yet (the question before the first level asks until then).
+    // Whether the player has chosen one yet.
     static bool IsChosen();
     static void Set(GameSettings::Difficulty difficulty);
     // The one after `difficulty`, back to EASY after HARD: the settings row steps through them.
