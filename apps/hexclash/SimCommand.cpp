@@ -202,6 +202,8 @@ Simulation::Scenario SimCommand::ReadScenario(const SimRunChoice& choice) const 
     Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
         nlohmann::json{{"scene", *choice.SceneName}, {"stop_when_decided", true}}, "--scene " + *choice.SceneName, content);
     scenario.Duration = SCENE_DURATION;
+    if (auto* scenes = std::get_if<Simulation::SceneScenario>(&scenario.PlayedOn))
+        scenes->Difficulty = DifficultyOption::COMMAND_DEFAULT;
     return scenario;
 }
 
