@@ -1,11 +1,12 @@
 // The shipped campaign holds to the goals its boards were drawn for: at least sixteen levels after
 // the tutorial, at most a quarter of them filled hexagons, at least four with a chokepoint between
-// the player's start and the bot's.
+// the player's start and the bot's, and three node kinds at least besides the plain one.
 #include "Scenes/BoardShape.h"
 #include "Scenes/GameContent.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ TEST_F(CampaignGoalsTest, SixteenLevelsAtLeast) { EXPECT_GE(Levels(), 16u); }
 
 TEST_F(CampaignGoalsTest, AtMostAQuarterAreFilledHexagons) {
     EXPECT_LE(Filled().size() * 4, Levels()) << testing::PrintToString(Filled());
+}
+
+TEST_F(CampaignGoalsTest, ThreeKindsAtLeastBesidesThePlainOne) {
+    std::set<Gameplay::Map::NodeType> kinds;
+    for (const auto& scene : _content->ScenesDataConfig->Scenes())
+        for (const auto& node : _content->Layout(scene.LayoutName()).Nodes)
+            if (node.Type != Gameplay::Map::NodeType::BUILD) kinds.insert(node.Type);
+    EXPECT_GE(kinds.size(), 3u);
 }
 
 TEST_F(CampaignGoalsTest, FourAtLeastHaveAChokepoint) {

@@ -1,6 +1,7 @@
 // Growing, grading and keeping a day's board.
 #include "Simulation/Daily/DailyBoardMaker.h"
 
+#include "Gameplay/Map/NodeTypeNames.h"
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/BoardGenerator.h"
 #include "Scenes/GameContent.h"
@@ -148,9 +149,9 @@ std::string DailyBoardMaker::LayoutText(const Scenes::LevelLayout& layout) {
     std::string text = "{\n  \"nodes\": [\n";
     for (size_t i = 0; i < layout.Nodes.size(); ++i) {
         const auto& node = layout.Nodes[i];
-        const char* type = node.Type == Gameplay::Map::NodeType::TRANSIT ? "TRANSIT" : "BUILD";
         text += fmt::format("    {{\"q\": {0}, \"r\": {1}, \"type\": \"{2}\", \"owner\": \"{3}\"}}{4}\n", node.Q,
-                            node.R, type, Services::Data::NameOf(node.Owner), i + 1 < layout.Nodes.size() ? "," : "");
+                            node.R, Services::Data::NameOf(node.Type), Services::Data::NameOf(node.Owner),
+                            i + 1 < layout.Nodes.size() ? "," : "");
     }
     return text + "  ]\n}\n";
 }
