@@ -135,7 +135,8 @@ TEST_P(ScenarioRefusalTest, NamesTheProblem) { EXPECT_EQ(RefusalOf(GetParam().sc
 
 const std::string SCENES =
     "Boot, MainMenu, Tutorial, LevelSelect, Level_01, Level_02, Level_03, Level_04, Level_05, Level_06, Level_07, "
-    "Level_08, Level_09, Level_10, Level_11, Level_12, Level_13, Level_14, Level_15, Level_16, Level_17, FreeForAll_01, FreeForAll_02";
+    "Level_08, Level_09, Level_10, Level_11, Level_12, Level_13, Level_14, Level_15, Level_16, Level_17, "
+    "FreeForAll_01, FreeForAll_02";
 
 std::string WithNodes(const std::string& fields) { return std::string("{") + TWO_NODES + ", " + fields + "}"; }
 
