@@ -8,10 +8,10 @@
 // world units from centre to centre. The list is ordered: a node's place in it becomes its index
 // on the map. "q" and "r" are required; "type" (the node's kind: BUILD, TRANSIT, TOWER, FORGE or
 // SHIELD, whose rules are NodeKindRules') defaults to BUILD and "owner"
-// (NONE, NEUTRAL, RED or BLUE) to NONE. The loader is strict, because a mistyped layout would
-// otherwise play as a different map: an unknown field, a wrong type, an unknown name, two nodes on
-// one hex, an empty list or more than MAX_NODES nodes is a ConfigError naming the file and the
-// field.
+// (NONE or a race name: NEUTRAL, RED, BLUE, GREEN, YELLOW) to NONE. The loader is strict,
+// because a mistyped layout would otherwise play as a different map: an unknown field, a wrong
+// type, an unknown name, two nodes on one hex, an empty list or more than MAX_NODES nodes is a
+// ConfigError naming the file and the field.
 //
 // Two nodes are neighbours when their hexes share a side. Each node lists its neighbours in a
 // fixed order of sides (NEIGHBOUR_STEPS: north, south, north-east, north-west, south-west,

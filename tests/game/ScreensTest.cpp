@@ -19,11 +19,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -237,6 +239,31 @@ TEST_F(ScreensTest, EachLoseButtonRaisesOnlyItsOwnPress) {
     EXPECT_EQ(restarts.count, 0);
     EXPECT_EQ(mainMenus.count, 1);
     EXPECT_TRUE(ButtonNamed(Prefab::RESTART_BUTTON).Interactable());
+}
+
+// A level of three sides shows one counter per race that starts it, in the race table's order and
+// colours, and none for a race of the table that is not in the level.
+TEST(ScreensRacesTest, ALevelOfThreeSidesCountsEachOfItsRaces) {
+    Engine::World world;
+    world.GetLogger().SetEcho(false);
+    auto races = Testing::ClassicScreenRaces();
+    races.InLevel = {RaceType::GREEN, RaceType::RED, RaceType::NEUTRAL, RaceType::BLUE};
+    Engine::GameObject& root = Engine::Instantiate(Prefab::Create(races));
+    root.GetComponent<Gameplay::UI::GameViewController>()->Init();
+    Raise<StartGameEvent>();
+    RaiseUnits(RaceType::GREEN, 9);
+    RaiseUnits(RaceType::RED, 4);
+
+    const auto badge = [&](const char* name) { return Prefab::FindElement(root, name); };
+    ASSERT_NE(badge("GreenCounter"), nullptr);
+    EXPECT_EQ(badge("YellowCounter"), nullptr);
+    EXPECT_EQ(badge("GreenCounter")->FindChild("Count")->GetComponent<Engine::Text>()->GetText(), "9");
+    EXPECT_EQ(badge("RedCounter")->FindChild("Count")->GetComponent<Engine::Text>()->GetText(), "4");
+    std::vector<float> left;
+    for (const char* name : {"BlueCounter", "NeutralCounter", "RedCounter", "GreenCounter"})
+        left.push_back(badge(name)->GetComponent<Engine::RectTransform>()->AnchoredPosition().x);
+    EXPECT_TRUE(std::is_sorted(left.begin(), left.end())) << "the table's order, left to right";
+    EXPECT_EQ(badge("GreenCounter")->GetComponent<Engine::Image>()->GetColor(), races.Table.Find(RaceType::GREEN)->CounterColor);
 }
 
 TEST_F(ScreensTest, CountersFollowTheirRaceOnlyWhileTheInGameScreenIsShown) {
