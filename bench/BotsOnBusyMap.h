@@ -36,6 +36,7 @@ public:
         Util::CollectionExtension::Seed(SEED);
         Engine::Random::Seed(SEED);
         Map.AutoUpdate = tickMap;
+        Map.DrawsUnits = false;  // stepped headless: the rules alone, as sim plays them
         Map.Config.MapSettings.StartUnitCount = 10;
         Map.Config.MapSettings.TransferSettings.MoveSettings.JumpDuration = JUMP_DURATION;
         for (auto& race : Map.Config.FactorySettings.CharacterStuff.RaceCollection)

@@ -41,12 +41,27 @@ inline void StartSeededRun(Engine::World& world, uint32_t seed) {
 // A benchmark played once per level on the shipped content.
 using LevelBenchmark = void (*)(benchmark::State&, std::shared_ptr<const Scenes::GameContent>, const std::string&);
 
-// Registers `run` as "<family>/<level>" for every shipped level, one iteration each reported in
-// seconds (timed by the benchmark itself when `manualTime`), and runs what the command line
-// selects. The program's exit status.
+// The assets folder a `--assets=DIR` argument names (taken off the arguments), or the game's own:
+// another folder plays its levels instead, e.g. today's levels kept as fixtures, to compare a
+// build with one of before the levels changed.
+inline std::string AssetsArgument(int& argc, char** argv) {
+    const std::string option = "--assets=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(option, 0) != 0) continue;
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        return argument.substr(option.size());
+    }
+    return Scenes::GameContent::DefaultAssetsDirectory().string();
+}
+
+// Registers `run` as "<family>/<level>" for every level of the shipped list (or of `--assets=DIR`),
+// one iteration each reported in seconds (timed by the benchmark itself when `manualTime`), and
+// runs what the command line selects. The program's exit status.
 inline int RunOncePerShippedLevel(int argc, char** argv, const std::string& family, LevelBenchmark run,
                                   bool manualTime = false) {
-    const auto content = Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory());
+    const auto content = Scenes::GameContent::Load(AssetsArgument(argc, argv));
     for (const std::string& level : ShippedLevels(*content)) {
         auto* registered = benchmark::RegisterBenchmark((family + "/" + level).c_str(), run, content, level);
         if (manualTime) registered->UseManualTime();

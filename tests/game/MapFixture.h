@@ -110,7 +110,8 @@ public:
 
     void Build(const Scenes::LevelLayout& layout) {
         Scenes::MapSceneBuilder::AssignTemplates(Config);
-        Factory = std::make_unique<Gameplay::Factories::UnitFactory>(Config.FactorySettings);
+        Factory = std::make_unique<Gameplay::Factories::UnitFactory>(Config.FactorySettings,
+                                                                     Level.UnitPoolPeaks, DrawsUnits);
         Scene = Scenes::MapSceneBuilder::Build(layout);
         Scene.Map->Init(Config.MapSettings, Level.LevelNodeStatsSettings, *Factory,
                         Scene.NodeOverlayParent->GetTransform(), Level.PlayerRace);
@@ -141,6 +142,9 @@ public:
     Services::Data::GameSettings::GameProcessConfig Config;
     Services::Data::GameSettings::LevelSettings Level;
     bool AutoUpdate = true;
+    // Whether the map's unit figures are made (the factory's pools and the units' objects); a
+    // benchmark of the rules alone sets it false, as a run without a renderer is.
+    bool DrawsUnits = true;
     std::unique_ptr<Gameplay::Factories::UnitFactory> Factory;
     Scenes::MapScene Scene;
 

@@ -40,8 +40,10 @@ void TimeLimit::OnFrame(float now) {
     _map->DecideWinner(Leader());
 }
 
+int TimeLimit::ShownSeconds(float seconds) { return static_cast<int>(std::ceil(std::max(0.0f, seconds))); }
+
 std::string TimeLimit::Face(float seconds) {
-    const int whole = static_cast<int>(std::ceil(std::max(0.0f, seconds)));
+    const int whole = ShownSeconds(seconds);
     char face[16];
     std::snprintf(face, sizeof face, "%d:%02d", whole / 60, whole % 60);
     return face;

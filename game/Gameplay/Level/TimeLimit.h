@@ -27,6 +27,8 @@ public:
 
     // "8:00" for 480 seconds, "0:05" for five: the clock face the screen shows.
     static std::string Face(float seconds);
+    // The whole seconds Face shows for `seconds`.
+    static int ShownSeconds(float seconds);
 
 private:
     int NodesOf(Units::RaceType race) const;

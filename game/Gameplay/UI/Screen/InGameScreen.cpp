@@ -75,6 +75,7 @@ void InGameScreen::OnGameInitCompleteHandler(const GameInitCompleteEvent& evt) {
     const bool isListed = scenes && Services::Scenes::LevelTitle::Position(scenes->Config(), evt.SceneName);
     if (!settings || !isListed) return;
     _clockEndsAt = Engine::Time::Now() + settings->GameProcessConfig().DecisionSettings.TimeLimit;
+    _clockShown = -1;
     if (_clockLabel) _clockLabel->GetGameObject().SetActive(true);
 }
 
@@ -84,7 +85,11 @@ std::string InGameScreen::ClockText(float secondsLeft) {
 
 void InGameScreen::OnFrame() {
     if (!_clockEndsAt || !_clockLabel) return;
-    const std::string text = ClockText(*_clockEndsAt - Engine::Time::Now());
+    const float secondsLeft = *_clockEndsAt - Engine::Time::Now();
+    const int shown = Level::TimeLimit::ShownSeconds(secondsLeft);
+    if (shown == _clockShown) return;
+    _clockShown = shown;
+    const std::string text = ClockText(secondsLeft);
     if (_clockLabel->GetText() != text) _clockLabel->SetText(text);
 }
 

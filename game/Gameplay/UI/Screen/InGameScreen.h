@@ -100,6 +100,7 @@ private:
     Engine::Ref<Engine::Text> _levelLabel;
     Engine::Ref<Engine::Text> _clockLabel;
     std::optional<float> _clockEndsAt;  // game time the limit is reached, on a level of the list
+    int _clockShown = -1;               // the whole seconds the label shows: it is written again only when they change
     WayOut _askedWayOut = WayOut::NONE;
 };
 
