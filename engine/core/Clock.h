@@ -13,6 +13,7 @@ struct Clock {
     float fixedAccumulator = 0.0f;
     int frameCount = 0;
     bool paused = false;
+    float scale = 1.0f;  // game seconds per application second while not paused
     int targetFrameRate = 60;
     bool vsync = false;
     double nowSeconds = 0.0;       // game clock, precise
@@ -22,7 +23,7 @@ struct Clock {
         unscaledDelta = dt;
         unscaledSeconds += dt;
         unscaled = static_cast<float>(unscaledSeconds);
-        delta = paused ? 0.0f : dt;
+        delta = paused ? 0.0f : dt * scale;
         nowSeconds += delta;
         now = static_cast<float>(nowSeconds);
         ++frameCount;

@@ -1,6 +1,6 @@
 #pragma once
-// The clocks of the current World. The game clock (Now, Delta) drives every gameplay wait and
-// stops while the game is paused; the application clock (Unscaled) never stops and drives the
+// The clocks of the current World. The game clock (Now, Delta) drives every gameplay wait, runs at
+// Scale() of the application clock's pace and stops while the game is paused; the application clock (Unscaled) never stops and drives the
 // loading screen. Read hundreds of times a frame, so every accessor is inline.
 #include "engine/core/World.h"
 
@@ -16,6 +16,10 @@ public:
     static int FrameCount() { return CurrentClock().frameCount; }
     static bool IsPaused() { return CurrentClock().paused; }
     static void SetPaused(bool paused) { CurrentClock().paused = paused; }
+    // How fast the game clock runs against the application clock: 1 by default, below 1 for a
+    // slower game. Every gameplay wait and tween follows it; the application clock does not.
+    static float Scale() { return CurrentClock().scale; }
+    static void SetScale(float scale) { CurrentClock().scale = scale; }
     static int TargetFrameRate() { return CurrentClock().targetFrameRate; }
     static void SetTargetFrameRate(int fps) { CurrentClock().targetFrameRate = fps; }
     static bool VSync() { return CurrentClock().vsync; }

@@ -3,6 +3,7 @@
 
 #include "Gameplay/LevelStars.h"
 #include "Services/Data/GameSettings/GameSettings.h"
+#include "Services/Data/Player/RacePalette.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Scenes/LevelTitle.h"
 #include "engine/prefs/Prefs.h"
@@ -42,7 +43,8 @@ void StarterGame::OnFirstFrame() {
     _sceneLoader = GetComponent<Services::Scenes::NextSceneLoaderWithLoadingScreen>();
     if (!_sceneLoader) throw std::logic_error("StarterGame needs a NextSceneLoaderWithLoadingScreen on its object");
     SceneDataMgr().SaveStartedScene(_sceneLoader->CurrentScene());
-    const auto& config = RootConfig();
+    // The level's colours as the player chose to see them (the colour-blind palette).
+    const auto config = Services::Data::Player::RacePalette::Shown(RootConfig());
     const auto& levelSettings = SceneDataMgr().GetCurrentSceneLevelSettings();
     _parTime = levelSettings.ParTime;
     _dataManager.emplace();

@@ -3,7 +3,9 @@
 
 #include "Gameplay/Map/MapNode.h"
 #include "Gameplay/Map/NodeView.h"
+#include "Gameplay/Map/RaceMark.h"
 #include "Models/HexPrism.h"
+#include "Models/RaceMarks.h"
 #include "Scenes/Prefabs/EffectPrefab.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Scenes/Prefabs/UnitPrefab.h"
@@ -29,6 +31,17 @@ using Gameplay::Map::MapNode;
 const Engine::Material HEX_INNER_MATERIAL{Engine::Color(0.74f, 0.75f, 0.78f, 1.0f)};
 const Engine::Material HEX_OUTER_MATERIAL{Engine::Color(0.56f, 0.58f, 0.62f, 1.0f)};
 constexpr Models::HexPrismShape HEX_SHAPE;  // every node's hex; the camera framing reads its size
+// The race marks are pale on every race colour, in either palette.
+const Engine::Material RACE_MARK_MATERIAL{Engine::Color(0.96f, 0.96f, 0.92f, 1.0f),
+                                          Engine::Color(0.35f, 0.35f, 0.33f, 1.0f)};
+
+Engine::GameObject& BuildRaceMark(Engine::GameObject& node, const char* name,
+                                  std::shared_ptr<const Engine::Mesh> mesh) {
+    Engine::GameObject& mark = Engine::GameObject::Create(name, &node);
+    mark.AddComponent<Engine::MeshRenderer>(std::move(mesh), RACE_MARK_MATERIAL);
+    mark.SetActive(false);
+    return mark;
+}
 
 MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size_t index) {
     Engine::GameObject& object =
@@ -46,6 +59,8 @@ MapNode& BuildNode(Engine::GameObject& map, const LevelLayout::Node& entry, size
     auto& view = object.AddComponent<Gameplay::Map::NodeView>();
     view.SetHexParts(renderer, highlight);
     view.SetKind(entry.Type);
+    object.AddComponent<Gameplay::Map::RaceMark>(BuildRaceMark(object, "Dots", Models::RaceMarks::Dots(HEX_SHAPE)),
+                                                 BuildRaceMark(object, "Spikes", Models::RaceMarks::Spikes(HEX_SHAPE)));
     return node;
 }
 

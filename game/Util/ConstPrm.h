@@ -17,6 +17,10 @@ public:
         static constexpr const char* SOUND_EFFECTS_ON = "SoundEffectsOn";
         static constexpr const char* MUSIC_ON = "MusicOn";
         static constexpr const char* VIBRATION_ON = "VibrationOn";
+        // The colour-blind palette: 1 on, 0 off; absent reads as off.
+        static constexpr const char* COLOR_BLIND_PALETTE = "ColorBlindPalette";
+        // The game's speed in per cent: 100, 75 or 50; absent, or any other value, reads as 100.
+        static constexpr const char* GAME_SPEED = "GameSpeed";
         // The difficulty chosen: "easy", "normal" or "hard"; absent reads as normal.
         static constexpr const char* DIFFICULTY = "Difficulty";
     };

@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{
             "PressUnknownButton", R"({"scene": "Level_01", "actions": [{"t": 1, "press": "jump"}]})",
             "s.json: actions[0].press: must be one of \"continue\", \"restart\", \"mainmenu\", \"pause\", \"resume\", "
-            "\"confirm\", \"stay\", \"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"difficulty\", \"back\", "
-            "\"skiptutorial\", \"share\", \"level:N\""}),
+            "\"confirm\", \"stay\", \"levels\", \"settings\", \"play\", \"sound\", \"music\", \"vibration\", \"difficulty\", "
+            "\"palette\", \"speed\", \"back\", \"skiptutorial\", \"share\", \"level:N\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioLoaderTest, AFileThatIsNotJsonOrMissingIsRefusedWithItsName) {

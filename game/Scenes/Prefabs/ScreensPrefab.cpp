@@ -17,6 +17,7 @@
 #include "Scenes/Prefabs/SettingsPanelPrefab.h"
 #include "Scenes/Prefabs/TutorialHintsPrefab.h"
 #include "Scenes/Prefabs/UiElements.h"
+#include "Services/Data/Player/RacePalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -68,12 +69,17 @@ Screen::MenuScreen& BuildMenuScreen(Engine::GameObject& root) {
 
 using RaceColours = std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>;
 
+// A race's counter colour in the palette the player chose.
+Engine::Color ShownColor(const RaceTable::Race& race) {
+    return Services::Data::Player::RacePalette::Shown(race.Type, race.CounterColor);
+}
+
 // The races' colours on the interface, by RaceType, as the counter badges show them; a race
 // without a row in the table is grey.
 RaceColours RaceColors(const RaceTable& table) {
     RaceColours colors{};
     colors.fill(RaceTable::Race{}.CounterColor);
-    for (const RaceTable::Race& race : table.Races) colors[static_cast<size_t>(race.Type)] = race.CounterColor;
+    for (const RaceTable::Race& race : table.Races) colors[static_cast<size_t>(race.Type)] = ShownColor(race);
     return colors;
 }
 
@@ -99,7 +105,7 @@ Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen, const Sc
     for (const RaceTable::Race* race : shown) {
         Engine::Image& back = Ui::AddImage(counters, (race->Name + "Counter").c_str(),
                                            Ui::PointLayout({0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, badgeSize),
-                                           race->CounterColor);
+                                           ShownColor(*race));
         entries.push_back({race->Type, Ui::AddText(back.GetGameObject(), "Count", Ui::StretchLayout(), "0", 64)});
         x += spacing;
     }

@@ -15,13 +15,13 @@ using Option = SettingsPanel::Option;
 
 const Engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.6f};
 const Engine::Color CARD{0.14f, 0.16f, 0.23f, 1.0f};
-constexpr glm::vec2 CARD_SIZE{900.0f, 1370.0f};
-constexpr glm::vec2 TOGGLE_SIZE{720.0f, 170.0f};
+constexpr glm::vec2 CARD_SIZE{900.0f, 1400.0f};
+constexpr glm::vec2 TOGGLE_SIZE{720.0f, 130.0f};
 constexpr int TITLE_FONT_SIZE = 96;
-constexpr float TITLE_Y = 130.0f;
-constexpr float FIRST_TOGGLE_Y = 330.0f;
-constexpr float TOGGLE_SPACING = 210.0f;
-constexpr float BACK_Y = 1210.0f;
+constexpr float TITLE_Y = 120.0f;
+constexpr float FIRST_TOGGLE_Y = 280.0f;
+constexpr float TOGGLE_SPACING = 150.0f;
+constexpr float BACK_Y = 1250.0f;
 
 struct ToggleSpec {
     const char* Name;
@@ -32,6 +32,7 @@ constexpr ToggleSpec TOGGLES[] = {
     {SettingsPanelPrefab::SOUND_TOGGLE, "SOUND", Option::SOUND_EFFECTS},
     {SettingsPanelPrefab::MUSIC_TOGGLE, "MUSIC", Option::MUSIC},
     {SettingsPanelPrefab::VIBRATION_TOGGLE, "VIBRATION", Option::VIBRATION},
+    {SettingsPanelPrefab::PALETTE_TOGGLE, "COLOUR-BLIND", Option::COLOR_BLIND_PALETTE},
 };
 
 }  // namespace
@@ -56,6 +57,9 @@ SettingsPanel& SettingsPanelPrefab::Build(Engine::GameObject& parent) {
     const float difficultyY = FIRST_TOGGLE_Y + TOGGLE_SPACING * static_cast<float>(parts.Toggles.size());
     parts.DifficultyButton = Ui::AddButton(card, SettingsPanelPrefab::DIFFICULTY_BUTTON,
                                            Ui::FromTopCentre(difficultyY, TOGGLE_SIZE), "DIFFICULTY", Ui::BUTTON_GREEN);
+    const float speedY = difficultyY + TOGGLE_SPACING;
+    parts.SpeedButton = Ui::AddButton(card, SettingsPanelPrefab::SPEED_BUTTON, Ui::FromTopCentre(speedY, TOGGLE_SIZE),
+                                      "SPEED", Ui::BUTTON_GREEN);
     parts.BackButton =
         Ui::AddButton(card, BACK_BUTTON, Ui::FromTopCentre(BACK_Y, Ui::BUTTON_SIZE), "BACK", Ui::BUTTON_GREY);
     auto& panel = root.AddComponent<SettingsPanel>();

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel's layout for the 1080 x 1920 portrait canvas: a canvas of its own above the
 // screens (below the loading screen) with a dimmed backdrop that takes every touch, and a card
-// with the title, the sound, music and vibration toggles, the difficulty row and the back button. Any screen builds it
+// with the title, the sound, music, vibration and colour-blind palette toggles, the difficulty
+// row, the speed button and the back button. Any screen builds it
 // under its own root and opens it: the main menu does, and so can the pause menu.
 namespace Engine {
 class GameObject;
@@ -22,6 +23,8 @@ public:
     static constexpr const char* MUSIC_TOGGLE = "MusicToggle";
     static constexpr const char* VIBRATION_TOGGLE = "VibrationToggle";
     static constexpr const char* DIFFICULTY_BUTTON = "DifficultyButton";
+    static constexpr const char* PALETTE_TOGGLE = "PaletteToggle";
+    static constexpr const char* SPEED_BUTTON = "SpeedButton";
     static constexpr const char* BACK_BUTTON = "SettingsBackButton";
 
     // Builds the panel, closed, under `parent`.

@@ -51,6 +51,8 @@ const std::vector<PressButtons>& PressTable() {
         {"music", {SettingsPanelPrefab::MUSIC_TOGGLE}},
         {"vibration", {SettingsPanelPrefab::VIBRATION_TOGGLE}},
         {"difficulty", {SettingsPanelPrefab::DIFFICULTY_BUTTON}},
+        {"palette", {SettingsPanelPrefab::PALETTE_TOGGLE}},
+        {"speed", {SettingsPanelPrefab::SPEED_BUTTON}},
         {"back", {SettingsPanelPrefab::BACK_BUTTON, Scenes::Prefabs::LevelSelectPrefab::BACK_BUTTON}},
         {"skiptutorial", {Scenes::Prefabs::TutorialHintsPrefab::SKIP_TUTORIAL_BUTTON}},
         {"share", {Gameplay::UI::Screen::SendShareControl::NAME}},

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 namespace Gameplay::UI::Screen {
 
 namespace {
@@ -27,6 +29,7 @@ void SettingsPanel::Init(const Parts& parts) {
             _parts.Toggles[i].Button->Click.Add(
                 this, [this, i] { OnClickToggle(i); }, static_cast<int>(i));
     if (_parts.DifficultyButton) _parts.DifficultyButton->Click.Add(this, &SettingsPanel::OnClickDifficulty);
+    if (_parts.SpeedButton) _parts.SpeedButton->Click.Add(this, &SettingsPanel::OnClickSpeed);
     if (_parts.BackButton) _parts.BackButton->Click.Add(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::AddListener(this, &SettingsPanel::OnPressSettings);
     GetGameObject().SetActive(false);
@@ -37,6 +40,7 @@ void SettingsPanel::OnPressSettings(const PressSettingsEvent&) { Open(); }
 void SettingsPanel::Open() {
     for (const Toggle& toggle : _parts.Toggles) ShowState(toggle);
     ShowDifficulty();
+    ShowSpeed();
     GetGameObject().SetActive(true);
 }
 
@@ -62,6 +66,15 @@ void SettingsPanel::ShowDifficulty() const {
     if (!_parts.DifficultyButton) return;
     if (auto* label = _parts.DifficultyButton->GetGameObject().GetComponentInChildren<Engine::Text>())
         label->SetText("DIFFICULTY: " + PlayerDifficulty::Caption(PlayerDifficulty::Stored()));
+void SettingsPanel::OnClickSpeed() {
+    PlayerOptions::SetGameSpeed(PlayerOptions::NextGameSpeed());
+    ShowSpeed();
+}
+
+void SettingsPanel::ShowSpeed() const {
+    if (!_parts.SpeedButton) return;
+    if (auto* label = _parts.SpeedButton->GetGameObject().GetComponentInChildren<Engine::Text>())
+        label->SetText("SPEED: " + std::to_string(PlayerOptions::GameSpeed()) + " %");
 }
 
 // A switch for vibration on a device that has none would promise what the device cannot give.
@@ -84,6 +97,9 @@ void SettingsPanel::OnDestroy() {
     for (size_t i = 0; i < _parts.Toggles.size(); ++i)
         if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Remove(this, static_cast<int>(i));
     if (_parts.DifficultyButton) _parts.DifficultyButton->Click.Remove(this, &SettingsPanel::OnClickDifficulty);
+}
+
+    if (_parts.SpeedButton) _parts.SpeedButton->Click.Remove(this, &SettingsPanel::OnClickSpeed);
     if (_parts.BackButton) _parts.BackButton->Click.Remove(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::RemoveListener(this, &SettingsPanel::OnPressSettings);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The settings panel: a toggle each for sound effects, music and vibration, a row that steps
-// through the difficulties (EASY, NORMAL, HARD, kept as the player's choice for the next level
-// started), and a back button.
+// The settings panel: a toggle each for sound effects, music, vibration and the colour-blind
+// palette, a row that steps through the difficulties (EASY, NORMAL, HARD, kept as the player's
+// choice for the next level started), a button that steps through the game's speeds (100, 75,
+// 50 %), and a back button.
 // It opens over whatever screen holds it when that screen raises PressSettingsEvent (the main
 // menu's and the pause menu's SETTINGS) and takes every touch while open, so the screen below
 // waits as it was. A toggle writes the player's setting and applies it at once (PlayerOptions),
@@ -28,8 +29,9 @@ public:
         Engine::Ref<Engine::Button> Button;
     };
     struct Parts {
-        std::array<Toggle, 3> Toggles;
+        std::array<Toggle, 4> Toggles;
         Engine::Ref<Engine::Button> DifficultyButton;
+        Engine::Ref<Engine::Button> SpeedButton;
         Engine::Ref<Engine::Button> BackButton;
     };
 
@@ -49,6 +51,8 @@ private:
     void OnClickToggle(size_t index);
     void OnClickDifficulty();
     void ShowDifficulty() const;
+    void OnClickSpeed();
+    void ShowSpeed() const;
     static bool IsOffered(Option setting);
     void ShowState(const Toggle& toggle) const;
 
