@@ -9,6 +9,7 @@
 #include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
+#include "Services/Data/Player/ProgressNotice.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "Services/Replay/ReplayError.h"
@@ -51,6 +52,10 @@ BrowserGame::BrowserGame() : _replayFile(Engine::BrowserPage::HandedOverFile()) 
         return;
     }
     auto store = std::make_unique<Engine::JsonPrefsStore>(_storage);
+    // The player sees it on the notice banner, not only the console, when progress is not kept.
+    if (const auto refused = store->SaveProblem()) Services::Data::Player::ProgressNotice::NotSaved(*refused);
+    store->SavesRefused.Add(this,
+                            [](const std::string& reason) { Services::Data::Player::ProgressNotice::NotSaved(reason); });
     _tabs.emplace(_storage, *store);
     _world.SetPrefs(std::move(store));
 }

@@ -206,6 +206,7 @@ void JsonPrefsStore::Refused(const std::string& reason) {
     _toldRefusal = true;
     Debug::LogWarning("Progress is not being kept: the preference store {0} is refused ({1}); playing on", _entry,
                       reason);
+    SavesRefused.Invoke(reason);
 }
 
 // What the storage holds is unknown or unkept: writing would lose it, so nothing is written.

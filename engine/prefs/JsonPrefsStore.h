@@ -17,6 +17,7 @@
 // everything. An entry that could not be read, or not be copied aside, at start is never
 // overwritten: the store then keeps to memory for the run. Numbers read as the SQLite store reads
 // them: an integer within int, anything else absent, logged once (WrongTypeLog).
+#include "engine/core/Signal.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TextStorage.h"
 #include "engine/prefs/WrongTypeLog.h"
@@ -46,6 +47,11 @@ public:
     // Every change is written at once; after a refusal this tries again with what waits.
     void Save() override;
     void Transact(const std::function<void()>& change) override;
+
+    // Raised with the storage's reason the first time in a run that it refuses this store (a read
+    // or a write), so that the player can be told; a refusal while the store is made, before
+    // anyone could listen, is SaveProblem() from the start.
+    Signal<const std::string&> SavesRefused;
 
     // Reads the entry again, as another tab left it; this store's unwritten changes stay over it.
     void Reload();

@@ -10,6 +10,8 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(JsonPrefsStoreTest, ASecondUnreadableDocumentDoesNotOverwriteTheFirst) {
 
 // A private window or a full quota: the game plays on in memory and says so once. What the
 // storage held is left as it was while it refuses, and for the whole run when it could not be read
-// or kept aside.
+// or kept aside. The refusal is told once: in the log, and to whoever shows it to the player.
 TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
     struct Case {
         const char* name;
@@ -105,8 +107,13 @@ TEST_F(JsonPrefsStoreTest, ARefusingStorageKeepsValuesInMemoryAndWarnsOnce) {
         world.GetLogger().StartCapture();
 
         Engine::JsonPrefsStore store(caseStorage);
+        // A refusal at the open is there to read at once; a later one is raised, once, for the banner.
+        const bool refusedAtOpen = store.SaveProblem().has_value();
+        std::vector<std::string> told;
+        store.SavesRefused.Add(&told, [&told](const std::string& reason) { told.push_back(reason); });
         store.SetInt("NextSceneIndex", 5);
         store.SetString("AnalyticsGameData", "{}");
+        EXPECT_EQ(told.size(), refusedAtOpen ? 0u : 1u);
 
         EXPECT_EQ(store.GetInt("NextSceneIndex"), 5);
         EXPECT_EQ(store.GetString("AnalyticsGameData"), "{}");

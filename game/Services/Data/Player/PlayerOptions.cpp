@@ -22,7 +22,8 @@ void PlayerOptions::Set(Option option, bool isOn) {
 
 int PlayerOptions::GameSpeed() {
     const int stored = Engine::Prefs::GetInt(ConstPrm::PrefsKey::GAME_SPEED, GAME_SPEEDS.front());
-    return std::ranges::find(GAME_SPEEDS, stored) == GAME_SPEEDS.end() ? GAME_SPEEDS.front() : stored;
+    const bool isOffered = std::find(GAME_SPEEDS.begin(), GAME_SPEEDS.end(), stored) != GAME_SPEEDS.end();
+    return isOffered ? stored : GAME_SPEEDS.front();
 }
 
 void PlayerOptions::SetGameSpeed(int percent) {
@@ -31,7 +32,7 @@ void PlayerOptions::SetGameSpeed(int percent) {
 }
 
 int PlayerOptions::NextGameSpeed() {
-    const auto current = std::ranges::find(GAME_SPEEDS, GameSpeed());
+    const auto current = std::find(GAME_SPEEDS.begin(), GAME_SPEEDS.end(), GameSpeed());
     return current + 1 == GAME_SPEEDS.end() ? GAME_SPEEDS.front() : *(current + 1);
 }
 
