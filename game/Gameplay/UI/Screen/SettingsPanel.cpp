@@ -66,6 +66,8 @@ void SettingsPanel::ShowDifficulty() const {
     if (!_parts.DifficultyButton) return;
     if (auto* label = _parts.DifficultyButton->GetGameObject().GetComponentInChildren<Engine::Text>())
         label->SetText("DIFFICULTY: " + PlayerDifficulty::Caption(PlayerDifficulty::Stored()));
+}
+
 void SettingsPanel::OnClickSpeed() {
     PlayerOptions::SetGameSpeed(PlayerOptions::NextGameSpeed());
     ShowSpeed();
@@ -97,8 +99,6 @@ void SettingsPanel::OnDestroy() {
     for (size_t i = 0; i < _parts.Toggles.size(); ++i)
         if (_parts.Toggles[i].Button) _parts.Toggles[i].Button->Click.Remove(this, static_cast<int>(i));
     if (_parts.DifficultyButton) _parts.DifficultyButton->Click.Remove(this, &SettingsPanel::OnClickDifficulty);
-}
-
     if (_parts.SpeedButton) _parts.SpeedButton->Click.Remove(this, &SettingsPanel::OnClickSpeed);
     if (_parts.BackButton) _parts.BackButton->Click.Remove(this, &SettingsPanel::Close);
     EventBus<PressSettingsEvent>::RemoveListener(this, &SettingsPanel::OnPressSettings);
