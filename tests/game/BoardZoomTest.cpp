@@ -8,16 +8,21 @@
 #include "TinyGameContent.h"
 
 #include "Gameplay/GameCamera/BoardZoom.h"
+#include "Gameplay/Units/UnitDrawing.h"
 #include "Simulation/Scenario/ScenarioLoader.h"
 #include "Simulation/Scenario/ScenarioRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/sdl/HeadlessScreenshot.h"
+#include "engine/platform/sdl/SdlUiPainter.h"
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -59,13 +64,27 @@ protected:
         world.GetInput().QueueTouch(finger, phase, at);
     }
 
-    // Plays the big board for `seconds` without a bot; `frame(world, n)` acts before frame n.
-    PlayedRun Play(std::function<void(Engine::World&, int)> frame, double seconds = 4.0) {
+    // Plays the big board for `seconds` without a bot; `frame(world, n)` acts before frame n. With
+    // $HEXCLASH_PICTURES set, the last frame is drawn there as `picture`, at a phone's 390 x 844.
+    PlayedRun Play(std::function<void(Engine::World&, int)> frame, double seconds = 4.0, const char* picture = nullptr) {
         Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
             nlohmann::json::parse(fmt::format(R"({{"scene": "Big", "bot": false, "duration": {0}}})", seconds)), "test",
             BigBoardContent()));
         int count = 0;
-        runner.SetBeforeFrame([&](Engine::World& world) { frame(world, count++); });
+        const char* folder = std::getenv("HEXCLASH_PICTURES");
+        runner.SetBeforeFrame([&](Engine::World& world) {
+            if (count == 0 && picture && folder) Gameplay::Units::UnitDrawing::Require();  // the figures drawn
+            frame(world, count++);
+        });
+        if (picture && folder)
+            runner.SetLastFrameView([&](Engine::World& world) {
+                Engine::HeadlessScreenshot screenshot{390, 844};
+                Engine::SdlUiPainter painter;
+                screenshot.Renderer().SetOverlayPainter(&painter);
+                screenshot.Capture(world);
+                screenshot.Renderer().SetOverlayPainter(nullptr);
+                screenshot.WritePng(std::filesystem::path(folder) / picture);
+            });
         return PlayedRun::Of(runner);
     }
 
@@ -100,7 +119,7 @@ TEST_F(BoardZoomTest, APinchSpreadsTheBoardAboutTheFingersAndATouchBesideANodeTh
         }
         if (frame == PLAYABLE + 21) Finger(world, 0, TouchPhase::Moved, Neighbour());
         if (frame == PLAYABLE + 22) Finger(world, 0, TouchPhase::Ended, Neighbour());
-    });
+    }, 4.0, "phone-zoom.png");
     // Twice as far apart; the neighbour, further up the tilted board, a little less.
     EXPECT_NEAR(after / before, 2.0f, 0.05f) << "the fingers went twice as far apart";
     EXPECT_NEAR(glm::distance(playerAfter, pinchedAt), 0.0f, 1.0f) << "the ground under the fingers stays";

@@ -22,7 +22,9 @@
 //   9. each way the start can fail ends on the splash with its message and a Retry button: no
 //      WebAssembly, no tail calls or exceptions, no WebGL, a failed download, a program that does
 //      not compile;
-//  10. nothing reached the console as an error.
+//  10. the widest board one pinch in gives every node a 44 px target, and a touch 20 px off a
+//      node selects it;
+//  11. nothing reached the console as an error.
 // Usage: node browser_test.mjs [BUILD_DIR]   (default: build-web/ of this checkout)
 import fs from "node:fs";
 import path from "node:path";
@@ -215,6 +217,57 @@ async function oneTabPlays(browser) {
   errors.push(...playing.log.errors);
   await playing.page.close();
   await other.page.close();
+  return errors;
+}
+
+// The widest campaign board at a phone's size, by touch (added by the thumb engineer): one pinch
+// spreads it twice as wide about the player's node, which stays under the fingers, and a touch
+// 20 px off that node's centre then selects it: a drag on to a neighbour sends units. Every
+// neighbour then stands at least 44 px apart.
+const WIDEST_BOARD = "Level_13";
+
+async function pinch(page, centre, from, to, steps = 10) {
+  const cdp = await page.target().createCDPSession();
+  const fingers = (spread) => [{ x: centre.x - spread / 2, y: centre.y, id: 1 }, { x: centre.x + spread / 2, y: centre.y, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(from) });
+  for (let step = 1; step <= steps; ++step) {
+    await new Promise((resolve) => setTimeout(resolve, 30));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(from + ((to - from) * step) / steps) });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+async function thumbReachesEveryNode(browser) {
+  const { page, log } = await openPage(browser);
+  await page.goto(`${server.url}index.html?trace&scene=${WIDEST_BOARD}`);
+  const points = await touchPointsOf(log, WIDEST_BOARD);
+  const init = await waitFor(log, (l) => l.ev === "init", 10, "the board's map");
+  const at = points.nodes.map((point) => toPage(point));
+  let spacing = Infinity;
+  init.nodes.forEach((node, i) => node.neighbours.forEach((j) => {
+    spacing = Math.min(spacing, Math.hypot(at[i].x - at[j].x, at[i].y - at[j].y));
+  }));
+  const from = init.nodes.findIndex((node) => node.owner === points.player);
+  const to = init.nodes[from].neighbours[0];
+  await new Promise((resolve) => setTimeout(resolve, 1500));  // the loading screen gone
+  await pinch(page, at[from], 60, 120);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  // Zoomed twice about the player's node: the neighbour is twice as far from it as it was.
+  const neighbour = { x: at[from].x + 2 * (at[to].x - at[from].x), y: at[from].y + 2 * (at[to].y - at[from].y) };
+  await page.touchscreen.touchStart(at[from].x + 20, at[from].y);
+  for (let step = 1; step <= 8; ++step) {
+    await new Promise((resolve) => setTimeout(resolve, 30));
+    await page.touchscreen.touchMove(at[from].x + 20 + ((neighbour.x - at[from].x - 20) * step) / 8,
+                                     at[from].y + ((neighbour.y - at[from].y) * step) / 8);
+  }
+  await page.touchscreen.touchEnd();
+  const launch = await waitFor(log, (l) => l.ev === "launch" && l.node === from, 3, "units launched").catch(() => null);
+  check(launch && 2 * spacing >= 44,
+        "one pinch in, every neighbour of the widest board stands 44 px apart and a touch 20 px off a node selects it",
+        `${spacing.toFixed(1)} px apart at zoom 1, ${(2 * spacing).toFixed(1)} px one pinch in; ${launch ? "sent" : "nothing sent"}`);
+  const errors = [...log.errors];
+  await page.close();
   return errors;
 }
 
@@ -453,6 +506,7 @@ try {
   errors.push(...(await oneTabPlays(browser)));
   errors.push(...(await soundStartsOnTheFirstTouch(browser, menu.buttons.play)));
   errors.push(...(await sidewaysPauses(browser)));
+  errors.push(...(await thumbReachesEveryNode(browser)));
   errors.push(...(await backGoesBackAScreen(browser)));
   errors.push(...(await replaysPlay(browser)));
   errors.push(...(await menuKeysWork(browser)));
