@@ -11,6 +11,7 @@
 #include "OutputTargets.h"
 #include "ReplayOption.h"
 #include "Simulation/Scenario/ScenarioError.h"
+#include "Gameplay/Units/UnitDrawing.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
@@ -130,6 +131,9 @@ int PlayCommand::Run(bool verbose) const {
             Services::Replay::ReplayPlayer::SeedRun(heading.Seed);
             recorder.emplace(world, heading);
         }
+        // The picture is drawn after the level loads, with no renderer attached before it: its
+        // figures are asked for, or the level would stand on the rules alone and show none.
+        if (IsScreenshotRun()) Gameplay::Units::UnitDrawing::Require();
         world.Scenes().LoadScene(_sceneName);
         const int status =
             IsScreenshotRun() ? WriteScreenshot(world) : PlayInWindow(world, nullptr, recorder ? &*recorder : nullptr);
