@@ -45,8 +45,8 @@ public:
         Engine::Tweens::Init(true, true, true, Gameplay::GameProcess::TWEEN_CAPACITY,
                              Gameplay::GameProcess::TWEEN_SEQUENCE_CAPACITY);
         const Gameplay::AI::Bot::BotSettings settings{UNITS_PER_NODE_TO_ACT, true};
-        Blue.emplace(settings, Map.Map(), Gameplay::Units::RaceType::BLUE);
-        Red.emplace(settings, Map.Map(), Gameplay::Units::RaceType::RED);
+        Blue.emplace(settings, Map.Map(), Core::RaceType::BLUE);
+        Red.emplace(settings, Map.Map(), Core::RaceType::RED);
         Map.Map().UnitLaunched().Add(this, [this](int, int, auto, auto) { ++_inFlight; });
         Map.Map().UnitLanding().Add(this, [this](int, auto, auto) { --_inFlight; });
     }

@@ -10,8 +10,8 @@
 namespace Bench {
 
 inline Scenes::LevelLayout GeneratedMapLayout(int columns, int rows, unsigned seed) {
-    using Gameplay::Map::NodeType;
-    using Gameplay::Units::RaceType;
+    using Core::NodeType;
+    using Core::RaceType;
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pick(0, 6);
     Scenes::LevelLayout layout;

@@ -27,8 +27,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kUnitsInTheAir = 20;          // the battle is under way once this many travel at once

@@ -7,7 +7,7 @@
 // of a layout of ten times the limit, from its text.
 #include "GeneratedMapLayout.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 // The text of a generated layout of about `nodes` nodes, as nearly square as a rectangle allows.
 std::string LayoutText(size_t nodes) {
@@ -37,7 +37,7 @@ std::string LayoutText(size_t nodes) {
     for (const auto& node : layout.Nodes)
         list.push_back({{"q", node.Q},
                         {"r", node.R},
-                        {"type", node.Type == Gameplay::Map::NodeType::BUILD ? "BUILD" : "TRANSIT"},
+                        {"type", node.Type == Core::NodeType::BUILD ? "BUILD" : "TRANSIT"},
                         {"owner", node.Owner}});
     return nlohmann::json{{"nodes", list}}.dump();
 }
@@ -55,15 +55,16 @@ void BM_LayoutLoad(benchmark::State& state) {
     const auto nodes = static_cast<size_t>(state.range(0));
     const std::string text = LayoutText(nodes);
     Simulation::MapScenario scenario;
-    scenario.Config = Services::Data::ConfigLoader::LoadGameProcessConfig(
-        Services::Data::ConfigLoader::DefaultConfigDirectory());
+    scenario.Config =
+        Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
     scenario.Settings = Settings();
     double seconds = 0.0;
     for (auto _ : state) {
         Engine::World world;
         world.GetLogger().SetEcho(false);
         const auto start = std::chrono::steady_clock::now();
-        scenario.Layout = Scenes::LevelLayout::FromJson(Services::Data::ConfigLoader::ParseJson(text, "bench"), "bench");
+        scenario.Layout =
+            Scenes::LevelLayout::FromJson(Services::Data::ConfigLoader::ParseJson(text, "bench"), "bench");
         Simulation::ScenarioLevel level(scenario, "bench");
         benchmark::DoNotOptimize(level.Map().Nodes().data());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -16,9 +16,9 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::INode;
 using Gameplay::Map::Pathfinding::PathManager;
-using Gameplay::Units::RaceType;
 using Testing::FakeHexGrid;
 using Testing::LiteralPathSearch;
 

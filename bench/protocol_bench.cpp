@@ -23,7 +23,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kBattleSeconds = 40.0f;  // the bot's first waves are in the air by then
@@ -45,8 +45,8 @@ struct Battle {
     Engine::World World;
     std::optional<Simulation::ProtocolBoard> Board;
     std::vector<Simulation::ProtocolRefusal> Refusals{
-        {3, 0, 5, 12, Gameplay::Map::SendRefusal::COOLING_DOWN, Gameplay::Map::UpgradeRefusal::NONE},
-        {3, 5, 16, -1, Gameplay::Map::SendRefusal::NONE, Gameplay::Map::UpgradeRefusal::TOO_FEW_UNITS}};
+        {3, 0, 5, 12, Core::SendRefusal::COOLING_DOWN, Core::UpgradeRefusal::NONE},
+        {3, 5, 16, -1, Core::SendRefusal::NONE, Core::UpgradeRefusal::TOO_FEW_UNITS}};
 
     Battle() {
         StartSeededRun(World, 1);
@@ -75,7 +75,8 @@ void StateLine(benchmark::State& state) {
 
 void Answer(benchmark::State& state) {
     Battle battle;
-    for (auto _ : state) benchmark::DoNotOptimize(Simulation::ProtocolAnswer::Parse(kAnswer, battle.Board->NodeCount()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Simulation::ProtocolAnswer::Parse(kAnswer, battle.Board->NodeCount()));
 }
 
 void DecisionPoint(benchmark::State& state) {

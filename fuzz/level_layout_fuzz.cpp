@@ -11,10 +11,10 @@
 namespace {
 
 Services::Data::GameSettings::LevelSettings EveryOwnerAtSimple() {
-    using Gameplay::Units::RaceType;
+    using Core::RaceType;
     Services::Data::GameSettings::LevelSettings settings;
     for (RaceType race : {RaceType::NONE, RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE})
-        settings.LevelNodeStatsSettings.RaceStartLevels.push_back({race, Gameplay::Units::WarriorLevel::SIMPLE});
+        settings.LevelNodeStatsSettings.RaceStartLevels.push_back({race, Core::WarriorLevel::SIMPLE});
     return settings;
 }
 

@@ -6,7 +6,6 @@
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/MapNode.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
 #include "Services/Data/Player/ProgressNotice.h"
@@ -250,8 +249,8 @@ void BrowserGame::TraceTouchPoints() {
     nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
     for (const auto& root : scene->Roots()) {
         if (const auto* level = root->GetComponentInChildren<Gameplay::GameProcess>()) {
-            if (level->PlayerRace() == Gameplay::Units::RaceType::NONE) return;
-            player = Services::Data::NameOf(level->PlayerRace());
+            if (level->PlayerRace() == Core::RaceType::NONE) return;
+            player = Core::NameOf(level->PlayerRace());
         }
         const auto* map = root->GetComponentInChildren<Gameplay::Map::MapController>();
         if (map && camera && nodes.empty())

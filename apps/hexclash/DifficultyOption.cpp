@@ -7,12 +7,12 @@ using Services::Data::GameSettings::Difficulty;
 
 CLI::Option* DifficultyOption::Add(CLI::App& command, std::optional<std::string>& name) {
     std::vector<std::string> names;
-    for (const auto& member : Services::Data::EnumNames<Difficulty>::Members) names.emplace_back(member.second);
+    for (const auto& member : Core::EnumNames<Difficulty>::Members) names.emplace_back(member.second);
     return command.add_option("--difficulty", name, "How hard the bot plays: easy (the default), normal or hard")
         ->check(CLI::IsMember(names));
 }
 
 Difficulty DifficultyOption::Of(const std::optional<std::string>& name) {
     if (!name) return COMMAND_DEFAULT;
-    return Services::Data::ParseEnumName<Difficulty>(*name).value_or(COMMAND_DEFAULT);
+    return Core::ParseEnumName<Difficulty>(*name).value_or(COMMAND_DEFAULT);
 }

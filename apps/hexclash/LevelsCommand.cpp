@@ -178,7 +178,7 @@ void LevelsCommand::PrintGradeJson(const std::vector<AutoLevelResult>& results) 
              {"median_decided_s", result.MedianDecidedTime
                                       ? nlohmann::ordered_json(std::round(*result.MedianDecidedTime * 10.0) / 10.0)
                                       : nlohmann::ordered_json(nullptr)}});
-    const std::string difficulty(Services::Data::NameOf(DifficultyOption::Of(_difficulty)));
+    const std::string difficulty(Core::NameOf(DifficultyOption::Of(_difficulty)));
     const nlohmann::ordered_json grading{{"difficulty", difficulty}, {"runs", _runs}, {"cells", std::move(cells)}};
     std::cout << grading.dump(2) << '\n';
 }

@@ -4,7 +4,7 @@
 // built and may start, the player won, the player lost), the operations that build, start,
 // stop and tear down a level, and the report of what happened in it. GameProcess drives an ordinary level, GameTutorialProcess the
 // tutorial level.
-#include "Gameplay/LevelReport.h"
+#include "Core/LevelReport.h"
 #include "Services/Data/DataManager.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
@@ -30,7 +30,7 @@ public:
     virtual void StartGame() = 0;
     virtual void StopGame() = 0;
     // What happened so far; complete once the level is decided.
-    virtual const LevelReport& Report() const = 0;
+    virtual const Core::LevelReport& Report() const = 0;
     // How the screens name the difficulty the level is played at ("NORMAL"); empty for a level
     // without an opponent.
     virtual std::string DifficultyCaption() const { return {}; }

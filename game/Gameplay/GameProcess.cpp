@@ -48,7 +48,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     _mapMoments->Init(*_mapController, _config.MapSettings, _playerRace,
                       _cameraController.WinCameraTransform().GetGameObject().GetComponent<GameCamera::CameraMotion>());
     _statistics = std::make_unique<LevelStatistics>(*_mapController, _playerRace, OpponentRace());
-    for (Units::RaceType race : _opponentRaces) _bots.push_back(CreateOpponent(race));
+    for (Core::RaceType race : _opponentRaces) _bots.push_back(CreateOpponent(race));
     _player = std::make_unique<Player::PlayerController>(*_inputHandler, *_mapController,
                                                          Map::NodeRange(_mapController->Nodes()),
                                                          levelSettings.PlayerRace, _config.PlayerSettings);
@@ -58,7 +58,7 @@ void GameProcess::Setup(const GameProcessConfig& config, const LevelSettings& le
     Engine::Tweens::Init(true, true, true, TWEEN_CAPACITY, TWEEN_SEQUENCE_CAPACITY);
 }
 
-std::unique_ptr<AI::IOpponent> GameProcess::CreateOpponent(Units::RaceType race) {
+std::unique_ptr<AI::IOpponent> GameProcess::CreateOpponent(Core::RaceType race) {
     using Services::Data::GameSettings::Difficulty;
     const Difficulty difficulty = _difficulty.value_or(Services::Data::Player::PlayerDifficulty::Stored());
     _playedDifficulty = difficulty;
@@ -121,8 +121,8 @@ std::string GameProcess::DifficultyCaption() const {
     return _playedDifficulty ? Services::Data::Player::PlayerDifficulty::Caption(*_playedDifficulty) : std::string();
 }
 
-const LevelReport& GameProcess::Report() const {
-    static const LevelReport none;
+const Core::LevelReport& GameProcess::Report() const {
+    static const Core::LevelReport none;
     return _statistics ? _statistics->Report() : none;
 }
 
@@ -146,10 +146,10 @@ void GameProcess::EndLevelWhenPlayerIsOut() {
     _mapController->DecideWinner(LeadingOpponent());
 }
 
-Units::RaceType GameProcess::LeadingOpponent() const {
-    Units::RaceType leader = OpponentRace();
+Core::RaceType GameProcess::LeadingOpponent() const {
+    Core::RaceType leader = OpponentRace();
     int leaderUnits = -1;
-    for (Units::RaceType race : _opponentRaces) {
+    for (Core::RaceType race : _opponentRaces) {
         if (!_mapController->OwnsNodes(race)) continue;
         const int units = _mapController->GetUnitsCount(race);
         if (units > leaderUnits) {
@@ -160,7 +160,7 @@ Units::RaceType GameProcess::LeadingOpponent() const {
     return leader;
 }
 
-void GameProcess::OnSetWinnerHandler(Units::RaceType raceType) {
+void GameProcess::OnSetWinnerHandler(Core::RaceType raceType) {
     _mapController->SetWinnerEvent().Remove(this, &GameProcess::OnSetWinnerHandler);
     if (_statistics) _statistics->Stop(Engine::Time::Now());
     if (raceType == _playerRace) {

@@ -17,17 +17,16 @@
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Factories/VfxFactory.h"
 #include "Gameplay/GameCamera/CameraController.h"
-#include "Gameplay/Level/TimeLimit.h"
 #include "Gameplay/Level/GameEntity/GameEntityManager.h"
+#include "Gameplay/Level/TimeLimit.h"
 #include "Gameplay/LevelStatistics.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Gameplay/UI/Gesture/DragFeedbackView.h"
 #include "Gameplay/UI/Gesture/RefusalView.h"
-#include "Gameplay/Units/RaceType.h"
-#include "engine/core/GameObject.h"
 #include "Services/Data/GameSettings/Difficulty.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -56,12 +55,12 @@ public:
     void StartGame() override;
     void StopGame() override;
     void Clear() override;
-    const LevelReport& Report() const override;
+    const Core::LevelReport& Report() const override;
     std::string DifficultyCaption() const override;
 
     bool IsInit() const { return _isInit; }
     // The race the player plays, once the level is built.
-    Units::RaceType PlayerRace() const { return _playerRace; }
+    Core::RaceType PlayerRace() const { return _playerRace; }
     // Whether StartGame sets the bot going (it does unless told otherwise before the level
     // starts); a simulated run keeps it idle to see what the player's own moves do.
     void SetBotEnabled(bool enabled) { _isBotEnabled = enabled; }
@@ -77,9 +76,9 @@ public:
     // Whether the level has an opponent that plays (none in the tutorial), and the races of its
     // bots, in the order the level names them; the first is the opponent a two-sided view shows.
     bool HasOpponent() const { return !_bots.empty(); }
-    const std::vector<Units::RaceType>& OpponentRaces() const { return _opponentRaces; }
-    Units::RaceType OpponentRace() const {
-        return _opponentRaces.empty() ? Units::RaceType::NONE : _opponentRaces.front();
+    const std::vector<Core::RaceType>& OpponentRaces() const { return _opponentRaces; }
+    Core::RaceType OpponentRace() const {
+        return _opponentRaces.empty() ? Core::RaceType::NONE : _opponentRaces.front();
     }
     // The easy bot of the first bot race, once the level is built at EASY (none in the tutorial nor
     // at a harder difficulty).
@@ -119,15 +118,15 @@ protected:
     std::optional<Level::TimeLimit> _timeLimit;
     std::unique_ptr<LevelStatistics> _statistics;
     std::unique_ptr<FX::SoundFXController> _soundFXController;  // after the player and map it hears
-    Units::RaceType _playerRace = Units::RaceType::NONE;
-    std::vector<Units::RaceType> _opponentRaces;
+    Core::RaceType _playerRace = Core::RaceType::NONE;
+    std::vector<Core::RaceType> _opponentRaces;
     bool _isInit = false;
     bool _isBotEnabled = true;
 
 private:
-    void OnSetWinnerHandler(Units::RaceType raceType);
+    void OnSetWinnerHandler(Core::RaceType raceType);
     // The bot of the difficulty the level is played at, for `race`.
-    std::unique_ptr<AI::IOpponent> CreateOpponent(Units::RaceType race);
+    std::unique_ptr<AI::IOpponent> CreateOpponent(Core::RaceType race);
     // Sets the bots going, with the rules that decide a level they stall.
     void StartOpponents();
     // A player without nodes and without units in the air can never come back: the level is
@@ -136,7 +135,7 @@ private:
     void EndLevelWhenPlayerIsOut();
     // The bot race with the most units on its nodes among those still owning nodes; with one bot,
     // or when no bot owns a node, the first bot race.
-    Units::RaceType LeadingOpponent() const;
+    Core::RaceType LeadingOpponent() const;
 
     Engine::Signal<> _onInitializeEvent;
     Engine::Signal<> _onLevelCompletedEvent;

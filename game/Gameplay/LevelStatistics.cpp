@@ -5,16 +5,16 @@
 
 namespace Gameplay {
 
-using Units::RaceType;
+using Core::RaceType;
 
-LevelStatistics::LevelStatistics(Map::MapController& map, RaceType player, RaceType opponent)
+LevelStatistics::LevelStatistics(Map::MapController& map, Core::RaceType player, Core::RaceType opponent)
     : _map(map), _player(player), _opponent(opponent) {
     _report.PlayerRace = player;
     _report.OpponentRace = opponent;
     _report.Samples.reserve(SAMPLES_RESERVED);
-    map.TransferStarted().Add(this,
-                              [this](int sender, RaceType race, int units) { OnTransferStarted(sender, race, units); });
-    map.NodeTakenEvent().Add(this, [this](int node, RaceType owner) { OnNodeTaken(node, owner); });
+    map.TransferStarted().Add(
+        this, [this](int sender, Core::RaceType race, int units) { OnTransferStarted(sender, race, units); });
+    map.NodeTakenEvent().Add(this, [this](int node, Core::RaceType owner) { OnNodeTaken(node, owner); });
 }
 
 LevelStatistics::~LevelStatistics() {
@@ -46,18 +46,18 @@ void LevelStatistics::Stop(float now) {
     if (_report.Samples.empty() || _report.Samples.back().Time < _report.Duration) TakeSample(now);
 }
 
-void LevelStatistics::OnTransferStarted(int, RaceType race, int units) {
+void LevelStatistics::OnTransferStarted(int, Core::RaceType race, int units) {
     if (_isStarted && race == _player) _report.UnitsSent += units;
 }
 
-void LevelStatistics::OnNodeTaken(int, RaceType owner) {
+void LevelStatistics::OnNodeTaken(int, Core::RaceType owner) {
     if (_isStarted && owner == _player) ++_report.NodesTaken;
 }
 
 void LevelStatistics::TakeSample(float now) {
     if (!_map) return;
     _report.Samples.push_back({now - _startTime, _map->GetUnitsCount(_player), _map->GetUnitsCount(_opponent),
-                               _map->GetUnitsCount(RaceType::NEUTRAL)});
+                               _map->GetUnitsCount(Core::RaceType::NEUTRAL)});
 }
 
 }  // namespace Gameplay

@@ -3,8 +3,8 @@
 // changes hands (before the recount that may decide the level), and samples the units of each side once a game second (and once more at the end), so
 // the win and lose screens can tell the player what happened. A plain object of the level driver;
 // it lives no longer than the map it listens to.
-#include "Gameplay/LevelReport.h"
-#include "Gameplay/Units/RaceType.h"
+#include "Core/LevelReport.h"
+#include "Core/RaceType.h"
 #include "engine/core/Ref.h"
 
 #include <cstddef>
@@ -22,7 +22,7 @@ public:
     // Room for a quarter of an hour of samples, made up front so that sampling allocates nothing.
     static constexpr size_t SAMPLES_RESERVED = 1024;
 
-    LevelStatistics(Map::MapController& map, Units::RaceType player, Units::RaceType opponent);
+    LevelStatistics(Map::MapController& map, Core::RaceType player, Core::RaceType opponent);
     ~LevelStatistics();
     LevelStatistics(const LevelStatistics&) = delete;
     LevelStatistics& operator=(const LevelStatistics&) = delete;
@@ -35,17 +35,17 @@ public:
     // change nothing. Sends and captures still count after it (units in the air still land).
     void Stop(float now);
 
-    const LevelReport& Report() const { return _report; }
+    const Core::LevelReport& Report() const { return _report; }
 
 private:
-    void OnTransferStarted(int sender, Units::RaceType race, int units);
-    void OnNodeTaken(int node, Units::RaceType owner);
+    void OnTransferStarted(int sender, Core::RaceType race, int units);
+    void OnNodeTaken(int node, Core::RaceType owner);
     void TakeSample(float now);
 
     Engine::Ref<Map::MapController> _map;
-    Units::RaceType _player;
-    Units::RaceType _opponent;
-    LevelReport _report;
+    Core::RaceType _player;
+    Core::RaceType _opponent;
+    Core::LevelReport _report;
     float _startTime = 0.0f;
     float _nextSample = 0.0f;
     bool _isStarted = false;

@@ -3,7 +3,7 @@
 
 namespace Models {
 
-using Gameplay::Map::NodeType;
+using Core::NodeType;
 using glm::vec3;
 
 namespace {
@@ -73,7 +73,7 @@ Engine::Color NodeKindModel::AccentColor(NodeType type) {
     switch (type) {
     case NodeType::TRANSIT: return {0.33f, 0.22f, 0.12f, 1.0f};
     case NodeType::TOWER: return {0.46f, 0.44f, 0.41f, 1.0f};
-    case NodeType::FORGE: return {1.0f, 0.55f, 0.12f, 1.0f};  // the fire
+    case NodeType::FORGE: return {1.0f, 0.55f, 0.12f, 1.0f};    // the fire
     case NodeType::SHIELD: return {0.92f, 0.76f, 0.26f, 1.0f};  // brass
     case NodeType::BUILD: break;
     }

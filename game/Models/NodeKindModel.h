@@ -5,7 +5,7 @@
 // with a boss for a SHIELD. A BUILD node has nothing. Made of boxes in the hex's own frame (its
 // top face at y = 0, north along +z, the camera looking north), kept clear of the middle where
 // the warrior stands and of the south, where the overlay sits.
-#include "Gameplay/Map/NodeType.h"
+#include "Core/NodeType.h"
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 
@@ -21,9 +21,9 @@ public:
     static constexpr uint32_t AccentSlot = 1;
 
     // The kind's mesh, or null for a kind drawn by the hex alone.
-    static std::shared_ptr<const Engine::Mesh> Build(Gameplay::Map::NodeType type);
-    static Engine::Color BodyColor(Gameplay::Map::NodeType type);
-    static Engine::Color AccentColor(Gameplay::Map::NodeType type);
+    static std::shared_ptr<const Engine::Mesh> Build(Core::NodeType type);
+    static Engine::Color BodyColor(Core::NodeType type);
+    static Engine::Color AccentColor(Core::NodeType type);
 };
 
 }  // namespace Models

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -16,12 +16,12 @@
 namespace Scenes {
 namespace {
 
-using Gameplay::Map::NodeType;
-using Gameplay::Units::RaceType;
+using Core::NodeType;
+using Core::RaceType;
 using Hex = std::pair<int32_t, int32_t>;  // axial (q, r)
 
-constexpr int ISLAND_GAP = 2;     // rows of water between two islands, crossed by a bridge
-constexpr int HOLE_EVERY = 12;    // land nodes per hole punched inside an island
+constexpr int ISLAND_GAP = 2;         // rows of water between two islands, crossed by a bridge
+constexpr int HOLE_EVERY = 12;        // land nodes per hole punched inside an island
 constexpr int NEUTRAL_CLEARANCE = 2;  // hops a neutral node keeps from either start
 
 // Draws in [low, high] from the raw generator, the same on every platform.
@@ -146,12 +146,12 @@ private:
     LevelLayout Placed() {
         LevelLayout layout;
         for (const Hex& hex : _land) layout.Nodes.push_back({hex.first, hex.second, NodeType::BUILD, RaceType::NONE});
-        for (const Hex& hex : _bridges) layout.Nodes.push_back({hex.first, hex.second, NodeType::TRANSIT, RaceType::NONE});
+        for (const Hex& hex : _bridges)
+            layout.Nodes.push_back({hex.first, hex.second, NodeType::TRANSIT, RaceType::NONE});
         PlaceStarts(layout);
         PlaceNeutrals(layout);
-        std::stable_sort(layout.Nodes.begin(), layout.Nodes.end(), [](const auto& a, const auto& b) {
-            return StartOrder(a.Owner) < StartOrder(b.Owner);
-        });
+        std::stable_sort(layout.Nodes.begin(), layout.Nodes.end(),
+                         [](const auto& a, const auto& b) { return StartOrder(a.Owner) < StartOrder(b.Owner); });
         return layout;
     }
 

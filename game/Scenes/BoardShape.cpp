@@ -66,14 +66,14 @@ std::vector<int> BoardShape::HopsWithout(int from, int removed) const {
     return hops;
 }
 
-std::vector<int> BoardShape::StartsOf(Gameplay::Units::RaceType race) const {
+std::vector<int> BoardShape::StartsOf(Core::RaceType race) const {
     std::vector<int> starts;
     for (size_t i = 0; i < _layout.Nodes.size(); ++i)
         if (_layout.Nodes[i].Owner == race) starts.push_back(static_cast<int>(i));
     return starts;
 }
 
-std::vector<int> BoardShape::Chokepoints(Gameplay::Units::RaceType first, Gameplay::Units::RaceType second) const {
+std::vector<int> BoardShape::Chokepoints(Core::RaceType first, Core::RaceType second) const {
     const std::vector<int> from = StartsOf(first);
     const std::vector<int> to = StartsOf(second);
     std::vector<int> chokepoints;
@@ -83,7 +83,8 @@ std::vector<int> BoardShape::Chokepoints(Gameplay::Units::RaceType first, Gamepl
         if (owner == first || owner == second) continue;
         const bool cut = std::all_of(from.begin(), from.end(), [&](int start) {
             const std::vector<int> hops = HopsWithout(start, node);
-            return std::none_of(to.begin(), to.end(), [&](int end) { return hops[static_cast<size_t>(end)] != UNREACHED; });
+            return std::none_of(to.begin(), to.end(),
+                                [&](int end) { return hops[static_cast<size_t>(end)] != UNREACHED; });
         });
         if (cut) chokepoints.push_back(node);
     }

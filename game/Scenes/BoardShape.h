@@ -3,7 +3,7 @@
 // much of a hexagon it fills (the first levels were all filled hexagons, and a board that differs
 // is the point of the campaign and of the daily boards), how far apart its nodes lie over the
 // board, and which nodes are chokepoints between two starts.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "Scenes/LevelLayout.h"
 
 #include <vector>
@@ -28,9 +28,9 @@ public:
     std::vector<int> Hops(int from) const;
     // The nodes, other than the starts, whose loss cuts every start of `first` from every start of
     // `second`: taken by the other side, no way is left between the two.
-    std::vector<int> Chokepoints(Gameplay::Units::RaceType first, Gameplay::Units::RaceType second) const;
+    std::vector<int> Chokepoints(Core::RaceType first, Core::RaceType second) const;
     // The nodes a race starts with, in layout order.
-    std::vector<int> StartsOf(Gameplay::Units::RaceType race) const;
+    std::vector<int> StartsOf(Core::RaceType race) const;
 
 private:
     // Hops from `from` over the board without node `removed` (or with every node when it is none).

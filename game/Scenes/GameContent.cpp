@@ -1,7 +1,7 @@
 // Loading the assets the scenes need.
 #include "Scenes/GameContent.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Services/Data/AssetsDirectory.h"
@@ -28,8 +28,8 @@ void CheckStartLevels(const Services::Data::GameSettings::LevelSettings& setting
         if (!hasStartLevel)
             throw Services::Data::ConfigError(
                 std::string(Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE) + ": " + settingsPath +
-                ".LevelNodeStatsSettings.RaceStartLevels: no start level for " +
-                std::string(Services::Data::NameOf(node.Owner)) + ", which layout " + layoutName + " starts with");
+                ".LevelNodeStatsSettings.RaceStartLevels: no start level for " + std::string(Core::NameOf(node.Owner)) +
+                ", which layout " + layoutName + " starts with");
     }
 }
 
@@ -41,15 +41,14 @@ void CheckStartLevels(const GameContent& content) {
     const auto check = [&](const Services::Data::GameSettings::LevelSettings& settings, const std::string& path,
                            const std::string& layoutName) {
         const LevelLayout& layout = content.Layout(layoutName);
-        std::vector<Gameplay::Units::RaceType> startOwners;
+        std::vector<Core::RaceType> startOwners;
         for (const auto& node : layout.Nodes) startOwners.push_back(node.Owner);
         Services::Data::ConfigRules::CheckLevelRaces(content.GameProcessConfig->Races, gameProcessSource, settings,
                                                      Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE, path,
                                                      startOwners, "levels/" + layoutName + ".json");
         CheckStartLevels(settings, path, layout, layoutName);
         Services::Data::ConfigRules::CheckStartLevels(*content.GameProcessConfig, gameProcessSource, settings,
-                                                      Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE,
-                                                      path);
+                                                      Services::Data::Scene::ScenesDataConfigLoader::SCENES_FILE, path);
     };
     check(list.TestLevelSettings(), "TestLevelSettings", GameContent::TUTORIAL_LAYOUT);
     for (size_t i = 0; i < list.Scenes().size(); ++i)

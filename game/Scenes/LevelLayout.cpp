@@ -2,8 +2,8 @@
 // and the field, so a content mistake is found at load and never plays as a different map.
 #include "Scenes/LevelLayout.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Map/NodeTypeNames.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/AssetsDirectory.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -23,8 +23,8 @@
 namespace Scenes {
 namespace {
 
-using Gameplay::Map::NodeType;
-using Gameplay::Units::RaceType;
+using Core::NodeType;
+using Core::RaceType;
 using Services::Data::ConfigError;
 
 constexpr const char* NODES_FIELD = "nodes";
@@ -95,9 +95,10 @@ private:
         LevelLayout::Node node;
         node.Q = ReadCoordinate(entry, path, "q");
         node.R = ReadCoordinate(entry, path, "r");
-        if (entry.contains("type")) node.Type = ReadName(entry["type"], path + ".type", Services::Data::EnumNames<NodeType>::Members);
+        if (entry.contains("type"))
+            node.Type = ReadName(entry["type"], path + ".type", Core::EnumNames<NodeType>::Members);
         if (entry.contains("owner"))
-            node.Owner = ReadName(entry["owner"], path + ".owner", Services::Data::EnumNames<RaceType>::Members);
+            node.Owner = ReadName(entry["owner"], path + ".owner", Core::EnumNames<RaceType>::Members);
         return node;
     }
 
@@ -149,8 +150,8 @@ std::vector<LevelLayout::Sides> LevelLayout::NeighbourSides() const {
     std::vector<Sides> sides(Nodes.size());
     for (size_t i = 0; i < Nodes.size(); ++i)
         for (size_t side = 0; side < NEIGHBOUR_STEPS.size(); ++side)
-            sides[i][side] = index.At(int64_t{Nodes[i].Q} + NEIGHBOUR_STEPS[side].Q,
-                                      int64_t{Nodes[i].R} + NEIGHBOUR_STEPS[side].R);
+            sides[i][side] =
+                index.At(int64_t{Nodes[i].Q} + NEIGHBOUR_STEPS[side].Q, int64_t{Nodes[i].R} + NEIGHBOUR_STEPS[side].R);
     return sides;
 }
 

@@ -16,8 +16,8 @@
 // Two nodes are neighbours when their hexes share a side. Each node lists its neighbours in a
 // fixed order of sides (NEIGHBOUR_STEPS: north, south, north-east, north-west, south-west,
 // south-east), which path finding and the bot walk in, so the same layout always plays the same.
-#include "Gameplay/Map/NodeType.h"
-#include "Gameplay/Units/RaceType.h"
+#include "Core/NodeType.h"
+#include "Core/RaceType.h"
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -35,8 +35,8 @@ struct LevelLayout {
     struct Node {
         int32_t Q = 0;
         int32_t R = 0;
-        Gameplay::Map::NodeType Type = Gameplay::Map::NodeType::BUILD;
-        Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
+        Core::NodeType Type = Core::NodeType::BUILD;
+        Core::RaceType Owner = Core::RaceType::NONE;
     };
 
     // A side of a hex: the step in axial coordinates to the hex beyond it.

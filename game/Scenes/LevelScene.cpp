@@ -39,7 +39,7 @@ void GuideTheTutorialHand(const Gameplay::UI::GameViewController& screens, Gamep
     auto* guide = screens.GetGameObject().GetComponentInChildren<Gameplay::UI::Tutorial::TutorialHandGuide>();
     if (!guide) return;
     guide->Setup(map, [process = Engine::Ref<Gameplay::GameProcess>(gameProcess)] {
-        return process ? process->PlayerRace() : Gameplay::Units::RaceType::NONE;
+        return process ? process->PlayerRace() : Core::RaceType::NONE;
     });
 }
 
@@ -65,7 +65,8 @@ void AddTheShareControl(Engine::GameObject& screens, Gameplay::Map::MapControlle
     if (!counters) return;
     constexpr glm::vec2 SIZE{300.0f, 90.0f};
     Engine::Button& button = Prefabs::UiElements::AddButton(
-        *counters, SendShareControl::NAME, Prefabs::UiElements::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {200.0f, 155.0f}, SIZE),
+        *counters, SendShareControl::NAME,
+        Prefabs::UiElements::PointLayout({1.0f, 0.0f}, {1.0f, 0.0f}, {200.0f, 155.0f}, SIZE),
         SendShareControl::Label(Gameplay::Map::SendShare::HALF).c_str(), Prefabs::UiElements::BUTTON_GREY);
     constexpr int FONT_SIZE = 44;
     Engine::Text& label = *button.GetGameObject().GetComponentInChildren<Engine::Text>();
@@ -73,25 +74,24 @@ void AddTheShareControl(Engine::GameObject& screens, Gameplay::Map::MapControlle
     auto& control = button.GetGameObject().AddComponent<SendShareControl>();
     control.SetParts(button, label);
     control.Setup(map, [process = Engine::Ref<Gameplay::GameProcess>(gameProcess)] {
-        return process ? process->PlayerRace() : Gameplay::Units::RaceType::NONE;
+        return process ? process->PlayerRace() : Core::RaceType::NONE;
     });
 }
 
 // A level with kinds the player may not know yet tells them when it starts.
 void TellTheNewKinds(Engine::GameObject& game, const GameContent& content, const LevelLayout& layout) {
-    std::vector<Gameplay::Map::NodeType> kinds;
+    std::vector<Core::NodeType> kinds;
     for (const LevelLayout::Node& node : layout.Nodes) kinds.push_back(node.Type);
     if (Gameplay::UI::Tutorial::KindTip::TippedKinds(kinds).empty()) return;
-    game.AddComponent<Gameplay::UI::Tutorial::KindTip>(kinds,
-                                                       content.GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds);
+    game.AddComponent<Gameplay::UI::Tutorial::KindTip>(
+        kinds, content.GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds);
 }
 
 // The races that own a node when the level starts, each once.
-std::vector<Gameplay::Units::RaceType> StartOwners(const LevelLayout& layout) {
-    std::vector<Gameplay::Units::RaceType> owners;
+std::vector<Core::RaceType> StartOwners(const LevelLayout& layout) {
+    std::vector<Core::RaceType> owners;
     for (const auto& node : layout.Nodes)
-        if (node.Owner != Gameplay::Units::RaceType::NONE &&
-            std::find(owners.begin(), owners.end(), node.Owner) == owners.end())
+        if (node.Owner != Core::RaceType::NONE && std::find(owners.begin(), owners.end(), node.Owner) == owners.end())
             owners.push_back(node.Owner);
     return owners;
 }

@@ -5,13 +5,13 @@
 // node per drag, no moving of inner units) are checked on fixed maps.
 #include "MapFixture.h"
 
+#include "Gameplay/AI/AutoMapView.h"
+#include "Gameplay/AI/AutoStrategy.h"
 #include "Gameplay/Player/InputData.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/TouchInputHandler.h"
 #include "Services/Data/Profiles/PlayerProfiles.h"
-#include "Simulation/AutoPlayer/AutoMapView.h"
 #include "Simulation/AutoPlayer/AutoPlayer.h"
-#include "Simulation/AutoPlayer/AutoStrategy.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Player::EInputState;
-using Gameplay::Units::RaceType;
 using Services::Data::Profiles::PlayerProfile;
 using Services::Data::Profiles::PlayerProfiles;
 
@@ -137,18 +137,18 @@ INSTANTIATE_TEST_SUITE_P(Profiles, AutoPlayerPaceTest,
 
 // The strategy's first move on a line of nodes, the player BLUE, the units as set; `topLevels`
 // starts every owned node at TOP.
-std::optional<Simulation::AutoMove> FirstMove(const PlayerProfile& profile, const std::string& nodes,
-                                              const std::vector<int>& units, bool topLevels = false) {
+std::optional<Gameplay::AI::AutoMove> FirstMove(const PlayerProfile& profile, const std::string& nodes,
+                                                const std::vector<int>& units, bool topLevels = false) {
     Testing::MapFixture map;
     map.AutoUpdate = false;
     if (topLevels)
         for (auto& start : map.Level.LevelNodeStatsSettings.RaceStartLevels)
-            if (start.Type != RaceType::NONE) start.StartLevel = Gameplay::Units::WarriorLevel::TOP;
+            if (start.Type != RaceType::NONE) start.StartLevel = Core::WarriorLevel::TOP;
     map.Build(R"({"nodes": [)" + nodes + "]}");
     for (size_t i = 0; i < units.size(); ++i) map.SetUnits(static_cast<int>(i), units[i]);
-    Simulation::AutoMapView view(map.Map(), RaceType::BLUE);
-    Simulation::AutoNoise noise(1);
-    Simulation::AutoStrategy strategy(view, profile, noise);
+    Gameplay::AI::AutoMapView view(map.Map(), RaceType::BLUE);
+    Gameplay::AI::AutoNoise noise(1);
+    Gameplay::AI::AutoStrategy strategy(view, profile, noise);
     view.Refresh();
     return strategy.Decide(0.0f);
 }

@@ -4,8 +4,8 @@
 // BLUE; the nodes of each layout lie on one line, each the neighbour of the next.
 #include "MapFixture.h"
 
-#include "Simulation/AutoPlayer/AutoMapView.h"
-#include "Simulation/AutoPlayer/AutoStrategy.h"
+#include "Gameplay/AI/AutoMapView.h"
+#include "Gameplay/AI/AutoStrategy.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Simulation::AutoMove;
+using Core::RaceType;
+using Gameplay::AI::AutoMove;
 
 struct StrategyCase {
     const char* name;
@@ -42,7 +42,7 @@ protected:
         _map.Build(LineLayout(owners));
         for (size_t i = 0; i < units.size(); ++i) _map.SetUnits(static_cast<int>(i), units[i]);
         _view.emplace(_map.Map(), RaceType::BLUE);
-        _strategy.emplace(*_view, Simulation::AutoStrategy::Profile{}, _noise);
+        _strategy.emplace(*_view, Gameplay::AI::AutoStrategy::Profile{}, _noise);
     }
     std::optional<AutoMove> Decide() {
         _view->Refresh();
@@ -50,9 +50,9 @@ protected:
     }
 
     Testing::MapFixture _map;
-    std::optional<Simulation::AutoMapView> _view;
-    Simulation::AutoNoise _noise{1};
-    std::optional<Simulation::AutoStrategy> _strategy;
+    std::optional<Gameplay::AI::AutoMapView> _view;
+    Gameplay::AI::AutoNoise _noise{1};
+    std::optional<Gameplay::AI::AutoStrategy> _strategy;
 };
 
 TEST_P(AutoPlayerStrategyTest, ChoosesTheMove) {

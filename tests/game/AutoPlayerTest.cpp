@@ -22,8 +22,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 // A small map with the level's touch handler and player controller, played by the autoplayer. A
 // RED node out of reach, beyond a gap, keeps the level undecided.
@@ -74,8 +74,7 @@ TEST(AutoPlayerLevelTest, BeatsTheBotOnTheFirstLevel) {
         world.GetLogger().SetEcho(false);
         Engine::Random::Seed(SEED);
         Util::CollectionExtension::Seed(SEED);
-        Simulation::AutoLevelMatch match(
-            world, Testing::ClassicContent(), "Level_01");
+        Simulation::AutoLevelMatch match(world, Testing::ClassicContent(), "Level_01");
         while (!match.IsDecided() && world.GetClock().now < 300.0f) match.Step(FRAME);
         EXPECT_TRUE(match.IsWon());
         EXPECT_GT(match.Player()->SendsPlayed(), 0);

@@ -12,8 +12,8 @@
 
 namespace {
 
-using Gameplay::Map::NodeType;
-using Gameplay::Units::RaceType;
+using Core::NodeType;
+using Core::RaceType;
 using Scenes::BoardGenerator;
 using Scenes::BoardShape;
 using Scenes::LevelLayout;
@@ -26,8 +26,8 @@ bool SameBoard(const LevelLayout& a, const LevelLayout& b) {
 
 const BoardGenerator::Plan ISLANDS{.MinNodes = 40, .MaxNodes = 60, .MaxIslands = 3, .HalfWidth = 3};
 // Seven hexes in three columns: now and then the seven make a whole hexagon.
-const BoardGenerator::Plan FLOWER{.MinNodes = 7, .MaxNodes = 7, .MaxIslands = 1, .HalfWidth = 1, .MinNeutrals = 0,
-                                  .MaxNeutrals = 0};
+const BoardGenerator::Plan FLOWER{
+    .MinNodes = 7, .MaxNodes = 7, .MaxIslands = 1, .HalfWidth = 1, .MinNeutrals = 0, .MaxNeutrals = 0};
 
 TEST(BoardGeneratorTest, TheSameSeedGrowsTheSameBoardAndAnotherSeedAnother) {
     EXPECT_TRUE(SameBoard(BoardGenerator::Grow(7, ISLANDS), BoardGenerator::Grow(7, ISLANDS)));

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Scenes::BoardShape;
 using Scenes::LevelLayout;
 
@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FillCase{"WholeHexagon", Hexagon(3), true},
                       FillCase{"TwoHolesInRadiusThree", Hexagon(3, {{1, 0}, {-1, 0}}), true},  // 35 of 37
                       FillCase{"FiveHolesInRadiusThree", Hexagon(3, {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, -1}}),
-                               false},                                                       // 32 of 37
-                      FillCase{"OffCentreHexagon", [] {
+                               false},  // 32 of 37
+                      FillCase{"OffCentreHexagon",
+                               [] {
                                    LevelLayout moved = Hexagon(2);
                                    for (auto& node : moved.Nodes) node.Q += 5;
                                    return moved;

@@ -18,8 +18,8 @@
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +38,7 @@ constexpr int PLAYABLE = 100;  // frames after which the level plays and the loa
 // A filled hexagon of radius 5, as the largest levels are: the player BLUE at the bottom corner,
 // the bot RED at the top.
 std::shared_ptr<const Scenes::GameContent> BigBoardContent() {
-    auto content = std::make_shared<Scenes::GameContent>(*Testing::TinyGameContent({"Big"}, Gameplay::Units::RaceType::BLUE));
+    auto content = std::make_shared<Scenes::GameContent>(*Testing::TinyGameContent({"Big"}, Core::RaceType::BLUE));
     std::string nodes;
     for (int q = -5; q <= 5; ++q)
         for (int r = std::max(-5, -q - 5); r <= std::min(5, -q + 5); ++r) {
@@ -47,7 +47,8 @@ std::shared_ptr<const Scenes::GameContent> BigBoardContent() {
             nodes += fmt::format(R"({{"q": {0}, "r": {1}, "owner": "{2}"}})", q, r, owner);
         }
     content->Layouts.erase("Big");
-    content->Layouts.emplace("Big", Scenes::LevelLayout::FromJson(nlohmann::json::parse("{\"nodes\": [" + nodes + "]}"), "big"));
+    content->Layouts.emplace(
+        "Big", Scenes::LevelLayout::FromJson(nlohmann::json::parse("{\"nodes\": [" + nodes + "]}"), "big"));
     return content;
 }
 

@@ -7,9 +7,9 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::AI::Bot;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 
 TEST(BotOnMap, UpgradesThenAttacksAndTakesTheWeakerNeighbour) {
     Testing::MapFixture map;  // the bot is RED

@@ -21,10 +21,10 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::AI::Bot;
 using Gameplay::AI::BotActionType;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 using Testing::FakeNode;
 namespace States = Gameplay::AI::FSM::States;
 

@@ -12,11 +12,13 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 class CampaignGoalsTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Filled() const { return Boards([](const auto& shape) { return shape.IsFilledHexagon(); }); }
+    std::vector<std::string> Filled() const {
+        return Boards([](const auto& shape) { return shape.IsFilledHexagon(); });
+    }
     std::vector<std::string> WithAChokepoint() const {
         return Boards([](const auto& shape) { return !shape.Chokepoints(RaceType::BLUE, RaceType::RED).empty(); });
     }
@@ -42,10 +44,10 @@ TEST_F(CampaignGoalsTest, AtMostAQuarterAreFilledHexagons) {
 }
 
 TEST_F(CampaignGoalsTest, ThreeKindsAtLeastBesidesThePlainOne) {
-    std::set<Gameplay::Map::NodeType> kinds;
+    std::set<Core::NodeType> kinds;
     for (const auto& scene : _content->ScenesDataConfig->Scenes())
         for (const auto& node : _content->Layout(scene.LayoutName()).Nodes)
-            if (node.Type != Gameplay::Map::NodeType::BUILD) kinds.insert(node.Type);
+            if (node.Type != Core::NodeType::BUILD) kinds.insert(node.Type);
     EXPECT_GE(kinds.size(), 3u);
 }
 

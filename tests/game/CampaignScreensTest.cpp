@@ -16,12 +16,12 @@
 #include "Util/ConstPrm.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Json = nlohmann::ordered_json;
 using Simulation::ScenarioLoader;
 using Simulation::ScenarioRunner;
@@ -217,7 +217,7 @@ TEST_F(CampaignScreensTest, WonLevelsOpenTheOneAfterThem) {
 struct OpenLevelCase {
     const char* name;
     std::map<std::string, LevelRecord> records;
-    const char* press;        // a level the rule opens
+    const char* press;         // a level the rule opens
     std::string pressedShows;  // its cell's detail before the tap
 };
 
@@ -232,28 +232,30 @@ TEST_P(CampaignOpenLevelTest, AnOpenLevelOpensAtOnceAndCostsNothing) {
     const std::string level = std::string(c.press).substr(std::string("level:").size());
     EXPECT_EQ(Shown("Level " + level + "/Detail"), c.pressedShows);
 
-    const PlayedRun run = Play(std::string(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": ")") +
-                                   c.press + R"("}]})",
-                               FourTinyLevels());
+    const PlayedRun run = Play(
+        std::string(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": ")") + c.press + R"("}]})",
+        FourTinyLevels());
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"LevelSelect", "Tiny_" + level}));
     EXPECT_EQ(StoredInt(Key::PLAYER_BANK), 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, CampaignOpenLevelTest,
-    testing::Values(
-        OpenLevelCase{"TheLevelAfterABoughtAndWonOne", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}}, "level:4", "OPEN"},
-        OpenLevelCase{"AWonLevelAfterAnUnbeatenOneShowsItsStarsAndBestTime",
-                      {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}, {"Tiny_4", WON}},
-                      "level:4",
-                      "\u2605\u2605\u2605  0:10"},
-        OpenLevelCase{"ABoughtLevel", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT}}, "level:3", "OPEN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, CampaignOpenLevelTest,
+                         testing::Values(OpenLevelCase{"TheLevelAfterABoughtAndWonOne",
+                                                       {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}},
+                                                       "level:4",
+                                                       "OPEN"},
+                                         OpenLevelCase{"AWonLevelAfterAnUnbeatenOneShowsItsStarsAndBestTime",
+                                                       {{"Tiny_1", WON}, {"Tiny_3", BOUGHT_AND_WON}, {"Tiny_4", WON}},
+                                                       "level:4",
+                                                       "\u2605\u2605\u2605  0:10"},
+                                         OpenLevelCase{
+                                             "ABoughtLevel", {{"Tiny_1", WON}, {"Tiny_3", BOUGHT}}, "level:3", "OPEN"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignScreensTest, ABadFieldOfARecordCostsThatFieldAloneAndIsLogged) {
     StoreString("LevelRecord.Tiny_1", R"({"won": true, "best_time": 12.5, "stars": 1e20, "unlocked": false})");
-    const PlayedRun run = Play(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": "level:2"}]})",
-                               FourTinyLevels());
+    const PlayedRun run =
+        Play(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": "level:2"}]})", FourTinyLevels());
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"LevelSelect", "Tiny_2"})) << "level 1 still counts as won";
     EXPECT_NE(Log().find("LevelRecord.Tiny_1 holds"), std::string::npos) << Log();
     EXPECT_NE(Log().find(R"(its "stars" is not a whole number from 0 to 3, so it reads as 0)"), std::string::npos);
@@ -339,8 +341,8 @@ TEST_F(CampaignScreensTest, AStoreWithAPlaceAndNoRecordsShowsTheLevelsBeforeItAs
     Play(R"({"scene": "LevelSelect", "duration": 0.5})", FourTinyLevels());
     EXPECT_EQ(Shown("Level 2/Detail"), "\u2605\u2606\u2606") << "won, with the least stars a win earns";
     EXPECT_EQ(Shown("Level 3/Detail"), "PLAY");
-    const PlayedRun run = Play(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": "level:2"}]})",
-                               FourTinyLevels());
+    const PlayedRun run =
+        Play(R"({"scene": "LevelSelect", "duration": 3, "actions": [{"t": 1, "press": "level:2"}]})", FourTinyLevels());
     EXPECT_EQ(Scenes(run), (std::vector<std::string>{"LevelSelect", "Tiny_2"}));
 }
 
@@ -437,7 +439,8 @@ TEST_F(CampaignScreensTest, TheSummaryTellsWhatTheRunDid) {
 // The chart of the end screen carries the ghost of the level's best win from the second run on;
 // a slower win leaves the best curve as it was, a faster one replaces it.
 TEST_F(CampaignScreensTest, TheEndScreenDrawsTheBestWinAsAGhostAndKeepsTheFastest) {
-    const std::string fast = std::string(R"({"scene": "Tiny_1", "bot": false, "duration": 14, "actions": [)") + WIN_TINY + "]}";
+    const std::string fast =
+        std::string(R"({"scene": "Tiny_1", "bot": false, "duration": 14, "actions": [)") + WIN_TINY + "]}";
     const std::string slow = R"({"scene": "Tiny_1", "bot": false, "duration": 18, "actions": [
         {"t": 3, "drag": [0, 1]}, {"t": 7, "drag": [0, 1]}, {"t": 11, "drag": [0, 1]}]})";
     const auto best = [this] {
@@ -454,8 +457,9 @@ TEST_F(CampaignScreensTest, TheEndScreenDrawsTheBestWinAsAGhostAndKeepsTheFastes
 
     Play(fast, FourTinyLevels());
     EXPECT_GT(_ghostMarks, 0) << "the first win is the ghost of the second";
-    EXPECT_EQ(Shown("LevelSummary/Ghost caption"), "WHITE MARKS: YOUR BEST BEFORE THIS RUN, " +
-                                                      Gameplay::UI::Screen::LevelSummaryView::FormatTime(first.BestTime));
+    EXPECT_EQ(Shown("LevelSummary/Ghost caption"),
+              "WHITE MARKS: YOUR BEST BEFORE THIS RUN, " +
+                  Gameplay::UI::Screen::LevelSummaryView::FormatTime(first.BestTime));
     const LevelRecord faster = best();
     EXPECT_LT(faster.BestTime, first.BestTime);
     EXPECT_LT(faster.BestCurve.size(), first.BestCurve.size()) << "the faster win's curve replaced the slower one's";

@@ -7,7 +7,7 @@
 namespace Testing {
 
 inline Scenes::Prefabs::ScreensPrefab::Races ClassicScreenRaces() {
-    using Gameplay::Units::RaceType;
+    using Core::RaceType;
     const auto config =
         Services::Data::ConfigLoader::LoadGameProcessConfig(Services::Data::ConfigLoader::DefaultConfigDirectory());
     return {config.Races, {RaceType::BLUE, RaceType::NEUTRAL, RaceType::RED}};

@@ -1,7 +1,7 @@
 // The persistent GameSettings: the first one serves the whole run, copies in later scenes remove
 // themselves; and the enum member names used by configuration files.
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Data/GameSettings/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Services::Data::GameSettings::GameSettings;
 
 constexpr float FRAME = 1.0f / 60.0f;

@@ -1,7 +1,7 @@
 // Loading configuration JSON: absent fields keep their values, unknown fields warn, wrong types and
 // values out of range are refused with the source and field path, a failed merge changes nothing,
 // and the game's own assets load cleanly and cover what the game expects.
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Services/Data/ConfigEnumNames.h"
 #include "Services/Data/ConfigError.h"
 #include "Services/Data/ConfigLoader.h"
@@ -18,8 +18,8 @@ namespace {
 
 using namespace Services::Data;
 using namespace Services::Data::GameSettings;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 using nlohmann::json;
 
 const std::string GAME_PROCESS = "assets/config/game_process.json";
@@ -275,9 +275,9 @@ TEST_F(ShippedAssetsTest, EveryPlayingRaceHasColoursOverlayAndUnitsForEveryLevel
 }
 
 TEST_F(ShippedAssetsTest, EveryEffectKindHasOnePool) {
-    std::set<Gameplay::FX::VfxType> kinds;
+    std::set<Core::VfxType> kinds;
     for (const VFXSettings::Item& item : config.VfxSettings.VfxCollection) kinds.insert(item.Type);
-    EXPECT_EQ(kinds.size(), EnumNames<Gameplay::FX::VfxType>::Members.size());
+    EXPECT_EQ(kinds.size(), Core::EnumNames<Core::VfxType>::Members.size());
     EXPECT_EQ(config.VfxSettings.VfxCollection.size(), kinds.size());
 }
 

@@ -8,8 +8,8 @@
 namespace {
 
 using namespace Services::Data::GameSettings;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Services::Data::Characters::CharacterStuff;
 
 const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -78,7 +78,7 @@ TEST(ConfigRecordsTest, FreshRecordsCarryTheirEnumFlagAndListDefaults) {
     EXPECT_EQ(NodeStatsConfig::UnitThreshold{}.Level, WarriorLevel::SIMPLE);
     EXPECT_EQ(CharacterStuff::UnitArchetype{}.Level, WarriorLevel::BASE);
     EXPECT_EQ(CharacterStuff::RaceModel{}.Type, RaceType::NONE);
-    EXPECT_EQ(VFXSettings::Item{}.Type, Gameplay::FX::VfxType::START_UPGRADE_BLUE);
+    EXPECT_EQ(VFXSettings::Item{}.Type, Core::VfxType::START_UPGRADE_BLUE);
     EXPECT_EQ(UnitViewSettings::BigUnitView{}.CreateScaleFXEaseCurve, Engine::Ease::InOutElastic);
 
     const GameProcessConfig config;

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace Services::Events;
-using Gameplay::UI::Tutorial::TutorialType;
+using Core::TutorialType;
 
 // Listeners that write their name into one shared call log.
 struct Recorder {

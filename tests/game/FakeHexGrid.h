@@ -65,7 +65,7 @@ private:
     static constexpr float SPACING = 16.0f;
     static constexpr float COLUMN_STEP = 13.856406f;  // 16 * cos 30 degrees
 
-    using RaceType = Gameplay::Units::RaceType;
+    using RaceType = Core::RaceType;
 
     RaceType RandomOwner(double red, double blue, double neutral, double none) {
         std::discrete_distribution<int> owner({none, neutral, red, blue});

@@ -13,8 +13,8 @@ namespace Testing {
 
 class FakeNode final : public Gameplay::Map::INode {
 public:
-    using RaceType = Gameplay::Units::RaceType;
-    using WarriorLevel = Gameplay::Units::WarriorLevel;
+    using RaceType = Core::RaceType;
+    using WarriorLevel = Core::WarriorLevel;
 
     struct ArrivedUnit {
         RaceType Race;

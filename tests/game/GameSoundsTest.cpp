@@ -26,8 +26,8 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::FX::GameSounds;
-using Gameplay::Units::RaceType;
 using Json = nlohmann::ordered_json;
 using Testing::PlayedRun;
 
@@ -138,8 +138,8 @@ TEST_F(GameSoundsRunTest, EachWaveWhooshesOnceNotOncePerUnit) {
 
 // A tap on the bot's node is refused aloud, and it grips nothing.
 TEST_F(GameSoundsRunTest, ATapOnANodeThatIsNotThePlayersSoundsTheRefusal) {
-    const PlayedRun run = Play(R"({"scene": "Tiny_1", "bot": false, "duration": 2, "actions": [{"t": 1, "tap": 1}]})",
-                               RaceType::BLUE);
+    const PlayedRun run =
+        Play(R"({"scene": "Tiny_1", "bot": false, "duration": 2, "actions": [{"t": 1, "tap": 1}]})", RaceType::BLUE);
     const std::vector<std::string> names = Names(run);
     EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::REFUSED), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), GameSounds::NODE_PRESS), 0);
@@ -174,13 +174,13 @@ TEST_P(GameSoundsEndTest, TheSummaryLoopPlaysUnderTheEndScreen) {
     EXPECT_EQ(std::count(afterLoop.begin(), afterLoop.end(), "stop"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, GameSoundsEndTest,
-    ::testing::Values(EndCase{"Won", R"({"scene": "Tiny_1", "bot": false, "duration": 30,
+INSTANTIATE_TEST_SUITE_P(Ends, GameSoundsEndTest,
+                         ::testing::Values(EndCase{"Won", R"({"scene": "Tiny_1", "bot": false, "duration": 30,
                                  "actions": [{"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]}]})",
-                              RaceType::BLUE, GameSounds::WIN},
-                      EndCase{"Lost", R"({"scene": "Tiny_1", "duration": 120})", RaceType::RED, GameSounds::LOSE}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                                   RaceType::BLUE, GameSounds::WIN},
+                                           EndCase{"Lost", R"({"scene": "Tiny_1", "duration": 120})", RaceType::RED,
+                                                   GameSounds::LOSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The busiest battle the game has (its largest level, played to a finish by the autoplayer) with
 // its music, mixed offline by the device's own mixer from the trace's sound lines at their

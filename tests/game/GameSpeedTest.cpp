@@ -27,8 +27,7 @@ class GameSpeedTest : public ::testing::Test {
 protected:
     PlayedRun Play(const std::string& scenario, const std::filesystem::path& directory) {
         Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
-            nlohmann::json::parse(scenario), "test",
-            Testing::TinyGameContent({"Tiny_1"}, Gameplay::Units::RaceType::BLUE)));
+            nlohmann::json::parse(scenario), "test", Testing::TinyGameContent({"Tiny_1"}, Core::RaceType::BLUE)));
         runner.SetDataDirectory(directory);
         return PlayedRun::Of(runner);
     }

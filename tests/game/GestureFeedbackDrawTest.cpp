@@ -189,7 +189,7 @@ TEST_P(ForeignPressDrawTest, APressOnANodeThatIsNotThePlayersIsAnsweredThere) {
     const auto& refusals = Find<Gameplay::UI::Gesture::RefusalView>();
     EXPECT_EQ(refusals.ShownAtNodes(), std::vector<int>{node});
     EXPECT_EQ(Gameplay::UI::Gesture::RefusalView::WordFor(
-                  {node, -1, Gameplay::Map::SendRefusal::NOT_OWN_NODE, Gameplay::Map::UpgradeRefusal::NONE}),
+                  {node, -1, Core::SendRefusal::NOT_OWN_NODE, Core::UpgradeRefusal::NONE}),
               "NOT YOURS");
     bool wordShown = false;
     for (const Engine::Text* text : refusals.GetGameObject().GetComponentsInChildren<Engine::Text>())

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 // The levels as they were when these runs were measured, kept as fixtures.
 const std::string CLASSIC = Testing::Quoted(HEXCLASH_TEST_DATA "/classic");
@@ -45,8 +45,8 @@ protected:
     }
 
     Testing::MapFixture _map;
-    Services::Data::GameSettings::DecisionSettings _settings{.TimeLimit = 100.0f, .ConcedeShare = 0.25f,
-                                                             .ConcedeAfter = 15.0f};
+    Services::Data::GameSettings::DecisionSettings _settings{
+        .TimeLimit = 100.0f, .ConcedeShare = 0.25f, .ConcedeAfter = 15.0f};
     std::optional<RaceType> _winner;
 };
 
@@ -67,7 +67,8 @@ TEST_P(ConcessionTest, TheOpponentIsBeatenOnlyWhenFewOfTheNodesAndFewOfTheUnitsA
 INSTANTIATE_TEST_SUITE_P(
     Boards, ConcessionTest,
     ::testing::Values(
-        ConcessionCase{"OneNodeOfFiveAndAFewUnits", {{"BLUE", "BLUE", "BLUE", "BLUE", "RED"}, {20, 20, 20, 20, 2}}, true},
+        ConcessionCase{
+            "OneNodeOfFiveAndAFewUnits", {{"BLUE", "BLUE", "BLUE", "BLUE", "RED"}, {20, 20, 20, 20, 2}}, true},
         // A third of the units: still a fight.
         ConcessionCase{"OneNodeButManyUnits", {{"BLUE", "BLUE", "BLUE", "BLUE", "RED"}, {10, 10, 10, 10, 20}}, false},
         ConcessionCase{"FewUnitsButHalfTheNodes", {{"BLUE", "BLUE", "RED", "RED"}, {20, 20, 2, 2}}, false},
@@ -145,8 +146,9 @@ TEST(LevelDecisionClockTest, TheClockFaceShowsMinutesAndSecondsRoundedUp) {
 // limit the run was still undecided after ten minutes.
 TEST(LevelDecisionGameTest, AStalledLevelIsDecidedAtTheTimeLimit) {
     Testing::TempDirectory temp{"hexclash-decision"};
-    const auto run = Testing::RunHexclash("sim --assets " + CLASSIC + " --scene Level_01 --player auto --profile novice --difficulty easy "
-                                          "--duration 600 --data-dir " +
+    const auto run = Testing::RunHexclash("sim --assets " + CLASSIC +
+                                              " --scene Level_01 --player auto --profile novice --difficulty easy "
+                                              "--duration 600 --data-dir " +
                                               Testing::Quoted((temp.Path() / "data").string()),
                                           temp.Path());
     ASSERT_EQ(run.status, 0) << run.err;
@@ -156,9 +158,10 @@ TEST(LevelDecisionGameTest, AStalledLevelIsDecidedAtTheTimeLimit) {
 // The strong player takes most of the map long before the easy bot's last node: it concedes.
 TEST(LevelDecisionGameTest, APlainlyBeatenBotConcedesWithANotice) {
     Testing::TempDirectory temp{"hexclash-decision"};
-    const auto run = Testing::RunHexclash("sim --assets " + CLASSIC + " --scene Level_12 --player auto --difficulty easy --trace - --data-dir " +
-                                              Testing::Quoted((temp.Path() / "data").string()),
-                                          temp.Path());
+    const auto run = Testing::RunHexclash(
+        "sim --assets " + CLASSIC + " --scene Level_12 --player auto --difficulty easy --trace - --data-dir " +
+            Testing::Quoted((temp.Path() / "data").string()),
+        temp.Path());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(R"("ev":"notice","message":"RED CONCEDES")"), std::string::npos);
     EXPECT_NE(run.out.find(R"("ev":"end","winner":"BLUE")"), std::string::npos);

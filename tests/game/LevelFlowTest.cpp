@@ -25,7 +25,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using namespace Services::Events;
 
 constexpr const char* KEY = ConstPrm::PrefsKey::NEXT_LEVEL_SCENE_NAME;
@@ -68,7 +68,7 @@ public:
     void Clear() override { _journal.push_back("Clear"); }
     void StartGame() override { _journal.push_back("StartGame"); }
     void StopGame() override { _journal.push_back("StopGame"); }
-    const Gameplay::LevelReport& Report() const override { return _report; }
+    const Core::LevelReport& Report() const override { return _report; }
 
     void Win() { _completed.Invoke(); }
     void Lose() { _failure.Invoke(); }
@@ -78,7 +78,7 @@ public:
 private:
     Journal& _journal;
     Engine::Signal<> _initialize, _completed, _failure;
-    Gameplay::LevelReport _report;
+    Core::LevelReport _report;
 };
 
 class LevelFlowTest : public testing::Test {

@@ -13,8 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -28,8 +28,8 @@
 
 namespace {
 
-using Gameplay::Map::NodeType;
-using Gameplay::Units::RaceType;
+using Core::NodeType;
+using Core::RaceType;
 using Scenes::LevelLayout;
 using Services::Data::ConfigError;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Gameplay::LevelReport;
+using Core::LevelReport;
 using Gameplay::UI::Screen::LevelSelectView;
 using Gameplay::UI::Screen::LevelSummaryView;
 using Services::Data::Player::LevelRecord;
@@ -78,21 +78,28 @@ TEST_P(LevelRecordFieldTest, ABadFieldReadsAsItsDefaultAndIsLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, LevelRecordFieldTest,
     testing::Values(
-        FieldCase{"StarsFarOutOfRange", R"({"won": true, "best_time": 12.5, "stars": 1e20})", {true, 12.5f, 0, false},
+        FieldCase{"StarsFarOutOfRange",
+                  R"({"won": true, "best_time": 12.5, "stars": 1e20})",
+                  {true, 12.5f, 0, false},
                   "stars"},
         FieldCase{"StarsAboveThree", R"({"won": true, "stars": 4, "unlocked": true})", {true, 0.0f, 0, true}, "stars"},
         FieldCase{"StarsNotWhole", R"({"won": true, "stars": 2.5})", {true, 0.0f, 0, false}, "stars"},
-        FieldCase{"NegativeTime", R"({"won": true, "best_time": -3, "stars": 2})", {true, 0.0f, 2, false},
-                  "best_time"},
-        FieldCase{"TimeBeyondAnyFloat", R"({"won": true, "best_time": 1e300, "stars": 1})", {true, 0.0f, 1, false},
+        FieldCase{"NegativeTime", R"({"won": true, "best_time": -3, "stars": 2})", {true, 0.0f, 2, false}, "best_time"},
+        FieldCase{"TimeBeyondAnyFloat",
+                  R"({"won": true, "best_time": 1e300, "stars": 1})",
+                  {true, 0.0f, 1, false},
                   "best_time"},
         FieldCase{"WonAsText", R"({"won": "yes", "stars": 3, "unlocked": true})", {false, 0.0f, 3, true}, "won"},
-        FieldCase{"CurveAboveAHundred", R"({"won": true, "stars": 1, "best_curve": [10, 101]})", {true, 0.0f, 1, false},
+        FieldCase{"CurveAboveAHundred",
+                  R"({"won": true, "stars": 1, "best_curve": [10, 101]})",
+                  {true, 0.0f, 1, false},
                   "best_curve"},
-        FieldCase{"CurveNotAList", R"({"won": true, "stars": 1, "best_curve": "50,60"})", {true, 0.0f, 1, false},
+        FieldCase{"CurveNotAList",
+                  R"({"won": true, "stars": 1, "best_curve": "50,60"})",
+                  {true, 0.0f, 1, false},
                   "best_curve"},
-        FieldCase{"UnlockedAsNumber", R"({"won": true, "stars": 1, "unlocked": 1})", {true, 0.0f, 1, false},
-                  "unlocked"}),
+        FieldCase{
+            "UnlockedAsNumber", R"({"won": true, "stars": 1, "unlocked": 1})", {true, 0.0f, 1, false}, "unlocked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StarsCase {

@@ -40,13 +40,13 @@ TEST_F(LevelSequenceConfigTest, ReadsTheListInOrderWithLayoutsDefaultingToTheSce
     ASSERT_EQ(config.Scenes().size(), 2u);
     EXPECT_EQ(config.Scenes()[0].SceneName(), "Level_01");
     EXPECT_EQ(config.Scenes()[0].LayoutName(), "Level1");
-    EXPECT_EQ(config.Scenes()[0].LevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
+    EXPECT_EQ(config.Scenes()[0].LevelSettings().PlayerRace, Core::RaceType::RED);
     ASSERT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks.size(), 1u);
-    EXPECT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks[0].Level, Gameplay::Units::WarriorLevel::TOP);
+    EXPECT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks[0].Level, Core::WarriorLevel::TOP);
     EXPECT_EQ(config.Scenes()[0].LevelSettings().UnitPoolPeaks[0].Units, 40);
     EXPECT_EQ(config.Scenes()[1].LayoutName(), "Level_02");
-    EXPECT_EQ(config.Scenes()[1].LevelSettings().PlayerRace, Gameplay::Units::RaceType::BLUE) << "the record default";
-    EXPECT_EQ(config.TestLevelSettings().PlayerRace, Gameplay::Units::RaceType::RED);
+    EXPECT_EQ(config.Scenes()[1].LevelSettings().PlayerRace, Core::RaceType::BLUE) << "the record default";
+    EXPECT_EQ(config.TestLevelSettings().PlayerRace, Core::RaceType::RED);
 }
 
 TEST_F(LevelSequenceConfigTest, UnknownFieldIsAWarningNamingIt) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Services::Scenes::SceneDataManagerUnique;
 using Services::Scenes::SceneDataManagerWithDuplicate;
 using Testing::MakeScenesConfig;

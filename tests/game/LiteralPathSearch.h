@@ -27,7 +27,7 @@ public:
     bool TryGetPath(const Gameplay::Map::INode& start, const Gameplay::Map::INode& end,
                     std::vector<Gameplay::Map::INode*>& path) {
         path.clear();
-        const Gameplay::Units::RaceType race = start.MyOwner();
+        const Core::RaceType race = start.MyOwner();
         ResetNodeInfo(race, GetNodeInfo(end.Index()));
         NodeInfo& startNode = GetNodeInfo(start.Index());
         startNode.GCost = 0.0f;
@@ -110,7 +110,7 @@ private:
         return neighbours;
     }
 
-    void ResetNodeInfo(Gameplay::Units::RaceType race, const NodeInfo& end) {
+    void ResetNodeInfo(Core::RaceType race, const NodeInfo& end) {
         for (NodeInfo& info : _nodeInfos) {
             info.IsWalkable = race == _nodes[info.Index]->MyOwner();
             info.GCost = std::numeric_limits<float>::max();

@@ -18,11 +18,11 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::SendRefusal;
+using Core::UpgradeRefusal;
+using Core::WarriorLevel;
 using Gameplay::Map::NodeView;
-using Gameplay::Map::SendRefusal;
-using Gameplay::Map::UpgradeRefusal;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 using Services::Events::ChangeUnitsNumberEvent;
 using Testing::MapFixture;
 

@@ -13,11 +13,11 @@
 // The configuration starts from fixed test values (not the shipped assets), so tests do not move
 // when the game is retuned. A ticker component calls the map's OnUpdate every frame, as the level
 // driver does; set AutoUpdate = false before Build to drive it by hand.
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/MapNode.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Scenes/LevelLayout.h"
 #include "Scenes/MapSceneBuilder.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
@@ -45,8 +45,8 @@ public:
 
 class MapFixture {
 public:
-    using RaceType = Gameplay::Units::RaceType;
-    using WarriorLevel = Gameplay::Units::WarriorLevel;
+    using RaceType = Core::RaceType;
+    using WarriorLevel = Core::WarriorLevel;
 
     static constexpr float FRAME = 1.0f / 60.0f;
 

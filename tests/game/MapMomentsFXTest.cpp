@@ -15,8 +15,8 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::FX::MapMomentsFX;
-using Gameplay::Units::RaceType;
 
 constexpr const char* kDuel = R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}, {"q": 0, "r": 1, "owner": "RED"}]})";
 
@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Captures, CaptureMomentTest,
 TEST_F(MapMomentsFXTest, LandingHitsTheHexInTheLandersColourAndClearPutsItBack) {
     Build();
     bool landed = false;
-    map.Map().UnitLanding().Add(this,
-                                [&](int index, RaceType, Gameplay::Units::WarriorLevel) { landed |= index == 1; });
+    map.Map().UnitLanding().Add(this, [&](int index, RaceType, Core::WarriorLevel) { landed |= index == 1; });
     map.SetUnits(0, 8);
     map.SetUnits(1, 20);
     map.Map().TryMoveUnitsToNode(map.Node(0), map.Node(1));

@@ -4,8 +4,8 @@
 #include "MapFixture.h"
 #include "UnitTestSupport.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Map/NodeView.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Time.h"
 
@@ -20,10 +20,10 @@
 
 namespace {
 
+using Core::NodeType;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Map::MapNode;
-using Gameplay::Map::NodeType;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 using Testing::MapFixture;
 
 // --- neighbours ---
@@ -96,7 +96,7 @@ TEST_P(MapNodeProductionTest, ProducesOnlyWhenBuildOwnedAndAboveBase) {
                                                         {c.owner, c.startLevel},
                                                         {RaceType::RED, WarriorLevel::SIMPLE},
                                                         {RaceType::BLUE, WarriorLevel::SIMPLE}};
-    const std::string owner{Services::Data::NameOf(c.owner)};
+    const std::string owner{Core::NameOf(c.owner)};
     // The node under test, with two races far away so that no winner stops production.
     map.Build(std::string(R"({"nodes": [{"q": 0, "r": 0, "type": ")") + c.type + R"(", "owner": ")" + owner +
               R"("}, {"q": 4, "r": 0, "owner": "RED"}, {"q": 4, "r": 1, "owner": "BLUE"}]})");

@@ -139,12 +139,13 @@ TEST(NodeKindTipTest, ALevelStartTellsEachNewKindOnceInTurn) {
         runner.SetDataDirectory(temp.Path());
         return PlayedRun::Of(runner);
     };
-    const Services::Data::GameSettings::NodeKindSettings kinds = content->GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds;
+    const Services::Data::GameSettings::NodeKindSettings kinds =
+        content->GameProcessConfig->MapSettings.NodeSettings.StatsConfig.Kinds;
+    using Core::NodeType;
     using Gameplay::Map::NodeKindRules;
-    using Gameplay::Map::NodeType;
     EXPECT_EQ(Notices(run()), (std::vector<std::string>{NodeKindRules::Tip(NodeType::TOWER, kinds),
-                                                         NodeKindRules::Tip(NodeType::FORGE, kinds),
-                                                         NodeKindRules::Tip(NodeType::SHIELD, kinds)}));
+                                                        NodeKindRules::Tip(NodeType::FORGE, kinds),
+                                                        NodeKindRules::Tip(NodeType::SHIELD, kinds)}));
     EXPECT_TRUE(Notices(run()).empty()) << "a kind is told once";
 }
 

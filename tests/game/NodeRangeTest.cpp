@@ -10,9 +10,9 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::INode;
 using Gameplay::Map::NodeRange;
-using Gameplay::Units::RaceType;
 using Testing::FakeNode;
 
 class NodeRangeTest : public ::testing::Test {

@@ -12,12 +12,12 @@
 
 namespace {
 
+using Core::NodeType;
+using Core::RaceType;
+using Core::UpgradeRefusal;
+using Core::WarriorLevel;
 using Gameplay::Map::INodeInfo;
 using Gameplay::Map::NodeStats;
-using Gameplay::Map::NodeType;
-using Gameplay::Map::UpgradeRefusal;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 
 NodeStats::NodeStatsConfig FullConfig() {
     NodeStats::NodeStatsConfig config;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Gameplay::Units::WarriorLevel;
+using Core::WarriorLevel;
 
 // Level_01: the player's node 0 borders the empty node 5.
 class NodeUIBadgeTest : public Testing::ShippedLevelDraw {
@@ -28,8 +28,8 @@ protected:
         std::vector<Gameplay::Map::NodeUI*> overlays;
         for (const auto& root : world.Scenes().ActiveScene()->Roots())
             for (auto* overlay : root->GetComponentsInChildren<Gameplay::Map::NodeUI>()) overlays.push_back(overlay);
-        Engine::GameObject* level =
-            Scenes::Prefabs::ScreensPrefab::FindElement(overlays.at(static_cast<size_t>(index))->GetGameObject(), "Level");
+        Engine::GameObject* level = Scenes::Prefabs::ScreensPrefab::FindElement(
+            overlays.at(static_cast<size_t>(index))->GetGameObject(), "Level");
         return level->GetComponent<Engine::Text>()->GetText();
     }
     void Drag(int from, int to) {

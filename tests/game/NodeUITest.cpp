@@ -26,8 +26,8 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::NodeUI;
-using Gameplay::Units::RaceType;
 using Services::Events::SwordCollisionEvent;
 using NodeUIConfig = Services::Data::GameSettings::MapSettings::NodeUIConfig;
 

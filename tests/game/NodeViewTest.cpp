@@ -3,13 +3,13 @@
 // rate-limited turn and its cancelled return, the model swap, and the overlay kept in step with the
 // node's statistics and cool-down.
 #include "CaseName.h"
+#include "Core/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/INodeInfo.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Models/HexPrism.h"
 #include "Scenes/Prefabs/NodeOverlayPrefab.h"
 #include "Scenes/Prefabs/ScreensPrefab.h"
@@ -34,11 +34,11 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Map::NodeUI;
 using Gameplay::Map::NodeView;
-using Gameplay::Units::RaceType;
 using Gameplay::Units::Unit;
-using Gameplay::Units::WarriorLevel;
 using Services::Events::NodeAttackedEvent;
 using Type = Gameplay::Units::Unit::UnitType;
 using Animation = ConstPrm::Animation;
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, NodeViewStatsTest,
                                            StatsCase{RaceType::BLUE, false, true, false},
                                            StatsCase{RaceType::BLUE, true, true, true}),
                          [](const auto& info) {
-                             return Testing::CaseName(Services::Data::NameOf(info.param.owner),
+                             return Testing::CaseName(Core::NameOf(info.param.owner),
                                                       info.param.canUpgrade ? "CanUpgrade" : "CannotUpgrade");
                          });
 

@@ -2,9 +2,9 @@
 // its last hop, only own nodes lie on the way, a target walled off by other races gives no path,
 // and a manager refuses nodes that are not its map's.
 #include "CaseName.h"
+#include "Core/UnitEnumNames.h"
 #include "FakeNode.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::INode;
 using Gameplay::Map::Pathfinding::PathManager;
-using Gameplay::Units::RaceType;
 using Testing::FakeNode;
 
 constexpr float ROW = 16.0f;
@@ -66,7 +66,7 @@ TEST_P(LastHopTest, TheLastNodeToMeetTheTargetBeforeItLeavesTheQueueIsItsLastHop
 
 INSTANTIATE_TEST_SUITE_P(AnyTargetOwner, LastHopTest,
                          ::testing::Values(RaceType::BLUE, RaceType::NEUTRAL, RaceType::NONE, RaceType::RED),
-                         [](const auto& info) { return Testing::CaseName(Services::Data::NameOf(info.param)); });
+                         [](const auto& info) { return Testing::CaseName(Core::NameOf(info.param)); });
 
 TEST_F(PathManagerTest, ATargetWalledOffByOtherRacesHasNoPath) {
     FakeNode& s = Add(0, 0, RaceType::RED);

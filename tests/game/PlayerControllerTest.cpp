@@ -25,10 +25,10 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::INode;
 using Gameplay::Player::PlayerController;
 using Gameplay::Player::TouchInputHandler;
-using Gameplay::Units::RaceType;
 using Services::Events::PlayVibroEvent;
 using Services::Events::VibrationType;
 
@@ -43,7 +43,7 @@ public:
 
     bool IsRestored() const override { return true; }
     int Index() const override { return 0; }
-    Gameplay::Units::WarriorLevel MyLevel() const override { return Gameplay::Units::WarriorLevel::SIMPLE; }
+    Core::WarriorLevel MyLevel() const override { return Core::WarriorLevel::SIMPLE; }
     bool IsCanUpgrade() const override { return false; }
     int UnitCount() const override { return 0; }
     glm::vec3 MyPosition() const override { return GetTransform().Position(); }
@@ -53,7 +53,7 @@ public:
     Engine::Signal<INode&>& ChangeRestoreStateEvent() override { return _restoreState; }
     Engine::Signal<int>& ChangeRestoreTimeEvent() override { return _restoreTime; }
     void ChangeColor(const Gameplay::ColorPair&, float) override {}
-    void AddUnit(RaceType, Gameplay::Units::WarriorLevel, Engine::Transform*) override {}
+    void AddUnit(RaceType, Core::WarriorLevel, Engine::Transform*) override {}
     void MoveUnitsToNode(INode&, const MoveUnitSettings&) override {}
     void TryUpgrade() override {}
     void EnableHighlight(bool isActive) override { Highlighted = isActive; }
@@ -339,8 +339,8 @@ TEST_F(PlayerControllerTest, ControllerDestroyedMidSendNeverResumes) {
 // refusal, and the refusal carries the map's reason and the nodes it concerns.
 struct RefusalCase {
     const char* name;
-    Gameplay::Map::SendRefusal sendAnswer;
-    Gameplay::Map::UpgradeRefusal upgradeAnswer;
+    Core::SendRefusal sendAnswer;
+    Core::UpgradeRefusal upgradeAnswer;
     bool upgrade;  // a double tap rather than a drag
     bool told;
 };
@@ -378,12 +378,12 @@ TEST_P(PlayerRefusalTest, RefusedGestureIsToldWithTheMapsReason) {
     if (!c.told) return;
     EXPECT_EQ(_refusals[0].NodeIndex, a.Index());
     EXPECT_EQ(_refusals[0].TargetIndex, c.upgrade ? -1 : enemy.Index());
-    EXPECT_EQ(_refusals[0].SendReason, c.upgrade ? Gameplay::Map::SendRefusal::NONE : c.sendAnswer);
-    EXPECT_EQ(_refusals[0].UpgradeReason, c.upgrade ? c.upgradeAnswer : Gameplay::Map::UpgradeRefusal::NONE);
+    EXPECT_EQ(_refusals[0].SendReason, c.upgrade ? Core::SendRefusal::NONE : c.sendAnswer);
+    EXPECT_EQ(_refusals[0].UpgradeReason, c.upgrade ? c.upgradeAnswer : Core::UpgradeRefusal::NONE);
 }
 
-using Gameplay::Map::SendRefusal;
-using Gameplay::Map::UpgradeRefusal;
+using Core::SendRefusal;
+using Core::UpgradeRefusal;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerRefusalTest,
     ::testing::Values(RefusalCase{"SendGoes", SendRefusal::NONE, UpgradeRefusal::NONE, false, false},

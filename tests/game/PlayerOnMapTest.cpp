@@ -21,10 +21,10 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Player::PlayerController;
 using Gameplay::Player::TouchInputHandler;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 
 class PlayerOnMapTest : public ::testing::Test {
 protected:

@@ -26,7 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 constexpr int MAX_WRITES = 40;  // far more than either save makes
 constexpr float FRAME = 1.0f / 60.0f;
@@ -60,12 +60,12 @@ private:
 
 // Tiny levels whose first holds the player's node alone, so it is won as soon as it starts.
 std::shared_ptr<const Scenes::GameContent> FirstLevelWonAtOnce() {
-    auto content =
-        std::make_shared<Scenes::GameContent>(*Testing::TinyGameContent({"Tiny_1", "Tiny_2", "Tiny_3"}, RaceType::BLUE));
+    auto content = std::make_shared<Scenes::GameContent>(
+        *Testing::TinyGameContent({"Tiny_1", "Tiny_2", "Tiny_3"}, RaceType::BLUE));
     content->Layouts.erase("Tiny_1");
-    content->Layouts.emplace("Tiny_1", Scenes::LevelLayout::FromJson(
-                                           nlohmann::json::parse(R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}]})"),
-                                           "alone"));
+    content->Layouts.emplace("Tiny_1",
+                             Scenes::LevelLayout::FromJson(
+                                 nlohmann::json::parse(R"({"nodes": [{"q": 0, "r": 0, "owner": "BLUE"}]})"), "alone"));
     return content;
 }
 
@@ -95,8 +95,8 @@ protected:
             const std::string ended = Testing::InChild({}, [&]() -> std::string {
                 Engine::World world;
                 world.GetLogger().SetEcho(false);
-                world.SetPrefs(std::make_unique<KilledAtWrite>(std::make_unique<Engine::SqlitePrefsStore>(File()),
-                                                               killAt));
+                world.SetPrefs(
+                    std::make_unique<KilledAtWrite>(std::make_unique<Engine::SqlitePrefsStore>(File()), killAt));
                 Scenes::GameScenes::Register(world.Scenes(), FirstLevelWonAtOnce());
                 play(world);
                 return "";

@@ -106,7 +106,7 @@ TEST_F(ProgressStoreTest, SavesThatFailAreToldOnceAndReportedAtTheEnd) {
     Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
         nlohmann::json::parse(R"({"scene": "Tiny_1", "bot": false, "stop_when_decided": true, "duration": 30,
             "actions": [{"t": 1, "drag": [0, 1]}, {"t": 5, "drag": [0, 1]}, {"t": 9, "drag": [0, 1]}]})"),
-        "test", Testing::TinyGameContent({"Tiny_1", "Tiny_2"}, Gameplay::Units::RaceType::BLUE)));
+        "test", Testing::TinyGameContent({"Tiny_1", "Tiny_2"}, Core::RaceType::BLUE)));
     runner.SetDataDirectory(DataDirectory());
     const Testing::PlayedRun run = Testing::PlayedRun::Of(runner);
 
@@ -191,7 +191,8 @@ TEST_F(ProgressStoreTest, ASecondWindowSaysTheGameIsAlreadyOpenAndPlaysWithoutSa
 
     EXPECT_EQ(notices.messages,
               std::vector<std::string>{"Progress is not being saved: the game is already open (" + HolderText() + ")"});
-    EXPECT_EQ(Engine::SqlitePrefsStore(StoreFile()).GetInt("NextSceneName"), 0) << "the other game's store is untouched";
+    EXPECT_EQ(Engine::SqlitePrefsStore(StoreFile()).GetInt("NextSceneName"), 0)
+        << "the other game's store is untouched";
 }
 
 // A store that is not a database: the run starts anew and its banner says where the old file is.
@@ -200,7 +201,7 @@ TEST_F(ProgressStoreTest, ADamagedStoreIsToldWithWhereTheOldFileIsKept) {
     std::ofstream(StoreFile()) << "not a database, whatever it once was";
     Simulation::ScenarioRunner runner(Simulation::ScenarioLoader::FromJson(
         nlohmann::json::parse(R"({"scene": "Tiny_1", "bot": false, "duration": 1})"), "test",
-        Testing::TinyGameContent({"Tiny_1"}, Gameplay::Units::RaceType::BLUE)));
+        Testing::TinyGameContent({"Tiny_1"}, Core::RaceType::BLUE)));
     runner.SetDataDirectory(DataDirectory());
     const Testing::PlayedRun run = Testing::PlayedRun::Of(runner);
 
@@ -249,8 +250,9 @@ TEST_P(ProgressStoreByNameTest, ARunStartedAtALevelByNameLeavesTheProgressAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgressStoreByNameTest,
-                         ::testing::Values(ByNameRun{"AWindowOnThePlayersOwnData", "play --scene Level_03 --frames 20 "
-                                                                                   "--size 270x480",
+                         ::testing::Values(ByNameRun{"AWindowOnThePlayersOwnData",
+                                                     "play --scene Level_03 --frames 20 "
+                                                     "--size 270x480",
                                                      true},
                                            ByNameRun{"AScreenshotWithADataDirectory",
                                                      "play --scene Level_03 --frames 5 --size 108x192 --screenshot "

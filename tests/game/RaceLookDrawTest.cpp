@@ -17,15 +17,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 class RaceLookDrawTest : public ::testing::Test {
 protected:

@@ -10,8 +10,8 @@
 
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::RaceUnitTotals;
-using Gameplay::Units::RaceType;
 
 struct NodeState {
     RaceType owner = RaceType::NONE;

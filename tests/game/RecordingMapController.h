@@ -14,7 +14,7 @@ namespace Testing {
 class RecordingMapController final : public Gameplay::Map::IMapController {
 public:
     using INode = Gameplay::Map::INode;
-    using RaceType = Gameplay::Units::RaceType;
+    using RaceType = Core::RaceType;
 
     struct Upgrade {
         INode* Node;
@@ -27,12 +27,12 @@ public:
         int Frame;
     };
 
-    Gameplay::Map::UpgradeRefusal TryUpgradeNode(INode* node, RaceType initiatorRace) override {
+    Core::UpgradeRefusal TryUpgradeNode(INode* node, RaceType initiatorRace) override {
         Upgrades.push_back({node, initiatorRace, Engine::Time::FrameCount()});
         if (OnUpgrade) OnUpgrade(*node);
         return UpgradeAnswer;
     }
-    Gameplay::Map::SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override {
+    Core::SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override {
         Moves.push_back({&from, &to, Engine::Time::FrameCount()});
         return MoveAnswer;
     }
@@ -51,8 +51,8 @@ public:
 
     std::vector<INode*> Nodes;
     // What every request answers.
-    Gameplay::Map::SendRefusal MoveAnswer = Gameplay::Map::SendRefusal::NONE;
-    Gameplay::Map::UpgradeRefusal UpgradeAnswer = Gameplay::Map::UpgradeRefusal::NONE;
+    Core::SendRefusal MoveAnswer = Core::SendRefusal::NONE;
+    Core::UpgradeRefusal UpgradeAnswer = Core::UpgradeRefusal::NONE;
     std::function<void(INode&)> OnUpgrade;
 
     std::vector<Upgrade> Upgrades;

@@ -66,7 +66,7 @@ void Touch(int frame) {
     if (!map) return;
     const auto& nodes = map->Nodes();
     const Gameplay::Map::MapNode* from = nodes[static_cast<size_t>(frame / 60) % nodes.size()];
-    if (from->MyOwner() != Gameplay::Units::RaceType::BLUE) from = nodes.front();
+    if (from->MyOwner() != Core::RaceType::BLUE) from = nodes.front();
     const Gameplay::Map::INode* to = nullptr;
     for (const Gameplay::Map::INode& neighbour : from->Neighbours())
         if (neighbour.MyOwner() != from->MyOwner()) to = &neighbour;
@@ -116,9 +116,9 @@ std::string PlayInTheWindow(const std::shared_ptr<const Scenes::GameContent>& co
 }
 
 std::string PlayTheReplay(const Services::Replay::Replay& replay) {
-    Simulation::Scenario scenario = Simulation::ScenarioLoader::FromJson(
-        nlohmann::json{{"scene", replay.Scene}, {"bot", replay.Bot}}, "window.hxreplay", nullptr,
-        Testing::ClassicAssets());
+    Simulation::Scenario scenario =
+        Simulation::ScenarioLoader::FromJson(nlohmann::json{{"scene", replay.Scene}, {"bot", replay.Bot}},
+                                             "window.hxreplay", nullptr, Testing::ClassicAssets());
     scenario.Seed = replay.Seed;
     scenario.Dt = replay.Dt;
     scenario.Duration = static_cast<double>(replay.Frames) * replay.Dt;

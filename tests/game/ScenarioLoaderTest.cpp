@@ -19,8 +19,8 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Simulation::Scenario;
 using Simulation::ScenarioError;
 using Simulation::ScenarioLoader;

@@ -139,7 +139,7 @@ TEST_F(ScenarioRunnerTest, ACaptureDecidesTheWinnerAndTheRunGoesOnToItsDuration)
     });
     ASSERT_NE(taken, run.lines.end());
     EXPECT_EQ((*taken)["frame"], winners[0]["frame"]);
-    EXPECT_EQ(run.summary.Nodes[1].Owner, Gameplay::Units::RaceType::BLUE);
+    EXPECT_EQ(run.summary.Nodes[1].Owner, Core::RaceType::BLUE);
 }
 
 TEST_F(ScenarioRunnerTest, ASendWritesTheCoolDownSecondBySecond) {
@@ -199,7 +199,7 @@ TEST_F(ScenarioRunnerTest, AnUpgradeCutShortByACaptureAnnouncesNoCompletion) {
         if (line["type"] == "NodeUpgradeCompleteEvent") ++completions[line["RaceType"]];
     }
     ASSERT_EQ(starts["RED"], 1) << "RED's upgrade started";
-    ASSERT_EQ(run.summary.Nodes[1].Owner, Gameplay::Units::RaceType::BLUE) << "and its node fell";
+    ASSERT_EQ(run.summary.Nodes[1].Owner, Core::RaceType::BLUE) << "and its node fell";
     for (const char* race : {"RED", "BLUE"}) EXPECT_LE(completions[race], starts[race]) << race;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up for the scene-flow tests: a World with a captured log, a level list built in
 // code, and the persistent level-sequence manager made in a "Boot" scene.
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Services/Data/Scene/ScenesDataConfig.h"
 #include "Services/Scenes/SceneDataManagerUnique.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +19,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 // Levels are told apart in tests by the race their player plays; the test settings by NEUTRAL.
 // Every owner starts at SIMPLE, unowned nodes at BASE.
-inline Services::Data::GameSettings::LevelSettings SettingsWithPlayer(Gameplay::Units::RaceType race) {
-    using Gameplay::Units::RaceType;
-    using Gameplay::Units::WarriorLevel;
+inline Services::Data::GameSettings::LevelSettings SettingsWithPlayer(Core::RaceType race) {
+    using Core::RaceType;
+    using Core::WarriorLevel;
     Services::Data::GameSettings::LevelSettings settings;
     settings.PlayerRace = race;
     settings.LevelNodeStatsSettings.RaceStartLevels = {{RaceType::NONE, WarriorLevel::BASE},
@@ -39,9 +39,8 @@ inline std::shared_ptr<const Services::Data::Scene::ScenesDataConfig> MakeScenes
     values.IsLoadTutorScene = isLoadTutorScene;
     values.TutorialScene = "Tutorial";
     for (size_t i = 0; i < levels.size(); ++i)
-        values.Scenes.emplace_back(
-            levels[i], SettingsWithPlayer(i % 2 ? Gameplay::Units::RaceType::RED : Gameplay::Units::RaceType::BLUE));
-    values.TestLevelSettings = SettingsWithPlayer(Gameplay::Units::RaceType::NEUTRAL);
+        values.Scenes.emplace_back(levels[i], SettingsWithPlayer(i % 2 ? Core::RaceType::RED : Core::RaceType::BLUE));
+    values.TestLevelSettings = SettingsWithPlayer(Core::RaceType::NEUTRAL);
     return std::make_shared<const Services::Data::Scene::ScenesDataConfig>(std::move(values));
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Json = nlohmann::ordered_json;
 using Simulation::ScenarioLoader;
 using Simulation::ScenarioRunner;

@@ -34,7 +34,7 @@
 namespace {
 
 using namespace Services::Events;
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Prefab = Scenes::Prefabs::ScreensPrefab;
 
 constexpr float FRAME = 1.0f / 60.0f;

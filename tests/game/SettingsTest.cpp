@@ -22,7 +22,7 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Json = nlohmann::ordered_json;
 using Key = ConstPrm::PrefsKey;
 using Testing::PlayedRun;

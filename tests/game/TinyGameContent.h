@@ -15,9 +15,9 @@
 
 namespace Testing {
 
-inline Services::Data::GameSettings::LevelSettings DuelSettings(Gameplay::Units::RaceType strongRace) {
-    using Gameplay::Units::RaceType;
-    using Gameplay::Units::WarriorLevel;
+inline Services::Data::GameSettings::LevelSettings DuelSettings(Core::RaceType strongRace) {
+    using Core::RaceType;
+    using Core::WarriorLevel;
     Services::Data::GameSettings::LevelSettings settings;
     settings.PlayerRace = RaceType::BLUE;
     settings.AIRaces = {RaceType::RED};
@@ -31,7 +31,7 @@ inline Services::Data::GameSettings::LevelSettings DuelSettings(Gameplay::Units:
 
 // Levels named `levels`, in that order, after "MainMenu" and "Tutorial".
 inline std::shared_ptr<const Scenes::GameContent> TinyGameContent(const std::vector<std::string>& levels,
-                                                                  Gameplay::Units::RaceType strongRace) {
+                                                                  Core::RaceType strongRace) {
     auto content = std::make_shared<Scenes::GameContent>(
         *Scenes::GameContent::Load(Scenes::GameContent::DefaultAssetsDirectory()));
     const Scenes::LevelLayout duel = Scenes::LevelLayout::FromJson(

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Units::Unit;
-using Gameplay::Units::WarriorLevel;
 using Testing::MapFixture;
 
 struct Launch {

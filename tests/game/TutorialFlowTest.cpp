@@ -18,9 +18,9 @@
 namespace {
 
 using namespace Services::Events;
+using Core::RaceType;
+using Core::TutorialType;
 using Gameplay::Tutorial::GameTutorial;
-using Gameplay::UI::Tutorial::TutorialType;
-using Gameplay::Units::RaceType;
 
 constexpr float FRAME = 1.0f / 60.0f;
 

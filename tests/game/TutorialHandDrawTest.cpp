@@ -22,9 +22,9 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::TutorialType;
 using Gameplay::UI::Tutorial::TutorialHandGuide;
-using Gameplay::UI::Tutorial::TutorialType;
-using Gameplay::Units::RaceType;
 constexpr glm::vec2 HAND_OFFSET = TutorialHandGuide::HAND_OFFSET;
 
 class TutorialHandDrawTest : public Testing::ShippedLevelDraw {

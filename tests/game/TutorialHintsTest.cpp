@@ -27,8 +27,8 @@
 namespace {
 
 using namespace Services::Events;
+using Core::TutorialType;
 using Gameplay::UI::Tutorial::TutorialController;
-using Gameplay::UI::Tutorial::TutorialType;
 using Gameplay::UI::Tutorial::TutorialView;
 using Prefab = Scenes::Prefabs::ScreensPrefab;
 using TutorialHints = Scenes::Prefabs::TutorialHintsPrefab;
@@ -130,14 +130,14 @@ public:
     Engine::Signal<>& UpgradeUnitEvent() override { return _upgradeUnit; }
     Engine::Signal<>& UpgradeStartedEvent() override { return _upgradeStarted; }
     Engine::Signal<>& MoveGroupUnitsEvent() override { return _moveGroupUnits; }
-    Engine::Signal<int, Gameplay::Units::RaceType>& NodeTakenEvent() override { return _nodeTaken; }
+    Engine::Signal<int, Core::RaceType>& NodeTakenEvent() override { return _nodeTaken; }
 
 private:
     Engine::Signal<> _moveUnits;
     Engine::Signal<> _upgradeUnit;
     Engine::Signal<> _upgradeStarted;
     Engine::Signal<> _moveGroupUnits;
-    Engine::Signal<int, Gameplay::Units::RaceType> _nodeTaken;
+    Engine::Signal<int, Core::RaceType> _nodeTaken;
 };
 
 // The recipe's hints driven by a real tutorial, as in the tutorial level.
@@ -147,7 +147,7 @@ TEST(TutorialHintsOnScreensTest, TheMenuHintsFollowTheLessons) {
     Engine::GameObject& root = Engine::Instantiate(Prefab::Create(Testing::ClassicScreenRaces()));
     root.GetComponent<Gameplay::UI::GameViewController>()->Init();
     FakeMapInfo map;
-    constexpr auto PLAYER = Gameplay::Units::RaceType::BLUE;
+    constexpr auto PLAYER = Core::RaceType::BLUE;
     Gameplay::Tutorial::GameTutorial tutorial(map, PLAYER);
     auto visibleHints = [&root] {
         std::vector<std::string> visible;

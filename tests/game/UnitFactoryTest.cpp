@@ -18,10 +18,10 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Factories::UnitFactory;
-using Gameplay::Units::RaceType;
 using Gameplay::Units::Unit;
-using Gameplay::Units::WarriorLevel;
 using Type = Gameplay::Units::Unit::UnitType;
 
 class UnitFactoryTest : public ::testing::Test {

@@ -2,9 +2,9 @@
 // the grow-in and shrink-out effects and the way back to the factory, the jump, and what a unit
 // keeps when it is taken from its pool again.
 #include "CaseName.h"
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Gameplay/Units/UnitView.h"
 #include "Models/WarriorModel.h"
 #include "UnitTestSupport.h"
@@ -23,11 +23,11 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Factories::UnitFactory;
-using Gameplay::Units::RaceType;
 using Gameplay::Units::Unit;
 using Gameplay::Units::UnitView;
-using Gameplay::Units::WarriorLevel;
 using Type = Gameplay::Units::Unit::UnitType;
 using Animation = ConstPrm::Animation;
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(ByTypeAndLevel, UnitSizeTest,
                                            SizeCase{Type::MOVED, WarriorLevel::TOP, 2.0f}),
                          [](const auto& info) {
                              return Testing::CaseName(info.param.type == Type::STATIC ? "Static" : "Moved",
-                                                      Services::Data::NameOf(info.param.level));
+                                                      Core::NameOf(info.param.level));
                          });
 
 TEST_F(UnitTest, InitColoursTheFigureButNotTheSword) {

@@ -2,9 +2,9 @@
 // Shared set-up for the tests of units, the unit factory and the node presentation: factory
 // settings with the real unit template for chosen races and levels, race colours, and a recorder
 // for one event-bus channel.
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/ColorPair.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Scenes/Prefabs/UnitPrefab.h"
 #include "Services/Data/GameSettings/FactorySettings.h"
 #include "Services/Events/EventBus.h"
@@ -21,14 +21,14 @@ namespace Testing {
 inline const Gameplay::ColorPair RED_COLORS{{0.9f, 0.1f, 0.1f, 1.0f}, {0.3f, 0.0f, 0.0f, 1.0f}};
 inline const Gameplay::ColorPair BLUE_COLORS{{0.1f, 0.2f, 0.9f, 1.0f}, {0.0f, 0.0f, 0.3f, 1.0f}};
 
-inline const std::vector<Gameplay::Units::WarriorLevel> ALL_LEVELS{
-    Gameplay::Units::WarriorLevel::BASE, Gameplay::Units::WarriorLevel::SIMPLE, Gameplay::Units::WarriorLevel::STRONG,
-    Gameplay::Units::WarriorLevel::ADVANCED, Gameplay::Units::WarriorLevel::TOP};
+inline const std::vector<Core::WarriorLevel> ALL_LEVELS{Core::WarriorLevel::BASE, Core::WarriorLevel::SIMPLE,
+                                                        Core::WarriorLevel::STRONG, Core::WarriorLevel::ADVANCED,
+                                                        Core::WarriorLevel::TOP};
 
 // Every race listed gets one archetype per level, made with the real unit template.
 inline Services::Data::GameSettings::FactorySettings MakeFactorySettings(
-    const std::vector<Gameplay::Units::RaceType>& races, int poolSize,
-    const std::vector<Gameplay::Units::WarriorLevel>& levels = ALL_LEVELS) {
+    const std::vector<Core::RaceType>& races, int poolSize,
+    const std::vector<Core::WarriorLevel>& levels = ALL_LEVELS) {
     Services::Data::GameSettings::FactorySettings settings;
     for (auto race : races) {
         Services::Data::Characters::CharacterStuff::RaceModel model;

@@ -24,11 +24,11 @@
 
 namespace {
 
+using Core::RaceType;
+using Core::VfxType;
 using Gameplay::Factories::VfxFactory;
-using Gameplay::FX::VfxType;
 using Gameplay::FX::VisualFXController;
 using Gameplay::FX::VfxItem::GameWorldVFX;
-using Gameplay::Units::RaceType;
 using Services::Data::GameSettings::VFXSettings;
 using Services::Events::EventBus;
 using namespace Services::Events;
@@ -58,7 +58,7 @@ protected:
         return nullptr;
     }
     Engine::GameObject& Container(VfxType type) {
-        return *FindRoot("[Factory - VFX]")->FindChild("[" + std::string(Services::Data::NameOf(type)) + "]");
+        return *FindRoot("[Factory - VFX]")->FindChild("[" + std::string(Core::NameOf(type)) + "]");
     }
     // The copies of a pool that are out playing.
     std::vector<GameWorldVFX*> Playing(VfxType type) {
@@ -77,8 +77,7 @@ protected:
             request();
             FAIL() << "no error raised";
         } catch (const std::invalid_argument& error) {
-            EXPECT_EQ(error.what(),
-                      "A VFX with this type " + std::string(Services::Data::NameOf(type)) + " is not found.");
+            EXPECT_EQ(error.what(), "A VFX with this type " + std::string(Core::NameOf(type)) + " is not found.");
         }
     }
 
@@ -104,7 +103,7 @@ TEST_F(VfxTest, FactoryBuildsOneNamedContainerPerKindWithInactiveCopiesOfThatKin
     ASSERT_EQ(root->Children().size(), POOLED_TYPES.size());
     for (size_t i = 0; i < POOLED_TYPES.size(); ++i) {
         const auto& container = root->Children()[i];
-        EXPECT_EQ(container->Name(), "[" + std::string(Services::Data::NameOf(POOLED_TYPES[i])) + "]");
+        EXPECT_EQ(container->Name(), "[" + std::string(Core::NameOf(POOLED_TYPES[i])) + "]");
         ASSERT_EQ(container->Children().size(), 3u);
         for (const auto& copy : container->Children()) {
             EXPECT_FALSE(copy->ActiveSelf());
@@ -169,7 +168,7 @@ TEST_P(VfxEventTest, PlaysOnePooledEffectOfTheRightKindAtTheEventPositionUnrotat
     for (VfxType type : POOLED_TYPES) {
         const auto playing = Playing(type);
         if (type != GetParam().expected) {
-            EXPECT_TRUE(playing.empty()) << Services::Data::NameOf(type);
+            EXPECT_TRUE(playing.empty()) << Core::NameOf(type);
             continue;
         }
         ASSERT_EQ(playing.size(), 1u);

@@ -3,8 +3,8 @@
 // screen's continue button is drawn and a click on it raises the continue press, and a touch on a
 // button never reaches the map behind it; the interface drawn from its cached shapes is the same
 // picture as drawn from triangles.
-#include "Gameplay/Units/UnitDrawing.h"
 #include "Gameplay/Map/MapController.h"
+#include "Gameplay/Units/UnitDrawing.h"
 
 #include "ClassicAssets.h"
 #include "Gameplay/Map/NodeView.h"
@@ -36,9 +36,9 @@
 
 namespace {
 
+using Core::RaceType;
 using Engine::Color;
 using Gameplay::Map::MapNode;
-using Gameplay::Units::RaceType;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kTolerance = 4.0f / 255.0f;

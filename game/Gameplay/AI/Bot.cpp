@@ -12,16 +12,16 @@ namespace Gameplay::AI {
 
 namespace {
 
-using Units::WarriorLevel;
+using Core::WarriorLevel;
 using Units::Extensions::WarriorLevelExtension;
 
-constexpr int32_t FIRST_TARGET_LEVEL = WarriorLevelExtension::ConvertLevelToInt(WarriorLevel::STRONG);
-constexpr int32_t LOWEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(WarriorLevel::BASE);
-constexpr int32_t HIGHEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(WarriorLevel::TOP);
+constexpr int32_t FIRST_TARGET_LEVEL = WarriorLevelExtension::ConvertLevelToInt(Core::WarriorLevel::STRONG);
+constexpr int32_t LOWEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(Core::WarriorLevel::BASE);
+constexpr int32_t HIGHEST_LEVEL = WarriorLevelExtension::ConvertLevelToInt(Core::WarriorLevel::TOP);
 
 }  // namespace
 
-Bot::Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Units::RaceType myRace)
+Bot::Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Core::RaceType myRace)
     : _targetLevel(FIRST_TARGET_LEVEL), _settings(settings), _mapController(mapController), _myRace(myRace) {
     _allStates.push_back(std::make_unique<FSM::States::TroopAccumulationState>(*this, *this));
     _allStates.push_back(std::make_unique<FSM::States::HexUpgradeState>(*this, *this));

@@ -7,13 +7,13 @@
 //
 // A plain object owned by the level driver: Active() when play starts, Disable() when the level is
 // decided, Clear() at clean-up. The bot owns its three states; it does not own the map.
+#include "Core/RaceType.h"
 #include "Gameplay/AI/BotActionType.h"
 #include "Gameplay/AI/FSM/BaseState.h"
 #include "Gameplay/AI/FSM/IContextSwitcher.h"
 #include "Gameplay/AI/IAgent.h"
 #include "Gameplay/AI/IOpponent.h"
 #include "Gameplay/Map/IMapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/BotSettings.h"
 #include "engine/core/Signal.h"
 
@@ -28,7 +28,7 @@ public:
     using BotSettings = Services::Data::GameSettings::BotSettings;
 
     // Builds the three states, the first (troop accumulation) current but not started.
-    Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Units::RaceType myRace);
+    Bot(BotSettings settings, Gameplay::Map::IMapController& mapController, Core::RaceType myRace);
 
     // Starts the current state.
     void Active() override;
@@ -43,7 +43,7 @@ public:
     int32_t UnitsNumber() const override;
     int32_t TargetLevel() const override { return _targetLevel; }
     int32_t UnitsPerNodeThreshold() const override { return _settings.UnitNumberActivateActionThreshold; }
-    Units::RaceType MyRace() const override { return _myRace; }
+    Core::RaceType MyRace() const override { return _myRace; }
     void ChangeNextAction() override;
     void UpdateTargetLevel() override;
 
@@ -60,7 +60,7 @@ private:
     int32_t _targetLevel;
     BotSettings _settings;
     Gameplay::Map::IMapController& _mapController;
-    Units::RaceType _myRace;
+    Core::RaceType _myRace;
     std::vector<std::unique_ptr<FSM::BaseState>> _allStates;
     FSM::BaseState* _currentState = nullptr;
     Engine::Signal<const FSM::BaseState&> _stateStartedEvent;

@@ -1,8 +1,8 @@
 // Watching the opponent's share of the map and conceding for it.
 #include "Gameplay/AI/Concession.h"
 
-#include "Services/Data/EnumNames.h"
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/EnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 
@@ -11,11 +11,11 @@
 
 namespace Gameplay::AI {
 
-Concession::Concession(const Settings& settings, Map::MapController& map, Units::RaceType player,
-                       Units::RaceType opponent)
+Concession::Concession(const Settings& settings, Map::MapController& map, Core::RaceType player,
+                       Core::RaceType opponent)
     : _settings(settings), _map(map), _player(player), _opponent(opponent) {}
 
-int Concession::NodesOf(Units::RaceType race) const {
+int Concession::NodesOf(Core::RaceType race) const {
     const auto& nodes = _map->Nodes();
     return static_cast<int>(
         std::count_if(nodes.begin(), nodes.end(), [race](const auto* node) { return node->MyOwner() == race; }));
@@ -41,7 +41,7 @@ void Concession::OnFrame(float now) {
     }
     if (!_beatenSince) _beatenSince = now;
     if (now - *_beatenSince < _settings.ConcedeAfter) return;
-    const std::string name(Services::Data::NameOf(_opponent));
+    const std::string name(Core::NameOf(_opponent));
     Services::Events::EventBus<Services::Events::ShowNoticeEvent>::RaiseRegistrationInfo({name + " CONCEDES"});
     _map->DecideWinner(_player);
 }

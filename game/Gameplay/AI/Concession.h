@@ -4,8 +4,8 @@
 // units that the player and it hold together, while the player holds over half of all nodes,
 // without a break for a while, the level is the player's and a notice says the opponent conceded.
 // It only reads the map until it fires, so a level it never ends plays exactly as without it.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/DecisionSettings.h"
 #include "engine/core/Ref.h"
 
@@ -17,7 +17,7 @@ class Concession {
 public:
     using Settings = Services::Data::GameSettings::DecisionSettings;
 
-    Concession(const Settings& settings, Map::MapController& map, Units::RaceType player, Units::RaceType opponent);
+    Concession(const Settings& settings, Map::MapController& map, Core::RaceType player, Core::RaceType opponent);
 
     // Every frame of play at game time `now`; gives the level to the player once beaten long enough.
     void OnFrame(float now);
@@ -25,12 +25,12 @@ public:
     bool IsPlainlyBeaten() const;
 
 private:
-    int NodesOf(Units::RaceType race) const;
+    int NodesOf(Core::RaceType race) const;
 
     Settings _settings;
     Engine::Ref<Map::MapController> _map;
-    Units::RaceType _player;
-    Units::RaceType _opponent;
+    Core::RaceType _player;
+    Core::RaceType _opponent;
     std::optional<float> _beatenSince;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // The bot as its states see it: what it knows of the map and of itself, and the two decisions the
 // states may change (the next action, the target level of upgrade passes).
+#include "Core/RaceType.h"
 #include "Gameplay/AI/BotActionType.h"
 #include "Gameplay/Map/IMapController.h"
-#include "Gameplay/Units/RaceType.h"
 
 #include <cstdint>
 
@@ -24,7 +24,7 @@ public:
     virtual int32_t TargetLevel() const = 0;
     // Average units per own node at which the bot acts.
     virtual int32_t UnitsPerNodeThreshold() const = 0;
-    virtual Units::RaceType MyRace() const = 0;
+    virtual Core::RaceType MyRace() const = 0;
     // Switches NextActionType to the other action.
     virtual void ChangeNextAction() = 0;
     // Raises TargetLevel by one, at most TOP.

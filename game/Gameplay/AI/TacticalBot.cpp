@@ -10,12 +10,8 @@
 
 namespace Gameplay::AI {
 
-TacticalBot::TacticalBot(const Settings& settings, Map::MapController& map, Units::RaceType myRace)
-    : _settings(settings),
-      _map(map),
-      _myRace(myRace),
-      _noise(0),
-      _view(map, myRace) {
+TacticalBot::TacticalBot(const Settings& settings, Map::MapController& map, Core::RaceType myRace)
+    : _settings(settings), _map(map), _myRace(myRace), _noise(0), _view(map, myRace) {
     _strategy.emplace(_view, _settings.Play, _noise);
 }
 
@@ -24,7 +20,7 @@ TacticalBot::~TacticalBot() { _tasks.End(); }
 // The slips' generator is seeded as play starts, so a level whose bot never plays (the tutorial,
 // a run with the bot kept idle) draws nothing from the game's generator.
 void TacticalBot::Active() {
-    _noise = Simulation::AutoNoise(static_cast<uint32_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
+    _noise = Gameplay::AI::AutoNoise(static_cast<uint32_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
     _cts.emplace();
     Engine::Async::Start(PlayAsync(_cts->Token()), _tasks);
 }
@@ -48,14 +44,14 @@ Engine::Task TacticalBot::PlayAsync(Engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         if (_map.IsWinnerExist() || !_view.Refresh()) co_return;
         const float now = Engine::Time::Now();
-        std::optional<Simulation::AutoMove> move = _strategy->Decide(now);
+        std::optional<Gameplay::AI::AutoMove> move = _strategy->Decide(now);
         if (!move && now - _startedAt >= _settings.PressureAfter) move = Strike();
         if (move) Play(*move);
         co_await Engine::Delay(Wait());
     }
 }
 
-std::optional<Simulation::AutoMove> TacticalBot::Strike() {
+std::optional<Gameplay::AI::AutoMove> TacticalBot::Strike() {
     std::optional<int> weakest;
     for (int i = 0; i < _view.Count(); ++i) {
         if (!_view.IsEnemy(i)) continue;
@@ -67,23 +63,24 @@ std::optional<Simulation::AutoMove> TacticalBot::Strike() {
     _view.HopsTo(*weakest, _hops);
     std::vector<std::pair<int, int>> senders;  // hops, node
     for (int i = 0; i < _view.Count(); ++i)
-        if (_view.IsMine(i) && _view.CanSend(i) && _hops[static_cast<size_t>(i)] != Simulation::AutoMapView::UNREACHABLE)
+        if (_view.IsMine(i) && _view.CanSend(i) &&
+            _hops[static_cast<size_t>(i)] != Gameplay::AI::AutoMapView::UNREACHABLE)
             senders.emplace_back(_hops[static_cast<size_t>(i)], i);
     if (senders.empty()) return std::nullopt;
     std::sort(senders.begin(), senders.end());
     senders.resize(std::min(senders.size(), static_cast<size_t>(_settings.Play.MaxSourcesPerDrag)));
-    Simulation::AutoMove strike{Simulation::AutoMove::Kind::SEND, {}, *weakest};
+    Gameplay::AI::AutoMove strike{Gameplay::AI::AutoMove::Kind::SEND, {}, *weakest};
     for (const auto& sender : senders) strike.Sources.push_back(sender.second);
     return strike;
 }
 
 float TacticalBot::Wait() { return _settings.Play.GestureInterval + _noise.UpTo(_settings.Play.HesitationMax); }
 
-void TacticalBot::Play(const Simulation::AutoMove& move) {
+void TacticalBot::Play(const Gameplay::AI::AutoMove& move) {
     Map::IMapController& requests = _map;
     Map::INode& target = *_map.Nodes()[static_cast<size_t>(move.Target)];
     ++_moves;
-    if (move.Type == Simulation::AutoMove::Kind::UPGRADE) {
+    if (move.Type == Gameplay::AI::AutoMove::Kind::UPGRADE) {
         requests.TryUpgradeNode(&target, _myRace);
         return;
     }

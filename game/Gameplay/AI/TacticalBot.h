@@ -13,14 +13,14 @@
 // generator of its own, seeded once from the game's, so a seeded run plays the same moves.
 //
 // A plain object owned by the level driver, like the easy bot.
+#include "Core/RaceType.h"
+#include "Gameplay/AI/AutoMapView.h"
+#include "Gameplay/AI/AutoMove.h"
+#include "Gameplay/AI/AutoNoise.h"
+#include "Gameplay/AI/AutoStrategy.h"
 #include "Gameplay/AI/IOpponent.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/TacticalBotSettings.h"
-#include "Simulation/AutoPlayer/AutoMapView.h"
-#include "Simulation/AutoPlayer/AutoMove.h"
-#include "Simulation/AutoPlayer/AutoNoise.h"
-#include "Simulation/AutoPlayer/AutoStrategy.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
@@ -35,7 +35,7 @@ public:
     using Settings = Services::Data::GameSettings::TacticalBotSettings;
 
     // `map` must be initialised; `myRace` is the race whose nodes the bot plays.
-    TacticalBot(const Settings& settings, Map::MapController& map, Units::RaceType myRace);
+    TacticalBot(const Settings& settings, Map::MapController& map, Core::RaceType myRace);
     ~TacticalBot() override;
     TacticalBot(const TacticalBot&) = delete;
     TacticalBot& operator=(const TacticalBot&) = delete;
@@ -49,17 +49,17 @@ public:
 
 private:
     Engine::Task PlayAsync(Engine::CancellationToken token);
-    void Play(const Simulation::AutoMove& move);
+    void Play(const Gameplay::AI::AutoMove& move);
     // The pressing move: the weakest enemy node its nodes reach, and those that may send at it.
-    std::optional<Simulation::AutoMove> Strike();
+    std::optional<Gameplay::AI::AutoMove> Strike();
     float Wait();
 
     Settings _settings;
     Map::MapController& _map;
-    Units::RaceType _myRace;
-    Simulation::AutoNoise _noise;
-    Simulation::AutoMapView _view;
-    std::optional<Simulation::AutoStrategy> _strategy;
+    Core::RaceType _myRace;
+    Gameplay::AI::AutoNoise _noise;
+    Gameplay::AI::AutoMapView _view;
+    std::optional<Gameplay::AI::AutoStrategy> _strategy;
     std::vector<int> _hops;
     float _startedAt = 0.0f;
     std::optional<Engine::CancellationTokenSource> _cts;

@@ -16,9 +16,9 @@
 namespace Gameplay::FX {
 
 namespace {
+using Core::RaceType;
 using Services::Events::EventBus;
 using Services::Events::NodeUpgradeStartEvent;
-using Units::RaceType;
 
 // Fixed seeds: the same run shows the same bursts, and never touches the game's generator.
 constexpr uint32_t BURST_SEED = 0x5eed;
@@ -71,7 +71,7 @@ void MapMomentsFX::Init(Map::MapController& map, const Services::Data::GameSetti
             _bursts.emplace_back(particles);
         }
     map.NodeTakenEvent().Add(this, [this](int index, RaceType owner) { OnNodeTaken(index, owner); });
-    map.UnitLanding().Add(this, [this](int index, RaceType race, Units::WarriorLevel) { OnUnitLanding(index, race); });
+    map.UnitLanding().Add(this, [this](int index, RaceType race, Core::WarriorLevel) { OnUnitLanding(index, race); });
     EventBus<NodeUpgradeStartEvent>::AddListener(this, &MapMomentsFX::OnUpgradeStart);
     _isListening = true;
 }

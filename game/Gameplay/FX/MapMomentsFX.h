@@ -35,7 +35,7 @@ public:
 
     // Starts listening. `cameraMotion` may be null (no shake).
     void Init(Map::MapController& map, const Services::Data::GameSettings::MapSettings& settings,
-              Units::RaceType playerRace, GameCamera::CameraMotion* cameraMotion);
+              Core::RaceType playerRace, GameCamera::CameraMotion* cameraMotion);
     // Stops listening and puts every hex and warrior back as it was.
     void Clear();
 
@@ -48,7 +48,7 @@ public:
 private:
     struct NodeMoment {
         Engine::Ref<Engine::MeshRenderer> Hex;
-        Units::RaceType Owner = Units::RaceType::NONE;
+        Core::RaceType Owner = Core::RaceType::NONE;
         std::optional<float> HitStart;
         float HitWiden = 0.0f;
         Engine::Color HitColour{0.0f};
@@ -58,19 +58,19 @@ private:
         std::optional<float> FlashStart;
     };
 
-    void OnNodeTaken(int index, Units::RaceType newOwner);
-    void OnUnitLanding(int index, Units::RaceType race);
+    void OnNodeTaken(int index, Core::RaceType newOwner);
+    void OnUnitLanding(int index, Core::RaceType race);
     void OnUpgradeStart(const Services::Events::NodeUpgradeStartEvent& event);
     void PlayCapture(const glm::vec3& position, Engine::Color colour);
     void AnimateHit(NodeMoment& node, float now);
     void AnimateFlash(NodeMoment& node, const Units::Unit* standing, float now);
     void SetGlow(Engine::MeshRenderer& renderer, Engine::Color glow);
     void EndFlash(NodeMoment& node);
-    Engine::Color ColourOf(Units::RaceType race) const;
+    Engine::Color ColourOf(Core::RaceType race) const;
 
     Engine::Ref<Map::MapController> _map;
     std::vector<Services::Data::GameSettings::RaceSettings> _races;
-    Units::RaceType _playerRace = Units::RaceType::NONE;
+    Core::RaceType _playerRace = Core::RaceType::NONE;
     Engine::Ref<GameCamera::CameraMotion> _cameraMotion;
     std::vector<NodeMoment> _nodes;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _bursts;

@@ -15,10 +15,10 @@ void PlayCapture(Map::INodeInfo&) { Audio::PlayEffect(GameSounds::CAPTURE); }
 }  // namespace
 
 SoundFXController::SoundFXController(Map::MapController& map, Player::PlayerController& player,
-                                     Units::RaceType playerRace)
+                                     Core::RaceType playerRace)
     : _map(map), _player(&player), _playerRace(playerRace), _isCoolingDown(map.Nodes().size(), false) {
     map.UnitLaunched().Add(this,
-                           [](int, int, Units::RaceType, Units::WarriorLevel) { Audio::PlayEffect(GameSounds::SEND); });
+                           [](int, int, Core::RaceType, Core::WarriorLevel) { Audio::PlayEffect(GameSounds::SEND); });
     map.UnitLanding().Add(this, &SoundFXController::OnUnitLandingHandler);
     for (Map::MapNode* node : map.Nodes()) {
         node->Stats().ChangeOwnerEvent().Add(this, &PlayCapture);
@@ -82,7 +82,7 @@ Engine::Task SoundFXController::PlaySummaryMusicAsync() {
 }
 
 // The target's owner before the unit is handed over tells a reinforcement from a hit.
-void SoundFXController::OnUnitLandingHandler(int target, Units::RaceType unitRace, Units::WarriorLevel) {
+void SoundFXController::OnUnitLandingHandler(int target, Core::RaceType unitRace, Core::WarriorLevel) {
     const auto& nodes = _map->Nodes();
     if (target < 0 || static_cast<size_t>(target) >= nodes.size()) return;
     const bool isOwn = nodes[static_cast<size_t>(target)]->MyOwner() == unitRace;

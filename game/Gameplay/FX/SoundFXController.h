@@ -6,9 +6,9 @@
 // soft loop plays under the summary. It only listens and asks the engine to play by name: it
 // changes nothing in the game, so a run plays the same with sound or without. The engine's rate limits keep busy moments a
 // texture; the one wave of several units leaving together is one whoosh.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Player/PlayerController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
@@ -25,7 +25,7 @@ public:
 
     // Listens to the map (initialised), its nodes, the player's controller and the bus at once, and
     // asks for the level's music.
-    SoundFXController(Map::MapController& map, Player::PlayerController& player, Units::RaceType playerRace);
+    SoundFXController(Map::MapController& map, Player::PlayerController& player, Core::RaceType playerRace);
     ~SoundFXController();
     SoundFXController(const SoundFXController&) = delete;
     SoundFXController& operator=(const SoundFXController&) = delete;
@@ -40,14 +40,14 @@ public:
     void OnGameLoseHandler(const Services::Events::GameLoseEvent& evt);
 
 private:
-    void OnUnitLandingHandler(int target, Units::RaceType unitRace, Units::WarriorLevel level);
+    void OnUnitLandingHandler(int target, Core::RaceType unitRace, Core::WarriorLevel level);
     void OnRestoreStateHandler(Map::INode& node);
     void EndWith(const char* phrase);
     Engine::Task PlaySummaryMusicAsync();
 
     Engine::Ref<Map::MapController> _map;
     Player::PlayerController* _player;
-    Units::RaceType _playerRace;
+    Core::RaceType _playerRace;
     std::vector<bool> _isCoolingDown;  // by node index: a cool-down of the player's is running
     Engine::Lifetime _tasks;           // the summary's music waits on it
 };

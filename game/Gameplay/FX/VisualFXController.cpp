@@ -9,7 +9,7 @@
 namespace Gameplay::FX {
 
 using namespace Services::Events;
-using Units::RaceType;
+using Core::RaceType;
 using VfxItem::BaseVFXItem;
 
 namespace {
@@ -19,7 +19,10 @@ const glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
 
 VisualFXController::VisualFXController(Engine::Transform& winCamera, Factories::VfxFactory& vfxFactory,
                                        VFXSettings vfxSettings, Services::Data::GameSettings::RaceTable races)
-    : _settings(std::move(vfxSettings)), _races(std::move(races)), _winCamera(winCamera.GetGameObject()), _factory(vfxFactory) {
+    : _settings(std::move(vfxSettings)),
+      _races(std::move(races)),
+      _winCamera(winCamera.GetGameObject()),
+      _factory(vfxFactory) {
     EventBus<NodeUpgradeStartEvent>::AddListener(this, &VisualFXController::OnStartUpgradeHandler);
     EventBus<NodeUpgradeCompleteEvent>::AddListener(this, &VisualFXController::OnCompletedUpgradeHandler);
     EventBus<NodeAttackedEvent>::AddListener(this, &VisualFXController::OnNodeAttackedHandler);
@@ -70,11 +73,11 @@ void VisualFXController::ReturnToStorage(BaseVFXItem& vfx) {
     if (auto* pooled = dynamic_cast<VfxItem::GameWorldVFX*>(&vfx)) _factory.ReturnToStorage(*pooled);
 }
 
-void VisualFXController::PlayPooledVfx(VfxType type, const glm::vec3& position) {
+void VisualFXController::PlayPooledVfx(Core::VfxType type, const glm::vec3& position) {
     if (BaseVFXItem* vfx = _factory.GetVFX(type)) PlayVfx(*vfx, position, NO_ROTATION);
 }
 
-void VisualFXController::PlayUpgradeVfx(VfxType type, RaceType race, const glm::vec3& position) {
+void VisualFXController::PlayUpgradeVfx(Core::VfxType type, Core::RaceType race, const glm::vec3& position) {
     BaseVFXItem* vfx = _factory.GetVFX(type);
     if (!vfx) return;
     if (const auto* row = _races.Find(race)) vfx->Tint(row->EffectColor);
@@ -82,21 +85,23 @@ void VisualFXController::PlayUpgradeVfx(VfxType type, RaceType race, const glm::
 }
 
 void VisualFXController::OnStartUpgradeHandler(const NodeUpgradeStartEvent& evt) {
-    PlayUpgradeVfx(evt.RaceType == RaceType::RED ? VfxType::START_UPGRADE_RED : VfxType::START_UPGRADE_BLUE,
+    PlayUpgradeVfx(evt.RaceType == Core::RaceType::RED ? Core::VfxType::START_UPGRADE_RED
+                                                       : Core::VfxType::START_UPGRADE_BLUE,
                    evt.RaceType, evt.Position);
 }
 
 void VisualFXController::OnCompletedUpgradeHandler(const NodeUpgradeCompleteEvent& evt) {
-    PlayUpgradeVfx(evt.RaceType == RaceType::RED ? VfxType::COMPLETED_UPGRADE_RED : VfxType::COMPLETED_UPGRADE_BLUE,
+    PlayUpgradeVfx(evt.RaceType == Core::RaceType::RED ? Core::VfxType::COMPLETED_UPGRADE_RED
+                                                       : Core::VfxType::COMPLETED_UPGRADE_BLUE,
                    evt.RaceType, evt.Position);
 }
 
 void VisualFXController::OnNodeAttackedHandler(const NodeAttackedEvent& evt) {
-    PlayPooledVfx(VfxType::DEFENCE, evt.Position);
+    PlayPooledVfx(Core::VfxType::DEFENCE, evt.Position);
 }
 
 void VisualFXController::OnSwordCollisionHandler(const SwordCollisionEvent& evt) {
-    PlayPooledVfx(VfxType::SWORD_STRIKE, evt.Position);
+    PlayPooledVfx(Core::VfxType::SWORD_STRIKE, evt.Position);
 }
 
 }  // namespace Gameplay::FX

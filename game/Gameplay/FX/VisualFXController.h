@@ -5,8 +5,8 @@
 // table (RED's from the RED effects, every other race's from the BLUE ones); a race without a row
 // keeps the effect's own colour. Effects hand themselves back here when their life time is over;
 // pooled ones go back to their pool, the win effect (never pooled) stays where it played.
+#include "Core/VfxType.h"
 #include "Gameplay/FX/VfxItem/BaseVFXItem.h"
-#include "Gameplay/FX/VfxType.h"
 #include "Gameplay/Factories/VfxFactory.h"
 #include "Services/Data/GameSettings/RaceTable.h"
 #include "Services/Data/GameSettings/VFXSettings.h"
@@ -49,9 +49,9 @@ private:
     void OnNodeAttackedHandler(const Services::Events::NodeAttackedEvent& evt);
     void OnSwordCollisionHandler(const Services::Events::SwordCollisionEvent& evt);
     // Plays a pooled effect with no rotation; a pool that can hand out nothing plays nothing.
-    void PlayPooledVfx(VfxType type, const glm::vec3& position);
+    void PlayPooledVfx(Core::VfxType type, const glm::vec3& position);
     // A pooled upgrade effect of `type`, in the effect colour of `race`.
-    void PlayUpgradeVfx(VfxType type, Units::RaceType race, const glm::vec3& position);
+    void PlayUpgradeVfx(Core::VfxType type, Core::RaceType race, const glm::vec3& position);
     glm::vec3 WinVfxPosition() const;
 
     VFXSettings _settings;

@@ -1,7 +1,7 @@
 // Building the unit pools per race and level, and routing units in and out of them.
 #include "Gameplay/Factories/UnitFactory.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "engine/core/GameObject.h"
 
 #include <fmt/format.h>
@@ -13,9 +13,9 @@
 
 namespace Gameplay::Factories {
 
-using Units::RaceType;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Units::Unit;
-using Units::WarriorLevel;
 
 UnitFactory::UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks, bool drawsUnits)
     : _drawsUnits(drawsUnits) {
@@ -43,20 +43,19 @@ int UnitFactory::PoolSizeFor(RaceType race, const UnitArchetype& archetype, cons
 void UnitFactory::CheckUniqueKeys(const FactorySettings& settings) {
     std::set<RaceType> races;
     for (const auto& race : settings.CharacterStuff.RaceCollection) {
-        const std::string raceName{Services::Data::NameOf(race.Type)};
+        const std::string raceName{Core::NameOf(race.Type)};
         if (!races.insert(race.Type).second)
             throw std::invalid_argument("The unit archetypes list the race " + raceName + " twice.");
         std::set<WarriorLevel> levels;
         for (const auto& archetype : race.UnitArchetypeCollection)
             if (!levels.insert(archetype.Level).second)
                 throw std::invalid_argument(fmt::format("The unit archetypes of {0} list the level {1} twice.",
-                                                        raceName, Services::Data::NameOf(archetype.Level)));
+                                                        raceName, Core::NameOf(archetype.Level)));
     }
 }
 
 UnitFactory::UnitPool UnitFactory::CreatePool(const UnitArchetype& archetype, int poolSize, Engine::Transform& root) {
-    const std::string name =
-        fmt::format("[{0} - {1}]", archetype.UnitPrefab.name, Services::Data::NameOf(archetype.Level));
+    const std::string name = fmt::format("[{0} - {1}]", archetype.UnitPrefab.name, Core::NameOf(archetype.Level));
     Engine::GameObject& container = Engine::GameObject::Create(name, &root.GetGameObject());
     return UnitPool(archetype.UnitPrefab, container.GetTransform(), poolSize);
 }
@@ -70,8 +69,8 @@ Unit& UnitFactory::GetUnit(const Unit::Config& config) {
 Unit& UnitFactory::GetUnitFromPool(RaceType type, WarriorLevel level) {
     Unit* unit = GetPool(type, level).GetElement();
     if (!unit)
-        throw std::invalid_argument(fmt::format("The unit template of {0} {1} builds no unit.",
-                                                Services::Data::NameOf(type), Services::Data::NameOf(level)));
+        throw std::invalid_argument(
+            fmt::format("The unit template of {0} {1} builds no unit.", Core::NameOf(type), Core::NameOf(level)));
     return *unit;
 }
 

@@ -11,9 +11,9 @@
 // the bot against the autoplayer (bench/sim_alloc_bench reports the growths it would prevent).
 // It also counts the travelling (MOVED) units of each race that are out of their pools: the units
 // in the air, which decide whether a race without nodes can still come back.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/FactorySettings.h"
 #include "Services/Data/GameSettings/LevelSettings.h"
 #include "Services/Pooling/IFactoryStorage.h"
@@ -38,20 +38,18 @@ public:
     // std::invalid_argument, before creating anything, when a race is listed twice or a level
     // twice within one race.
     // `drawsUnits` false: no pool is built and GetUnit must not be called.
-    explicit UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks = {},
-                         bool drawsUnits = true);
+    explicit UnitFactory(FactorySettings settings, const std::vector<UnitPoolPeak>& peaks = {}, bool drawsUnits = true);
 
     // The copies a pool of `race` and the archetype's level is made with, on a level with `peaks`.
-    static int PoolSizeFor(Units::RaceType race, const UnitArchetype& archetype,
-                           const std::vector<UnitPoolPeak>& peaks);
+    static int PoolSizeFor(Core::RaceType race, const UnitArchetype& archetype, const std::vector<UnitPoolPeak>& peaks);
 
     // A unit of the configuration's race and level, already initialised with it.
     Units::Unit& GetUnit(const Units::Unit::Config& config);
     // A bare, active unit of the right pool, not initialised.
-    Units::Unit& GetUnitFromPool(Units::RaceType type, Units::WarriorLevel level);
+    Units::Unit& GetUnitFromPool(Core::RaceType type, Core::WarriorLevel level);
     // Throws std::invalid_argument "A unit with this type is not found." for a race or level
     // without an archetype.
-    UnitPool& GetPool(Units::RaceType type, Units::WarriorLevel level);
+    UnitPool& GetPool(Core::RaceType type, Core::WarriorLevel level);
     void ReturnToStorage(Units::Unit& unit) override;
     bool DrawsUnits() const { return _drawsUnits; }
     // The units of all races and levels the level's recorded busiest moments held out at once.
@@ -59,13 +57,13 @@ public:
     // Seconds a new standing unit takes to grow in.
     float GrowInSeconds() const { return _settings.UnitViewConfig.BigUnit.CreateScaleFXDuration; }
     // Every pool, by race and level.
-    const std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>>& Pools() const { return _poolCollection; }
+    const std::map<Core::RaceType, std::map<Core::WarriorLevel, UnitPool>>& Pools() const { return _poolCollection; }
 
 private:
     static void CheckUniqueKeys(const FactorySettings& settings);
     static UnitPool CreatePool(const UnitArchetype& archetype, int poolSize, Engine::Transform& root);
 
-    std::map<Units::RaceType, std::map<Units::WarriorLevel, UnitPool>> _poolCollection;
+    std::map<Core::RaceType, std::map<Core::WarriorLevel, UnitPool>> _poolCollection;
     FactorySettings _settings;
     bool _drawsUnits = true;
     size_t _peakUnits = 0;

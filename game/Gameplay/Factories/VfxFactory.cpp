@@ -11,23 +11,23 @@
 
 namespace Gameplay::Factories {
 
-using FX::VfxType;
+using Core::VfxType;
 
 VfxFactory::VfxFactory(const VFXSettings& settings) {
     CheckUniqueTypes(settings);
     Engine::Transform& root = Engine::GameObject::Create("[Factory - VFX]").GetTransform();
     for (const auto& entry : settings.VfxCollection) {
-        const std::string containerName = fmt::format("[{0}]", Services::Data::NameOf(entry.Type));
+        const std::string containerName = fmt::format("[{0}]", Core::NameOf(entry.Type));
         _generalPoolCollection.emplace(entry.Type, CreatePool(entry, entry.PoolSize, containerName, root));
     }
 }
 
 void VfxFactory::CheckUniqueTypes(const VFXSettings& settings) {
-    std::set<VfxType> types;
+    std::set<Core::VfxType> types;
     for (const auto& entry : settings.VfxCollection)
         if (!types.insert(entry.Type).second)
             throw std::invalid_argument(
-                fmt::format("The VFX collection lists the type {0} twice.", Services::Data::NameOf(entry.Type)));
+                fmt::format("The VFX collection lists the type {0} twice.", Core::NameOf(entry.Type)));
 }
 
 VfxFactory::VfxPool VfxFactory::CreatePool(const VFXSettings::Item& vfxItem, int poolSize,
@@ -36,12 +36,12 @@ VfxFactory::VfxPool VfxFactory::CreatePool(const VFXSettings::Item& vfxItem, int
     return VfxPool(vfxItem.Prefab, container.GetTransform(), poolSize);
 }
 
-FX::VfxItem::BaseVFXItem* VfxFactory::GetVFX(VfxType vfxType) { return GetPool(vfxType).GetElement(); }
+FX::VfxItem::BaseVFXItem* VfxFactory::GetVFX(Core::VfxType vfxType) { return GetPool(vfxType).GetElement(); }
 
-VfxFactory::VfxPool& VfxFactory::GetPool(VfxType type) {
+VfxFactory::VfxPool& VfxFactory::GetPool(Core::VfxType type) {
     const auto pool = _generalPoolCollection.find(type);
     if (pool == _generalPoolCollection.end())
-        throw std::invalid_argument(fmt::format(fmt::runtime(VFX_NOT_FOUND), Services::Data::NameOf(type)));
+        throw std::invalid_argument(fmt::format(fmt::runtime(VFX_NOT_FOUND), Core::NameOf(type)));
     return pool->second;
 }
 

@@ -2,8 +2,8 @@
 // Hands out ready copies of the pooled effects by kind and takes them back. Built once per level
 // from the effect settings: a "[Factory - VFX]" root holds one container per kind ("[DEFENCE]"),
 // each with its pool of inactive copies, all made up front.
+#include "Core/VfxType.h"
 #include "Gameplay/FX/VfxItem/GameWorldVFX.h"
-#include "Gameplay/FX/VfxType.h"
 #include "Services/Data/GameSettings/VFXSettings.h"
 #include "Services/Pooling/Pool.h"
 #include "engine/core/Transform.h"
@@ -25,20 +25,20 @@ public:
 
     // An active copy from the pool of `vfxType`; null when that pool's template builds no
     // GameWorldVFX (the pool has said so in the log). Throws as GetPool does.
-    FX::VfxItem::BaseVFXItem* GetVFX(FX::VfxType vfxType);
+    FX::VfxItem::BaseVFXItem* GetVFX(Core::VfxType vfxType);
     // Throws std::invalid_argument "A VFX with this type {0} is not found." for a kind without
     // a pool.
-    VfxPool& GetPool(FX::VfxType type);
+    VfxPool& GetPool(Core::VfxType type);
     void ReturnToStorage(FX::VfxItem::GameWorldVFX& vfx);
     // Every pool, by kind.
-    const std::map<FX::VfxType, VfxPool>& Pools() const { return _generalPoolCollection; }
+    const std::map<Core::VfxType, VfxPool>& Pools() const { return _generalPoolCollection; }
 
 private:
     static void CheckUniqueTypes(const VFXSettings& settings);
     static VfxPool CreatePool(const VFXSettings::Item& vfxItem, int poolSize, const std::string& containerName,
                               Engine::Transform& root);
 
-    std::map<FX::VfxType, VfxPool> _generalPoolCollection;
+    std::map<Core::VfxType, VfxPool> _generalPoolCollection;
 };
 
 }  // namespace Gameplay::Factories

@@ -10,26 +10,26 @@
 
 namespace Gameplay::Level {
 
-TimeLimit::TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player,
-                     std::vector<Units::RaceType> opponents)
+TimeLimit::TimeLimit(float limit, float start, Map::MapController& map, Core::RaceType player,
+                     std::vector<Core::RaceType> opponents)
     : _endsAt(start + limit), _map(map), _player(player), _opponents(std::move(opponents)) {}
 
-int TimeLimit::NodesOf(Units::RaceType race) const {
+int TimeLimit::NodesOf(Core::RaceType race) const {
     const auto& nodes = _map->Nodes();
     return static_cast<int>(
         std::count_if(nodes.begin(), nodes.end(), [race](const auto* node) { return node->MyOwner() == race; }));
 }
 
-bool TimeLimit::IsAhead(Units::RaceType race, Units::RaceType other) const {
+bool TimeLimit::IsAhead(Core::RaceType race, Core::RaceType other) const {
     const int units = _map->GetUnitsCount(race);
     const int otherUnits = _map->GetUnitsCount(other);
     if (units != otherUnits) return units > otherUnits;
     return NodesOf(race) > NodesOf(other);
 }
 
-Units::RaceType TimeLimit::Leader() const {
-    Units::RaceType opponent = _opponents.front();
-    for (Units::RaceType other : _opponents)
+Core::RaceType TimeLimit::Leader() const {
+    Core::RaceType opponent = _opponents.front();
+    for (Core::RaceType other : _opponents)
         if (IsAhead(other, opponent)) opponent = other;
     return IsAhead(_player, opponent) ? _player : opponent;
 }

@@ -5,8 +5,8 @@
 // the opponent when both are, since the player must lead to win. With several bots the player
 // must lead the best of them, which the level then goes to otherwise. A notice says the time was up.
 // It only reads the map until it fires, so a level decided earlier plays exactly as without it.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -17,13 +17,13 @@ namespace Gameplay::Level {
 class TimeLimit {
 public:
     // `limit` game seconds from `start`; `opponents` holds one race at least.
-    TimeLimit(float limit, float start, Map::MapController& map, Units::RaceType player,
-              std::vector<Units::RaceType> opponents);
+    TimeLimit(float limit, float start, Map::MapController& map, Core::RaceType player,
+              std::vector<Core::RaceType> opponents);
 
     // Every frame of play at game time `now`; decides the level once the time is up.
     void OnFrame(float now);
     // The side leading now, by the rule above.
-    Units::RaceType Leader() const;
+    Core::RaceType Leader() const;
 
     // "8:00" for 480 seconds, "0:05" for five: the clock face the screen shows.
     static std::string Face(float seconds);
@@ -31,14 +31,14 @@ public:
     static int ShownSeconds(float seconds);
 
 private:
-    int NodesOf(Units::RaceType race) const;
+    int NodesOf(Core::RaceType race) const;
     // More units on its nodes than `other`, or as many and more nodes.
-    bool IsAhead(Units::RaceType race, Units::RaceType other) const;
+    bool IsAhead(Core::RaceType race, Core::RaceType other) const;
 
     float _endsAt;
     Engine::Ref<Map::MapController> _map;
-    Units::RaceType _player;
-    std::vector<Units::RaceType> _opponents;
+    Core::RaceType _player;
+    std::vector<Core::RaceType> _opponents;
 };
 
 }  // namespace Gameplay::Level

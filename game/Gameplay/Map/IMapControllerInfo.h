@@ -1,7 +1,7 @@
 #pragma once
 // Lets the tutorial hear that units were moved, a node was upgraded or changed hands, without
 // reaching the map itself. It lives in the global namespace, as the tutorial expects it there.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Signal.h"
 
 class IMapControllerInfo {
@@ -17,7 +17,7 @@ public:
     // After units were sent along a path.
     virtual Engine::Signal<>& MoveGroupUnitsEvent() = 0;
     // A node changed hands: its index and its new owner.
-    virtual Engine::Signal<int, Gameplay::Units::RaceType>& NodeTakenEvent() = 0;
+    virtual Engine::Signal<int, Core::RaceType>& NodeTakenEvent() = 0;
 
 protected:
     IMapControllerInfo() = default;

@@ -2,10 +2,10 @@
 // One hex node as the rest of the game sees it: the player controller, the bot, the path finder,
 // the map controller and the node view hold nodes only through this face, never the component
 // behind it. Members follow the order in which the node's contract lists them.
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Map/NodeRange.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/MoveUnitSettings.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
@@ -26,14 +26,14 @@ public:
     virtual bool IsRestored() const = 0;
     // Position in the map's node array.
     virtual int Index() const = 0;
-    virtual Units::WarriorLevel MyLevel() const = 0;
+    virtual Core::WarriorLevel MyLevel() const = 0;
     // The node's statistics allow a manual upgrade now.
     virtual bool IsCanUpgrade() const = 0;
     virtual int UnitCount() const = 0;
     // World position of the node's scene object.
     virtual glm::vec3 MyPosition() const = 0;
     // NONE for an unowned node.
-    virtual Units::RaceType MyOwner() const = 0;
+    virtual Core::RaceType MyOwner() const = 0;
     // Adjacent nodes in the order of the six search directions; never the node itself. Fixed
     // once the map is initialised.
     virtual NodeRange Neighbours() const = 0;
@@ -50,7 +50,7 @@ public:
     virtual void ChangeColor(const ColorPair& colorTuple, float duration) = 0;
     // One unit arrives; `source` is the transform of the node it came from, or null for a unit
     // made on the spot.
-    virtual void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel, Engine::Transform* source) = 0;
+    virtual void AddUnit(Core::RaceType unitRace, Core::WarriorLevel warriorLevel, Engine::Transform* source) = 0;
     // Sends a share of the units straight to the adjacent node `to`. The node keeps its own copy
     // of the settings.
     virtual void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) = 0;

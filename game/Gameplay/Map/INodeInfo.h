@@ -1,7 +1,7 @@
 #pragma once
 // The read-only face of a node's statistics, through which the node view reads the counters and
 // hears of every change. Members follow the order in which the contract lists them.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Signal.h"
 
 namespace Gameplay::Map {
@@ -19,7 +19,7 @@ public:
     // The number of TOP, always 4.
     virtual int MaxLevel() const = 0;
     virtual int UnitCount() const = 0;
-    virtual Units::RaceType RaceOwner() const = 0;
+    virtual Core::RaceType RaceOwner() const = 0;
     // Raised with the statistics after every change of owner, level or unit count.
     virtual Engine::Signal<INodeInfo&>& UpdateStatsEvent() = 0;
 

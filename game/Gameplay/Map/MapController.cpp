@@ -13,8 +13,8 @@
 
 namespace Gameplay::Map {
 
-using Units::RaceType;
-using Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 namespace {
 
@@ -43,7 +43,8 @@ void MapController::SetNodes(std::vector<MapNode*> nodes) {
 }
 
 void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-                         Factories::UnitFactory& unitFactory, Engine::Transform& uiParent, RaceType playerRaceTyp) {
+                         Factories::UnitFactory& unitFactory, Engine::Transform& uiParent,
+                         Core::RaceType playerRaceTyp) {
     _settings = settings;
     _uiParent = uiParent.GetGameObject();
     _mainCamera = Engine::Camera::Main();
@@ -56,7 +57,7 @@ void MapController::Init(const MapSettings& settings, const LevelNodeStatsSettin
 // change of a node reaches it first among the node's listeners, so the totals always hold every
 // node as it is now.
 void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-                              Factories::UnitFactory& unitFactory, RaceType playerRaceType) {
+                              Factories::UnitFactory& unitFactory, Core::RaceType playerRaceType) {
     _raceUnitTotals.emplace(_nodes.size());
     _clock.emplace(static_cast<Rules::BattleClock::Listener&>(*this), GetGameObject());
     _clock->Reserve(ClockRoom(unitFactory, _nodes.size()), _nodes.size());
@@ -71,7 +72,7 @@ void MapController::InitNodes(const MapSettings& settings, const LevelNodeStatsS
         node.SetSendShares(_sendShares);
         node.Init(settings.NodeSettings, levelNodeStatsSettings, unitFactory, nodeUI, playerRaceType,
                   static_cast<int>(index));
-        if (node.MyOwner() != RaceType::NONE) node.AddStartUnits(settings.StartUnitCount);
+        if (node.MyOwner() != Core::RaceType::NONE) node.AddStartUnits(settings.StartUnitCount);
         _raceUnitTotals->Set(index, node.MyOwner(), node.UnitCount());
         node.ChangeUnitCountEvent().Add(this, [this, index] { CalculateUnitsAmount(index); });
     }
@@ -93,7 +94,7 @@ void MapController::OnLanded(const Rules::Flight& flight) {
     if (flight.JoinsTarget) {
         _transferSignals->UnitLanding.Invoke(flight.To, flight.Race, flight.Level);
         _nodes[static_cast<size_t>(flight.To)]->AddUnit(flight.Race, flight.Level,
-                                                         &_nodes[static_cast<size_t>(flight.From)]->MyTransform());
+                                                        &_nodes[static_cast<size_t>(flight.From)]->MyTransform());
     }
     if (flight.Figure) flight.Figure->Reclaim(false);
 }
@@ -109,7 +110,7 @@ void MapController::OnUpdate() {
 
 void MapController::CalculateUnitsAmount(size_t changedIndex) {
     const MapNode& changed = *_nodes[changedIndex];
-    const RaceType formerOwner = _raceUnitTotals->OwnerOf(changedIndex);
+    const Core::RaceType formerOwner = _raceUnitTotals->OwnerOf(changedIndex);
     _raceUnitTotals->Set(changedIndex, changed.MyOwner(), changed.UnitCount());
     if (formerOwner != changed.MyOwner()) _nodeTakenEvent.Invoke(static_cast<int>(changedIndex), changed.MyOwner());
     RaceUnitTotals::Totals totals;
@@ -123,7 +124,7 @@ void MapController::CalculateUnitsAmount(size_t changedIndex) {
     if (races == 1) DecideWinner(totals[0].Race);
 }
 
-void MapController::DecideWinner(RaceType winner) {
+void MapController::DecideWinner(Core::RaceType winner) {
     if (_isWinnerExist) return;
     _isWinnerExist = true;
     // The level is decided: no transfer launches another wave (units in the air still land).
@@ -151,17 +152,19 @@ void MapController::Clear() {
 
 // The reason is read before the upgrade is tried, from the statistics the upgrade itself obeys; a
 // node of another map can only say that it did not rise.
-UpgradeRefusal MapController::TryUpgradeNode(INode* node, RaceType initiatorRace) {
-    if (!node || node->MyOwner() != initiatorRace) return UpgradeRefusal::NOT_OWN_NODE;
+Core::UpgradeRefusal MapController::TryUpgradeNode(INode* node, Core::RaceType initiatorRace) {
+    if (!node || node->MyOwner() != initiatorRace) return Core::UpgradeRefusal::NOT_OWN_NODE;
     const auto index = static_cast<size_t>(node->Index());
     const bool onThisMap = index < _nodes.size() && static_cast<INode*>(_nodes[index]) == node;
-    const UpgradeRefusal reason = onThisMap ? _nodes[index]->Stats().CheckUpgrade() : UpgradeRefusal::TOO_FEW_UNITS;
-    const WarriorLevel levelBefore = node->MyLevel();
+    const Core::UpgradeRefusal reason =
+        onThisMap ? _nodes[index]->Stats().CheckUpgrade() : Core::UpgradeRefusal::TOO_FEW_UNITS;
+    const Core::WarriorLevel levelBefore = node->MyLevel();
     node->TryUpgrade();
     _upgradeUnitEvent.Invoke();
-    if (node->MyLevel() == levelBefore) return reason == UpgradeRefusal::NONE ? UpgradeRefusal::TOO_FEW_UNITS : reason;
+    if (node->MyLevel() == levelBefore)
+        return reason == Core::UpgradeRefusal::NONE ? Core::UpgradeRefusal::TOO_FEW_UNITS : reason;
     _upgradeStartedEvent.Invoke();
-    return UpgradeRefusal::NONE;
+    return Core::UpgradeRefusal::NONE;
 }
 
 bool MapController::IsNeighbour(const INode& from, const INode& to) {
@@ -169,39 +172,39 @@ bool MapController::IsNeighbour(const INode& from, const INode& to) {
     return std::any_of(neighbours.begin(), neighbours.end(), [&to](const INode& n) { return &n == &to; });
 }
 
-SendRefusal MapController::CheckSenderState(const INode& from) const {
-    if (from.MyLevel() == WarriorLevel::BASE) return SendRefusal::BASE_LEVEL;
-    if (from.UnitCount() < _settings.TransferSettings.MinAmountInNode) return SendRefusal::TOO_FEW_UNITS;
-    if (!from.IsRestored()) return SendRefusal::COOLING_DOWN;
-    return SendRefusal::NONE;
+Core::SendRefusal MapController::CheckSenderState(const INode& from) const {
+    if (from.MyLevel() == Core::WarriorLevel::BASE) return Core::SendRefusal::BASE_LEVEL;
+    if (from.UnitCount() < _settings.TransferSettings.MinAmountInNode) return Core::SendRefusal::TOO_FEW_UNITS;
+    if (!from.IsRestored()) return Core::SendRefusal::COOLING_DOWN;
+    return Core::SendRefusal::NONE;
 }
 
-SendRefusal MapController::CheckSender(const INode& from, RaceType initiatorRace) const {
-    return from.MyOwner() == initiatorRace ? CheckSenderState(from) : SendRefusal::NOT_OWN_NODE;
+Core::SendRefusal MapController::CheckSender(const INode& from, Core::RaceType initiatorRace) const {
+    return from.MyOwner() == initiatorRace ? CheckSenderState(from) : Core::SendRefusal::NOT_OWN_NODE;
 }
 
-SendRefusal MapController::PlanSend(const INode& from, const INode& to) {
-    if (const SendRefusal refusal = CheckSenderState(from); refusal != SendRefusal::NONE) return refusal;
-    if (&from == &to) return SendRefusal::TARGET_IS_SOURCE;
-    if (IsNeighbour(from, to)) return SendRefusal::NONE;
-    return TryGetPath(from, to, _path) ? SendRefusal::NONE : SendRefusal::NO_PATH;
+Core::SendRefusal MapController::PlanSend(const INode& from, const INode& to) {
+    if (const Core::SendRefusal refusal = CheckSenderState(from); refusal != Core::SendRefusal::NONE) return refusal;
+    if (&from == &to) return Core::SendRefusal::TARGET_IS_SOURCE;
+    if (IsNeighbour(from, to)) return Core::SendRefusal::NONE;
+    return TryGetPath(from, to, _path) ? Core::SendRefusal::NONE : Core::SendRefusal::NO_PATH;
 }
 
-SendRefusal MapController::CheckSend(const INode& from, const INode& to, RaceType initiatorRace) {
-    return from.MyOwner() == initiatorRace ? PlanSend(from, to) : SendRefusal::NOT_OWN_NODE;
+Core::SendRefusal MapController::CheckSend(const INode& from, const INode& to, Core::RaceType initiatorRace) {
+    return from.MyOwner() == initiatorRace ? PlanSend(from, to) : Core::SendRefusal::NOT_OWN_NODE;
 }
 
-SendRefusal MapController::TryMoveUnitsToNode(INode& from, INode& to) {
-    if (const SendRefusal refusal = PlanSend(from, to); refusal != SendRefusal::NONE) return refusal;
+Core::SendRefusal MapController::TryMoveUnitsToNode(INode& from, INode& to) {
+    if (const Core::SendRefusal refusal = PlanSend(from, to); refusal != Core::SendRefusal::NONE) return refusal;
     const auto& moveSettings = _settings.TransferSettings.MoveSettings;
     if (IsNeighbour(from, to)) {
         from.MoveUnitsToNode(to, moveSettings);
         _moveUnitsEvent.Invoke();
-        return SendRefusal::NONE;
+        return Core::SendRefusal::NONE;
     }
     from.MoveUnitsAlongPath(_path, moveSettings);
     _moveGroupUnitsEvent.Invoke();
-    return SendRefusal::NONE;
+    return Core::SendRefusal::NONE;
 }
 
 int MapController::SendAmount(const INode& from) const {
@@ -215,7 +218,7 @@ int MapController::SendAmount(const INode& from, SendShare share) const {
     return onThisMap ? _nodes[index]->SendAmountAt(ShareFraction(share)) : 0;
 }
 
-SendShare MapController::SendShareOf(RaceType race) const {
+SendShare MapController::SendShareOf(Core::RaceType race) const {
     return _sendShares->Of(race).value_or(NearestShare(_settings.NodeSettings.NumberUnitsMovedMultiplier));
 }
 
@@ -228,12 +231,12 @@ bool MapController::TryGetPath(const INode& from, const INode& to, std::vector<I
     return _pathManager && _pathManager->TryGetPath(from, to, path);
 }
 
-void MapController::FewestHopsTo(const INode& target, RaceType race, std::vector<int>& hops) {
+void MapController::FewestHopsTo(const INode& target, Core::RaceType race, std::vector<int>& hops) {
     if (_pathManager) return _pathManager->FewestHopsTo(target, race, hops);
     hops.assign(_nodes.size(), Pathfinding::PathManager::UNREACHABLE);
 }
 
-void MapController::TryShowNode(INode& selectedNode, RaceType targetRace) {
+void MapController::TryShowNode(INode& selectedNode, Core::RaceType targetRace) {
     const NodeRange neighbours = selectedNode.Neighbours();
     const bool bordersOwn = std::any_of(neighbours.begin(), neighbours.end(),
                                         [targetRace](const INode& n) { return n.MyOwner() == targetRace; });
@@ -241,7 +244,7 @@ void MapController::TryShowNode(INode& selectedNode, RaceType targetRace) {
     selectedNode.ChangeColor(GetHighlightColors(), _settings.HighlightColor.Duration);
 }
 
-void MapController::ShowNeighbourNodes(INode& selectedNode, RaceType initiatorRace) {
+void MapController::ShowNeighbourNodes(INode& selectedNode, Core::RaceType initiatorRace) {
     if (selectedNode.MyOwner() != initiatorRace) return;
     for (INode& neighbour : selectedNode.Neighbours())
         neighbour.ChangeColor(GetHighlightColors(), _settings.HighlightColor.Duration);
@@ -262,12 +265,12 @@ ColorPair MapController::GetHighlightColors() const {
     return {_settings.HighlightColor.SelectedAlbedoColor, _settings.HighlightColor.SelectedEmissionColor};
 }
 
-int MapController::GetUnitsCount(RaceType targetRace) const {
+int MapController::GetUnitsCount(Core::RaceType targetRace) const {
     int total = 0;
     for (const INode& node : GetNodes(targetRace)) total += node.UnitCount();
     return total;
 }
 
-NodeRange MapController::GetNodes(RaceType targetRace) const { return NodeRange(_nodes).OwnedBy(targetRace); }
+NodeRange MapController::GetNodes(Core::RaceType targetRace) const { return NodeRange(_nodes).OwnedBy(targetRace); }
 
 }  // namespace Gameplay::Map

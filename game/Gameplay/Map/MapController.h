@@ -20,6 +20,8 @@
 //     the map's clock (Rules::BattleClock) decides when, and the map hands the unit over;
 //   Nodes()                                        - the nodes by index; each node's restore
 //     events are on INode and its statistics events on INodeInfo (MapNode::Stats()).
+#include "Core/RaceType.h"
+#include "Core/SendRefusal.h"
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/IMapController.h"
@@ -29,11 +31,9 @@
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
 #include "Gameplay/Map/RaceUnitTotals.h"
-#include "Gameplay/Map/SendRefusal.h"
 #include "Gameplay/Map/SendShares.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Rules/BattleClock.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 #include "Services/Data/GameSettings/MapSettings.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -67,21 +67,21 @@ public:
     // Makes one overlay per node under `uiParent` (from settings.NodeUIPrefab), initialises every
     // node, adds the starting units and builds the path finder.
     void Init(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-              Factories::UnitFactory& unitFactory, Engine::Transform& uiParent, Units::RaceType playerRaceTyp);
+              Factories::UnitFactory& unitFactory, Engine::Transform& uiParent, Core::RaceType playerRaceTyp);
     // Unit production of every node, until a winner exists.
     void OnUpdate();
     // Stops every node's transfers and development and the pending win pose.
     void Clear();
 
     // --- IMapController ---
-    UpgradeRefusal TryUpgradeNode(INode* node, Units::RaceType initiatorRace) override;
-    SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override;
-    void ShowNeighbourNodes(INode& selectedNode, Units::RaceType initiatorRace) override;
+    Core::UpgradeRefusal TryUpgradeNode(INode* node, Core::RaceType initiatorRace) override;
+    Core::SendRefusal TryMoveUnitsToNode(INode& from, INode& to) override;
+    void ShowNeighbourNodes(INode& selectedNode, Core::RaceType initiatorRace) override;
     void HideNeighbourNodes() override;
     void ResetHighlightNodes() override;
-    void TryShowNode(INode& selectedNode, Units::RaceType targetRace) override;
-    int GetUnitsCount(Units::RaceType targetRace) const override;
-    NodeRange GetNodes(Units::RaceType targetRace) const override;
+    void TryShowNode(INode& selectedNode, Core::RaceType targetRace) override;
+    int GetUnitsCount(Core::RaceType targetRace) const override;
+    NodeRange GetNodes(Core::RaceType targetRace) const override;
 
     // --- IMapControllerInfo ---
     Engine::Signal<>& MoveUnitsEvent() override { return _moveUnitsEvent; }
@@ -92,9 +92,9 @@ public:
     // --- what a send would do, asked beforehand ---
     // Why a send from `from` to `to` that `initiatorRace` asks for would be refused, or NONE: the
     // decision TryMoveUnitsToNode makes, with the sender's owner checked as its callers check it.
-    SendRefusal CheckSend(const INode& from, const INode& to, Units::RaceType initiatorRace);
+    Core::SendRefusal CheckSend(const INode& from, const INode& to, Core::RaceType initiatorRace);
     // The part of that decision that depends on the sender alone.
-    SendRefusal CheckSender(const INode& from, Units::RaceType initiatorRace) const;
+    Core::SendRefusal CheckSender(const INode& from, Core::RaceType initiatorRace) const;
     // Whether `to` is one of `from`'s neighbours: a send between them goes straight, one hop.
     static bool IsNeighbour(const INode& from, const INode& to);
     // Units a send from `from` would take off it now (MapNode::SendAmount); 0 for a node that is
@@ -108,46 +108,46 @@ public:
 
     // --- the send share ---
     // From now on every send of `race` takes `share` of the sender's units.
-    void SetSendShare(Units::RaceType race, SendShare share) { _sendShares->Set(race, share); }
+    void SetSendShare(Core::RaceType race, SendShare share) { _sendShares->Set(race, share); }
     // The share `race` sends: its choice, or the one nearest the map's fraction.
-    SendShare SendShareOf(Units::RaceType race) const;
+    SendShare SendShareOf(Core::RaceType race) const;
     // Raised with the race and its share whenever a share is set.
-    Engine::Signal<Units::RaceType, SendShare>& SendShareChangedEvent() { return _sendShares->Changed; }
+    Engine::Signal<Core::RaceType, SendShare>& SendShareChangedEvent() { return _sendShares->Changed; }
     // The route a send to the distant `to` takes, as PathManager::TryGetPath; false before Init.
     bool TryGetPath(const INode& from, const INode& to, std::vector<INode*>& path);
     // For every node, the fewest hops from it to `target` through nodes of `race`, as
     // PathManager::FewestHopsTo; every node UNREACHABLE before Init.
-    void FewestHopsTo(const INode& target, Units::RaceType race, std::vector<int>& hops);
+    void FewestHopsTo(const INode& target, Core::RaceType race, std::vector<int>& hops);
 
     // Raised once, with the single race left owning nodes (or the race DecideWinner names).
-    Engine::Signal<Units::RaceType>& SetWinnerEvent() { return _setWinnerEvent; }
+    Engine::Signal<Core::RaceType>& SetWinnerEvent() { return _setWinnerEvent; }
     bool IsWinnerExist() const { return _isWinnerExist; }
     // Decides the level for `winner` unless it is decided already: the nodes stop producing,
     // SetWinnerEvent is raised and every node shows its win pose a little later. The recount
     // calls it when a single race is left; the level driver when the player is out of the game.
-    void DecideWinner(Units::RaceType winner);
+    void DecideWinner(Core::RaceType winner);
     // Whether `race` owns at least one node, as the last recount saw the map.
-    bool OwnsNodes(Units::RaceType race) const { return _raceUnitTotals && _raceUnitTotals->OwnsNodes(race); }
+    bool OwnsNodes(Core::RaceType race) const { return _raceUnitTotals && _raceUnitTotals->OwnsNodes(race); }
     // Travelling units of `race` in the air now: a race without nodes is still in the game while
     // it has some.
-    int UnitsInFlight(Units::RaceType race) const { return _clock ? _clock->UnitsInFlight(race) : 0; }
+    int UnitsInFlight(Core::RaceType race) const { return _clock ? _clock->UnitsInFlight(race) : 0; }
     // The map's pending landings and grow-ins; null before Init.
     const Rules::BattleClock* Clock() const { return _clock ? &*_clock : nullptr; }
     bool IsInit() const { return _isInit; }
 
     // --- observation ---
     const std::vector<MapNode*>& Nodes() const { return _nodes; }
-    Engine::Signal<int, int, Units::RaceType, Units::WarriorLevel>& UnitLaunched() {
+    Engine::Signal<int, int, Core::RaceType, Core::WarriorLevel>& UnitLaunched() {
         return _transferSignals->UnitLaunched;
     }
-    Engine::Signal<int, Units::RaceType, Units::WarriorLevel>& UnitLanding() { return _transferSignals->UnitLanding; }
-    Engine::Signal<int, Units::RaceType, int>& TransferStarted() { return _transferSignals->TransferStarted; }
+    Engine::Signal<int, Core::RaceType, Core::WarriorLevel>& UnitLanding() { return _transferSignals->UnitLanding; }
+    Engine::Signal<int, Core::RaceType, int>& TransferStarted() { return _transferSignals->TransferStarted; }
     // A node changed hands (its index and its new owner), heard before the recount decides the level.
-    Engine::Signal<int, Units::RaceType>& NodeTakenEvent() override { return _nodeTakenEvent; }
+    Engine::Signal<int, Core::RaceType>& NodeTakenEvent() override { return _nodeTakenEvent; }
 
 private:
     void InitNodes(const MapSettings& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-                   Factories::UnitFactory& unitFactory, Units::RaceType playerRaceType);
+                   Factories::UnitFactory& unitFactory, Core::RaceType playerRaceType);
     NodeUI& GetLocalUI(const MapNode& node, const std::vector<MapSettings::NodeUIConfig>& uiSettings);
     // The recount after a change of the node at `changedIndex`: the units per race, and the winner.
     void CalculateUnitsAmount(size_t changedIndex);
@@ -157,9 +157,9 @@ private:
     void OnLanded(const Rules::Flight& flight) override;
     void OnGrownIn(const Rules::GrowIn& growIn) override;
     // The sender's own state: level, units and cool-down.
-    SendRefusal CheckSenderState(const INode& from) const;
+    Core::SendRefusal CheckSenderState(const INode& from) const;
     // CheckSend without the owner; a distant target's route is left in _path.
-    SendRefusal PlanSend(const INode& from, const INode& to);
+    Core::SendRefusal PlanSend(const INode& from, const INode& to);
 
     std::vector<MapNode*> _nodes;  // objects under this one: they live exactly as long as the map
     MapSettings _settings;
@@ -173,8 +173,8 @@ private:
     bool _isInit = false;
     std::unique_ptr<Engine::CancellationTokenSource> _cts;
 
-    Engine::Signal<Units::RaceType> _setWinnerEvent;
-    Engine::Signal<int, Units::RaceType> _nodeTakenEvent;
+    Engine::Signal<Core::RaceType> _setWinnerEvent;
+    Engine::Signal<int, Core::RaceType> _nodeTakenEvent;
     Engine::Signal<> _moveUnitsEvent;
     Engine::Signal<> _upgradeUnitEvent;
     Engine::Signal<> _upgradeStartedEvent;

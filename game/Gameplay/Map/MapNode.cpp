@@ -2,10 +2,10 @@
 // level changes with their standing unit and hex colour, development, cool-down and the win pose.
 #include "Gameplay/Map/MapNode.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Map/NodeKindRules.h"
 #include "Gameplay/Map/NodeView.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/GameObject.h"
@@ -19,19 +19,19 @@
 
 namespace Gameplay::Map {
 
-using Units::RaceType;
-using Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 using Units::Extensions::WarriorLevelExtension;
 
 namespace {
 
-WarriorLevel FindStartLevel(const MapNode::LevelNodeStatsSettings& settings, RaceType owner) {
+Core::WarriorLevel FindStartLevel(const MapNode::LevelNodeStatsSettings& settings, Core::RaceType owner) {
     const auto& levels = settings.RaceStartLevels;
     const auto found =
         std::find_if(levels.begin(), levels.end(), [owner](const auto& entry) { return entry.Type == owner; });
     if (found == levels.end())
         throw std::invalid_argument(
-            fmt::format("The level sets no start level for nodes owned by {0}.", Services::Data::NameOf(owner)));
+            fmt::format("The level sets no start level for nodes owned by {0}.", Core::NameOf(owner)));
     return found->StartLevel;
 }
 
@@ -45,20 +45,20 @@ T& RequireComponent(const Engine::Component& node, const char* what) {
 
 }  // namespace
 
-void MapNode::SetEditorValues(NodeType type, RaceType startRaceOwner) {
+void MapNode::SetEditorValues(Core::NodeType type, Core::RaceType startRaceOwner) {
     _type = type;
     _startRaceOwner = startRaceOwner;
 }
 
 void MapNode::Init(const NodeConfig& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-                   Factories::UnitFactory& factory, NodeUI& nodeUI, RaceType playerRaceType, int index) {
+                   Factories::UnitFactory& factory, NodeUI& nodeUI, Core::RaceType playerRaceType, int index) {
     if (!_clock) throw std::invalid_argument("The map node '" + GetGameObject().Name() + "' has no battle clock.");
     _settings = settings;
     _unitFactory = &factory;
     _index = index;
     RequireComponent<Engine::SphereCollider>(*this, "SphereCollider").SetTrigger(false);
     NodeView& view = RequireComponent<NodeView>(*this, "NodeView");
-    const WarriorLevel startLevel = FindStartLevel(levelNodeStatsSettings, _startRaceOwner);
+    const Core::WarriorLevel startLevel = FindStartLevel(levelNodeStatsSettings, _startRaceOwner);
     _stats = std::make_unique<NodeStats>(settings.StatsConfig, levelNodeStatsSettings.RacePowers, _type,
                                          _startRaceOwner, startLevel);
     _stats->ChangeOwnerEvent().Add(this, &MapNode::OnChangeOwnerHandler);
@@ -78,7 +78,7 @@ glm::vec3 MapNode::MyPosition() const { return GetTransform().Position(); }
 // --- production and arrivals ---
 
 bool MapNode::Produces() const {
-    return NodeKindRules::Produces(_type) && MyOwner() != RaceType::NONE && MyLevel() != WarriorLevel::BASE;
+    return NodeKindRules::Produces(_type) && MyOwner() != Core::RaceType::NONE && MyLevel() != Core::WarriorLevel::BASE;
 }
 
 float MapNode::SpawnDelay() const {
@@ -102,7 +102,7 @@ void MapNode::OnUpdate() {
     AddUnit(MyOwner(), MyLevel(), nullptr);
 }
 
-void MapNode::AddUnit(RaceType unitRace, WarriorLevel warriorLevel, Engine::Transform* source) {
+void MapNode::AddUnit(Core::RaceType unitRace, Core::WarriorLevel warriorLevel, Engine::Transform* source) {
     const bool isAttacked = IsNodeOwnedAnotherRace(unitRace);
     if (isAttacked) {
         const glm::vec3 position = MyPosition();
@@ -114,8 +114,8 @@ void MapNode::AddUnit(RaceType unitRace, WarriorLevel warriorLevel, Engine::Tran
     _stats->AddUnit(unitRace, warriorLevel);
 }
 
-bool MapNode::IsNodeOwnedAnotherRace(RaceType unitRace) const {
-    return MyOwner() != RaceType::NONE && unitRace != MyOwner();
+bool MapNode::IsNodeOwnedAnotherRace(Core::RaceType unitRace) const {
+    return MyOwner() != Core::RaceType::NONE && unitRace != MyOwner();
 }
 
 void MapNode::TryUpgrade() {
@@ -127,7 +127,7 @@ void MapNode::TryUpgrade() {
 void MapNode::OnUpdateStatsHandler(INodeInfo&) { _changeUnitCountEvent.Invoke(); }
 
 void MapNode::OnChangeOwnerHandler(INodeInfo& info) {
-    if (info.RaceOwner() != RaceType::NONE) {
+    if (info.RaceOwner() != Core::RaceType::NONE) {
         ChangeBigUnit(info, false);
         return;
     }
@@ -150,7 +150,7 @@ void MapNode::LevelUpHandler(INodeInfo& info) {
 // on the node: a figure replaced mid-way (the node was taken while it grew) must not announce an
 // upgrade in the captor's colour.
 void MapNode::ChangeBigUnit(INodeInfo& info, bool isShowUpgradeFX) {
-    const RaceType race = info.RaceOwner();
+    const Core::RaceType race = info.RaceOwner();
     if (_unitFactory->DrawsUnits()) {
         const Units::Unit::Config config{race, Units::Unit::UnitType::STATIC,
                                          WarriorLevelExtension::ConvertIntToLevel(info.Level()),
@@ -184,7 +184,7 @@ void MapNode::StartDevelopment() {
 
 Engine::Task MapNode::UpgradeToSimpleLevelWithDelayAsync(float waitTime, Engine::CancellationToken token) {
     co_await Engine::Delay(waitTime);
-    if (!token.IsCancellationRequested() && MyLevel() == WarriorLevel::BASE) _stats->LevelUp();
+    if (!token.IsCancellationRequested() && MyLevel() == Core::WarriorLevel::BASE) _stats->LevelUp();
 }
 
 void MapNode::StopDevelopmentTask() {
@@ -218,21 +218,20 @@ void MapNode::SetHexColor(const ColorPair& colorTuple, bool isBaseUnit) {
         _view->SetMainColor(colorTuple.Albedo);
 }
 
-const Services::Data::GameSettings::RaceSettings& MapNode::FindRaceSettings(RaceType race) const {
+const Services::Data::GameSettings::RaceSettings& MapNode::FindRaceSettings(Core::RaceType race) const {
     const auto& all = _settings.RaceSettings;
     const auto found = std::find_if(all.begin(), all.end(), [race](const auto& entry) { return entry.Race == race; });
     if (found == all.end())
-        throw std::invalid_argument(
-            fmt::format("The node settings give no colours for {0}.", Services::Data::NameOf(race)));
+        throw std::invalid_argument(fmt::format("The node settings give no colours for {0}.", Core::NameOf(race)));
     return *found;
 }
 
-ColorPair MapNode::GetUnitRaceColor(RaceType race) const {
+ColorPair MapNode::GetUnitRaceColor(Core::RaceType race) const {
     const auto& settings = FindRaceSettings(race);
     return {settings.UnitAlbedoColor, settings.UnitEmissionColor};
 }
 
-ColorPair MapNode::GetHexRaceColor(RaceType race) const {
+ColorPair MapNode::GetHexRaceColor(Core::RaceType race) const {
     const auto& settings = FindRaceSettings(race);
     return {settings.HexAlbedoColor, settings.HexEmissionColor};
 }

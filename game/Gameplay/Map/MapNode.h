@@ -12,18 +12,18 @@
 // once and then calls OnUpdate each frame. Every task and routine of a node (development step,
 // transfer waves, cool-down) is bound to the component's lifetime, so destroying the scene in the
 // middle of a transfer is safe: the tasks never resume and landing units find the node gone.
+#include "Core/NodeType.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Factories/UnitFactory.h"
 #include "Gameplay/Map/INode.h"
 #include "Gameplay/Map/NodeStats.h"
-#include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Map/NodeUI.h"
 #include "Gameplay/Map/SendShares.h"
 #include "Gameplay/Map/TransferSignals.h"
 #include "Gameplay/Rules/BattleClock.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 #include "Services/Data/GameSettings/MapSettings.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -48,7 +48,7 @@ class NodeView;
 
 class MapNode final : public Engine::Component, public INode {
 public:
-    using NodeType = Map::NodeType;
+    using NodeType = Core::NodeType;
     using NodeConfig = Services::Data::GameSettings::MapSettings::NodeConfig;
     using LevelNodeStatsSettings = Services::Data::GameSettings::LevelNodeStatsSettings;
 
@@ -59,7 +59,7 @@ public:
 
     // The per-node values a level sets before the map starts: what the node does and who holds
     // it at the start.
-    void SetEditorValues(NodeType type, Units::RaceType startRaceOwner);
+    void SetEditorValues(NodeType type, Core::RaceType startRaceOwner);
     // The nodes on the adjacent hexes, in the layout's order of sides (north, south, north-east,
     // north-west, south-west, south-east); siblings on the same map. Set before Init, never after.
     void SetNeighbours(std::vector<MapNode*> neighbours) { _neighbours = std::move(neighbours); }
@@ -74,7 +74,7 @@ public:
     // Once, from the map controller. Throws std::invalid_argument when the level sets no start
     // level for this node's start owner, or the object carries no NodeView or SphereCollider.
     void Init(const NodeConfig& settings, const LevelNodeStatsSettings& levelNodeStatsSettings,
-              Factories::UnitFactory& factory, NodeUI& nodeUI, Units::RaceType playerRaceType, int index);
+              Factories::UnitFactory& factory, NodeUI& nodeUI, Core::RaceType playerRaceType, int index);
     // The level's start units, of the owner's race: up to the node's capacity, in one step, so
     // that however many are configured, giving them costs the same.
     void AddStartUnits(int count) { _stats->AddOwnUnits(count); }
@@ -100,17 +100,17 @@ public:
     // --- INode ---
     bool IsRestored() const override { return _isRestored; }
     int Index() const override { return _index; }
-    Units::WarriorLevel MyLevel() const override { return _stats->WarriorLevel(); }
+    Core::WarriorLevel MyLevel() const override { return _stats->WarriorLevel(); }
     bool IsCanUpgrade() const override { return _stats->IsCanUpgrade(); }
     int UnitCount() const override { return _stats->UnitCount(); }
     glm::vec3 MyPosition() const override;
-    Units::RaceType MyOwner() const override { return _stats->RaceOwner(); }
+    Core::RaceType MyOwner() const override { return _stats->RaceOwner(); }
     NodeRange Neighbours() const override { return NodeRange(_neighbours); }
     Engine::Transform& MyTransform() const override { return GetTransform(); }
     Engine::Signal<INode&>& ChangeRestoreStateEvent() override { return _changeRestoreStateEvent; }
     Engine::Signal<int>& ChangeRestoreTimeEvent() override { return _changeRestoreTimeEvent; }
     void ChangeColor(const ColorPair& colorTuple, float duration) override;
-    void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel, Engine::Transform* source) override;
+    void AddUnit(Core::RaceType unitRace, Core::WarriorLevel warriorLevel, Engine::Transform* source) override;
     void MoveUnitsToNode(INode& to, const MoveUnitSettings& movingSetting) override;
     void TryUpgrade() override;
     void EnableHighlight(bool isActive) override;
@@ -137,7 +137,7 @@ public:
     void ManualRestore();
     // Starts the cool-down: RestoreAfterAttackTime whole seconds, counted down once a second.
     void StartRestoredTimer();
-    bool IsNodeOwnedAnotherRace(Units::RaceType unitRace) const;
+    bool IsNodeOwnedAnotherRace(Core::RaceType unitRace) const;
 
     void OnDestroy() override;
 
@@ -163,9 +163,9 @@ private:
     void SendStartUpgrade();
     void SendUpgradeCompleted();
     void SetHexColor(const ColorPair& colorTuple, bool isBaseUnit);
-    ColorPair GetUnitRaceColor(Units::RaceType race) const;
-    ColorPair GetHexRaceColor(Units::RaceType race) const;
-    const Services::Data::GameSettings::RaceSettings& FindRaceSettings(Units::RaceType race) const;
+    ColorPair GetUnitRaceColor(Core::RaceType race) const;
+    ColorPair GetHexRaceColor(Core::RaceType race) const;
+    const Services::Data::GameSettings::RaceSettings& FindRaceSettings(Core::RaceType race) const;
 
     // --- transfers (MapNodeTransfer.cpp) ---
     std::pair<int, Units::Unit::Config> GetMoveUnitConfiguration() const;
@@ -188,7 +188,7 @@ private:
     Engine::Signal<INode&> _changeRestoreStateEvent;
     Engine::Signal<int> _changeRestoreTimeEvent;
     NodeType _type = NodeType::BUILD;
-    Units::RaceType _startRaceOwner = Units::RaceType::NONE;
+    Core::RaceType _startRaceOwner = Core::RaceType::NONE;
     std::vector<MapNode*> _neighbours;  // siblings on the map: they live as long as this node
     Engine::Ref<NodeView> _view;
     std::unique_ptr<NodeStats> _stats;

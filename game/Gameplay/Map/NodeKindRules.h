@@ -6,7 +6,7 @@
 // of the damage and produces nothing). The node's statistics and the node ask it; nothing else
 // decides what a kind does, so the rules move with this file wherever the stepping goes. The
 // line the level-start tip shows for a kind is written here too, from the same numbers.
-#include "Gameplay/Map/NodeType.h"
+#include "Core/NodeType.h"
 #include "Services/Data/GameSettings/NodeKindSettings.h"
 
 #include <string>
@@ -18,23 +18,23 @@ public:
     using Settings = Services::Data::GameSettings::NodeKindSettings;
 
     // Whether an owned node of this kind above BASE makes units.
-    static bool Produces(NodeType type);
+    static bool Produces(Core::NodeType type);
     // A standing warrior shows the owner; a road or a bridge has none.
-    static bool HasWarrior(NodeType type);
+    static bool HasWarrior(Core::NodeType type);
     // Whether the player or a bot may upgrade it (the development from BASE happens regardless).
-    static bool IsUpgradable(NodeType type);
+    static bool IsUpgradable(Core::NodeType type);
     // Seconds between two units it makes, from the map's SpawnUnitDelay.
-    static float SpawnDelay(NodeType type, float spawnUnitDelay, const Settings& settings);
+    static float SpawnDelay(Core::NodeType type, float spawnUnitDelay, const Settings& settings);
     // The damage an attacking unit deals it, from what the combat arithmetic gives.
-    static float DamageTaken(NodeType type, float damage, const Settings& settings);
+    static float DamageTaken(Core::NodeType type, float damage, const Settings& settings);
     // Whether the enemy unit landing as the `enemyLandings`-th on the owned node (counted from 1)
     // is struck down before it fights.
-    static bool StrikesLanding(NodeType type, int enemyLandings, const Settings& settings);
+    static bool StrikesLanding(Core::NodeType type, int enemyLandings, const Settings& settings);
     // The share of landing enemy units that fight, on average.
-    static float FightingShare(NodeType type, const Settings& settings);
+    static float FightingShare(Core::NodeType type, const Settings& settings);
     // What the level-start tip says of a kind the player meets for the first time; empty for the
     // kinds every level has (BUILD, TRANSIT).
-    static std::string Tip(NodeType type, const Settings& settings);
+    static std::string Tip(Core::NodeType type, const Settings& settings);
 };
 
 }  // namespace Gameplay::Map

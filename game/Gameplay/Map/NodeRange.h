@@ -4,7 +4,7 @@
 // filtered by owner. The filter is applied while the range is walked, so a walk sees each node's
 // owner at the moment it reaches the node. The viewed array must outlive the range and its
 // iterators; the range itself may be a temporary, since iterators carry their own copy of it.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 
 #include <concepts>
 #include <cstddef>
@@ -30,7 +30,7 @@ public:
         : NodeRange(std::ranges::data(nodes), std::ranges::size(nodes)) {}
 
     // The same nodes, keeping only those owned by `race` when walked.
-    NodeRange OwnedBy(Units::RaceType race) const {
+    NodeRange OwnedBy(Core::RaceType race) const {
         NodeRange filtered = *this;
         filtered._owner = race;
         return filtered;
@@ -52,7 +52,7 @@ private:
     const void* _data = nullptr;
     std::size_t _size = 0;
     INode& (*_at)(const void*, std::size_t) = nullptr;
-    std::optional<Units::RaceType> _owner;
+    std::optional<Core::RaceType> _owner;
 };
 
 class NodeRange::Iterator {

@@ -13,7 +13,7 @@
 
 namespace Gameplay::Map {
 
-using Units::RaceType;
+using Core::RaceType;
 using Units::Extensions::WarriorLevelExtension;
 
 static_assert(std::numeric_limits<float>::is_iec559, "an attacker of level BASE deals 1 / infinity = 0 damage");
@@ -27,14 +27,14 @@ int ClampToRange(int value, int lowest, int highest) {
     return value;
 }
 
-std::string LevelName(Units::WarriorLevel level) {
+std::string LevelName(Core::WarriorLevel level) {
     return std::to_string(WarriorLevelExtension::ConvertLevelToInt(level));
 }
 
 }  // namespace
 
-NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, NodeType nodeType,
-                     RaceType owner, Units::WarriorLevel startupLevel)
+NodeStats::NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, Core::NodeType nodeType,
+                     Core::RaceType owner, Core::WarriorLevel startupLevel)
     : _raceOwner(owner),
       _warriorLevel(startupLevel),
       _config(std::move(config)),
@@ -62,20 +62,20 @@ int NodeStats::MaxLevels() const { return static_cast<int>(_levelThresholds.size
 
 int NodeStats::Level() const { return WarriorLevelExtension::ConvertLevelToInt(_warriorLevel); }
 
-int NodeStats::MaxLevel() const { return WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::TOP); }
+int NodeStats::MaxLevel() const { return WarriorLevelExtension::ConvertLevelToInt(Core::WarriorLevel::TOP); }
 
-bool NodeStats::IsCanUpgrade() const { return CheckUpgrade() == UpgradeRefusal::NONE; }
+bool NodeStats::IsCanUpgrade() const { return CheckUpgrade() == Core::UpgradeRefusal::NONE; }
 
 // The threshold is read first, whatever the level, as the upgrade itself reads it.
-UpgradeRefusal NodeStats::CheckUpgrade() const {
+Core::UpgradeRefusal NodeStats::CheckUpgrade() const {
     const bool enoughUnits = _unitCount >= GetUpgradeThreshold();
-    if (!NodeKindRules::IsUpgradable(_nodeType)) return UpgradeRefusal::NOT_UPGRADABLE;
-    if (_warriorLevel == Units::WarriorLevel::BASE) return UpgradeRefusal::BASE_LEVEL;
-    if (Level() >= MaxLevels()) return UpgradeRefusal::TOP_LEVEL;
-    return enoughUnits ? UpgradeRefusal::NONE : UpgradeRefusal::TOO_FEW_UNITS;
+    if (!NodeKindRules::IsUpgradable(_nodeType)) return Core::UpgradeRefusal::NOT_UPGRADABLE;
+    if (_warriorLevel == Core::WarriorLevel::BASE) return Core::UpgradeRefusal::BASE_LEVEL;
+    if (Level() >= MaxLevels()) return Core::UpgradeRefusal::TOP_LEVEL;
+    return enoughUnits ? Core::UpgradeRefusal::NONE : Core::UpgradeRefusal::TOO_FEW_UNITS;
 }
 
-Units::WarriorLevel NodeStats::ConvertIntToLevelClamped(int level) const {
+Core::WarriorLevel NodeStats::ConvertIntToLevelClamped(int level) const {
     return WarriorLevelExtension::ConvertIntToLevel(ClampToRange(level, 0, MaxLevels()));
 }
 
@@ -84,31 +84,32 @@ void NodeStats::SetUnitCount(int value) {
     SendChangeStats();
 }
 
-void NodeStats::SetWarriorLevel(Units::WarriorLevel value) {
+void NodeStats::SetWarriorLevel(Core::WarriorLevel value) {
     _warriorLevel = ConvertIntToLevelClamped(WarriorLevelExtension::ConvertLevelToInt(value));
     SendChangeStats();
 }
 
-void NodeStats::SetRaceOwner(RaceType value) {
+void NodeStats::SetRaceOwner(Core::RaceType value) {
     _raceOwner = value;
     SendChangeStats();
 }
 
 void NodeStats::SendChangeStats() { _updateStatsEvent.Invoke(*this); }
 
-float NodeStats::GetRacePower(RaceType raceOwner) const {
+float NodeStats::GetRacePower(Core::RaceType raceOwner) const {
     auto entry = std::find_if(_racePowers.begin(), _racePowers.end(),
                               [raceOwner](const RacePowerMultiplier& p) { return p.Type == raceOwner; });
     return entry == _racePowers.end() ? 1.0f : entry->Power;
 }
 
-float NodeStats::CalculateDamage(RaceType myRace, RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
+float NodeStats::CalculateDamage(Core::RaceType myRace, Core::RaceType attackingRace,
+                                 Core::WarriorLevel warriorLevel) const {
     const float defenderLevel = static_cast<float>(std::max(1, Level()));
     const float attackerLevel = static_cast<float>(WarriorLevelExtension::ConvertLevelToInt(warriorLevel));
     return 1.0f / ((GetRacePower(myRace) * defenderLevel) / (GetRacePower(attackingRace) * attackerLevel));
 }
 
-void NodeStats::AddUnit(RaceType unitRace, Units::WarriorLevel warriorLevel) {
+void NodeStats::AddUnit(Core::RaceType unitRace, Core::WarriorLevel warriorLevel) {
     if (unitRace == _raceOwner) {
         if (_unitCount < MaxUnitAmount()) SetUnitCount(_unitCount + 1);
         return;
@@ -125,12 +126,12 @@ void NodeStats::AddUnit(RaceType unitRace, Units::WarriorLevel warriorLevel) {
 
 // Only an owned node strikes: an empty one falls to the first unit, whatever its kind.
 bool NodeStats::IsStruckDown() {
-    if (_raceOwner == RaceType::NONE) return false;
+    if (_raceOwner == Core::RaceType::NONE) return false;
     ++_enemyLandings;
     return NodeKindRules::StrikesLanding(_nodeType, _enemyLandings, _config.Kinds);
 }
 
-float NodeStats::DamageOfOneUnit(RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
+float NodeStats::DamageOfOneUnit(Core::RaceType attackingRace, Core::WarriorLevel warriorLevel) const {
     return NodeKindRules::DamageTaken(_nodeType, CalculateDamage(_raceOwner, attackingRace, warriorLevel),
                                       _config.Kinds);
 }
@@ -143,7 +144,7 @@ float NodeStats::TakeWholeUnits(float& accumulated, float damage) {
     return whole;
 }
 
-float NodeStats::RemovalPerUnit(RaceType attackingRace, Units::WarriorLevel warriorLevel) const {
+float NodeStats::RemovalPerUnit(Core::RaceType attackingRace, Core::WarriorLevel warriorLevel) const {
     const float damage = DamageOfOneUnit(attackingRace, warriorLevel);
     if (!(damage > 0.0f)) return 0.0f;
     float accumulated = 0.0f;
@@ -151,10 +152,11 @@ float NodeStats::RemovalPerUnit(RaceType attackingRace, Units::WarriorLevel warr
     float removed = 0.0f;
     while ((removed = TakeWholeUnits(accumulated, damage)) < 1.0f) ++hits;
     const float removal = removed / static_cast<float>(hits);
-    return _nodeType == NodeType::TOWER ? removal * NodeKindRules::FightingShare(_nodeType, _config.Kinds) : removal;
+    return _nodeType == Core::NodeType::TOWER ? removal * NodeKindRules::FightingShare(_nodeType, _config.Kinds)
+                                              : removal;
 }
 
-void NodeStats::ChangeOwner(RaceType unitRace) {
+void NodeStats::ChangeOwner(Core::RaceType unitRace) {
     _enemyLandings = 0;
     SetRaceOwner(unitRace);
     SetWarriorLevel(DEFAULT_LEVEL);

@@ -3,11 +3,11 @@
 // not yet cost a whole unit. It holds the game's combat arithmetic (what one arriving enemy unit
 // does, when a node changes hands, what an upgrade costs). A plain object with no engine ties:
 // the map node creates it and is its only writer; the node view reads it through INodeInfo.
+#include "Core/NodeType.h"
+#include "Core/RaceType.h"
+#include "Core/UpgradeRefusal.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Map/INodeInfo.h"
-#include "Gameplay/Map/NodeType.h"
-#include "Gameplay/Map/UpgradeRefusal.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 #include "Services/Data/GameSettings/NodeStatsConfig.h"
 #include "engine/core/Signal.h"
@@ -24,12 +24,12 @@ public:
     using RacePowerMultiplier = Services::Data::GameSettings::LevelNodeStatsSettings::RacePowerMultiplier;
 
     // The level a node drops to when it changes owner.
-    static constexpr Units::WarriorLevel DEFAULT_LEVEL = Units::WarriorLevel::BASE;
+    static constexpr Core::WarriorLevel DEFAULT_LEVEL = Core::WarriorLevel::BASE;
 
     // Throws std::invalid_argument when `config.Thresholds` lists a level twice. The start level
     // is kept as given; no event is raised.
-    NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, NodeType nodeType,
-              Units::RaceType owner, Units::WarriorLevel startupLevel);
+    NodeStats(NodeStatsConfig config, std::vector<RacePowerMultiplier> racePowers, Core::NodeType nodeType,
+              Core::RaceType owner, Core::WarriorLevel startupLevel);
     NodeStats(const NodeStats&) = delete;
     NodeStats& operator=(const NodeStats&) = delete;
 
@@ -38,19 +38,19 @@ public:
     int MaxUnitAmount() const override;
     bool IsCanUpgrade() const override;
     // Why a manual upgrade is not allowed now, or NONE when IsCanUpgrade.
-    UpgradeRefusal CheckUpgrade() const;
+    Core::UpgradeRefusal CheckUpgrade() const;
     int Level() const override;
     int MaxLevel() const override;
     // The highest level number the thresholds allow.
     int MaxLevels() const;
     int UnitCount() const override { return _unitCount; }
-    Units::RaceType RaceOwner() const override { return _raceOwner; }
-    Units::WarriorLevel WarriorLevel() const { return _warriorLevel; }
+    Core::RaceType RaceOwner() const override { return _raceOwner; }
+    Core::WarriorLevel WarriorLevel() const { return _warriorLevel; }
 
     // One unit of `unitRace` arrives: it reinforces an own node (lost when the node is full) or
     // wears down any other, which falls to the attacker once it holds no units. The node's kind
     // may strike the attacker down first, or lessen its damage (NodeKindRules).
-    void AddUnit(Units::RaceType unitRace, Units::WarriorLevel warriorLevel);
+    void AddUnit(Core::RaceType unitRace, Core::WarriorLevel warriorLevel);
     // `amount` units of the owner's own race arrive at once: as many as the node has room for, in
     // one update; none and no update when it is full.
     void AddOwnUnits(int amount);
@@ -59,20 +59,19 @@ public:
     void LevelUp();
     // The gift of units a freshly taken node receives.
     void AddStartingNumberUnits();
-    void ChangeOwner(Units::RaceType unitRace);
+    void ChangeOwner(Core::RaceType unitRace);
 
     // Damage of one attacking unit in units of the defender:
     // (attacker power x attacker level) / (defender power x max(1, defender level)).
-    float CalculateDamage(Units::RaceType myRace, Units::RaceType attackingRace,
-                          Units::WarriorLevel warriorLevel) const;
+    float CalculateDamage(Core::RaceType myRace, Core::RaceType attackingRace, Core::WarriorLevel warriorLevel) const;
     // Defender units that one unit of `attackingRace` at `warriorLevel` takes off this node on
     // average, counted as AddUnit counts them: damage gathers until it reaches one unit, then the
     // whole units go and the rest is dropped. 0 for an attacker that does no damage.
-    float RemovalPerUnit(Units::RaceType attackingRace, Units::WarriorLevel warriorLevel) const;
+    float RemovalPerUnit(Core::RaceType attackingRace, Core::WarriorLevel warriorLevel) const;
     // The first configured power of `raceOwner`; 1 when the level sets none.
-    float GetRacePower(Units::RaceType raceOwner) const;
+    float GetRacePower(Core::RaceType raceOwner) const;
     int GetUpgradeThreshold() const;
-    Units::WarriorLevel ConvertIntToLevelClamped(int level) const;
+    Core::WarriorLevel ConvertIntToLevelClamped(int level) const;
     void SendChangeStats();
 
     Engine::Signal<INodeInfo&>& UpdateStatsEvent() override { return _updateStatsEvent; }
@@ -82,7 +81,7 @@ public:
     Engine::Signal<INodeInfo&>& LevelUpEvent() { return _levelUpEvent; }
     // Once per enemy unit the node's kind strikes down as it lands; nothing else changes.
     Engine::Signal<INodeInfo&>& StruckDownEvent() { return _struckDownEvent; }
-    NodeType Type() const { return _nodeType; }
+    Core::NodeType Type() const { return _nodeType; }
 
 private:
     // One hit of `damage` on the gathered `accumulated`: once that reaches one unit, its whole
@@ -91,22 +90,22 @@ private:
     // Counts an enemy landing on an owned node; whether the kind strikes that unit down.
     bool IsStruckDown();
     // What one attacking unit costs this node: the combat arithmetic, then the kind's share of it.
-    float DamageOfOneUnit(Units::RaceType attackingRace, Units::WarriorLevel warriorLevel) const;
+    float DamageOfOneUnit(Core::RaceType attackingRace, Core::WarriorLevel warriorLevel) const;
     // Each setter stores first and then raises UpdateStatsEvent, even when the value is unchanged.
     void SetUnitCount(int value);
-    void SetWarriorLevel(Units::WarriorLevel value);
-    void SetRaceOwner(Units::RaceType value);
+    void SetWarriorLevel(Core::WarriorLevel value);
+    void SetRaceOwner(Core::RaceType value);
     const UnitThreshold& CurrentThreshold() const;
 
-    Units::RaceType _raceOwner;
-    Units::WarriorLevel _warriorLevel;
+    Core::RaceType _raceOwner;
+    Core::WarriorLevel _warriorLevel;
     int _unitCount = 0;
     float _accumulatedDamage = 0.0f;
     int _enemyLandings = 0;  // on the node since its owner last changed
     NodeStatsConfig _config;
     std::vector<RacePowerMultiplier> _racePowers;
-    NodeType _nodeType;
-    std::map<Units::WarriorLevel, UnitThreshold> _levelThresholds;
+    Core::NodeType _nodeType;
+    std::map<Core::WarriorLevel, UnitThreshold> _levelThresholds;
 
     Engine::Signal<INodeInfo&> _updateStatsEvent;
     Engine::Signal<INodeInfo&> _changeOwnerEvent;

@@ -1,12 +1,12 @@
 #pragma once
 // Member names of NodeType, as level files and the bot protocol write them: "BUILD", "TOWER".
-#include "Gameplay/Map/NodeType.h"
-#include "Services/Data/EnumNames.h"
+#include "Core/EnumNames.h"
+#include "Core/NodeType.h"
 
 template <>
-struct Services::Data::EnumNames<Gameplay::Map::NodeType> {
-    using enum Gameplay::Map::NodeType;
-    static constexpr std::array<std::pair<Gameplay::Map::NodeType, std::string_view>, 5> Members{{
+struct Core::EnumNames<Core::NodeType> {
+    using enum Core::NodeType;
+    static constexpr std::array<std::pair<Core::NodeType, std::string_view>, 5> Members{{
         {BUILD, "BUILD"},
         {TRANSIT, "TRANSIT"},
         {TOWER, "TOWER"},

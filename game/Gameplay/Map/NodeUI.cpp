@@ -1,8 +1,8 @@
 // The node overlay's counters, indicators and the rate-limited swords animation.
 #include "Gameplay/Map/NodeUI.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Units/Extensions/WarriorLevelExtension.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Services/Events/EventBus.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Time.h"
@@ -23,7 +23,7 @@ void SetShown(const Engine::Component* element, bool isShown) {
 // A BASE node only develops, into SIMPLE: the player reads it as that level already.
 int ShownLevel(int level) {
     using Units::Extensions::WarriorLevelExtension;
-    return std::max(level, WarriorLevelExtension::ConvertLevelToInt(Units::WarriorLevel::SIMPLE));
+    return std::max(level, WarriorLevelExtension::ConvertLevelToInt(Core::WarriorLevel::SIMPLE));
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ void NodeUI::Init(const std::vector<NodeUIConfig>& nodeUIConfigs, Engine::Camera
         SetShown(_parts.ProgressBarOutline.Get(), false);
         if (_parts.UnitCounterProgressBar)
             _counterGradient = _parts.UnitCounterProgressBar->GetComponent<Engine::UiGradient>();
-        _previousOwner = Units::RaceType::NONE;
+        _previousOwner = Core::RaceType::NONE;
         if (_parts.SwordsAnimationProvider)
             _parts.SwordsAnimationProvider->SwordCollisionEvent.Add(this, &NodeUI::OnSwordCollisionHandler);
         EnableSwordsAnimation(false);
@@ -128,13 +128,13 @@ void NodeUI::EnableViewInfo(bool isActive) {
     if (_parts.InfoRoot) _parts.InfoRoot->SetActive(isActive);
 }
 
-const NodeUI::NodeUIConfig* NodeUI::FindSettings(Units::RaceType owner) const {
+const NodeUI::NodeUIConfig* NodeUI::FindSettings(Core::RaceType owner) const {
     const auto found = std::find_if(_settings.begin(), _settings.end(),
                                     [owner](const NodeUIConfig& config) { return config.Type == owner; });
     return found == _settings.end() ? nullptr : &*found;
 }
 
-void NodeUI::SetOwnerColor(Units::RaceType owner) {
+void NodeUI::SetOwnerColor(Core::RaceType owner) {
     const NodeUIConfig* settings = FindSettings(owner);
     if (!settings || owner == _previousOwner) return;
     if (_counterGradient) {
@@ -145,14 +145,14 @@ void NodeUI::SetOwnerColor(Units::RaceType owner) {
     _previousOwner = owner;
 }
 
-void NodeUI::EnableUpgradeIndicator(bool isActive, Units::RaceType owner) {
+void NodeUI::EnableUpgradeIndicator(bool isActive, Core::RaceType owner) {
     if (_parts.UpgradeIndicator) _parts.UpgradeIndicator->SetEnabled(isActive);
     SetShown(_parts.ProgressBarOutline.Get(), isActive);
     if (!isActive) return;
     const NodeUIConfig* settings = FindSettings(owner);
     if (!settings)
-        throw std::invalid_argument("The node overlay has no colours for the race " +
-                                    std::string(Services::Data::NameOf(owner)) + ".");
+        throw std::invalid_argument("The node overlay has no colours for the race " + std::string(Core::NameOf(owner)) +
+                                    ".");
     if (_parts.ProgressBarOutline) _parts.ProgressBarOutline->SetColor(settings->UpgradeProgressBarColorOutline);
 }
 

@@ -12,7 +12,6 @@
 // narrows the counter (compact), never below MIN_LEGIBLE_TEXT_PX; a compact label still writes the
 // level, small, at its bar's left end, so every node, the bot's included, shows its level.
 #include "Gameplay/Animations/AnimationProvider.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/MapSettings.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
@@ -96,10 +95,10 @@ public:
     void UpdateLevel(int level);
     void EnableViewInfo(bool isActive);
     // Recolours the counter from the owner's gradient; an owner without colours changes nothing.
-    void SetOwnerColor(Units::RaceType owner);
+    void SetOwnerColor(Core::RaceType owner);
     // Shows the indicator and the bar outline, coloured for `owner`. Throws std::invalid_argument
     // when shown for an owner the colours do not list.
-    void EnableUpgradeIndicator(bool isActive, Units::RaceType owner);
+    void EnableUpgradeIndicator(bool isActive, Core::RaceType owner);
     // Shows or hides the cool-down ring. A cool-down that starts fills it; the first seconds it is
     // told are the whole cool-down, and the ring empties smoothly on the game clock from there.
     void EnabledRestoreTimer(bool isActive);
@@ -117,7 +116,7 @@ public:
     void OnDestroy() override;
 
 private:
-    const NodeUIConfig* FindSettings(Units::RaceType owner) const;
+    const NodeUIConfig* FindSettings(Core::RaceType owner) const;
     Engine::Task HideSwordsAfterDelayAsync();
 
     void PlaceOverFollowedPoint();
@@ -132,7 +131,7 @@ private:
     Engine::Ref<Engine::Camera> _mainCamera;
     Engine::Ref<Engine::UiGradient> _counterGradient;
     std::vector<NodeUIConfig> _settings;
-    Units::RaceType _previousOwner = Units::RaceType::NONE;
+    Core::RaceType _previousOwner = Core::RaceType::NONE;
     bool _isCooling = false;
     float _coolDownLength = 0.0f;  // seconds; zero until the cool-down tells its length
     float _coolDownEnd = 0.0f;     // game-clock time the cool-down ends

@@ -18,14 +18,15 @@ void NodeView::SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine
     _highlight = highlight;
 }
 
-void NodeView::SetKind(NodeType type) {
+void NodeView::SetKind(Core::NodeType type) {
     if (!_hexRenderer) throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
     _kind = type;
     const auto mesh = Models::NodeKindModel::Build(type);
     if (!mesh) return;
     // Under the hex, so that the hex's outline takes the kind's look in.
     Engine::GameObject& look = Engine::GameObject::Create("Kind", &_hexRenderer->GetGameObject());
-    auto& renderer = look.AddComponent<Engine::MeshRenderer>(mesh, Engine::Material(Models::NodeKindModel::BodyColor(type)));
+    auto& renderer =
+        look.AddComponent<Engine::MeshRenderer>(mesh, Engine::Material(Models::NodeKindModel::BodyColor(type)));
     renderer.SetMaterial(Models::NodeKindModel::AccentSlot, Engine::Material(Models::NodeKindModel::AccentColor(type)));
 }
 
@@ -41,7 +42,7 @@ void DrawModel(Units::Unit& unit, bool isDrawn) {
 
 }  // namespace
 
-void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType) {
+void NodeView::Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Core::RaceType playerRaceType) {
     if (!_hexRenderer) throw std::logic_error("The node view of '" + GetGameObject().Name() + "' has no hex renderer.");
     _nodeUI = nodeUI;
     if (const Engine::Mesh* hex = _hexRenderer->GetMesh())
@@ -75,7 +76,7 @@ void NodeView::UpdateLevel(int level) {
     if (_nodeUI) _nodeUI->UpdateLevel(level);
 }
 
-void NodeView::EnableUpgradeIndicator(bool isActive, Units::RaceType owner) {
+void NodeView::EnableUpgradeIndicator(bool isActive, Core::RaceType owner) {
     if (_nodeUI) _nodeUI->EnableUpgradeIndicator(isActive, owner);
 }
 
@@ -83,7 +84,7 @@ void NodeView::OnUpdateStatsHandler(INodeInfo& info) {
     UpdateUnitCount(info.UnitCount(), info.MaxUnitAmount());
     UpdateLevel(info.Level());
     EnableUpgradeIndicator(info.IsCanUpgrade() && info.RaceOwner() == _playerRace, info.RaceOwner());
-    EnableViewInfo(info.RaceOwner() != Units::RaceType::NONE);
+    EnableViewInfo(info.RaceOwner() != Core::RaceType::NONE);
     if (_nodeUI) _nodeUI->SetOwnerColor(info.RaceOwner());
 }
 

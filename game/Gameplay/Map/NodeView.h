@@ -9,12 +9,11 @@
 // TRANSIT node: a bridge) still holds its model, so that the node plays exactly as any other,
 // but the model is not drawn, and the hex's own outline stands in for the model's highlight. A
 // hidden model is drawn again before it leaves the node, since the pools lend it to other nodes.
+#include "Core/NodeType.h"
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Map/INode.h"
 #include "Gameplay/Map/INodeInfo.h"
-#include "Gameplay/Map/NodeType.h"
 #include "Gameplay/Map/NodeUI.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Gameplay/Units/Unit.h"
 #include "Models/HexPrism.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -46,19 +45,19 @@ public:
     void SetHexParts(Engine::Ref<Engine::MeshRenderer> hexRenderer, Engine::Ref<Engine::Outline> highlight);
     // The node's kind, set once by the scene recipe after the hex parts: puts the kind's look on
     // the hex.
-    void SetKind(NodeType type);
-    NodeType Kind() const { return _kind; }
+    void SetKind(Core::NodeType type);
+    Core::NodeType Kind() const { return _kind; }
 
     // Fits the overlay to the hex's size on the screen and starts it hidden. Throws
     // std::logic_error when the hex parts were never set. Follows the node's cool-down and
     // statistics events; the view and the node share one scene object and end together, and the
     // node's signals skip handlers of a destroyed view in any case.
-    void Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Units::RaceType playerRaceType);
+    void Init(INode& node, INodeInfo& nodeInfo, NodeUI& nodeUI, Core::RaceType playerRaceType);
 
     void EnableViewInfo(bool isActive);
     void UpdateUnitCount(int amount, int maxValue);
     void UpdateLevel(int level);
-    void EnableUpgradeIndicator(bool isActive, Units::RaceType owner);
+    void EnableUpgradeIndicator(bool isActive, Core::RaceType owner);
 
     // The hex's renderer, for effects that play on the hex itself; null before SetHexParts.
     Engine::MeshRenderer* HexRenderer() const { return _hexRenderer.Get(); }
@@ -105,8 +104,8 @@ private:
     Engine::Ref<Engine::Outline> _highlight;
     Engine::Ref<NodeUI> _nodeUI;
     Engine::Ref<Units::Unit> _model;
-    NodeType _kind = NodeType::BUILD;
-    Units::RaceType _playerRace = Units::RaceType::NONE;
+    Core::NodeType _kind = Core::NodeType::BUILD;
+    Core::RaceType _playerRace = Core::RaceType::NONE;
     float _lastShowDefenseTime = 0.0f;
     float _lastRotationTime = 0.0f;
     Engine::Color _innerDefaultAlbedoColor{1.0f};

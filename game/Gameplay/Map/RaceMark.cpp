@@ -10,10 +10,10 @@ void RaceMark::OnFrame() {
     if (node && node->MyOwner() != _shownFor) Show(node->MyOwner());
 }
 
-void RaceMark::Show(Units::RaceType owner) {
+void RaceMark::Show(Core::RaceType owner) {
     _shownFor = owner;
-    if (_dots) _dots->SetActive(owner == Units::RaceType::BLUE);
-    if (_spikes) _spikes->SetActive(owner == Units::RaceType::RED);
+    if (_dots) _dots->SetActive(owner == Core::RaceType::BLUE);
+    if (_spikes) _spikes->SetActive(owner == Core::RaceType::RED);
 }
 
 }  // namespace Gameplay::Map

@@ -3,7 +3,7 @@
 // spikes for red, nothing for the neutral grey or an unowned hex), so a player who cannot tell the
 // colours apart still sees whose hex it is. It sits on the node's object and follows the node's
 // owner each frame; it draws and decides nothing else.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,11 +18,11 @@ public:
     void OnFrame() override;
 
 private:
-    void Show(Units::RaceType owner);
+    void Show(Core::RaceType owner);
 
     Engine::Ref<Engine::GameObject> _dots;
     Engine::Ref<Engine::GameObject> _spikes;
-    Units::RaceType _shownFor = Units::RaceType::NONE;
+    Core::RaceType _shownFor = Core::RaceType::NONE;
 };
 
 }  // namespace Gameplay::Map

@@ -17,7 +17,7 @@ Map::INode* NodePicker::Under(glm::vec2 screenPoint) const {
     return node;
 }
 
-Map::INode* NodePicker::PickOwn(glm::vec2 screenPoint, Units::RaceType owner) const {
+Map::INode* NodePicker::PickOwn(glm::vec2 screenPoint, Core::RaceType owner) const {
     Map::INode* under = Under(screenPoint);
     if (under && under->MyOwner() == owner) return under;
     if (Map::INode* near = NearestWithinReach(screenPoint, _nodes.OwnedBy(owner))) return near;

@@ -32,7 +32,7 @@ public:
     // The node of `owner` under the point, else the nearest of `owner`'s within reach; else the
     // node under the point whatever its owner (so that a press on a foreign node can be told
     // apart from a press on empty ground), or null.
-    Map::INode* PickOwn(glm::vec2 screenPoint, Units::RaceType owner) const;
+    Map::INode* PickOwn(glm::vec2 screenPoint, Core::RaceType owner) const;
     // The node under the point, else the nearest node within reach, or null.
     Map::INode* PickAny(glm::vec2 screenPoint) const;
 

@@ -14,7 +14,7 @@
 namespace Gameplay::Player {
 
 PlayerController::PlayerController(TouchInputHandler& input, Map::IMapController& map, Map::NodeRange allNodes,
-                                   Units::RaceType raceType, PlayerControllerSettings settings)
+                                   Core::RaceType raceType, PlayerControllerSettings settings)
     : _settings(settings),
       _input(input),
       _map(map),
@@ -80,15 +80,15 @@ void PlayerController::SelectFirstNode(const glm::vec3& startPoint) {
     FollowFinger(startPoint, node);
     if (!node) return;
     if (!IsMyRaceNode(node->MyOwner())) {
-        RaiseRefusal({node->Index(), -1, Map::SendRefusal::NOT_OWN_NODE, Map::UpgradeRefusal::NONE});
+        RaiseRefusal({node->Index(), -1, Core::SendRefusal::NOT_OWN_NODE, Core::UpgradeRefusal::NONE});
         return;
     }
     const float now = Engine::Time::Now();
     const float elapsed = now - _lastClickTime;
     _lastClickTime = now;
     if (_controlledNodes.IsPreviousSelectedNode(node) && elapsed <= _settings.DoubleClickDelay) {
-        const Map::UpgradeRefusal refusal = _map.TryUpgradeNode(node, _myRaceType);
-        if (refusal != Map::UpgradeRefusal::NONE) RaiseRefusal({node->Index(), -1, Map::SendRefusal::NONE, refusal});
+        const Core::UpgradeRefusal refusal = _map.TryUpgradeNode(node, _myRaceType);
+        if (refusal != Core::UpgradeRefusal::NONE) RaiseRefusal({node->Index(), -1, Core::SendRefusal::NONE, refusal});
     }
     node->EnableHighlight(true);
     _controlledNodes.Add(*node);
@@ -124,8 +124,8 @@ Engine::Task PlayerController::MoveUnitsAsync(Engine::Ref<INode> node, Engine::C
     for (const Engine::Ref<INode>& source : sources) {
         // A source taken by another race since the press sends nothing: its units are no longer ours.
         if (!source || !node || source == node || !IsMyRaceNode(source->MyOwner())) continue;
-        const Map::SendRefusal refusal = _map.TryMoveUnitsToNode(*source, *node);
-        if (IsAnswered(refusal)) RaiseRefusal({source->Index(), node->Index(), refusal, Map::UpgradeRefusal::NONE});
+        const Core::SendRefusal refusal = _map.TryMoveUnitsToNode(*source, *node);
+        if (IsAnswered(refusal)) RaiseRefusal({source->Index(), node->Index(), refusal, Core::UpgradeRefusal::NONE});
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
     }
@@ -149,9 +149,9 @@ void PlayerController::TryShowNode(INode& node) {
 
 // A release over the source itself is a tap, not a refused send; a source that is no longer the
 // player's is skipped before it is asked.
-bool PlayerController::IsAnswered(Map::SendRefusal refusal) {
-    return refusal != Map::SendRefusal::NONE && refusal != Map::SendRefusal::TARGET_IS_SOURCE &&
-           refusal != Map::SendRefusal::NOT_OWN_NODE;
+bool PlayerController::IsAnswered(Core::SendRefusal refusal) {
+    return refusal != Core::SendRefusal::NONE && refusal != Core::SendRefusal::TARGET_IS_SOURCE &&
+           refusal != Core::SendRefusal::NOT_OWN_NODE;
 }
 
 void PlayerController::RaiseRefusal(const Services::Events::GestureRefusedEvent& evt) {

@@ -21,11 +21,11 @@
 //
 // The gesture in progress is readable (the sources, the node under the finger, the finger's
 // point) so that the drag feedback can draw it; reading it changes nothing.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/IMapController.h"
 #include "Gameplay/Player/ControlledNodesCollection.h"
 #include "Gameplay/Player/InputData.h"
 #include "Gameplay/Player/NodePicker.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/async/CancellationTokenSource.h"
@@ -52,7 +52,7 @@ public:
     // Takes the main camera now; `allNodes` are the map's nodes, for the touches that land beside
     // one. The controller starts inactive.
     PlayerController(TouchInputHandler& input, Map::IMapController& map, Map::NodeRange allNodes,
-                     Units::RaceType raceType, PlayerControllerSettings settings);
+                     Core::RaceType raceType, PlayerControllerSettings settings);
     ~PlayerController();
     PlayerController(const PlayerController&) = delete;
     PlayerController& operator=(const PlayerController&) = delete;
@@ -64,7 +64,7 @@ public:
     // Stops every paced group move: sources not yet served send nothing.
     void Clear();
 
-    Units::RaceType MyRace() const { return _myRaceType; }
+    Core::RaceType MyRace() const { return _myRaceType; }
     // Raised whenever the player takes hold of an own node: the first of a gesture and each one
     // a drag gathers into its group.
     Engine::Signal<>& SelectNodeEvent() { return _selectNodeEvent; }
@@ -87,11 +87,11 @@ private:
     Engine::Task MoveUnitsAsync(Engine::Ref<INode> node, Engine::CancellationToken token);
     void HighlightSelectedNode();
     void TryShowNode(INode& node);
-    bool IsMyRaceNode(Units::RaceType race) const { return race == _myRaceType; }
+    bool IsMyRaceNode(Core::RaceType race) const { return race == _myRaceType; }
     // The touch pulse and SelectNodeEvent.
     void OnNodeSelected();
     // Which refused sends the player is told of, through GestureRefusedEvent.
-    static bool IsAnswered(Map::SendRefusal refusal);
+    static bool IsAnswered(Core::SendRefusal refusal);
     static void RaiseRefusal(const Services::Events::GestureRefusedEvent& evt);
     // Remembers the point and the node it means as where the finger is.
     void FollowFinger(const glm::vec3& screenPoint, INode* node);
@@ -100,7 +100,7 @@ private:
     PlayerControllerSettings _settings;
     Engine::Ref<TouchInputHandler> _input;
     Map::IMapController& _map;
-    Units::RaceType _myRaceType;
+    Core::RaceType _myRaceType;
     NodePicker _picker;
     ControlledNodesCollection _controlledNodes;
     float _lastClickTime = 0.0f;

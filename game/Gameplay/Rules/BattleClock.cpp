@@ -44,7 +44,7 @@ void BattleClock::StartGrowIn(int node, float seconds, bool announcesUpgrade) {
 
 void BattleClock::DropFigure(int node) { ++FigureOf(node); }
 
-int BattleClock::UnitsInFlight(Units::RaceType race) const {
+int BattleClock::UnitsInFlight(Core::RaceType race) const {
     const auto slot = static_cast<size_t>(race);
     return slot < _inFlight.size() ? _inFlight[slot] : 0;
 }
@@ -97,7 +97,7 @@ uint32_t& BattleClock::FigureOf(int node) {
     return _figures[slot];
 }
 
-int& BattleClock::InFlight(Units::RaceType race) {
+int& BattleClock::InFlight(Core::RaceType race) {
     const auto slot = static_cast<size_t>(race);
     if (slot >= _inFlight.size()) _inFlight.resize(slot + 1);
     return _inFlight[slot];

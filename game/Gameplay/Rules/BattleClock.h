@@ -11,9 +11,9 @@
 // killed (the level is cleared), its records are killed with it: nothing pending lands or grows
 // in afterwards, and the units in the air stay counted, as the figures would stay out of their
 // pools.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -28,8 +28,8 @@ namespace Gameplay::Rules {
 struct Flight {
     int From = 0;
     int To = 0;
-    Units::RaceType Race = Units::RaceType::NONE;
-    Units::WarriorLevel Level = Units::WarriorLevel::BASE;
+    Core::RaceType Race = Core::RaceType::NONE;
+    Core::WarriorLevel Level = Core::WarriorLevel::BASE;
     // A direct send's unit, or a path's unit on its last hop: it joins To on landing; a unit
     // landing on a middle node of a path only ends its hop.
     bool JoinsTarget = true;
@@ -72,7 +72,7 @@ public:
     void DropFigure(int node);
 
     // Travelling units of `race` launched and not yet landed.
-    int UnitsInFlight(Units::RaceType race) const;
+    int UnitsInFlight(Core::RaceType race) const;
     size_t PendingCount() const;
 
     // A pending landing or grow-in, as the clock steps it.
@@ -94,12 +94,12 @@ private:
     void Step(float delta);
     void Fire(const Record& record);
     uint32_t& FigureOf(int node);
-    int& InFlight(Units::RaceType race);
+    int& InFlight(Core::RaceType race);
 
     Listener& _listener;
     const Engine::Object& _owner;
     Engine::Tween _ticker;
-    std::vector<Record> _records;  // in start order
+    std::vector<Record> _records;    // in start order
     std::vector<uint32_t> _figures;  // by node: the number of its standing figure
     std::vector<int> _inFlight;      // by race
 };

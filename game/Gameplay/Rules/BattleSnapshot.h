@@ -13,8 +13,8 @@
 //
 // Reading takes a whole snapshot of this version or refuses it with one SnapshotError naming what
 // is wrong; what Write gives, Read gives back equal.
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 
 #include <nlohmann/json.hpp>
 

@@ -15,7 +15,7 @@ namespace {
 using Services::Events::EventBus;
 }  // namespace
 
-GameTutorial::GameTutorial(IMapControllerInfo& mapInfo, Units::RaceType playerRace)
+GameTutorial::GameTutorial(IMapControllerInfo& mapInfo, Core::RaceType playerRace)
     : _mapInfo(mapInfo), _playerRace(playerRace) {
     _allStates.push_back(std::make_unique<FSM::ShowHoldAndDragState>(*this, *this));
     _allStates.push_back(std::make_unique<FSM::ShowUnitUpgradeState>(*this, *this));

@@ -22,7 +22,7 @@ namespace Gameplay::Tutorial {
 class GameTutorial final : public FSM::ITutorContextSwitcher, public ITutorial {
 public:
     // Builds the lessons for the player of `playerRace`; nothing is raised yet.
-    GameTutorial(IMapControllerInfo& mapInfo, Units::RaceType playerRace);
+    GameTutorial(IMapControllerInfo& mapInfo, Core::RaceType playerRace);
     ~GameTutorial() override;
     GameTutorial(const GameTutorial&) = delete;
     GameTutorial& operator=(const GameTutorial&) = delete;
@@ -35,7 +35,7 @@ public:
     void Disable();
 
     IMapControllerInfo& MapInfo() const override { return _mapInfo; }
-    Units::RaceType PlayerRace() const override { return _playerRace; }
+    Core::RaceType PlayerRace() const override { return _playerRace; }
     // The running lesson, or null before the start.
     const FSM::BaseTutorState* CurrentState() const { return _currentState; }
 
@@ -46,7 +46,7 @@ private:
     Engine::Task StartAfterYieldAsync();
 
     IMapControllerInfo& _mapInfo;
-    Units::RaceType _playerRace;
+    Core::RaceType _playerRace;
     std::vector<std::unique_ptr<FSM::BaseTutorState>> _allStates;
     FSM::BaseTutorState* _currentState = nullptr;
     Engine::Lifetime _tasks;

@@ -4,9 +4,9 @@
 // nodes when troops are sent. A unit carries no game state: it holds its configuration and hands
 // every visual request to the UnitView on the same object. Units come from the unit factory's
 // pools and give themselves back through the factory's storage face.
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/ColorPair.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/UnitViewSettings.h"
 #include "Services/Pooling/IFactoryStorage.h"
 #include "engine/async/InplaceCallback.h"
@@ -26,9 +26,9 @@ public:
     enum class UnitType : int32_t { STATIC = 0, MOVED = 1 };
 
     struct Config {
-        Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+        Core::RaceType RaceType = Core::RaceType::NONE;
         Unit::UnitType UnitType = Unit::UnitType::STATIC;
-        Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+        Core::WarriorLevel Level = Core::WarriorLevel::BASE;
         Gameplay::ColorPair UnitColorTuple;  // the race's albedo and emission
     };
 

@@ -51,7 +51,7 @@ void UnitView::SetColor(const ColorPair& colorTuple) {
     }
 }
 
-void UnitView::SetSize(WarriorLevel unitLevel, Unit::UnitType unitUnitType) {
+void UnitView::SetSize(Core::WarriorLevel unitLevel, Unit::UnitType unitUnitType) {
     if (unitUnitType == Unit::UnitType::MOVED) {
         _myTransform->SetLocalScale(Uniform(_viewSettings.SmallUnit.Scale));
         return;

@@ -2,9 +2,9 @@
 // The look of a unit: the renderers whose first material carries the race colours, the animation
 // controller that takes the named triggers, the outline highlight and the tween sequences of the
 // grow-in and shrink-out effects. The prefab recipe wires the parts; Unit drives everything else.
+#include "Core/WarriorLevel.h"
 #include "Gameplay/ColorPair.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "Services/Data/GameSettings/UnitViewSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -48,7 +48,7 @@ public:
 
     void SetColor(const ColorPair& colorTuple);
 
-    void SetSize(WarriorLevel unitLevel, Unit::UnitType unitUnitType);
+    void SetSize(Core::WarriorLevel unitLevel, Unit::UnitType unitUnitType);
     void ResetRotation(Unit::UnitType unitType, bool isSmoothing);
     void RotateToPoint(const glm::vec3& point);
 

@@ -14,7 +14,7 @@ namespace Scenes::Prefabs {
 
 namespace {
 
-using Gameplay::FX::VfxType;
+using Core::VfxType;
 
 struct EffectLook {
     float lifeTime;  // seconds until the effect stops and goes back to its pool
@@ -130,7 +130,7 @@ void BuildEffect(Engine::GameObject& root, const EffectLook& look, Kind... kind)
 }  // namespace
 
 Engine::Prefab EffectPrefab::Create(VfxType type) {
-    return {"VFX " + std::string(Services::Data::NameOf(type)), [type](Engine::GameObject& root) {
+    return {"VFX " + std::string(Core::NameOf(type)), [type](Engine::GameObject& root) {
                 BuildEffect<Gameplay::FX::VfxItem::GameWorldVFX>(root, LookOf(type), type);
             }};
 }

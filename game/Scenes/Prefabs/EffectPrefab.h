@@ -3,7 +3,7 @@
 // strike, red and blue upgrade start and completion, win) carrying a GameWorldVFX of that kind,
 // and the win effect played in front of the camera, which carries a WinVFX and is never pooled.
 // Their looks and life times are the game's effect assets, kept here as code.
-#include "Gameplay/FX/VfxType.h"
+#include "Core/VfxType.h"
 #include "Services/Data/GameSettings/VFXSettings.h"
 #include "engine/core/Prefab.h"
 
@@ -12,7 +12,7 @@ namespace Scenes::Prefabs {
 class EffectPrefab {
 public:
     // The pooled template of `type`.
-    static Engine::Prefab Create(Gameplay::FX::VfxType type);
+    static Engine::Prefab Create(Core::VfxType type);
     // The win effect template.
     static Engine::Prefab CreateWin();
     // Gives every entry of the effect collection that has no template yet the template of its

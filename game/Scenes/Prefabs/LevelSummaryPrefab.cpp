@@ -68,7 +68,8 @@ void AddChart(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
         entry.Neutral = AddSegment(column, "Neutral");
         entry.Opponent = AddSegment(column, "Opponent");
         entry.Ghost = AddSegment(column, "Ghost");
-        for (Engine::Image* segment : {entry.Player.Get(), entry.Neutral.Get(), entry.Opponent.Get(), entry.Ghost.Get()})
+        for (Engine::Image* segment :
+             {entry.Player.Get(), entry.Neutral.Get(), entry.Opponent.Get(), entry.Ghost.Get()})
             segment->GetComponent<Engine::RectTransform>()->SetSizeDelta({width - 2.0f, 0.0f});
         parts.Chart.push_back(entry);
     }
@@ -78,7 +79,7 @@ void AddChart(Engine::GameObject& summary, LevelSummaryView::Parts& parts) {
 }  // namespace
 
 LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float parentTop,
-                                            const std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>& raceColors) {
+                                            const std::array<Engine::Color, Core::RACE_SLOTS>& raceColors) {
     Engine::GameObject& summary = Ui::AddElement(
         parent, SUMMARY, Ui::PointLayout({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -parentTop}, {1080.0f, 1920.0f}));
     LevelSummaryView::Parts parts;
@@ -88,7 +89,8 @@ LevelSummaryView& LevelSummaryPrefab::Build(Engine::GameObject& parent, float pa
     parts.Title = AddLine(summary, "Title", 0.0f, TITLE_Y, {1000.0f, 90.0f}, "", 64);
     AddStats(summary, parts);
     AddChart(summary, parts);
-    parts.GhostCaption = AddLine(summary, "Ghost caption", 0.0f, GHOST_CAPTION_Y, {CHART_SIZE.x, 40.0f}, "", 28, CAPTION);
+    parts.GhostCaption =
+        AddLine(summary, "Ghost caption", 0.0f, GHOST_CAPTION_Y, {CHART_SIZE.x, 40.0f}, "", 28, CAPTION);
     parts.RaceColors = raceColors;
     auto& view = summary.AddComponent<LevelSummaryView>();
     view.SetParts(std::move(parts));

@@ -4,7 +4,7 @@
 // stars, the time, units sent and nodes taken, and the units chart. Positions are screen pixels
 // of the 1080 x 1920 canvas, measured from the top of `parent`, which starts `parentTop` pixels
 // below the top of the screen.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Color.h"
 
 #include <array>
@@ -25,7 +25,7 @@ public:
     static constexpr int CHART_COLUMNS = 40;
 
     static Gameplay::UI::Screen::LevelSummaryView& Build(Engine::GameObject& parent, float parentTop,
-                                                         const std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>& raceColors);
+                                                         const std::array<Engine::Color, Core::RACE_SLOTS>& raceColors);
 };
 
 }  // namespace Scenes::Prefabs

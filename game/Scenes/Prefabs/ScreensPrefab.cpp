@@ -38,7 +38,7 @@ namespace Scenes::Prefabs {
 
 namespace {
 using namespace Gameplay::UI;
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 using Services::Data::GameSettings::RaceTable;
 using Ui = UiElements;
 
@@ -67,7 +67,7 @@ Screen::MenuScreen& BuildMenuScreen(Engine::GameObject& root) {
 
 // --- in-game screen ---
 
-using RaceColours = std::array<Engine::Color, Gameplay::Units::RACE_SLOTS>;
+using RaceColours = std::array<Engine::Color, Core::RACE_SLOTS>;
 
 // A race's counter colour in the palette the player chose.
 Engine::Color ShownColor(const RaceTable::Race& race) {
@@ -98,7 +98,8 @@ Screen::RaceUnitsCounter& BuildUnitsCounter(Engine::GameObject& screen, const Sc
     for (const RaceTable::Race& race : races.Table.Races)
         if (std::find(races.InLevel.begin(), races.InLevel.end(), race.Type) != races.InLevel.end())
             shown.push_back(&race);
-    const float spacing = std::min(BADGE_SPACING, COUNTERS_WIDTH / static_cast<float>(std::max<size_t>(shown.size(), 1)));
+    const float spacing =
+        std::min(BADGE_SPACING, COUNTERS_WIDTH / static_cast<float>(std::max<size_t>(shown.size(), 1)));
     const glm::vec2 badgeSize{spacing - BADGE_GAP, BADGE_HEIGHT};
     std::vector<Screen::RaceUnitsCounter::RaceCounter> entries;
     float x = 0.0f;
@@ -139,8 +140,8 @@ constexpr int PAUSE_TITLE_FONT_SIZE = 96;
 // A card centred on the screen, tall enough for a title and `buttons` buttons.
 Engine::GameObject& AddPauseCard(Engine::GameObject& panel, const char* name, size_t buttons) {
     const float spacing = PAUSE_BUTTON_SIZE.y + PAUSE_BUTTON_GAP;
-    const float height = PAUSE_FIRST_BUTTON_Y + spacing * static_cast<float>(buttons - 1) +
-                         PAUSE_BUTTON_SIZE.y * 0.5f + PAUSE_CARD_PADDING;
+    const float height = PAUSE_FIRST_BUTTON_Y + spacing * static_cast<float>(buttons - 1) + PAUSE_BUTTON_SIZE.y * 0.5f +
+                         PAUSE_CARD_PADDING;
     return Ui::AddImage(panel, name,
                         Ui::PointLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {PAUSE_CARD_WIDTH, height}),
                         PAUSE_CARD)

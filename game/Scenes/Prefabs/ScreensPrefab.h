@@ -15,7 +15,7 @@
 //              board.
 // Above them the settings panel (SettingsPanelPrefab), closed until the pause menu's SETTINGS.
 // The level driver instantiates it, takes the GameViewController from the root and calls its Init.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "Services/Data/GameSettings/RaceTable.h"
 #include "engine/core/Prefab.h"
 
@@ -63,7 +63,7 @@ public:
     // The races a level's screens show: the table's looks, and the races that start the level.
     struct Races {
         Services::Data::GameSettings::RaceTable Table;
-        std::vector<Gameplay::Units::RaceType> InLevel;
+        std::vector<Core::RaceType> InLevel;
     };
 
     static Engine::Prefab Create(Races races);

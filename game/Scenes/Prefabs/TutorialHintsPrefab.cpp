@@ -18,8 +18,8 @@
 namespace Scenes::Prefabs {
 
 namespace {
+using Core::TutorialType;
 using Gameplay::UI::Tutorial::TutorialHandGuide;
-using Gameplay::UI::Tutorial::TutorialType;
 using Gameplay::UI::Tutorial::TutorialView;
 using Hint = TutorialHandGuide::Hint;
 
@@ -118,7 +118,7 @@ void AddDrawnBoard(Engine::GameObject& hint, const std::vector<Press>& presses) 
 
 struct LessonHint {
     const char* name;
-    TutorialType type;
+    Core::TutorialType type;
     const TutorialHintsPrefab::Lesson& texts;
     Engine::AnimationClip clip;
     const std::vector<Press>& presses;
@@ -144,7 +144,7 @@ TutorialView& AddGoal(Engine::GameObject& hints) {
         UiElements::AddElement(hints, TutorialHintsPrefab::GOAL_HINT, UiElements::StretchLayout());
     AddCaption(goal, TutorialHintsPrefab::GOAL, {"", ""});
     auto& view = goal.AddComponent<TutorialView>();
-    view.Setup({}, TutorialType::NONE);
+    view.Setup({}, Core::TutorialType::NONE);
     return view;
 }
 
@@ -155,9 +155,10 @@ Gameplay::UI::Tutorial::TutorialController& TutorialHintsPrefab::Build(Engine::G
                                                                        Board board) {
     Engine::GameObject& hints = UiElements::AddElement(parent, NAME, layout);
     const std::vector<Hint> shown{
-        AddHint(hints, {DRAG_HINT, TutorialType::DRAG, LESSONS[0], DragClip(), DRAG_PRESSES}, board),
-        AddHint(hints, {UPGRADE_HINT, TutorialType::UPGRADE, LESSONS[1], UpgradeClip(), UPGRADE_PRESSES}, board),
-        AddHint(hints, {GROUP_ATTACK_HINT, TutorialType::GROUP_ATTACK, LESSONS[2], GroupAttackClip(), GROUP_PRESSES},
+        AddHint(hints, {DRAG_HINT, Core::TutorialType::DRAG, LESSONS[0], DragClip(), DRAG_PRESSES}, board),
+        AddHint(hints, {UPGRADE_HINT, Core::TutorialType::UPGRADE, LESSONS[1], UpgradeClip(), UPGRADE_PRESSES}, board),
+        AddHint(hints,
+                {GROUP_ATTACK_HINT, Core::TutorialType::GROUP_ATTACK, LESSONS[2], GroupAttackClip(), GROUP_PRESSES},
                 board)};
     std::vector<Engine::Ref<TutorialView>> views;
     for (const Hint& hint : shown) views.push_back(hint.View);

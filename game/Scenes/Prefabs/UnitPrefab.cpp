@@ -1,8 +1,8 @@
 // Builds the unit object tree: root (Unit, UnitView, Animator, Outline) and the warrior parts.
 #include "Scenes/Prefabs/UnitPrefab.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Units/Unit.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Gameplay/Units/UnitView.h"
 #include "Models/WarriorClips.h"
 #include "Models/WarriorModel.h"
@@ -35,9 +35,8 @@ void BuildUnit(Engine::GameObject& root, const Models::WarriorModel::Meshes& mes
 }
 }  // namespace
 
-Engine::Prefab UnitPrefab::Create(Gameplay::Units::RaceType race,
-                                  std::shared_ptr<const Models::WarriorModel::Meshes> meshes) {
-    return {"Warrior " + std::string(Services::Data::NameOf(race)),
+Engine::Prefab UnitPrefab::Create(Core::RaceType race, std::shared_ptr<const Models::WarriorModel::Meshes> meshes) {
+    return {"Warrior " + std::string(Core::NameOf(race)),
             [meshes = std::move(meshes)](Engine::GameObject& root) { BuildUnit(root, *meshes); }};
 }
 

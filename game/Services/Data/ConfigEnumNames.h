@@ -1,14 +1,14 @@
 #pragma once
 // Member names of the other enumerations that configuration files name: effect kinds and easing
 // curves.
-#include "Gameplay/FX/VfxType.h"
-#include "Services/Data/EnumNames.h"
+#include "Core/EnumNames.h"
+#include "Core/VfxType.h"
 #include "engine/tween/Ease.h"
 
 template <>
-struct Services::Data::EnumNames<Gameplay::FX::VfxType> {
-    using enum Gameplay::FX::VfxType;
-    static constexpr std::array<std::pair<Gameplay::FX::VfxType, std::string_view>, 7> Members{{
+struct Core::EnumNames<Core::VfxType> {
+    using enum Core::VfxType;
+    static constexpr std::array<std::pair<Core::VfxType, std::string_view>, 7> Members{{
         {START_UPGRADE_BLUE, "START_UPGRADE_BLUE"},
         {START_UPGRADE_RED, "START_UPGRADE_RED"},
         {COMPLETED_UPGRADE_BLUE, "COMPLETED_UPGRADE_BLUE"},
@@ -20,7 +20,7 @@ struct Services::Data::EnumNames<Gameplay::FX::VfxType> {
 };
 
 template <>
-struct Services::Data::EnumNames<Engine::Ease> {
+struct Core::EnumNames<Engine::Ease> {
     using enum Engine::Ease;
     static constexpr std::array<std::pair<Engine::Ease, std::string_view>, 19> Members{{
         {Linear, "Linear"},

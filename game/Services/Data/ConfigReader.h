@@ -4,8 +4,8 @@
 // what an earlier file set); a field the record does not know is a warning; a wrong type or a
 // value out of range throws ConfigError("<source>: <path>: <rule>"). An array replaces the whole
 // list: its entries start from the entry record's defaults.
+#include "Core/EnumNames.h"
 #include "Services/Data/ConfigError.h"
-#include "Services/Data/EnumNames.h"
 #include "Services/Data/NumberRange.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Gradient.h"
@@ -43,8 +43,9 @@ public:
     void Field(const char* name, E& value) {
         const nlohmann::json* field = Find(name);
         if (!field) return;
-        const auto parsed = field->is_string() ? ParseEnumName<E>(field->get_ref<const std::string&>()) : std::nullopt;
-        if (!parsed) Fail(PathOf(name), "must be one of " + EnumNameList<E>());
+        const auto parsed =
+            field->is_string() ? Core::ParseEnumName<E>(field->get_ref<const std::string&>()) : std::nullopt;
+        if (!parsed) Fail(PathOf(name), "must be one of " + Core::EnumNameList<E>());
         value = *parsed;
     }
 
@@ -55,11 +56,12 @@ public:
         const nlohmann::json* field = Find(name);
         if (!field) return;
         const bool isList = field->is_array();
-        if (isList && field->empty()) Fail(PathOf(name), "must name at least one of " + EnumNameList<E>());
+        if (isList && field->empty()) Fail(PathOf(name), "must name at least one of " + Core::EnumNameList<E>());
         std::vector<E> parsedValues;
         for (const nlohmann::json& entry : isList ? *field : nlohmann::json::array({*field})) {
-            const auto parsed = entry.is_string() ? ParseEnumName<E>(entry.get_ref<const std::string&>()) : std::nullopt;
-            if (!parsed) Fail(PathOf(name), "must be one of " + EnumNameList<E>() + ", or a list of them");
+            const auto parsed =
+                entry.is_string() ? Core::ParseEnumName<E>(entry.get_ref<const std::string&>()) : std::nullopt;
+            if (!parsed) Fail(PathOf(name), "must be one of " + Core::EnumNameList<E>() + ", or a list of them");
             parsedValues.push_back(*parsed);
         }
         values = std::move(parsedValues);

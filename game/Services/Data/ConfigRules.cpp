@@ -2,7 +2,7 @@
 // edit away. Lookups are by the first matching entry, as the game's own readers make them.
 #include "Services/Data/ConfigRules.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Services/Data/ConfigEnumNames.h"
 #include "Services/Data/ConfigError.h"
 
@@ -15,9 +15,9 @@
 namespace Services::Data {
 namespace {
 
-using Gameplay::FX::VfxType;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::VfxType;
+using Core::WarriorLevel;
 
 // The win effect has a template of its own; these are the pooled effects the game plays.
 constexpr std::array POOLED_EFFECTS{
@@ -37,8 +37,8 @@ std::string Joined(const std::string& path, const std::string& field) {
 
 // Every key of `required` appears in `entries` (by `keyOf`), none of any kind twice.
 template <typename Entry, typename Required, typename KeyOf>
-void CheckKeys(const std::vector<Entry>& entries, const Required& required, KeyOf keyOf,
-               const std::string& source, const std::string& path) {
+void CheckKeys(const std::vector<Entry>& entries, const Required& required, KeyOf keyOf, const std::string& source,
+               const std::string& path) {
     std::set<decltype(keyOf(entries.front()))> seen;
     for (const Entry& entry : entries)
         if (!seen.insert(keyOf(entry)).second) Fail(source, path, fmt::format("lists {0} twice", NameOf(keyOf(entry))));
@@ -92,8 +92,8 @@ void CheckRaceTable(const GameSettings::RaceTable& table, const std::string& sou
         if (race.Type == RaceType::NONE) Fail(source, path, "NONE marks an unowned node and is no race of the table");
         if (race.Name.empty()) Fail(source, Joined(path, "Name"), "must not be empty");
     }
-    const auto playable = std::count_if(table.Races.begin(), table.Races.end(),
-                                        [](const auto& race) { return race.IsPlayable; });
+    const auto playable =
+        std::count_if(table.Races.begin(), table.Races.end(), [](const auto& race) { return race.IsPlayable; });
     if (playable < 2)
         Fail(source, RACES_PATH, fmt::format("has {0} playable races; a level needs two at least", playable));
 }
@@ -102,10 +102,13 @@ void CheckRaceTable(const GameSettings::RaceTable& table, const std::string& sou
 void CheckSeat(const GameSettings::RaceTable& table, const std::string& tableSource, RaceType race,
                const std::string& source, const std::string& path) {
     const auto* row = table.Find(race);
-    if (!row) Fail(source, path, fmt::format("{0} has no row in the race table ({1}: {2})", NameOf(race), tableSource, RACES_PATH));
+    if (!row)
+        Fail(source, path,
+             fmt::format("{0} has no row in the race table ({1}: {2})", NameOf(race), tableSource, RACES_PATH));
     if (!row->IsPlayable)
-        Fail(source, path, fmt::format("{0} plays for nobody ({1}: {2}); a side needs a playable race", NameOf(race),
-                                       tableSource, RACES_PATH));
+        Fail(source, path,
+             fmt::format("{0} plays for nobody ({1}: {2}); a side needs a playable race", NameOf(race), tableSource,
+                         RACES_PATH));
 }
 
 }  // namespace
@@ -122,8 +125,8 @@ void ConfigRules::CheckGameProcessConfig(const GameSettings::GameProcessConfig& 
         node.RaceSettings, owningRaces, [](const auto& entry) { return entry.Race; }, gameProcessSource,
         "MapSettings.NodeSettings.RaceSettings");
     CheckKeys(
-        config.MapSettings.NodeUISettings, owningRaces, [](const auto& entry) { return entry.Type; },
-        gameProcessSource, "MapSettings.NodeUISettings");
+        config.MapSettings.NodeUISettings, owningRaces, [](const auto& entry) { return entry.Type; }, gameProcessSource,
+        "MapSettings.NodeUISettings");
     CheckKeys(
         config.VfxSettings.VfxCollection, POOLED_EFFECTS, [](const auto& entry) { return entry.Type; },
         gameProcessSource, "VfxSettings.VfxCollection");
@@ -158,7 +161,7 @@ void ConfigRules::CheckLevelSettings(const GameSettings::LevelSettings& settings
 
 void ConfigRules::CheckLevelRaces(const GameSettings::RaceTable& table, const std::string& tableSource,
                                   const GameSettings::LevelSettings& settings, const std::string& source,
-                                  const std::string& path, const std::vector<Gameplay::Units::RaceType>& startOwners,
+                                  const std::string& path, const std::vector<Core::RaceType>& startOwners,
                                   const std::string& layoutSource) {
     CheckSeat(table, tableSource, settings.PlayerRace, source, Joined(path, "PlayerRace"));
     for (RaceType race : settings.AIRaces) CheckSeat(table, tableSource, race, source, Joined(path, "AIRace"));
@@ -170,8 +173,8 @@ void ConfigRules::CheckLevelRaces(const GameSettings::RaceTable& table, const st
         if (!row)
             Fail(layoutSource, nodePath,
                  fmt::format("{0} has no row in the race table ({1}: {2})", NameOf(owner), tableSource, RACES_PATH));
-        const bool seated = owner == settings.PlayerRace ||
-                            std::find(settings.AIRaces.begin(), settings.AIRaces.end(), owner) != settings.AIRaces.end();
+        const bool seated = owner == settings.PlayerRace || std::find(settings.AIRaces.begin(), settings.AIRaces.end(),
+                                                                      owner) != settings.AIRaces.end();
         if (row->IsPlayable && !seated)
             Fail(layoutSource, nodePath,
                  fmt::format("{0} starts here but no side plays it ({1}: {2} names neither PlayerRace nor AIRace {0})",
@@ -179,9 +182,9 @@ void ConfigRules::CheckLevelRaces(const GameSettings::RaceTable& table, const st
     }
 }
 
-void ConfigRules::CheckStartLevels(const GameSettings::GameProcessConfig& config,
-                                   const std::string& gameProcessSource, const GameSettings::LevelSettings& settings,
-                                   const std::string& settingsSource, const std::string& settingsPath) {
+void ConfigRules::CheckStartLevels(const GameSettings::GameProcessConfig& config, const std::string& gameProcessSource,
+                                   const GameSettings::LevelSettings& settings, const std::string& settingsSource,
+                                   const std::string& settingsPath) {
     const auto& thresholds = config.MapSettings.NodeSettings.StatsConfig.Thresholds;
     const auto& startLevels = settings.LevelNodeStatsSettings.RaceStartLevels;
     std::set<RaceType> racesRead;

@@ -31,7 +31,7 @@ public:
     // `layoutSource` starts with, by node (NONE for an unowned node), against its sides.
     static void CheckLevelRaces(const GameSettings::RaceTable& table, const std::string& tableSource,
                                 const GameSettings::LevelSettings& settings, const std::string& source,
-                                const std::string& path, const std::vector<Gameplay::Units::RaceType>& startOwners,
+                                const std::string& path, const std::vector<Core::RaceType>& startOwners,
                                 const std::string& layoutSource);
     // The configuration's unit thresholds hold every level the level's nodes start at (the first
     // start level given for each race, as the nodes read it). The refusal names the thresholds in

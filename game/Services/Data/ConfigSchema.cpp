@@ -4,7 +4,7 @@
 // node does not have. Times and counts are never negative.
 #include "Services/Data/ConfigSchema.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Services/Data/ConfigEnumNames.h"
 
 namespace Services::Data {

@@ -1,11 +1,11 @@
 #pragma once
 // The records carried by the event bus. Each is a plain record whose fields start at zero, false
 // or empty; the raiser makes a fresh one for every raise and fills it in before raising.
-#include "Gameplay/LevelReport.h"
-#include "Gameplay/Map/SendRefusal.h"
-#include "Gameplay/Map/UpgradeRefusal.h"
-#include "Gameplay/UI/Tutorial/TutorialType.h"
-#include "Gameplay/Units/RaceType.h"
+#include "Core/LevelReport.h"
+#include "Core/RaceType.h"
+#include "Core/SendRefusal.h"
+#include "Core/TutorialType.h"
+#include "Core/UpgradeRefusal.h"
 #include "Services/Events/VibrationType.h"
 
 #include <glm/vec3.hpp>
@@ -34,7 +34,7 @@ struct LevelSummaryEvent {
     int32_t Stars = 0;                // of a win, 1..3
     float ParTime = 0.0f;
     std::string Difficulty;  // "NORMAL"; empty for a level without an opponent
-    Gameplay::LevelReport Report;
+    Core::LevelReport Report;
     // The ghost: the best win of the level before this run (the player's share in percent, once a
     // game second) and its time; empty and 0 when the level was never won.
     std::vector<int> BestCurve;
@@ -68,27 +68,27 @@ struct SaveMoneyEvent {
 struct ShowTutorialEvent {};
 struct HideTutorialEvent {};
 struct ChangeTutorialStageEvent {
-    Gameplay::UI::Tutorial::TutorialType TutorType = Gameplay::UI::Tutorial::TutorialType::NONE;
+    Core::TutorialType TutorType = Core::TutorialType::NONE;
 };
 // The lesson's gesture was made but did not do what it teaches; the lesson waits for another try.
 struct TutorialStepFailedEvent {
-    Gameplay::UI::Tutorial::TutorialType TutorType = Gameplay::UI::Tutorial::TutorialType::NONE;
+    Core::TutorialType TutorType = Core::TutorialType::NONE;
 };
 
 // Map, combat and upgrades.
 struct ChangeUnitsNumberEvent {
-    Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+    Core::RaceType Type = Core::RaceType::NONE;
     int32_t Amount = 0;  // total units of the nodes that race owns
 };
 struct NodeAttackedEvent {
     glm::vec3 Position{0.0f};
 };
 struct NodeUpgradeStartEvent {
-    Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+    Core::RaceType RaceType = Core::RaceType::NONE;
     glm::vec3 Position{0.0f};
 };
 struct NodeUpgradeCompleteEvent {
-    Gameplay::Units::RaceType RaceType = Gameplay::Units::RaceType::NONE;
+    Core::RaceType RaceType = Core::RaceType::NONE;
     glm::vec3 Position{0.0f};
 };
 struct SwordCollisionEvent {
@@ -100,8 +100,8 @@ struct SwordCollisionEvent {
 struct GestureRefusedEvent {
     int NodeIndex = -1;    // the sender, or the node to upgrade
     int TargetIndex = -1;  // a send's target; -1 for an upgrade
-    Gameplay::Map::SendRefusal SendReason = Gameplay::Map::SendRefusal::NONE;
-    Gameplay::Map::UpgradeRefusal UpgradeReason = Gameplay::Map::UpgradeRefusal::NONE;
+    Core::SendRefusal SendReason = Core::SendRefusal::NONE;
+    Core::UpgradeRefusal UpgradeReason = Core::UpgradeRefusal::NONE;
 };
 
 // Haptics.

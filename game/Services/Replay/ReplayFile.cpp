@@ -55,9 +55,10 @@ void PutFloat(std::string& out, float value) { PutUint32(out, BitsOf(value)); }
 nlohmann::ordered_json HeaderJson(const Replay& replay) {
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     for (const auto& [key, value] : replay.Settings) settings[key] = value;
-    return {{"format", Replay::FORMAT}, {"game", replay.Game},  {"scene", replay.Scene},
-            {"seed", replay.Seed},      {"dt", replay.Dt},      {"frames", replay.Frames},
-            {"bot", replay.Bot},        {"difficulty", std::string(Data::NameOf(replay.Difficulty))},
+    return {{"format", Replay::FORMAT}, {"game", replay.Game},
+            {"scene", replay.Scene},    {"seed", replay.Seed},
+            {"dt", replay.Dt},          {"frames", replay.Frames},
+            {"bot", replay.Bot},        {"difficulty", std::string(Core::NameOf(replay.Difficulty))},
             {"settings", settings}};
 }
 
@@ -186,9 +187,10 @@ private:
     Data::GameSettings::Difficulty DifficultyOf() const {
         if (!_header.contains("difficulty")) return Data::GameSettings::Difficulty::EASY;
         const std::string name = Text("difficulty", 16);
-        const auto difficulty = Data::ParseEnumName<Data::GameSettings::Difficulty>(name);
-        if (!difficulty) _reader.Fail("\"difficulty\" " + nlohmann::json(name).dump() + " is not one of " +
-                         Data::EnumNameList<Data::GameSettings::Difficulty>());
+        const auto difficulty = Core::ParseEnumName<Data::GameSettings::Difficulty>(name);
+        if (!difficulty)
+            _reader.Fail("\"difficulty\" " + nlohmann::json(name).dump() + " is not one of " +
+                         Core::EnumNameList<Data::GameSettings::Difficulty>());
         return *difficulty;
     }
     std::map<std::string, int> Settings() const {
@@ -242,8 +244,8 @@ std::vector<ReplayEvent> ReadEvents(Reader& reader, const std::vector<glm::vec2>
         ReplayEvent event{frame, static_cast<ReplayEvent::Kind>(kind), kindAndFinger & FINGER_MASK, glm::vec2(0.0f)};
         if (event.Type != ReplayEvent::Kind::PAUSE) {
             const uint64_t point = reader.Varint("an event");
-            if (point >= points.size()) reader.Fail(which + " names point " + std::to_string(point) + " of " +
-                                                    std::to_string(points.size()));
+            if (point >= points.size())
+                reader.Fail(which + " names point " + std::to_string(point) + " of " + std::to_string(points.size()));
             event.Position = points[static_cast<size_t>(point)];
         } else if (event.Finger != 0) {
             reader.Fail(which + " is a pause with a finger");
@@ -267,7 +269,8 @@ void ReplayFile::Write(std::ostream& out, const Replay& replay) {
     for (const ReplayEvent& event : replay.Events) {
         PutVarint(events, static_cast<uint64_t>(event.Frame - frame));
         frame = event.Frame;
-        events.push_back(static_cast<char>((static_cast<int>(event.Type) << KIND_SHIFT) | (event.Finger & FINGER_MASK)));
+        events.push_back(
+            static_cast<char>((static_cast<int>(event.Type) << KIND_SHIFT) | (event.Finger & FINGER_MASK)));
         if (event.Type == ReplayEvent::Kind::PAUSE) continue;
         const std::pair key{BitsOf(event.Position.x), BitsOf(event.Position.y)};
         const auto [found, isNew] = indexOf.try_emplace(key, points.size());

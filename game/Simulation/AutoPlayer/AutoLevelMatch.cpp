@@ -10,7 +10,7 @@
 
 namespace Simulation {
 
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 namespace {
 

@@ -7,8 +7,8 @@
 //   Engine::World world;
 //   Simulation::AutoLevelMatch match(world, content, "Level_01");
 //   while (!match.IsDecided() && world.GetClock().now < 600.0f) match.Step(1.0f / 60.0f);
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Scenes/GameContent.h"
 #include "Simulation/AutoPlayer/AutoPlayer.h"
 #include "engine/core/Ref.h"
@@ -38,9 +38,9 @@ public:
     // entry initialises it on the next.
     Gameplay::Map::MapController* Map() const { return _map.Get(); }
     AutoPlayer* Player() const { return _player.Get(); }
-    Gameplay::Units::RaceType PlayerRace() const { return _playerRace; }
+    Core::RaceType PlayerRace() const { return _playerRace; }
     bool IsDecided() const { return _winner.has_value(); }
-    std::optional<Gameplay::Units::RaceType> Winner() const { return _winner; }
+    std::optional<Core::RaceType> Winner() const { return _winner; }
     bool IsWon() const { return _winner == _playerRace; }
     float DecidedAt() const { return _decidedAt; }
     // Units on the player's nodes now.
@@ -49,16 +49,16 @@ public:
 private:
     void OnSceneLoaded(const std::string& name);
     void JoinWhenBuilt();
-    void OnSetWinnerHandler(Gameplay::Units::RaceType winner);
+    void OnSetWinnerHandler(Core::RaceType winner);
 
     Engine::World& _world;
     std::shared_ptr<const Scenes::GameContent> _content;
-    Gameplay::Units::RaceType _playerRace = Gameplay::Units::RaceType::NONE;
+    Core::RaceType _playerRace = Core::RaceType::NONE;
     Engine::Ref<Gameplay::Map::MapController> _map;
     Engine::Ref<AutoPlayer> _player;
     std::function<void()> _beforeJoin;
     std::function<void()> _afterJoin;
-    std::optional<Gameplay::Units::RaceType> _winner;
+    std::optional<Core::RaceType> _winner;
     float _decidedAt = 0.0f;
 };
 

@@ -9,13 +9,13 @@
 
 namespace Simulation {
 
-AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
+AutoPlayer::AutoPlayer(Gameplay::Map::MapController& map, Core::RaceType race,
                        std::optional<TouchSettings> touchSettings)
     : _map(map), _race(race), _touchSettings(touchSettings) {}
 
 void AutoPlayer::SetProfile(const Profile& profile, uint32_t seed) {
     _profile = profile;
-    _noise = AutoNoise(seed);
+    _noise = Gameplay::AI::AutoNoise(seed);
 }
 
 void AutoPlayer::OnFirstFrame() {
@@ -49,9 +49,9 @@ void AutoPlayer::OnFrame() {
 
 float AutoPlayer::Wait() { return _pause + _noise.UpTo(_profile.HesitationMax); }
 
-void AutoPlayer::Play(const AutoMove& move) {
+void AutoPlayer::Play(const Gameplay::AI::AutoMove& move) {
     const glm::vec3 target = _view->Node(move.Target).Position;
-    if (move.Type == AutoMove::Kind::UPGRADE) {
+    if (move.Type == Gameplay::AI::AutoMove::Kind::UPGRADE) {
         _gestures.DoubleTap(target);
         ++_upgrades;
         return;

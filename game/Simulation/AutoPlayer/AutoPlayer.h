@@ -9,14 +9,14 @@
 //
 //   auto& player = levelObject.AddComponent<Simulation::AutoPlayer>(mapController, playerRace);
 //   player.SetProfile(profiles.Casual, runSeed);
+#include "Core/RaceType.h"
+#include "Gameplay/AI/AutoMapView.h"
+#include "Gameplay/AI/AutoMove.h"
+#include "Gameplay/AI/AutoNoise.h"
+#include "Gameplay/AI/AutoStrategy.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Data/GameSettings/PlayerControllerSettings.h"
 #include "Services/Data/Profiles/PlayerProfile.h"
-#include "Simulation/AutoPlayer/AutoMapView.h"
-#include "Simulation/AutoPlayer/AutoMove.h"
-#include "Simulation/AutoPlayer/AutoNoise.h"
-#include "Simulation/AutoPlayer/AutoStrategy.h"
 #include "Simulation/Scenario/TouchGesturePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,7 +37,7 @@ public:
     // touches (for the double tap's time limit). Without them it reads them from the live
     // GameSettings on its first frame (the record's defaults when there is none).
     using TouchSettings = Services::Data::GameSettings::PlayerControllerSettings;
-    AutoPlayer(Gameplay::Map::MapController& map, Gameplay::Units::RaceType race,
+    AutoPlayer(Gameplay::Map::MapController& map, Core::RaceType race,
                std::optional<TouchSettings> touchSettings = std::nullopt);
 
     using Profile = Services::Data::Profiles::PlayerProfile;
@@ -51,18 +51,18 @@ public:
     int UpgradesPlayed() const { return _upgrades; }
 
 private:
-    void Play(const AutoMove& move);
+    void Play(const Gameplay::AI::AutoMove& move);
     // Game seconds until the next decision: the pause and a fresh hesitation.
     float Wait();
 
     Engine::Ref<Gameplay::Map::MapController> _map;
-    Gameplay::Units::RaceType _race;
+    Core::RaceType _race;
     std::optional<TouchSettings> _touchSettings;
     Profile _profile;
-    AutoNoise _noise{0};
+    Gameplay::AI::AutoNoise _noise{0};
     TouchGesturePlayer _gestures;
-    std::optional<AutoMapView> _view;  // built on the first frame, on the initialised map
-    std::optional<AutoStrategy> _strategy;
+    std::optional<Gameplay::AI::AutoMapView> _view;  // built on the first frame, on the initialised map
+    std::optional<Gameplay::AI::AutoStrategy> _strategy;
     float _pause = 0.0f;
     float _nextDecision = 0.0f;
     int _sends = 0;

@@ -1,8 +1,8 @@
 // Growing, grading and keeping a day's board.
 #include "Simulation/Daily/DailyBoardMaker.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Map/NodeTypeNames.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/BoardGenerator.h"
 #include "Scenes/GameContent.h"
 #include "Services/Data/ConfigLoader.h"
@@ -29,12 +29,21 @@ struct BandRecipe {
 };
 
 constexpr std::array<BandRecipe, 3> RECIPES{{
-    {BoardBand::EASY, "easy", {.MinNodes = 18, .MaxNodes = 28, .MaxIslands = 1, .HalfWidth = 2, .MinNeutrals = 1,
-                               .MaxNeutrals = 3}, "SIMPLE", 1.0},
-    {BoardBand::MEDIUM, "medium", {.MinNodes = 28, .MaxNodes = 42, .MaxIslands = 2, .HalfWidth = 3, .MinNeutrals = 2,
-                                   .MaxNeutrals = 4}, "SIMPLE", 1.0},
-    {BoardBand::HARD, "hard", {.MinNodes = 56, .MaxNodes = 80, .MaxIslands = 3, .HalfWidth = 4, .MinNeutrals = 5,
-                               .MaxNeutrals = 8}, "STRONG", 1.1},
+    {BoardBand::EASY,
+     "easy",
+     {.MinNodes = 18, .MaxNodes = 28, .MaxIslands = 1, .HalfWidth = 2, .MinNeutrals = 1, .MaxNeutrals = 3},
+     "SIMPLE",
+     1.0},
+    {BoardBand::MEDIUM,
+     "medium",
+     {.MinNodes = 28, .MaxNodes = 42, .MaxIslands = 2, .HalfWidth = 3, .MinNeutrals = 2, .MaxNeutrals = 4},
+     "SIMPLE",
+     1.0},
+    {BoardBand::HARD,
+     "hard",
+     {.MinNodes = 56, .MaxNodes = 80, .MaxIslands = 3, .HalfWidth = 4, .MinNeutrals = 5, .MaxNeutrals = 8},
+     "STRONG",
+     1.1},
 }};
 
 constexpr double PAR_TIME_SHARE = 1.5;  // of the strong player's median win, for three stars
@@ -54,12 +63,13 @@ uint32_t AttemptSeed(uint32_t seed, int attempt) {
 nlohmann::ordered_json SceneRow(const std::string& sceneName, const std::string& layoutName, BoardBand band,
                                 double parTime) {
     using Row = nlohmann::ordered_json;
-    const Row powers = Row::array({Row{{"Type", "BLUE"}, {"Power", 1}}, Row{{"Type", "RED"}, {"Power", RecipeOf(band).BotPower}},
-                                   Row{{"Type", "NEUTRAL"}, {"Power", 1}}});
-    const Row startLevels = Row::array({Row{{"Type", "NONE"}, {"StartLevel", "BASE"}},
-                                        Row{{"Type", "BLUE"}, {"StartLevel", "SIMPLE"}},
-                                        Row{{"Type", "RED"}, {"StartLevel", RecipeOf(band).BotStartLevel}},
-                                        Row{{"Type", "NEUTRAL"}, {"StartLevel", "SIMPLE"}}});
+    const Row powers =
+        Row::array({Row{{"Type", "BLUE"}, {"Power", 1}}, Row{{"Type", "RED"}, {"Power", RecipeOf(band).BotPower}},
+                    Row{{"Type", "NEUTRAL"}, {"Power", 1}}});
+    const Row startLevels =
+        Row::array({Row{{"Type", "NONE"}, {"StartLevel", "BASE"}}, Row{{"Type", "BLUE"}, {"StartLevel", "SIMPLE"}},
+                    Row{{"Type", "RED"}, {"StartLevel", RecipeOf(band).BotStartLevel}},
+                    Row{{"Type", "NEUTRAL"}, {"StartLevel", "SIMPLE"}}});
     return Row{{"SceneName", sceneName},
                {"Layout", layoutName},
                {"LevelSettings",
@@ -112,7 +122,7 @@ std::vector<AutoLevelResult> DailyBoardMaker::Grade(const Scenes::LevelLayout& l
     const auto listed = ScenesDataConfigLoader::FromJson(nlohmann::json{{"Scenes", {row}}}, "the day's level list");
     Services::Data::Scene::ScenesDataConfig::Values values{own.IsLoadAppStartScene(), own.AppStartScene(),
                                                            own.IsLoadTutorScene(),    own.TutorialScene(),
-                                                           listed.Scenes(),          own.TestLevelSettings()};
+                                                           listed.Scenes(),           own.TestLevelSettings()};
     std::map<std::string, Scenes::LevelLayout> layouts{
         {Scenes::GameContent::TUTORIAL_LAYOUT,
          Scenes::LevelLayout::Load(Scenes::GameContent::TUTORIAL_LAYOUT, _assets / "levels")},
@@ -149,9 +159,9 @@ std::string DailyBoardMaker::LayoutText(const Scenes::LevelLayout& layout) {
     std::string text = "{\n  \"nodes\": [\n";
     for (size_t i = 0; i < layout.Nodes.size(); ++i) {
         const auto& node = layout.Nodes[i];
-        text += fmt::format("    {{\"q\": {0}, \"r\": {1}, \"type\": \"{2}\", \"owner\": \"{3}\"}}{4}\n", node.Q,
-                            node.R, Services::Data::NameOf(node.Type), Services::Data::NameOf(node.Owner),
-                            i + 1 < layout.Nodes.size() ? "," : "");
+        text +=
+            fmt::format("    {{\"q\": {0}, \"r\": {1}, \"type\": \"{2}\", \"owner\": \"{3}\"}}{4}\n", node.Q, node.R,
+                        Core::NameOf(node.Type), Core::NameOf(node.Owner), i + 1 < layout.Nodes.size() ? "," : "");
     }
     return text + "  ]\n}\n";
 }

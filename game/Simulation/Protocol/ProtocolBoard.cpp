@@ -2,22 +2,22 @@
 // costs a few microseconds and no allocation once the string has grown to the line's size.
 #include "Simulation/Protocol/ProtocolBoard.h"
 
+#include "Core/RefusalNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/Map/NodeTypeNames.h"
-#include "Gameplay/Map/RefusalNames.h"
-#include "Gameplay/Units/UnitEnumNames.h"
 #include "Scenes/LevelLayout.h"
 #include "engine/core/World.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Simulation {
 namespace {
 
+using Core::RaceType;
 using Gameplay::Map::MapNode;
-using Gameplay::Units::RaceType;
 
 double Now() { return Engine::World::Current().GetClock().nowSeconds; }
 
@@ -67,7 +67,7 @@ ProtocolBoard::ProtocolBoard(Gameplay::Map::MapController& map)
         head += ", \"r\": ";
         Append(head, r);
         head += ", \"kind\": ";
-        AppendName(head, Services::Data::NameOf(node.Type()));
+        AppendName(head, Core::NameOf(node.Type()));
         head += ", \"owner\": ";
         std::string& tail = _nodeTails.emplace_back(", \"neighbours\": [");
         bool first = true;
@@ -79,10 +79,10 @@ ProtocolBoard::ProtocolBoard(Gameplay::Map::MapController& map)
         tail += "]}";
     }
     for (size_t i = 0; i < map.Nodes().size(); ++i)
-        map.Nodes()[i]->ChangeRestoreTimeEvent().Add(this, [this, i](int seconds) { _cooldownEnds[i] = Now() + seconds; });
-    map.UnitLaunched().Add(this, [this](int from, int to, RaceType race, Gameplay::Units::WarriorLevel) {
-        OnUnitLaunched(from, to, race);
-    });
+        map.Nodes()[i]->ChangeRestoreTimeEvent().Add(this,
+                                                     [this, i](int seconds) { _cooldownEnds[i] = Now() + seconds; });
+    map.UnitLaunched().Add(
+        this, [this](int from, int to, Core::RaceType race, Core::WarriorLevel) { OnUnitLaunched(from, to, race); });
 }
 
 ProtocolBoard::~ProtocolBoard() {
@@ -91,7 +91,7 @@ ProtocolBoard::~ProtocolBoard() {
     _map->UnitLaunched().RemoveAllOf(this);
 }
 
-void ProtocolBoard::OnUnitLaunched(int from, int to, RaceType race) {
+void ProtocolBoard::OnUnitLaunched(int from, int to, Core::RaceType race) {
     const double arrive = Now() + _jumpSeconds;
     if (!_flights.empty()) {
         Flight& last = _flights.back();
@@ -103,7 +103,7 @@ void ProtocolBoard::OnUnitLaunched(int from, int to, RaceType race) {
     _flights.push_back({race, from, to, 1, arrive});
 }
 
-void ProtocolBoard::WriteState(std::string& line, RaceType you, double now,
+void ProtocolBoard::WriteState(std::string& line, Core::RaceType you, double now,
                                const std::vector<ProtocolRefusal>& refusals, std::string_view decided) {
     line.clear();
     line += "{\"v\": ";
@@ -111,7 +111,7 @@ void ProtocolBoard::WriteState(std::string& line, RaceType you, double now,
     line += ", \"t\": ";
     AppendSeconds(line, now);
     line += ", \"you\": ";
-    AppendName(line, Services::Data::NameOf(you));
+    AppendName(line, Core::NameOf(you));
     WriteNodes(line, now);
     WriteTransfers(line, now);
     line += ", \"refusals\": [";
@@ -128,13 +128,14 @@ void ProtocolBoard::WriteState(std::string& line, RaceType you, double now,
             Append(line, refusal.Target);
         }
         line += ", \"reason\": ";
-        AppendName(line, refusal.Target >= 0 ? Services::Data::NameOf(refusal.SendReason)
-                                             : Services::Data::NameOf(refusal.UpgradeReason));
+        AppendName(line, refusal.Target >= 0 ? Core::NameOf(refusal.SendReason) : Core::NameOf(refusal.UpgradeReason));
         line += '}';
     }
     line += "], \"decided\": ";
-    if (decided.empty()) line += "null";
-    else AppendName(line, decided);
+    if (decided.empty())
+        line += "null";
+    else
+        AppendName(line, decided);
     line += '}';
 }
 
@@ -144,17 +145,17 @@ void ProtocolBoard::WriteNodes(std::string& line, double now) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const MapNode& node = *nodes[i];
         line += _nodeHeads[i];
-        AppendName(line, Services::Data::NameOf(node.MyOwner()));
+        AppendName(line, Core::NameOf(node.MyOwner()));
         line += ", \"units\": ";
         Append(line, node.UnitCount());
         line += ", \"capacity\": ";
         Append(line, node.Stats().MaxUnitAmount());
         line += ", \"level\": ";
-        AppendName(line, Services::Data::NameOf(node.MyLevel()));
+        AppendName(line, Core::NameOf(node.MyLevel()));
         line += ", \"cooldown\": ";
         AppendSeconds(line, node.IsRestored() ? 0.0 : std::max(0.0, _cooldownEnds[i] - now));
         line += ", \"can_send\": ";
-        AppendBool(line, _map->CheckSender(node, node.MyOwner()) == Gameplay::Map::SendRefusal::NONE);
+        AppendBool(line, _map->CheckSender(node, node.MyOwner()) == Core::SendRefusal::NONE);
         line += ", \"can_upgrade\": ";
         AppendBool(line, node.IsCanUpgrade());
         line += _nodeTails[i];
@@ -182,7 +183,7 @@ void ProtocolBoard::WriteTransfers(std::string& line, double now) {
     for (size_t i = 0; i < _grouped.size(); ++i) {
         const Flight& group = _grouped[i];
         line += i ? ", {\"race\": " : "{\"race\": ";
-        AppendName(line, Services::Data::NameOf(group.Race));
+        AppendName(line, Core::NameOf(group.Race));
         line += ", \"from\": ";
         Append(line, group.From);
         line += ", \"to\": ";

@@ -10,10 +10,10 @@
 //    "refusals": [...], "decided": null}
 //
 // The line is written into a string the caller keeps, so a decision point reuses its room.
+#include "Core/RaceType.h"
+#include "Core/SendRefusal.h"
+#include "Core/UpgradeRefusal.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Map/SendRefusal.h"
-#include "Gameplay/Map/UpgradeRefusal.h"
-#include "Gameplay/Units/RaceType.h"
 #include "engine/core/Ref.h"
 
 #include <optional>
@@ -24,12 +24,12 @@ namespace Simulation {
 
 // An action of an answer that the map turned down, or that was not played.
 struct ProtocolRefusal {
-    int Answer = 0;  // the answer's number: 1 for the first line the program wrote
-    int Action = 0;  // its place in that answer's actions
-    int Node = 0;    // the source, or the node to upgrade
+    int Answer = 0;   // the answer's number: 1 for the first line the program wrote
+    int Action = 0;   // its place in that answer's actions
+    int Node = 0;     // the source, or the node to upgrade
     int Target = -1;  // a send's target; -1 for an upgrade
-    Gameplay::Map::SendRefusal SendReason = Gameplay::Map::SendRefusal::NONE;
-    Gameplay::Map::UpgradeRefusal UpgradeReason = Gameplay::Map::UpgradeRefusal::NONE;
+    Core::SendRefusal SendReason = Core::SendRefusal::NONE;
+    Core::UpgradeRefusal UpgradeReason = Core::UpgradeRefusal::NONE;
 };
 
 class ProtocolBoard {
@@ -44,8 +44,8 @@ public:
 
     // The state line for `you` at game time `now`; `decided` is the winner's name, "none" for a
     // run whose time ran out, or empty while the level is being played.
-    void WriteState(std::string& line, Gameplay::Units::RaceType you, double now,
-                    const std::vector<ProtocolRefusal>& refusals, std::string_view decided);
+    void WriteState(std::string& line, Core::RaceType you, double now, const std::vector<ProtocolRefusal>& refusals,
+                    std::string_view decided);
 
     int NodeCount() const { return static_cast<int>(_cooldownEnds.size()); }
     Gameplay::Map::MapController* Map() const { return _map.Get(); }
@@ -53,14 +53,14 @@ public:
 private:
     // Units launched on one hop in one frame.
     struct Flight {
-        Gameplay::Units::RaceType Race;
+        Core::RaceType Race;
         int From;
         int To;
         int Units;
         double Arrive;
     };
 
-    void OnUnitLaunched(int from, int to, Gameplay::Units::RaceType race);
+    void OnUnitLaunched(int from, int to, Core::RaceType race);
     void WriteNodes(std::string& line, double now);
     void WriteTransfers(std::string& line, double now);
 
@@ -70,8 +70,8 @@ private:
     // By node, what never changes in a level: its line up to its owner, and its neighbours on.
     std::vector<std::string> _nodeHeads;
     std::vector<std::string> _nodeTails;
-    std::vector<Flight> _flights;       // by launch time
-    std::vector<Flight> _grouped;       // room for the transfers of one line
+    std::vector<Flight> _flights;  // by launch time
+    std::vector<Flight> _grouped;  // room for the transfers of one line
 };
 
 }  // namespace Simulation

@@ -1,7 +1,7 @@
 // Seats, the level taken up, the end.
 #include "Simulation/Protocol/ProtocolGame.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Simulation/Protocol/ProtocolTurns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,10 +48,10 @@ void ProtocolGame::Fail(const std::string& message) {
     if (!_error) _error = message;
 }
 
-void ProtocolGame::Finish(std::optional<Gameplay::Units::RaceType> winner) {
-    const std::string decided = winner ? std::string(Services::Data::NameOf(*winner)) : "none";
+void ProtocolGame::Finish(std::optional<Core::RaceType> winner) {
+    const std::string decided = winner ? std::string(Core::NameOf(*winner)) : "none";
     if (_turns && !_error) _turns->Close(decided);
-    for (const auto& seat : _seats) seat->Close(nullptr, {}, Gameplay::Units::RaceType::NONE, 0.0, decided);
+    for (const auto& seat : _seats) seat->Close(nullptr, {}, Core::RaceType::NONE, 0.0, decided);
 }
 
 }  // namespace Simulation

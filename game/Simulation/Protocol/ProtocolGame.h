@@ -8,9 +8,9 @@
 //   Simulation::ProtocolGame protocol({0.5, 5.0});
 //   protocol.Seat(ProtocolSeat::Side::PLAYER, channel, "the player's program (standard input)");
 //   runner.SetProtocol(&protocol);
+#include "Core/RaceType.h"
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Simulation/Protocol/ProtocolSeat.h"
 #include "engine/core/Ref.h"
 
@@ -45,7 +45,7 @@ public:
     void Fail(const std::string& message);
     // The run is over: every program still playing gets the last line, with the level's winner
     // (or "none"), and its input is closed.
-    void Finish(std::optional<Gameplay::Units::RaceType> winner);
+    void Finish(std::optional<Core::RaceType> winner);
 
     const Timing& GetTiming() const { return _timing; }
     std::vector<std::unique_ptr<ProtocolSeat>>& Seats() { return _seats; }

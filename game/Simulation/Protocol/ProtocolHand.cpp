@@ -8,22 +8,21 @@
 
 namespace Simulation {
 
-using Gameplay::Map::SendRefusal;
-using Gameplay::Map::UpgradeRefusal;
+using Core::SendRefusal;
+using Core::UpgradeRefusal;
 using Gameplay::Player::EInputState;
 using Services::Events::EventBus;
 using Services::Events::GestureRefusedEvent;
 
 ProtocolHand::ProtocolHand(Gameplay::Map::MapController& map, Gameplay::Player::TouchInputHandler& input,
-                           Gameplay::Units::RaceType race,
-                           Services::Data::GameSettings::PlayerControllerSettings settings)
+                           Core::RaceType race, Services::Data::GameSettings::PlayerControllerSettings settings)
     : _map(map),
       _race(race),
       _doubleTapWait(settings.DoubleClickDelay + DOUBLE_TAP_CLEARANCE),
       _controller(std::make_unique<Gameplay::Player::PlayerController>(input, map, Gameplay::Map::NodeRange(map.Nodes()),
                                                                        race, settings)) {
     EventBus<GestureRefusedEvent>::AddListener(this, &ProtocolHand::OnRefused);
-    map.TransferStarted().Add(this, [this](int sender, Gameplay::Units::RaceType race, int) {
+    map.TransferStarted().Add(this, [this](int sender, Core::RaceType race, int) {
         if (race == _race) std::erase(_sources, sender);
     });
 }
@@ -83,7 +82,8 @@ bool ProtocolHand::Begin(const Queued& queued, double now) {
     int first = -1;
     if (const auto* send = std::get_if<ProtocolSend>(&queued.Action)) {
         for (int source : send->From)
-            if (source != send->To && IsOwn(source) && std::find(sources.begin(), sources.end(), source) == sources.end())
+            if (source != send->To && IsOwn(source) &&
+                std::find(sources.begin(), sources.end(), source) == sources.end())
                 sources.push_back(source);
         if (!sources.empty()) first = sources.front();
     } else {
@@ -95,14 +95,18 @@ bool ProtocolHand::Begin(const Queued& queued, double now) {
     _currentFirstNode = first;
     if (const auto* send = std::get_if<ProtocolSend>(&queued.Action)) {
         for (int source : send->From) {
-            if (source == send->To) Refuse(source, send->To, SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE);
-            else if (!IsOwn(source)) Refuse(source, send->To, SendRefusal::NOT_OWN_NODE, UpgradeRefusal::NONE);
+            if (source == send->To)
+                Refuse(source, send->To, SendRefusal::TARGET_IS_SOURCE, UpgradeRefusal::NONE);
+            else if (!IsOwn(source))
+                Refuse(source, send->To, SendRefusal::NOT_OWN_NODE, UpgradeRefusal::NONE);
         }
         BeginSend(ProtocolSend{sources, send->To, send->Share});
     } else {
         const int node = std::get<ProtocolUpgrade>(queued.Action).Node;
-        if (first < 0) Refuse(node, -1, SendRefusal::NONE, UpgradeRefusal::NOT_OWN_NODE);
-        else BeginUpgrade(node);
+        if (first < 0)
+            Refuse(node, -1, SendRefusal::NONE, UpgradeRefusal::NOT_OWN_NODE);
+        else
+            BeginUpgrade(node);
     }
     return true;
 }

@@ -34,8 +34,7 @@ public:
     // The pause after a press before another press on the same node, beyond the double tap's limit.
     static constexpr double DOUBLE_TAP_CLEARANCE = 0.1;
 
-    ProtocolHand(Gameplay::Map::MapController& map, Gameplay::Player::TouchInputHandler& input,
-                 Gameplay::Units::RaceType race,
+    ProtocolHand(Gameplay::Map::MapController& map, Gameplay::Player::TouchInputHandler& input, Core::RaceType race,
                  Services::Data::GameSettings::PlayerControllerSettings settings);
     ~ProtocolHand();
     ProtocolHand(const ProtocolHand&) = delete;
@@ -64,13 +63,13 @@ private:
     void BeginSend(const ProtocolSend& send);
     void BeginUpgrade(int node);
     void Finish();
-    void Refuse(int node, int target, Gameplay::Map::SendRefusal send, Gameplay::Map::UpgradeRefusal upgrade);
+    void Refuse(int node, int target, Core::SendRefusal send, Core::UpgradeRefusal upgrade);
     bool IsOwn(int node) const;
     glm::vec3 ScreenPoint(int node) const;
     void OnRefused(const Services::Events::GestureRefusedEvent& refused);
 
     Engine::Ref<Gameplay::Map::MapController> _map;
-    Gameplay::Units::RaceType _race;
+    Core::RaceType _race;
     double _doubleTapWait;
     std::unique_ptr<Gameplay::Player::PlayerController> _controller;
     std::deque<Queued> _queue;

@@ -36,9 +36,11 @@ std::string ProtocolSeat::Excerpt(std::string_view line) {
     return shown;
 }
 
-void ProtocolSeat::Fail(const std::string& what) const { throw Error(_name + ", line " + std::to_string(_answers) + ": " + what); }
+void ProtocolSeat::Fail(const std::string& what) const {
+    throw Error(_name + ", line " + std::to_string(_answers) + ": " + what);
+}
 
-void ProtocolSeat::Decide(ProtocolBoard& board, ProtocolHand& hand, Gameplay::Units::RaceType race, double now) {
+void ProtocolSeat::Decide(ProtocolBoard& board, ProtocolHand& hand, Core::RaceType race, double now) {
     if (!_playing) return;
     if (_channel.HasUnaskedInput()) {
         ++_answers;
@@ -60,8 +62,7 @@ void ProtocolSeat::Decide(ProtocolBoard& board, ProtocolHand& hand, Gameplay::Un
     switch (read) {
     case ProtocolChannel::Read::TIMED_OUT:
         Fail("no answer within " + Seconds(_answerTimeout) + " of wall time (--answer-timeout)");
-    case ProtocolChannel::Read::TOO_LONG:
-        Fail("longer than " + std::to_string(ProtocolChannel::MAX_LINE) + " bytes");
+    case ProtocolChannel::Read::TOO_LONG: Fail("longer than " + std::to_string(ProtocolChannel::MAX_LINE) + " bytes");
     case ProtocolChannel::Read::CUT_OFF: Fail("cut off: the program's output ended before the line's newline");
     default: break;
     }
@@ -72,8 +73,8 @@ void ProtocolSeat::Decide(ProtocolBoard& board, ProtocolHand& hand, Gameplay::Un
     }
 }
 
-void ProtocolSeat::Close(ProtocolBoard* board, const std::vector<ProtocolRefusal>& refusals,
-                         Gameplay::Units::RaceType race, double now, std::string_view decided) {
+void ProtocolSeat::Close(ProtocolBoard* board, const std::vector<ProtocolRefusal>& refusals, Core::RaceType race,
+                         double now, std::string_view decided) {
     if (_playing && board) {
         board->WriteState(_line, race, now, refusals, decided);
         _channel.WriteLine(_line, _answerTimeout);

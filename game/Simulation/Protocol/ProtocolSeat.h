@@ -4,7 +4,7 @@
 // standing still). At each decision point it writes the race's state line and waits, the game's
 // frames standing still, for the answer, which it reads, checks and hands to the race's gestures.
 // Anything the contract does not allow is an error naming the program and the line.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "Simulation/Protocol/ProtocolBoard.h"
 #include "Simulation/Protocol/ProtocolChannel.h"
 #include "Simulation/Protocol/ProtocolHand.h"
@@ -33,11 +33,11 @@ public:
 
     // The decision point at game time `now` for `race`: the state line, the answer, its actions
     // queued on `hand`. Throws Error.
-    void Decide(ProtocolBoard& board, ProtocolHand& hand, Gameplay::Units::RaceType race, double now);
+    void Decide(ProtocolBoard& board, ProtocolHand& hand, Core::RaceType race, double now);
     // The last line (when there is a board to write it from), with what the last actions came to
     // and the level's result; then the program's input is closed.
-    void Close(ProtocolBoard* board, const std::vector<ProtocolRefusal>& refusals, Gameplay::Units::RaceType race,
-               double now, std::string_view decided);
+    void Close(ProtocolBoard* board, const std::vector<ProtocolRefusal>& refusals, Core::RaceType race, double now,
+               std::string_view decided);
 
     // A line shown in a message: at most 80 characters, anything but printable ASCII escaped.
     static std::string Excerpt(std::string_view line);

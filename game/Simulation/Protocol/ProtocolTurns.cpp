@@ -22,9 +22,9 @@ Services::Data::GameSettings::PlayerControllerSettings TouchSettings() {
 
 ProtocolTurns::ProtocolTurns(ProtocolGame& game, Gameplay::Map::MapController& map) : _game(game), _board(map) {}
 
-void ProtocolTurns::AddRace(ProtocolSeat& seat, Gameplay::Units::RaceType race,
-                            Gameplay::Player::TouchInputHandler& input) {
-    _turns.push_back({&seat, race, std::make_unique<ProtocolHand>(*_board.Map(), input, race, TouchSettings()), std::nullopt});
+void ProtocolTurns::AddRace(ProtocolSeat& seat, Core::RaceType race, Gameplay::Player::TouchInputHandler& input) {
+    _turns.push_back(
+        {&seat, race, std::make_unique<ProtocolHand>(*_board.Map(), input, race, TouchSettings()), std::nullopt});
 }
 
 void ProtocolTurns::OnFrame() {

@@ -25,7 +25,7 @@ public:
     ProtocolTurns(ProtocolGame& game, Gameplay::Map::MapController& map);
 
     // `seat` plays `race` through `input`'s level (its own player controller).
-    void AddRace(ProtocolSeat& seat, Gameplay::Units::RaceType race, Gameplay::Player::TouchInputHandler& input);
+    void AddRace(ProtocolSeat& seat, Core::RaceType race, Gameplay::Player::TouchInputHandler& input);
     // Writes every seat's last line.
     void Close(std::string_view decided);
 
@@ -34,7 +34,7 @@ public:
 private:
     struct Turn {
         ProtocolSeat* Seat;
-        Gameplay::Units::RaceType Race;
+        Core::RaceType Race;
         std::unique_ptr<ProtocolHand> Hand;
         std::optional<double> NextDecision;  // none before the first, which comes at once
     };

@@ -1,7 +1,7 @@
 // The end-of-run summary and its text form.
 #include "Simulation/Scenario/RunSummary.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -10,7 +10,7 @@
 
 namespace Simulation {
 
-using Services::Data::NameOf;
+using Core::NameOf;
 
 std::vector<RunSummary::NodeState> RunSummary::NodeStates(const Gameplay::Map::MapController& map) {
     std::vector<NodeState> states;
@@ -23,31 +23,32 @@ std::vector<RunSummary::NodeState> RunSummary::NodeStates(const Gameplay::Map::M
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 // Always in the statistics; any other race is, when it owned a node at some sample.
-constexpr std::array CLASSIC_RACES{RaceType::NEUTRAL, RaceType::RED, RaceType::BLUE};
+constexpr std::array CLASSIC_RACES{Core::RaceType::NEUTRAL, Core::RaceType::RED, Core::RaceType::BLUE};
 
-bool IsSampled(RaceType race, const std::vector<RunSummary::Sample>& samples) {
+bool IsSampled(Core::RaceType race, const std::vector<RunSummary::Sample>& samples) {
     if (std::find(CLASSIC_RACES.begin(), CLASSIC_RACES.end(), race) != CLASSIC_RACES.end()) return true;
-    return std::any_of(samples.begin(), samples.end(),
-                       [race](const RunSummary::Sample& sample) { return sample.Nodes[static_cast<size_t>(race)] > 0; });
+    return std::any_of(samples.begin(), samples.end(), [race](const RunSummary::Sample& sample) {
+        return sample.Nodes[static_cast<size_t>(race)] > 0;
+    });
 }
 
-Json WinnerJson(const std::optional<RaceType>& winner) {
-    return winner ? Json(std::string(NameOf(*winner))) : Json(nullptr);
+Json WinnerJson(const std::optional<Core::RaceType>& winner) {
+    return winner ? Json(std::string(Core::NameOf(*winner))) : Json(nullptr);
 }
 
 template <typename Field>
 Json PerRace(const std::vector<RunSummary::Sample>& samples, Field field) {
     Json races = Json::object();
-    for (RaceType race : CLASSIC_RACES) races[std::string(NameOf(race))] = Json::array();
-    for (size_t slot = static_cast<size_t>(RaceType::NEUTRAL); slot < RunSummary::RACE_COUNT; ++slot) {
-        const auto race = static_cast<RaceType>(slot);
+    for (Core::RaceType race : CLASSIC_RACES) races[std::string(Core::NameOf(race))] = Json::array();
+    for (size_t slot = static_cast<size_t>(Core::RaceType::NEUTRAL); slot < RunSummary::RACE_COUNT; ++slot) {
+        const auto race = static_cast<Core::RaceType>(slot);
         if (!IsSampled(race, samples)) continue;
         Json values = Json::array();
         for (const RunSummary::Sample& sample : samples) values.push_back((sample.*field)[static_cast<size_t>(race)]);
-        races[std::string(NameOf(race))] = std::move(values);
+        races[std::string(Core::NameOf(race))] = std::move(values);
     }
     return races;
 }
@@ -71,7 +72,7 @@ Json RunSummary::StatsJson() const {
     Json levels = Json::array();
     for (const LevelResult& level : Levels)
         levels.push_back({{"scene", level.Scene},
-                          {"player", std::string(NameOf(level.PlayerRace))},
+                          {"player", std::string(Core::NameOf(level.PlayerRace))},
                           {"winner", WinnerJson(level.Winner)},
                           {"time", level.Time}});
     Json times = Json::array();
@@ -96,17 +97,17 @@ void RunSummary::Print(std::ostream& out) const {
     if (Interrupted) fmt::print(out, "interrupted: the run was stopped before its time was up\n");
     for (const LevelResult& level : Levels)
         if (!level.Scene.empty())
-            fmt::print(out, "level {0}: player {1}, winner {2} at {3:.2f} s\n", level.Scene, NameOf(level.PlayerRace),
-                       level.Winner ? NameOf(*level.Winner) : "none", level.Time);
+            fmt::print(out, "level {0}: player {1}, winner {2} at {3:.2f} s\n", level.Scene,
+                       Core::NameOf(level.PlayerRace), level.Winner ? Core::NameOf(*level.Winner) : "none", level.Time);
     if (Winner)
-        fmt::print(out, "winner: {0} at {1:.2f} s\n", NameOf(*Winner), WinnerTime);
+        fmt::print(out, "winner: {0} at {1:.2f} s\n", Core::NameOf(*Winner), WinnerTime);
     else
         fmt::print(out, "winner: none\n");
     fmt::print(out, "requests: {0} sends, {1} upgrades; units launched {2}, landed {3}\n", SendRequests,
                UpgradeRequests, UnitsLaunched, UnitsLanded);
     for (size_t i = 0; i < Nodes.size(); ++i)
-        fmt::print(out, "  node {0:>3}  {1:<7}  {2:<8}  {3:>4} units\n", i, NameOf(Nodes[i].Owner),
-                   NameOf(Nodes[i].Level), Nodes[i].Units);
+        fmt::print(out, "  node {0:>3}  {1:<7}  {2:<8}  {3:>4} units\n", i, Core::NameOf(Nodes[i].Owner),
+                   Core::NameOf(Nodes[i].Level), Nodes[i].Units);
 }
 
 }  // namespace Simulation

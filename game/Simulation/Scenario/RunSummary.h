@@ -4,9 +4,9 @@
 // and once a second the units and nodes each race held. `hexclash sim` prints it when no trace
 // is asked for and writes its statistics form with --stats; the trace's "end" line carries the
 // same node states.
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,19 +20,19 @@
 namespace Simulation {
 
 struct RunSummary {
-    static constexpr size_t RACE_COUNT = Gameplay::Units::RACE_SLOTS;  // one per RaceType
+    static constexpr size_t RACE_COUNT = Core::RACE_SLOTS;  // one per RaceType
 
     struct NodeState {
-        Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
-        Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+        Core::RaceType Owner = Core::RaceType::NONE;
+        Core::WarriorLevel Level = Core::WarriorLevel::BASE;
         int Units = 0;
     };
 
     // A level a scene run played, and how it ended for the player.
     struct LevelResult {
         std::string Scene;
-        Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::NONE;
-        std::optional<Gameplay::Units::RaceType> Winner;
+        Core::RaceType PlayerRace = Core::RaceType::NONE;
+        std::optional<Core::RaceType> Winner;
         double Time = 0.0;  // game clock when decided, or when the level was left undecided
     };
 
@@ -48,16 +48,16 @@ struct RunSummary {
     double Dt = 0.0;
     long long Frames = 0;
     double EndTime = 0.0;  // game clock at the end
-    std::optional<Gameplay::Units::RaceType> Winner;
+    std::optional<Core::RaceType> Winner;
     double WinnerTime = 0.0;  // game clock when the winner was declared
     int SendRequests = 0;
     int UpgradeRequests = 0;
     int UnitsLaunched = 0;  // one per unit and hop
     int UnitsLanded = 0;
-    std::vector<NodeState> Nodes;                                            // of the last map played
-    Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::NONE;  // on that map
-    std::string Scene;                                                       // scene run: the scene active at the end
-    std::vector<LevelResult> Levels;                                         // scene run: in the order played
+    std::vector<NodeState> Nodes;                      // of the last map played
+    Core::RaceType PlayerRace = Core::RaceType::NONE;  // on that map
+    std::string Scene;                                 // scene run: the scene active at the end
+    std::vector<LevelResult> Levels;                   // scene run: in the order played
     std::vector<Sample> Samples;
     // Stopped from outside (a signal) before its time was up.
     bool Interrupted = false;

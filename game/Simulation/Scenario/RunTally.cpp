@@ -5,8 +5,8 @@
 
 namespace Simulation {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 RunTally::RunTally(Gameplay::Map::MapController& map) : _map(map) {
     map.SetWinnerEvent().Add(this, [this](RaceType race) {

@@ -17,12 +17,12 @@ public:
     // Fills the winner and unit counts of `summary`.
     void FillIn(RunSummary& summary) const;
 
-    const std::optional<Gameplay::Units::RaceType>& Winner() const { return _winner; }
+    const std::optional<Core::RaceType>& Winner() const { return _winner; }
     double WinnerTime() const { return _winnerTime; }
 
 private:
     Engine::Ref<Gameplay::Map::MapController> _map;
-    std::optional<Gameplay::Units::RaceType> _winner;
+    std::optional<Core::RaceType> _winner;
     double _winnerTime = 0.0;
     int _launched = 0;
     int _landed = 0;

@@ -5,8 +5,8 @@
 //
 // It plays either a bare map (MapScenario) or the game's own scenes (SceneScenario); what the two
 // share is the clock and the actions. The runner plays each kind its own way.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/SendShare.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/LevelLayout.h"
 #include "Services/Data/GameSettings/Difficulty.h"
@@ -32,12 +32,12 @@ struct SendAction {
 // IMapController::TryUpgradeNode(Node, Race), by node index.
 struct UpgradeAction {
     int Node = 0;
-    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Core::RaceType Race = Core::RaceType::NONE;
 };
 
 // MapController::SetSendShare(Race, Share): every later send of the race takes that share.
 struct ShareAction {
-    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Core::RaceType Race = Core::RaceType::NONE;
     Gameplay::Map::SendShare Share = Gameplay::Map::SendShare::HALF;
 };
 

@@ -2,7 +2,7 @@
 // refusal reads "FILE: actions[2].send[1]: node 7 is out of range (the map has 5 nodes)".
 #include "Simulation/Scenario/ScenarioLoader.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Scenes/GameContent.h"
 #include "Scenes/GameScenes.h"
 #include "Services/Data/ConfigError.h"
@@ -35,9 +35,9 @@ namespace {
 using Services::Data::ConfigError;
 using Services::Data::ConfigLoader;
 
-constexpr std::array TOP_LEVEL_FIELDS{"map",      "level",      "scene",    "boot", "bot", "player",
-                                      "stop_when_decided", "difficulty", "settings", "config", "seed", "dt",
-                                      "duration", "actions"};
+constexpr std::array TOP_LEVEL_FIELDS{
+    "map",        "level",    "scene",  "boot", "bot", "player",   "stop_when_decided",
+    "difficulty", "settings", "config", "seed", "dt",  "duration", "actions"};
 constexpr std::array MAP_RUN_FIELDS{"map", "level", "settings", "config"};
 constexpr std::array SCENE_RUN_FIELDS{"bot", "player", "stop_when_decided", "difficulty"};
 constexpr std::array ACTION_FIELDS{"t", "send", "upgrade", "share", "drag", "cancelled", "held", "tap", "press"};
@@ -48,8 +48,7 @@ constexpr int UNKNOWN_MAP_SIZE = std::numeric_limits<int>::max();
 
 class ScenarioReader : Services::Data::StrictJsonReader<ScenarioError> {
 public:
-    ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content,
-                   std::filesystem::path assets)
+    ScenarioReader(std::string source, std::shared_ptr<const Scenes::GameContent> content, std::filesystem::path assets)
         : StrictJsonReader(std::move(source)), _content(std::move(content)), _assets(std::move(assets)) {}
 
     Scenario Read(const nlohmann::json& document) const {
@@ -108,10 +107,10 @@ private:
             scenario.Player = *parsed;
         }
         if (const auto* difficulty = Find(document, "difficulty")) {
-            const auto parsed = difficulty->is_string()
-                                    ? Services::Data::ParseEnumName<Services::Data::GameSettings::Difficulty>(
-                                          difficulty->get<std::string>())
-                                    : std::nullopt;
+            const auto parsed =
+                difficulty->is_string()
+                    ? Core::ParseEnumName<Services::Data::GameSettings::Difficulty>(difficulty->get<std::string>())
+                    : std::nullopt;
             if (!parsed) Fail("difficulty", "must be \"easy\", \"normal\" or \"hard\"");
             scenario.Difficulty = *parsed;
         }
@@ -157,7 +156,7 @@ private:
             Services::Data::ConfigRules::CheckLevelSettings(scenario.Settings, Source() + ": settings", "");
             Services::Data::ConfigRules::CheckGameProcessConfig(scenario.Config, Source() + ": config",
                                                                 Source() + ": config");
-            std::vector<Gameplay::Units::RaceType> startOwners;
+            std::vector<Core::RaceType> startOwners;
             for (const auto& node : scenario.Layout.Nodes) startOwners.push_back(node.Owner);
             Services::Data::ConfigRules::CheckLevelRaces(scenario.Config.Races, Source() + ": config",
                                                          scenario.Settings, Source() + ": settings", "", startOwners,
@@ -297,10 +296,9 @@ private:
 
     ShareAction ReadShare(const nlohmann::json& field, const std::string& path) const {
         if (!field.is_array() || field.size() != 2) Fail(path, "must be [\"RACE\", PERCENT]");
-        const auto race = field[0].is_string()
-                              ? Services::Data::ParseEnumName<Gameplay::Units::RaceType>(field[0].get<std::string>())
-                              : std::nullopt;
-        if (!race) Fail(path + "[0]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
+        const auto race =
+            field[0].is_string() ? Core::ParseEnumName<Core::RaceType>(field[0].get<std::string>()) : std::nullopt;
+        if (!race) Fail(path + "[0]", "must be one of " + Core::EnumNameList<Core::RaceType>());
         const auto share =
             field[1].is_number_integer() ? Gameplay::Map::ShareOfPercent(field[1].get<long long>()) : std::nullopt;
         if (!share) Fail(path + "[1]", "must be 25, 50 or 100");
@@ -311,10 +309,9 @@ private:
         if (!field.is_array() || field.size() != 2) Fail(path, "must be [NODE, \"RACE\"]");
         UpgradeAction upgrade;
         upgrade.Node = ReadNodeIndex(field[0], path + "[0]", nodeCount);
-        const auto race = field[1].is_string()
-                              ? Services::Data::ParseEnumName<Gameplay::Units::RaceType>(field[1].get<std::string>())
-                              : std::nullopt;
-        if (!race) Fail(path + "[1]", "must be one of " + Services::Data::EnumNameList<Gameplay::Units::RaceType>());
+        const auto race =
+            field[1].is_string() ? Core::ParseEnumName<Core::RaceType>(field[1].get<std::string>()) : std::nullopt;
+        if (!race) Fail(path + "[1]", "must be one of " + Core::EnumNameList<Core::RaceType>());
         upgrade.Race = *race;
         return upgrade;
     }
@@ -345,8 +342,8 @@ private:
     // for scenarios are.
     std::filesystem::path LevelsDirectoryOf(const std::string& layout) const {
         const std::filesystem::path own = _assets / "levels";
-        const bool held = Scenes::LevelLayout::IsValidLevelName(layout) &&
-                          std::filesystem::is_regular_file(own / (layout + ".json"));
+        const bool held =
+            Scenes::LevelLayout::IsValidLevelName(layout) && std::filesystem::is_regular_file(own / (layout + ".json"));
         return held ? own : Scenes::LevelLayout::DefaultLevelsDirectory();
     }
 

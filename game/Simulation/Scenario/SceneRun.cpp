@@ -1,7 +1,7 @@
 // Following a run through the game's scenes.
 #include "Simulation/Scenario/SceneRun.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Scenes/GameScenes.h"
 #include "Simulation/AutoPlayer/AutoPlayer.h"
 #include "Util/TypeName.h"
@@ -91,7 +91,7 @@ void SceneRun::TakeUpBuiltLevel() {
 }
 
 void SceneRun::TraceBot(Gameplay::AI::Bot& bot) {
-    const std::string race(Services::Data::NameOf(bot.MyRace()));
+    const std::string race(Core::NameOf(bot.MyRace()));
     bot.StateStartedEvent().Add(this, [this, race](const Gameplay::AI::FSM::BaseState& state) {
         const std::string name = Util::TypeName::Of(typeid(state));
         _trace->Write("bot", {{"race", race}, {"state", name.substr(name.rfind(':') + 1)}});

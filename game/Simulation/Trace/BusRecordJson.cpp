@@ -2,8 +2,8 @@
 // means adding one line here; until then its trace lines carry the class name alone.
 #include "Simulation/Trace/BusRecordJson.h"
 
-#include "Gameplay/Map/RefusalNames.h"
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/RefusalNames.h"
+#include "Core/UnitEnumNames.h"
 #include "Services/Events/GameEvents.h"
 #include "Simulation/Trace/TraceWriter.h"
 #include "Util/TypeName.h"
@@ -25,7 +25,7 @@ nlohmann::ordered_json Vector(const glm::vec3& v) {
     return Json::array({TraceWriter::Distance(v.x), TraceWriter::Distance(v.y), TraceWriter::Distance(v.z)});
 }
 
-std::string_view Name(Gameplay::Units::RaceType race) { return Services::Data::NameOf(race); }
+std::string_view Name(Core::RaceType race) { return Core::NameOf(race); }
 
 std::string_view Name(VibrationType type) {
     constexpr std::array<std::string_view, 4> names{"SELECTION", "LIGHT", "MEDIUM", "HEAVY"};
@@ -33,15 +33,15 @@ std::string_view Name(VibrationType type) {
     return index < names.size() ? names[index] : std::string_view("UNKNOWN");
 }
 
-std::string_view Name(Gameplay::UI::Tutorial::TutorialType type) {
+std::string_view Name(Core::TutorialType type) {
     constexpr std::array<std::string_view, 4> names{"NONE", "DRAG", "UPGRADE", "GROUP_ATTACK"};
     const auto index = static_cast<size_t>(type);
     return index < names.size() ? names[index] : std::string_view("UNKNOWN");
 }
 
-std::string_view Name(Gameplay::Map::SendRefusal reason) { return Services::Data::NameOf(reason); }
+std::string_view Name(Core::SendRefusal reason) { return Core::NameOf(reason); }
 
-std::string_view Name(Gameplay::Map::UpgradeRefusal reason) { return Services::Data::NameOf(reason); }
+std::string_view Name(Core::UpgradeRefusal reason) { return Core::NameOf(reason); }
 
 class FieldTable {
 public:

@@ -2,22 +2,22 @@
 // by their member names.
 #include "Simulation/Trace/MapTrace.h"
 
-#include "Gameplay/Units/UnitEnumNames.h"
+#include "Core/UnitEnumNames.h"
 
 #include <string>
 
 namespace Simulation {
 namespace {
 
+using Core::RaceType;
+using Core::WarriorLevel;
 using Gameplay::Map::INode;
 using Gameplay::Map::INodeInfo;
 using Gameplay::Map::MapNode;
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
 using Json = nlohmann::ordered_json;
 
 int LevelNumber(WarriorLevel level) { return static_cast<int>(level); }
-std::string RaceName(RaceType race) { return std::string(Services::Data::NameOf(race)); }
+std::string RaceName(RaceType race) { return std::string(Core::NameOf(race)); }
 
 Json NodeStateJson(RaceType owner, WarriorLevel level, int units) {
     return {{"owner", RaceName(owner)}, {"level", LevelNumber(level)}, {"units", units}};

@@ -53,7 +53,7 @@ int PathManager::CheckedIndex(const INode& node) const {
     return index;
 }
 
-void PathManager::ResetNodeInfo(Units::RaceType race) {
+void PathManager::ResetNodeInfo(Core::RaceType race) {
     for (size_t i = 0; i < _nodeInfos.size(); ++i) {
         NodeInfo& info = _nodeInfos[i];
         info.IsWalkable = _nodes[i]->MyOwner() == race;
@@ -95,7 +95,7 @@ bool PathManager::TryGetPath(const INode& start, const INode& end, std::vector<I
 }
 
 // Breadth first, outward from `end`, over the walkable nodes; the queue holds each node once.
-void PathManager::FewestHopsTo(const INode& end, Units::RaceType race, std::vector<int>& hops) {
+void PathManager::FewestHopsTo(const INode& end, Core::RaceType race, std::vector<int>& hops) {
     const int endIndex = CheckedIndex(end);
     ResetNodeInfo(race);
     hops.assign(_nodes.size(), UNREACHABLE);

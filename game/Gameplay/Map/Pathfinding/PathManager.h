@@ -40,7 +40,7 @@ public:
     // UNREACHABLE. Fills `hops`, sized to the node count. A node reaches `end` here exactly when
     // TryGetPath finds it a route, which may take more hops: that search stops at the first route
     // it takes out of its queue. Throws std::invalid_argument for a node that is not on this map.
-    void FewestHopsTo(const INode& end, Units::RaceType race, std::vector<int>& hops);
+    void FewestHopsTo(const INode& end, Core::RaceType race, std::vector<int>& hops);
 
     // Octile distance on the map plane (x-z), unrounded.
     static float CalculateDistance(const glm::vec3& start, const glm::vec3& end);
@@ -62,7 +62,7 @@ private:
         bool IsClosed = false;
     };
 
-    void ResetNodeInfo(Units::RaceType race);
+    void ResetNodeInfo(Core::RaceType race);
     int CheckedIndex(const INode& node) const;
     void Enqueue(int index);
     void Expand(int currentIndex, int endIndex);

@@ -11,13 +11,13 @@ BaseTutorState::BaseTutorState(ITutorContextSwitcher& context, ITutorial& tutori
 
 BaseTutorState::~BaseTutorState() { _awaiting.End(); }
 
-void BaseTutorState::AnnounceStage(UI::Tutorial::TutorialType stage) {
+void BaseTutorState::AnnounceStage(Core::TutorialType stage) {
     Services::Events::ChangeTutorialStageEvent event;
     event.TutorType = stage;
     Services::Events::EventBus<Services::Events::ChangeTutorialStageEvent>::RaiseRegistrationInfo(event);
 }
 
-void BaseTutorState::AwaitResult(UI::Tutorial::TutorialType stage, float seconds) {
+void BaseTutorState::AwaitResult(Core::TutorialType stage, float seconds) {
     StopAwaiting();
     _isAwaiting = true;
     Engine::Async::Start(ReportFailureAfterAsync(stage, seconds), _awaiting);
@@ -29,7 +29,7 @@ void BaseTutorState::StopAwaiting() {
     _awaiting.Renew();
 }
 
-Engine::Task BaseTutorState::ReportFailureAfterAsync(UI::Tutorial::TutorialType stage, float seconds) {
+Engine::Task BaseTutorState::ReportFailureAfterAsync(Core::TutorialType stage, float seconds) {
     co_await Engine::Delay(seconds);
     _isAwaiting = false;
     Services::Events::TutorialStepFailedEvent event;

@@ -3,9 +3,9 @@
 // the hint display when it starts, and judges each try of its gesture by what it did: a try that
 // has not done its work within the time a result takes is reported with TutorialStepFailedEvent,
 // so the hint can say what to try instead, and the lesson waits for the next try.
+#include "Core/TutorialType.h"
 #include "Gameplay/Tutorial/FSM/ITutorContextSwitcher.h"
 #include "Gameplay/Tutorial/ITutorial.h"
-#include "Gameplay/UI/Tutorial/TutorialType.h"
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 
@@ -28,21 +28,21 @@ public:
 
 protected:
     // Raises ChangeTutorialStageEvent for `stage`.
-    static void AnnounceStage(UI::Tutorial::TutorialType stage);
+    static void AnnounceStage(Core::TutorialType stage);
     // A try of `stage`'s gesture was made: unless the wait is stopped within `seconds` (the lesson
     // learnt or left), TutorialStepFailedEvent is raised for `stage`. A new try waits afresh.
-    void AwaitResult(UI::Tutorial::TutorialType stage, float seconds);
+    void AwaitResult(Core::TutorialType stage, float seconds);
     void StopAwaiting();
     // Whether a try is being judged.
     bool IsAwaiting() const { return _isAwaiting; }
     // Whether a node that changed hands to `owner` was taken by the player.
-    bool IsPlayers(Units::RaceType owner) const { return owner == _tutorial.PlayerRace(); }
+    bool IsPlayers(Core::RaceType owner) const { return owner == _tutorial.PlayerRace(); }
 
     ITutorContextSwitcher& _context;
     ITutorial& _tutorial;
 
 private:
-    Engine::Task ReportFailureAfterAsync(UI::Tutorial::TutorialType stage, float seconds);
+    Engine::Task ReportFailureAfterAsync(Core::TutorialType stage, float seconds);
 
     Engine::Lifetime _awaiting;  // of the try being judged
     bool _isAwaiting = false;

@@ -3,7 +3,7 @@
 
 namespace Gameplay::Tutorial::FSM {
 
-using UI::Tutorial::TutorialType;
+using Core::TutorialType;
 
 void ShowGroupAttackState::OnStart() {
     _tutorial.MapInfo().MoveGroupUnitsEvent().Add(this, &ShowGroupAttackState::OnMoveGroupUnitsHandler);
@@ -19,7 +19,7 @@ void ShowGroupAttackState::OnStop() {
 
 void ShowGroupAttackState::OnMoveGroupUnitsHandler() { AwaitResult(TutorialType::GROUP_ATTACK, SEND_RESULT_SECONDS); }
 
-void ShowGroupAttackState::OnNodeTakenHandler(int, Units::RaceType owner) {
+void ShowGroupAttackState::OnNodeTakenHandler(int, Core::RaceType owner) {
     if (!IsAwaiting() || !IsPlayers(owner)) return;
     OnStop();
     AnnounceStage(TutorialType::NONE);

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnMoveGroupUnitsHandler();
-    void OnNodeTakenHandler(int node, Units::RaceType owner);
+    void OnNodeTakenHandler(int node, Core::RaceType owner);
 };
 
 }  // namespace Gameplay::Tutorial::FSM

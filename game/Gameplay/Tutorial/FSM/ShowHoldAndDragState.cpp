@@ -5,7 +5,7 @@
 
 namespace Gameplay::Tutorial::FSM {
 
-using UI::Tutorial::TutorialType;
+using Core::TutorialType;
 
 void ShowHoldAndDragState::OnStart() {
     _tutorial.MapInfo().MoveUnitsEvent().Add(this, &ShowHoldAndDragState::OnMoveUnitsHandler);
@@ -21,7 +21,7 @@ void ShowHoldAndDragState::OnStop() {
 
 void ShowHoldAndDragState::OnMoveUnitsHandler() { AwaitResult(TutorialType::DRAG, SEND_RESULT_SECONDS); }
 
-void ShowHoldAndDragState::OnNodeTakenHandler(int, Units::RaceType owner) {
+void ShowHoldAndDragState::OnNodeTakenHandler(int, Core::RaceType owner) {
     if (IsAwaiting() && IsPlayers(owner)) _context.SwitchState<ShowUnitUpgradeState>();
 }
 

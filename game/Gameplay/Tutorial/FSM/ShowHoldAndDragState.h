@@ -16,7 +16,7 @@ public:
 
 private:
     void OnMoveUnitsHandler();
-    void OnNodeTakenHandler(int node, Units::RaceType owner);
+    void OnNodeTakenHandler(int node, Core::RaceType owner);
 };
 
 }  // namespace Gameplay::Tutorial::FSM

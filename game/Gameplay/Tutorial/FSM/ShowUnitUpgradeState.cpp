@@ -5,7 +5,7 @@
 
 namespace Gameplay::Tutorial::FSM {
 
-using UI::Tutorial::TutorialType;
+using Core::TutorialType;
 
 void ShowUnitUpgradeState::OnStart() {
     _tutorial.MapInfo().UpgradeUnitEvent().Add(this, &ShowUnitUpgradeState::OnUpgradeRequestedHandler);

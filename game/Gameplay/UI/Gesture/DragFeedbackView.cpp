@@ -13,8 +13,8 @@
 
 namespace Gameplay::UI::Gesture {
 
+using Core::SendRefusal;
 using Map::INode;
-using Map::SendRefusal;
 
 void DragFeedbackView::SetParts(Parts parts) {
     _parts = std::move(parts);
@@ -61,7 +61,7 @@ bool DragFeedbackView::Draw(const std::vector<Engine::Ref<INode>>& sources, INod
 }
 
 bool DragFeedbackView::DrawRoute(INode& source, INode& target) {
-    const bool goes = _map->CheckSend(source, target, source.MyOwner()) == SendRefusal::NONE;
+    const bool goes = _map->CheckSend(source, target, source.MyOwner()) == Core::SendRefusal::NONE;
     if (!goes || Map::MapController::IsNeighbour(source, target) || !_map->TryGetPath(source, target, _path)) {
         DrawSegment(OnScreen(source), OnScreen(target), goes ? LINE_COLOR : REFUSED_LINE_COLOR);
         return goes;

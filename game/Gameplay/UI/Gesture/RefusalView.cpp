@@ -12,8 +12,8 @@
 
 namespace Gameplay::UI::Gesture {
 
-using Map::SendRefusal;
-using Map::UpgradeRefusal;
+using Core::SendRefusal;
+using Core::UpgradeRefusal;
 using Services::Events::GestureRefusedEvent;
 
 namespace {
@@ -118,7 +118,7 @@ Map::INode* RefusalView::NodeAt(int index) const {
     return _map->Nodes()[static_cast<size_t>(index)];
 }
 
-Engine::Color RefusalView::RingColor(Units::RaceType owner) const {
+Engine::Color RefusalView::RingColor(Core::RaceType owner) const {
     for (const auto& race : _raceColors)
         if (race.Race == owner) return race.HexAlbedoColor;
     return WORD_COLOR;

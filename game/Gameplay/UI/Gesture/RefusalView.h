@@ -63,7 +63,7 @@ private:
         float Since = 0.0f;
     };
     Map::INode* NodeAt(int index) const;
-    Engine::Color RingColor(Units::RaceType owner) const;
+    Engine::Color RingColor(Core::RaceType owner) const;
     void Place(const Mark& mark, const Showing& showing, float now) const;
 
     std::vector<Mark> _marks;

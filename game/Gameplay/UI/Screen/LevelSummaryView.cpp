@@ -46,12 +46,13 @@ int LevelSummaryView::GhostShare(const std::vector<int>& bestCurve, float time) 
     return bestCurve[std::min(static_cast<size_t>(second), bestCurve.size() - 1)];
 }
 
-LevelReport::Sample LevelSummaryView::ColumnSample(const LevelReport& report, size_t column, size_t columns) {
+Core::LevelReport::Sample LevelSummaryView::ColumnSample(const Core::LevelReport& report, size_t column,
+                                                         size_t columns) {
     const size_t count = report.Samples.size();
     if (count == 0 || columns == 0) return {};
     const size_t first = column * count / columns;
     const size_t last = std::max(first + 1, (column + 1) * count / columns);
-    LevelReport::Sample mean;
+    Core::LevelReport::Sample mean;
     for (size_t i = first; i < last && i < count; ++i) {
         mean.Player += report.Samples[i].Player;
         mean.Neutral += report.Samples[i].Neutral;
@@ -70,8 +71,8 @@ void LevelSummaryView::ShowGhost(const ChartColumn& column, int share) const {
     if (!column.Ghost) return;
     column.Ghost->GetGameObject().SetActive(share >= 0);
     if (share < 0) return;
-    const float top = std::clamp(_parts.ChartHeight * static_cast<float>(share) / 100.0f, GHOST_THICKNESS,
-                                 _parts.ChartHeight);
+    const float top =
+        std::clamp(_parts.ChartHeight * static_cast<float>(share) / 100.0f, GHOST_THICKNESS, _parts.ChartHeight);
     SetSegment(column.Ghost, top - GHOST_THICKNESS, GHOST_THICKNESS, GHOST_COLOR);
 }
 
@@ -86,7 +87,7 @@ void LevelSummaryView::OnEnable() { EventBus<LevelSummaryEvent>::AddListener(thi
 void LevelSummaryView::OnDisable() { EventBus<LevelSummaryEvent>::RemoveListener(this, &LevelSummaryView::Show); }
 
 void LevelSummaryView::Show(const LevelSummaryEvent& summary) {
-    const LevelReport& report = summary.Report;
+    const Core::LevelReport& report = summary.Report;
     if (_parts.Title) _parts.Title->SetText(TitleOf(summary));
     if (_parts.Time) _parts.Time->SetText(FormatTime(report.Duration));
     if (_parts.Sent) _parts.Sent->SetText(fmt::format("{0}", report.UnitsSent));
@@ -102,10 +103,10 @@ void LevelSummaryView::Show(const LevelSummaryEvent& summary) {
 // Each column is the whole height, shared out by the units each side held; a column with no
 // units at all is left empty.
 void LevelSummaryView::ShowChart(const LevelSummaryEvent& summary) {
-    const LevelReport& report = summary.Report;
-    const auto colorOf = [&](Units::RaceType race) { return _parts.RaceColors[static_cast<size_t>(race)]; };
+    const Core::LevelReport& report = summary.Report;
+    const auto colorOf = [&](Core::RaceType race) { return _parts.RaceColors[static_cast<size_t>(race)]; };
     for (size_t i = 0; i < _parts.Chart.size(); ++i) {
-        const LevelReport::Sample sample = ColumnSample(report, i, _parts.Chart.size());
+        const Core::LevelReport::Sample sample = ColumnSample(report, i, _parts.Chart.size());
         const float total = static_cast<float>(sample.Player + sample.Neutral + sample.Opponent);
         const float scale = total > 0.0f ? _parts.ChartHeight / total : 0.0f;
         const float player = sample.Player * scale;
@@ -113,7 +114,7 @@ void LevelSummaryView::ShowChart(const LevelSummaryEvent& summary) {
         const float opponent = sample.Opponent * scale;
         const ChartColumn& column = _parts.Chart[i];
         SetSegment(column.Player, 0.0f, player, colorOf(report.PlayerRace));
-        SetSegment(column.Neutral, player, neutral, colorOf(Units::RaceType::NEUTRAL));
+        SetSegment(column.Neutral, player, neutral, colorOf(Core::RaceType::NEUTRAL));
         SetSegment(column.Opponent, player + neutral, opponent, colorOf(report.OpponentRace));
         ShowGhost(column, GhostShare(summary.BestCurve, sample.Time));
     }

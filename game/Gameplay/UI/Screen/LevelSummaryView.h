@@ -6,7 +6,7 @@
 // share, with the ghost of the level's best win: a mark at the share the player held at the same
 // game second of that run). It fills itself from the last LevelSummaryEvent when it is switched on, so it shows the
 // level that has just been decided.
-#include "Gameplay/LevelReport.h"
+#include "Core/LevelReport.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -38,7 +38,7 @@ public:
         std::vector<ChartColumn> Chart;
         Engine::Ref<Engine::Text> GhostCaption;  // "WHITE MARKS: YOUR BEST BEFORE THIS RUN, 0:31"; empty with no ghost
         float ChartHeight = 0.0f;
-        std::array<Engine::Color, Units::RACE_SLOTS> RaceColors{};  // by RaceType
+        std::array<Engine::Color, Core::RACE_SLOTS> RaceColors{};  // by RaceType
     };
     void SetParts(Parts parts);
 
@@ -52,7 +52,7 @@ public:
     // The best win's share (percent) at game second `time`: its last once it had ended; -1 with no curve.
     static int GhostShare(const std::vector<int>& bestCurve, float time);
     // The units of each side in column `column` of `columns`: the mean of the samples it covers.
-    static LevelReport::Sample ColumnSample(const LevelReport& report, size_t column, size_t columns);
+    static Core::LevelReport::Sample ColumnSample(const Core::LevelReport& report, size_t column, size_t columns);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,8 +22,8 @@ namespace Gameplay::UI::Screen {
 namespace {
 using Services::Scenes::SceneDataManagerUnique;
 
-constexpr std::array<Tutorial::TutorialType, 3> PREVIEWED_LESSONS{
-    Tutorial::TutorialType::DRAG, Tutorial::TutorialType::UPGRADE, Tutorial::TutorialType::GROUP_ATTACK};
+constexpr std::array<Core::TutorialType, 3> PREVIEWED_LESSONS{Core::TutorialType::DRAG, Core::TutorialType::UPGRADE,
+                                                              Core::TutorialType::GROUP_ATTACK};
 
 bool ListHasTutorialScene() {
     const SceneDataManagerUnique* scenes = SceneDataManagerUnique::Instance();

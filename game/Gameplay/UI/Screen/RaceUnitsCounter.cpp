@@ -21,7 +21,7 @@ void RaceUnitsCounter::Write(const RaceCounter& counter, Count& count, double va
         counter._counterText->SetText(fmt::format("{0}", static_cast<int32_t>(std::lround(value))));
 }
 
-void RaceUnitsCounter::UpdateCount(Units::RaceType type, int32_t amount) {
+void RaceUnitsCounter::UpdateCount(Core::RaceType type, int32_t amount) {
     for (size_t i = 0; i < _counters.size(); ++i) {
         if (_counters[i].Type != type) continue;
         Count& count = _counts[i];

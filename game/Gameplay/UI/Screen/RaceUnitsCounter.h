@@ -3,7 +3,7 @@
 // entries may show the same race. A counter's first number is written at once (the level's
 // starting units); after that each change counts up or down to the new number over at most
 // COUNT_SECONDS of game time, one whole number at a time, so a battle's swings read as motion.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -19,7 +19,7 @@ public:
     static constexpr float COUNT_SECONDS = 0.4f;
 
     struct RaceCounter {
-        Units::RaceType Type = Units::RaceType::NONE;
+        Core::RaceType Type = Core::RaceType::NONE;
         Engine::Ref<Engine::Text> _counterText;
     };
 
@@ -27,7 +27,7 @@ public:
     void SetCounters(std::vector<RaceCounter> counters);
 
     // Every entry of race `type` goes to `amount`, written as a plain decimal number.
-    void UpdateCount(Units::RaceType type, int32_t amount);
+    void UpdateCount(Core::RaceType type, int32_t amount);
 
     void OnFrame() override;
 

@@ -7,9 +7,7 @@
 
 namespace Gameplay::UI::Screen {
 
-std::string SendShareControl::Label(Map::SendShare share) {
-    return fmt::format("SEND {0}%", Map::SharePercent(share));
-}
+std::string SendShareControl::Label(Map::SendShare share) { return fmt::format("SEND {0}%", Map::SharePercent(share)); }
 
 void SendShareControl::SetParts(Engine::Button& button, Engine::Text& label) {
     _button = button;
@@ -17,7 +15,7 @@ void SendShareControl::SetParts(Engine::Button& button, Engine::Text& label) {
     button.Click.Add(this, &SendShareControl::OnClick);
 }
 
-void SendShareControl::Setup(Map::MapController& map, std::function<Units::RaceType()> playerRace) {
+void SendShareControl::Setup(Map::MapController& map, std::function<Core::RaceType()> playerRace) {
     _map = map;
     _playerRace = std::move(playerRace);
     map.SendShareChangedEvent().Add(this, &SendShareControl::OnShareChanged);
@@ -39,11 +37,11 @@ void SendShareControl::OnDestroy() {
 
 void SendShareControl::OnClick() {
     if (!_map || !_playerRace) return;
-    const Units::RaceType race = _playerRace();
+    const Core::RaceType race = _playerRace();
     _map->SetSendShare(race, Map::NextShare(_map->SendShareOf(race)));
 }
 
-void SendShareControl::OnShareChanged(Units::RaceType race, Map::SendShare share) {
+void SendShareControl::OnShareChanged(Core::RaceType race, Map::SendShare share) {
     if (_label && _playerRace && race == _playerRace()) _label->SetText(Label(share));
 }
 

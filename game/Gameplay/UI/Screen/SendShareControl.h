@@ -4,8 +4,8 @@
 // map holds for the player's race, whoever set it (a tap, a scenario), from the start of play
 // (StartGameEvent, once the map has its settings) on: the game's own half until it is changed. It sits under the in-game screen's counters and shows and
 // hides with them.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
-#include "Gameplay/Units/RaceType.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,7 +27,7 @@ public:
     // Set once by the recipe.
     void SetParts(Engine::Button& button, Engine::Text& label);
     // The map to set the share on, and who tells the player's race (known once the level started).
-    void Setup(Map::MapController& map, std::function<Units::RaceType()> playerRace);
+    void Setup(Map::MapController& map, std::function<Core::RaceType()> playerRace);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,13 +35,13 @@ public:
 
 private:
     void OnClick();
-    void OnShareChanged(Units::RaceType race, Map::SendShare share);
+    void OnShareChanged(Core::RaceType race, Map::SendShare share);
     void OnStartGameHandler(const Services::Events::StartGameEvent&);
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Text> _label;
     Engine::Ref<Map::MapController> _map;
-    std::function<Units::RaceType()> _playerRace;
+    std::function<Core::RaceType()> _playerRace;
 };
 
 }  // namespace Gameplay::UI::Screen

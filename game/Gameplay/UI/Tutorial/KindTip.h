@@ -4,7 +4,7 @@
 // (NodeKindRules::Tip) as a notice, one after another, NoticeBanner::SHOW_SECONDS apart. A kind
 // is told once per player: the store keeps "KindTipShown.<KIND>" from the moment its line shows.
 // The level's recipe adds it only to a level that has such kinds; it changes nothing in play.
-#include "Gameplay/Map/NodeType.h"
+#include "Core/NodeType.h"
 #include "Services/Data/GameSettings/NodeKindSettings.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/async/Routine.h"
@@ -20,20 +20,20 @@ public:
     static constexpr const char* SHOWN_KEY_PREFIX = "KindTipShown.";
 
     // `kinds`: the kinds of the level's nodes, in any order and with repeats.
-    KindTip(const std::vector<Map::NodeType>& kinds, Services::Data::GameSettings::NodeKindSettings settings);
+    KindTip(const std::vector<Core::NodeType>& kinds, Services::Data::GameSettings::NodeKindSettings settings);
 
     // The kinds, among `kinds`, that have a tip line, each once in NodeType order.
-    static std::vector<Map::NodeType> TippedKinds(const std::vector<Map::NodeType>& kinds);
-    static std::string ShownKey(Map::NodeType type);
+    static std::vector<Core::NodeType> TippedKinds(const std::vector<Core::NodeType>& kinds);
+    static std::string ShownKey(Core::NodeType type);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnStartGameHandler(const Services::Events::StartGameEvent&);
-    Engine::Task TellInTurn(std::vector<Map::NodeType> untold);
+    Engine::Task TellInTurn(std::vector<Core::NodeType> untold);
 
-    std::vector<Map::NodeType> _kinds;
+    std::vector<Core::NodeType> _kinds;
     Services::Data::GameSettings::NodeKindSettings _settings;
     Engine::RoutineHandle _telling;
 };

@@ -36,7 +36,7 @@ void TutorialController::OnChangeTutorialStageHandler(const Services::Events::Ch
     Show(evt.TutorType);
 }
 
-void TutorialController::Show(TutorialType type) {
+void TutorialController::Show(Core::TutorialType type) {
     const auto found =
         std::find_if(_tutorialViews.begin(), _tutorialViews.end(),
                      [type](const Engine::Ref<TutorialView>& view) { return view && view->Type() == type; });

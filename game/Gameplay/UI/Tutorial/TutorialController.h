@@ -4,7 +4,7 @@
 // at most one hint is visible at a time. The hint objects are reused, never created or destroyed.
 // A try that did not work (TutorialStepFailedEvent) turns the caption of the hint on show to its
 // advice; the next time the hint is shown it reads the lesson again.
-#include "Gameplay/UI/Tutorial/TutorialType.h"
+#include "Core/TutorialType.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
 #include "Services/Events/GameEvents.h"
 #include "engine/core/Component.h"
@@ -29,7 +29,7 @@ public:
     void OnChangeTutorialStageHandler(const Services::Events::ChangeTutorialStageEvent& evt);
     void OnTutorialStepFailedHandler(const Services::Events::TutorialStepFailedEvent& evt);
     // Shows the first hint of `type`, if there is one.
-    void Show(TutorialType type);
+    void Show(Core::TutorialType type);
     void HideAll();
 
 private:

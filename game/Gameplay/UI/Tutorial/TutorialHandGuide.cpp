@@ -18,7 +18,7 @@ void TutorialHandGuide::SetParts(std::vector<Hint> hints, Engine::Ref<Engine::Te
     if (_tip) _tip->GetGameObject().SetActive(false);
 }
 
-void TutorialHandGuide::Setup(Map::MapController& map, std::function<Units::RaceType()> playerRace) {
+void TutorialHandGuide::Setup(Map::MapController& map, std::function<Core::RaceType()> playerRace) {
     _map = map;
     _playerRace = std::move(playerRace);
 }
@@ -32,7 +32,7 @@ INode* TutorialHandGuide::StrongestOwnNode() const {
 
 INode* TutorialHandGuide::EasiestTarget(const INode& node, const std::function<bool(const INode&)>& isTarget) const {
     const auto cost = [](const INode& target) {
-        return target.MyOwner() == Units::RaceType::NONE ? -1 : target.UnitCount();
+        return target.MyOwner() == Core::RaceType::NONE ? -1 : target.UnitCount();
     };
     INode* easiest = nullptr;
     for (INode& neighbour : node.Neighbours())
@@ -54,16 +54,16 @@ std::vector<INode*> TutorialHandGuide::SweepPath() const {
     return {};
 }
 
-std::vector<INode*> TutorialHandGuide::PathFor(TutorialType type) const {
+std::vector<INode*> TutorialHandGuide::PathFor(Core::TutorialType type) const {
     if (!_map || !_playerRace) return {};
     INode* source = StrongestOwnNode();
     if (!source) return {};
-    if (type == TutorialType::UPGRADE) {
+    if (type == Core::TutorialType::UPGRADE) {
         for (INode* node : _map->Nodes())
             if (IsMine(*node) && node->IsCanUpgrade()) return {node};
         return {source};
     }
-    if (type == TutorialType::GROUP_ATTACK)
+    if (type == Core::TutorialType::GROUP_ATTACK)
         if (std::vector<INode*> sweep = SweepPath(); !sweep.empty()) return sweep;
     INode* target = EasiestTarget(*source, [](const INode&) { return true; });
     if (!target) return {source};
@@ -98,11 +98,11 @@ void TutorialHandGuide::OnLateFrame() {
     if (shown != _hints.end()) {
         if (shown->View->Type() != _shownType) {
             _shownType = shown->View->Type();
-            if (_shownType == TutorialType::UPGRADE) Tell(LEVEL_TIP);
+            if (_shownType == Core::TutorialType::UPGRADE) Tell(LEVEL_TIP);
         }
         MoveHand(*shown);
     }
-    if (_shownType != TutorialType::NONE) WatchForTips();
+    if (_shownType != Core::TutorialType::NONE) WatchForTips();
     ShowTips(now);
 }
 

@@ -16,9 +16,9 @@
 //
 // Only the level's tutorial hints carry it (the main menu's preview keeps its fixed clips). It
 // reads the map and changes nothing.
+#include "Core/RaceType.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/UI/Tutorial/TutorialView.h"
-#include "Gameplay/Units/RaceType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
@@ -55,10 +55,10 @@ public:
     // Set once by the recipe; `tip` is the line the tips are written in.
     void SetParts(std::vector<Hint> hints, Engine::Ref<Engine::Text> tip);
     // The map to point at, and who tells the player's race (known once the level has started).
-    void Setup(Map::MapController& map, std::function<Units::RaceType()> playerRace);
+    void Setup(Map::MapController& map, std::function<Core::RaceType()> playerRace);
 
     // The nodes the hand of `type` goes over, in order (empty when the player owns no node).
-    std::vector<Map::INode*> PathFor(TutorialType type) const;
+    std::vector<Map::INode*> PathFor(Core::TutorialType type) const;
     // Where a hand on `points` is `seconds` into its clip.
     static glm::vec2 HandAt(const std::vector<glm::vec2>& points, float seconds);
     const std::string& ShownTip() const;
@@ -80,8 +80,8 @@ private:
     std::vector<Hint> _hints;
     Engine::Ref<Engine::Text> _tip;
     Engine::Ref<Map::MapController> _map;
-    std::function<Units::RaceType()> _playerRace;
-    TutorialType _shownType = TutorialType::NONE;
+    std::function<Core::RaceType()> _playerRace;
+    Core::TutorialType _shownType = Core::TutorialType::NONE;
     std::vector<const char*> _told;
     std::deque<const char*> _tips;
     float _tipSince = -1.0f;  // when the tip on show appeared; negative while none shows

@@ -5,7 +5,7 @@
 
 namespace Gameplay::UI::Tutorial {
 
-void TutorialView::Setup(Engine::Ref<Engine::Animator> animator, TutorialType type) {
+void TutorialView::Setup(Engine::Ref<Engine::Animator> animator, Core::TutorialType type) {
     _animator = animator;
     _type = type;
 }
@@ -17,9 +17,9 @@ void TutorialView::Play() {
 
 std::string TutorialView::GetTrigger() const {
     switch (_type) {
-    case TutorialType::DRAG: return ConstPrm::Animation::UI_DRAG;
-    case TutorialType::UPGRADE: return ConstPrm::Animation::UI_UPGRADE;
-    case TutorialType::GROUP_ATTACK: return ConstPrm::Animation::UI_GROUP_ATTACK;
+    case Core::TutorialType::DRAG: return ConstPrm::Animation::UI_DRAG;
+    case Core::TutorialType::UPGRADE: return ConstPrm::Animation::UI_UPGRADE;
+    case Core::TutorialType::GROUP_ATTACK: return ConstPrm::Animation::UI_GROUP_ATTACK;
     default: return {};
     }
 }

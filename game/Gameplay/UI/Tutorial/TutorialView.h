@@ -1,7 +1,7 @@
 #pragma once
 // One animated tutorial hint (a hand dragging, tapping twice, sweeping over nodes). Its scene
 // object is shown while its lesson runs; Play starts the hint's clip by the trigger of its type.
-#include "Gameplay/UI/Tutorial/TutorialType.h"
+#include "Core/TutorialType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
@@ -13,9 +13,9 @@ namespace Gameplay::UI::Tutorial {
 class TutorialView : public Engine::Component {
 public:
     // Set once by the recipe that builds the hint; `animator` may be empty (the hint is static).
-    void Setup(Engine::Ref<Engine::Animator> animator, TutorialType type);
+    void Setup(Engine::Ref<Engine::Animator> animator, Core::TutorialType type);
 
-    TutorialType Type() const { return _type; }
+    Core::TutorialType Type() const { return _type; }
 
     // Sets the trigger of this hint's type on its animator; a type without a trigger sets none.
     void Play();
@@ -24,7 +24,7 @@ public:
 
 private:
     Engine::Ref<Engine::Animator> _animator;
-    TutorialType _type = TutorialType::NONE;
+    Core::TutorialType _type = Core::TutorialType::NONE;
 };
 
 }  // namespace Gameplay::UI::Tutorial

@@ -1,7 +1,7 @@
 #pragma once
 // The unit templates per race and warrior level, with the pool size each one is made with.
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "engine/core/Prefab.h"
 
 #include <cstdint>
@@ -11,13 +11,13 @@ namespace Services::Data::Characters {
 
 struct CharacterStuff {
     struct UnitArchetype {
-        Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+        Core::WarriorLevel Level = Core::WarriorLevel::BASE;
         Engine::Prefab UnitPrefab;  // built by the scene code from this record
         int32_t PoolSize = 20;      // units made up front
     };
 
     struct RaceModel {
-        Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+        Core::RaceType Type = Core::RaceType::NONE;
         std::vector<UnitArchetype> UnitArchetypeCollection;  // one per warrior level
     };
 

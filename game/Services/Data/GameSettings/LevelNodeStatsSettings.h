@@ -1,7 +1,7 @@
 #pragma once
 // Per level: how strong each race is and at which warrior level its nodes start.
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 
 #include <vector>
 
@@ -9,13 +9,13 @@ namespace Services::Data::GameSettings {
 
 struct LevelNodeStatsSettings {
     struct RacePowerMultiplier {
-        Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+        Core::RaceType Type = Core::RaceType::NONE;
         float Power = 1.0f;
     };
 
     struct RaceStartLevel {
-        Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::RED;
-        Gameplay::Units::WarriorLevel StartLevel = Gameplay::Units::WarriorLevel::ADVANCED;
+        Core::RaceType Type = Core::RaceType::RED;
+        Core::WarriorLevel StartLevel = Core::WarriorLevel::ADVANCED;
     };
 
     std::vector<RacePowerMultiplier> RacePowers;  // a race without an entry has power 1

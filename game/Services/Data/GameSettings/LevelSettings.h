@@ -2,8 +2,8 @@
 // The settings of one level: race strengths and start levels, which race the player plays and
 // which races the bots play (one bot each; "AIRace" in a file names one race or a list), the
 // par time a win is measured against for its stars, and the busiest moments of its unit pools.
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/RaceType.h"
+#include "Core/WarriorLevel.h"
 #include "Services/Data/GameSettings/LevelNodeStatsSettings.h"
 
 #include <vector>
@@ -14,15 +14,15 @@ namespace Services::Data::GameSettings {
 // autoplayer, had out of their pool at once (standing on nodes and in the air): what the level's
 // unit pools are sized from at its load, so that they never grow mid-battle.
 struct UnitPoolPeak {
-    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
-    Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+    Core::RaceType Race = Core::RaceType::NONE;
+    Core::WarriorLevel Level = Core::WarriorLevel::BASE;
     int Units = 0;
 };
 
 struct LevelSettings {
     Services::Data::GameSettings::LevelNodeStatsSettings LevelNodeStatsSettings;
-    Gameplay::Units::RaceType PlayerRace = Gameplay::Units::RaceType::BLUE;
-    std::vector<Gameplay::Units::RaceType> AIRaces{Gameplay::Units::RaceType::RED};
+    Core::RaceType PlayerRace = Core::RaceType::BLUE;
+    std::vector<Core::RaceType> AIRaces{Core::RaceType::RED};
     float ParTime = 120.0f;                   // seconds: a win within it earns three stars, within twice it two
     std::vector<UnitPoolPeak> UnitPoolPeaks;  // none: the configured pool sizes serve
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Map and node behaviour: the shared node settings, the highlight look, the transfer rules and the
 // overlay template with its colours per race.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "Services/Data/GameSettings/MoveUnitSettings.h"
 #include "Services/Data/GameSettings/NodeStatsConfig.h"
 #include "Services/Data/GameSettings/RaceSettings.h"
@@ -25,7 +25,7 @@ struct MapSettings {
     };
 
     struct NodeUIConfig {
-        Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+        Core::RaceType Type = Core::RaceType::NONE;
         Engine::Gradient RaceColorUI;  // counter colours: its ends at 0 and 1 are used
         Engine::Color UpgradeProgressBarColorOutline{0.0f, 1.0f, 0.0f, 1.0f};
     };

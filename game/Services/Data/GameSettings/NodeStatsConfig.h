@@ -2,7 +2,7 @@
 // Per warrior level: how many units a node holds at most and what an upgrade costs; plus the
 // gift of units a node receives when it becomes owned at level BASE, and the numbers of the node
 // kinds' rules.
-#include "Gameplay/Units/WarriorLevel.h"
+#include "Core/WarriorLevel.h"
 #include "Services/Data/GameSettings/NodeKindSettings.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace Services::Data::GameSettings {
 
 struct NodeStatsConfig {
     struct UnitThreshold {
-        Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::SIMPLE;
+        Core::WarriorLevel Level = Core::WarriorLevel::SIMPLE;
         int32_t UpgradeThreshold = 5;  // units a node of this level spends to upgrade
         int32_t MaxUnitsAmount = 10;   // most units a node of this level holds
     };

@@ -1,12 +1,12 @@
 #pragma once
 // The colours of one race: its units and its hexes.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Color.h"
 
 namespace Services::Data::GameSettings {
 
 struct RaceSettings {
-    Gameplay::Units::RaceType Race = Gameplay::Units::RaceType::NONE;
+    Core::RaceType Race = Core::RaceType::NONE;
     Engine::Color UnitAlbedoColor{1.0f};
     Engine::Color UnitEmissionColor{1.0f};
     Engine::Color HexAlbedoColor{1.0f};

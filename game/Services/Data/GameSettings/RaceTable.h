@@ -4,7 +4,7 @@
 // NEUTRAL's nodes play for nobody). The rows' order is the order of the in-game counters. A race
 // without a row takes no part in any level: its hexes, units and overlays need no colours, and a
 // level that names it is refused at load.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "engine/core/Color.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace Services::Data::GameSettings {
 
 struct RaceTable {
     struct Race {
-        Gameplay::Units::RaceType Type = Gameplay::Units::RaceType::NONE;
+        Core::RaceType Type = Core::RaceType::NONE;
         std::string Name;
         Engine::Color CounterColor{0.4f, 0.4f, 0.42f, 1.0f};
         Engine::Color EffectColor{1.0f};
@@ -24,7 +24,7 @@ struct RaceTable {
     std::vector<Race> Races;
 
     // The row of `type`, or nullptr when the table has none.
-    const Race* Find(Gameplay::Units::RaceType type) const {
+    const Race* Find(Core::RaceType type) const {
         for (const Race& race : Races)
             if (race.Type == type) return &race;
         return nullptr;

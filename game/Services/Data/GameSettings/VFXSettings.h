@@ -1,6 +1,6 @@
 #pragma once
 // The pooled visual effects, one pool per effect kind, and the effect played when the player wins.
-#include "Gameplay/FX/VfxType.h"
+#include "Core/VfxType.h"
 #include "engine/core/Prefab.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace Services::Data::GameSettings {
 struct VFXSettings {
     struct Item {
         Engine::Prefab Prefab;  // the effect to clone; built by the scene code
-        Gameplay::FX::VfxType Type = Gameplay::FX::VfxType::START_UPGRADE_BLUE;
+        Core::VfxType Type = Core::VfxType::START_UPGRADE_BLUE;
         int32_t PoolSize = 5;  // copies made up front
     };
 

@@ -4,13 +4,13 @@
 #include "Services/Data/Player/PlayerOptions.h"
 
 #include <glm/common.hpp>
-#include <glm/vec3.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 namespace Services::Data::Player {
 
 namespace {
-using Gameplay::Units::RaceType;
+using Core::RaceType;
 
 // Rec. 709 luma weights: how bright a colour looks.
 float Luma(const Engine::Color& color) { return glm::dot(glm::vec3(color), glm::vec3(0.2126f, 0.7152f, 0.0722f)); }

@@ -7,7 +7,7 @@
 // unit's albedo and glow, a counter's two ends): only the hue moves, its brightness is scaled by
 // the palette colour's. Neutral grey and every other race keep their colours; so does every
 // colour when the palette is off.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 #include "Services/Data/GameSettings/GameProcessConfig.h"
 #include "engine/core/Color.h"
 
@@ -19,12 +19,12 @@ public:
     static const Engine::Color COLOR_BLIND_RED;
 
     // `color` of `race` as the palette in the store shows it.
-    static Engine::Color Shown(Gameplay::Units::RaceType race, const Engine::Color& color);
+    static Engine::Color Shown(Core::RaceType race, const Engine::Color& color);
     // `config` with every race colour of the map (hexes, units, node counters) as shown.
     static GameSettings::GameProcessConfig Shown(GameSettings::GameProcessConfig config);
 
 private:
-    static Engine::Color InColorBlindPalette(Gameplay::Units::RaceType race, const Engine::Color& color);
+    static Engine::Color InColorBlindPalette(Core::RaceType race, const Engine::Color& color);
 };
 
 }  // namespace Services::Data::Player

@@ -8,7 +8,7 @@ namespace Gameplay::AI::FSM::States {
 
 namespace {
 
-using Units::RaceType;
+using Core::RaceType;
 
 // The neighbours of `from` that pass `keep`, into `targets`.
 template <typename Keep>
@@ -29,22 +29,22 @@ void AttackState::OnStop() { CancelRun(); }
 
 Engine::Task AttackState::TryAttackNeighborNodesAsync(Engine::CancellationToken token,
                                                       std::function<void()> completedCallback) {
-    const RaceType myRace = _agent.MyRace();
+    const Core::RaceType myRace = _agent.MyRace();
     for (Map::INode& from : _agent.Map().GetNodes(myRace)) {
-        auto isEnemy = [myRace](RaceType owner) { return owner != myRace && owner != RaceType::NONE; };
+        auto isEnemy = [myRace](Core::RaceType owner) { return owner != myRace && owner != Core::RaceType::NONE; };
         if (TryMoveToRandom(from, NeighboursWhere(from, _targets, isEnemy))) continue;
 
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
         if (from.MyOwner() != myRace) continue;  // lost while waiting: its units are the captor's
-        auto isFree = [](RaceType owner) { return owner == RaceType::NONE; };
+        auto isFree = [](Core::RaceType owner) { return owner == Core::RaceType::NONE; };
         if (TryMoveToRandom(from, NeighboursWhere(from, _targets, isFree))) continue;
 
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) co_return;
         if (from.MyOwner() != myRace) continue;
         if (_agent.IsCanThrowToMyNodes())
-            TryMoveToRandom(from, NeighboursWhere(from, _targets, [](RaceType) { return true; }));
+            TryMoveToRandom(from, NeighboursWhere(from, _targets, [](Core::RaceType) { return true; }));
     }
     if (token.IsCancellationRequested()) co_return;
     completedCallback();

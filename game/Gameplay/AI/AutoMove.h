@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
 struct AutoMove {
     enum class Kind { SEND, UPGRADE };
@@ -20,4 +20,4 @@ struct AutoMove {
     std::optional<Gameplay::Map::SendShare> Share;  // of a send: the race sends this share from now on
 };
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

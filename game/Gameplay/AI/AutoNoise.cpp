@@ -1,7 +1,7 @@
 // Draws in the autoplayer's own stream.
-#include "Simulation/AutoPlayer/AutoNoise.h"
+#include "Gameplay/AI/AutoNoise.h"
 
-namespace Simulation {
+namespace Gameplay::AI {
 namespace {
 
 // Sets the stream apart from the game's generators, which start from the run's seed too.
@@ -28,4 +28,4 @@ int AutoNoise::Index(int count) {
 
 float AutoNoise::Unit() { return static_cast<float>(_generator() >> 8) * 0x1p-24f; }
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Gameplay::Units {
+namespace Core {
 
 enum class RaceType : int32_t { NONE = 0, NEUTRAL = 1, RED = 2, BLUE = 3, GREEN = 4, YELLOW = 5 };
 
 // One past the highest member: the size of a list with one slot per race.
 inline constexpr size_t RACE_SLOTS = 6;
 
-}  // namespace Gameplay::Units
+}  // namespace Core

@@ -1,14 +1,14 @@
 // The autoplayer's choice of the next move.
-#include "Simulation/AutoPlayer/AutoStrategy.h"
+#include "Gameplay/AI/AutoStrategy.h"
 
 #include <algorithm>
 #include <tuple>
 #include <utility>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
 namespace {
 
@@ -254,4 +254,4 @@ AutoMove AutoStrategy::Commit(const Plan& plan, float now) {
     return AutoMove{AutoMove::Kind::SEND, plan.Sends.Sources, plan.Target};
 }
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

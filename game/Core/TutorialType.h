@@ -2,8 +2,8 @@
 // The lesson a tutorial hint belongs to; NONE hides every hint.
 #include <cstdint>
 
-namespace Gameplay::UI::Tutorial {
+namespace Core {
 
 enum class TutorialType : int32_t { NONE = 0, DRAG = 1, UPGRADE = 2, GROUP_ATTACK = 3 };
 
-}  // namespace Gameplay::UI::Tutorial
+}  // namespace Core

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Services::Data {
+namespace Core {
 
 // Specialise with: static constexpr std::array<std::pair<E, std::string_view>, N> Members{...};
 template <typename E>
@@ -40,4 +40,4 @@ std::string EnumNameList() {
     return list;
 }
 
-}  // namespace Services::Data
+}  // namespace Core

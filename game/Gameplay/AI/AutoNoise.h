@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
 class AutoNoise {
 public:
@@ -27,4 +27,4 @@ private:
     std::mt19937 _generator;
 };
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

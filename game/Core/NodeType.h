@@ -5,7 +5,7 @@
 // component names it MapNode::NodeType.
 #include <cstdint>
 
-namespace Gameplay::Map {
+namespace Core {
 
 enum class NodeType : int32_t {
     BUILD = 0,
@@ -15,4 +15,4 @@ enum class NodeType : int32_t {
     SHIELD = 4,  // takes half the damage and produces nothing
 };
 
-}  // namespace Gameplay::Map
+}  // namespace Core

@@ -1,14 +1,14 @@
 #pragma once
 // Member names of SendRefusal and UpgradeRefusal, for what writes a refusal down (the trace,
 // the bot protocol): "COOLING_DOWN", "TOP_LEVEL".
-#include "Gameplay/Map/SendRefusal.h"
-#include "Gameplay/Map/UpgradeRefusal.h"
-#include "Services/Data/EnumNames.h"
+#include "Core/EnumNames.h"
+#include "Core/SendRefusal.h"
+#include "Core/UpgradeRefusal.h"
 
 template <>
-struct Services::Data::EnumNames<Gameplay::Map::SendRefusal> {
-    using enum Gameplay::Map::SendRefusal;
-    static constexpr std::array<std::pair<Gameplay::Map::SendRefusal, std::string_view>, 7> Members{{
+struct Core::EnumNames<Core::SendRefusal> {
+    using enum Core::SendRefusal;
+    static constexpr std::array<std::pair<Core::SendRefusal, std::string_view>, 7> Members{{
         {NONE, "NONE"},
         {NOT_OWN_NODE, "NOT_OWN_NODE"},
         {BASE_LEVEL, "BASE_LEVEL"},
@@ -20,9 +20,9 @@ struct Services::Data::EnumNames<Gameplay::Map::SendRefusal> {
 };
 
 template <>
-struct Services::Data::EnumNames<Gameplay::Map::UpgradeRefusal> {
-    using enum Gameplay::Map::UpgradeRefusal;
-    static constexpr std::array<std::pair<Gameplay::Map::UpgradeRefusal, std::string_view>, 6> Members{{
+struct Core::EnumNames<Core::UpgradeRefusal> {
+    using enum Core::UpgradeRefusal;
+    static constexpr std::array<std::pair<Core::UpgradeRefusal, std::string_view>, 6> Members{{
         {NONE, "NONE"},
         {NOT_OWN_NODE, "NOT_OWN_NODE"},
         {BASE_LEVEL, "BASE_LEVEL"},

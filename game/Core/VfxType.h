@@ -3,7 +3,7 @@
 // effect, which the effects controller makes from its own template instead of taking from a pool.
 #include <cstdint>
 
-namespace Gameplay::FX {
+namespace Core {
 
 enum class VfxType : int32_t {
     START_UPGRADE_BLUE = 0,
@@ -15,4 +15,4 @@ enum class VfxType : int32_t {
     WIN = 6,
 };
 
-}  // namespace Gameplay::FX
+}  // namespace Core

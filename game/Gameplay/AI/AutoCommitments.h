@@ -3,31 +3,31 @@
 // should take off (or, for an own node, the units they bring) until their expected arrival has
 // passed. It keeps the player from sending again and again at a node its units are already on
 // the way to, as a person remembers what they just did.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 
 #include <vector>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
 class AutoCommitments {
 public:
     AutoCommitments() { _entries.reserve(32); }
 
     // `owner` is the target's owner when sent to: a send counts only while the target keeps it.
-    void Add(int target, Gameplay::Units::RaceType owner, float amount, float until);
+    void Add(int target, Core::RaceType owner, float amount, float until);
     // The amount on its way to `target` while it is still owned by `owner`.
-    float OnTheWay(int target, Gameplay::Units::RaceType owner) const;
+    float OnTheWay(int target, Core::RaceType owner) const;
     // Forgets the sends whose arrival has passed.
     void Expire(float now);
 
 private:
     struct Entry {
         int Target;
-        Gameplay::Units::RaceType Owner;
+        Core::RaceType Owner;
         float Amount;
         float Until;
     };
     std::vector<Entry> _entries;
 };
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

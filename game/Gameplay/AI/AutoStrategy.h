@@ -13,17 +13,17 @@
 // target already taken care of. Its profile may make it slip: leave a needed defence undone, aim
 // an attack at a target drawn among those it could take instead of the best, gather fewer nodes
 // per drag, or never move inner units to the front.
+#include "Gameplay/AI/AutoCommitments.h"
+#include "Gameplay/AI/AutoMapView.h"
+#include "Gameplay/AI/AutoMove.h"
+#include "Gameplay/AI/AutoNoise.h"
 #include "Services/Data/Profiles/PlayerProfile.h"
-#include "Simulation/AutoPlayer/AutoCommitments.h"
-#include "Simulation/AutoPlayer/AutoMapView.h"
-#include "Simulation/AutoPlayer/AutoMove.h"
-#include "Simulation/AutoPlayer/AutoNoise.h"
 
 #include <optional>
 #include <tuple>
 #include <vector>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
 class AutoStrategy {
 public:
@@ -90,4 +90,4 @@ private:
     std::vector<std::tuple<bool, int, int, int, int>> _sourceKeys;
 };
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

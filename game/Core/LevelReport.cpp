@@ -1,9 +1,9 @@
 // The player's curve of a report.
-#include "Gameplay/LevelReport.h"
+#include "Core/LevelReport.h"
 
 #include <cmath>
 
-namespace Gameplay {
+namespace Core {
 
 std::vector<int> LevelReport::PlayerShares() const {
     std::vector<int> shares;
@@ -15,4 +15,4 @@ std::vector<int> LevelReport::PlayerShares() const {
     return shares;
 }
 
-}  // namespace Gameplay
+}  // namespace Core

@@ -2,7 +2,7 @@
 // Why the map turns a send down. The map decides it once, for the requests it carries out and for
 // anyone who asks beforehand (the autoplayer, feedback to the player), so the reasons and the
 // requests never disagree.
-namespace Gameplay::Map {
+namespace Core {
 
 enum class SendRefusal {
     NONE,              // the send would go
@@ -14,4 +14,4 @@ enum class SendRefusal {
     NO_PATH,           // no route to the distant target through the sender's own nodes
 };
 
-}  // namespace Gameplay::Map
+}  // namespace Core

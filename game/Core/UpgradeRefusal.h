@@ -1,7 +1,7 @@
 #pragma once
 // Why a node's statistics turn an upgrade down. NodeStats decides it once, for the upgrade itself
 // and for whoever answers the player's refused double tap.
-namespace Gameplay::Map {
+namespace Core {
 
 enum class UpgradeRefusal {
     NONE,           // the upgrade would go
@@ -12,4 +12,4 @@ enum class UpgradeRefusal {
     NOT_UPGRADABLE,  // the node's kind never rises by request (a forge)
 };
 
-}  // namespace Gameplay::Map
+}  // namespace Core

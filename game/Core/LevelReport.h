@@ -1,11 +1,11 @@
 #pragma once
 // What happened in one level, for the end-of-level summary: how long it was played, how many
 // units the player sent and how many nodes it took, and the units each side held once a second.
-#include "Gameplay/Units/RaceType.h"
+#include "Core/RaceType.h"
 
 #include <vector>
 
-namespace Gameplay {
+namespace Core {
 
 struct LevelReport {
     struct Sample {
@@ -15,8 +15,8 @@ struct LevelReport {
         int Neutral = 0;    // units on neutral nodes
     };
 
-    Units::RaceType PlayerRace = Units::RaceType::NONE;
-    Units::RaceType OpponentRace = Units::RaceType::NONE;
+    RaceType PlayerRace = RaceType::NONE;
+    RaceType OpponentRace = RaceType::NONE;
     float Duration = 0.0f;  // game seconds from the start of play to the decision
     int UnitsSent = 0;      // units the player's sends took off its nodes
     int NodesTaken = 0;     // nodes that fell to the player
@@ -27,4 +27,4 @@ struct LevelReport {
     std::vector<int> PlayerShares() const;
 };
 
-}  // namespace Gameplay
+}  // namespace Core

@@ -1,16 +1,16 @@
 // Reading the map's state and the sums a player makes over it.
-#include "Simulation/AutoPlayer/AutoMapView.h"
+#include "Gameplay/AI/AutoMapView.h"
 
 #include "Gameplay/Map/NodeKindRules.h"
 
 #include <algorithm>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
-using Gameplay::Units::RaceType;
-using Gameplay::Units::WarriorLevel;
+using Core::RaceType;
+using Core::WarriorLevel;
 
-AutoMapView::AutoMapView(Gameplay::Map::MapController& map, RaceType me) : _map(map), _me(me) {
+AutoMapView::AutoMapView(Gameplay::Map::MapController& map, Core::RaceType me) : _map(map), _me(me) {
     const auto& nodes = map.Nodes();
     _nodes.resize(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -41,8 +41,8 @@ bool AutoMapView::Refresh() {
 }
 
 bool AutoMapView::IsEnemy(int index) const {
-    const RaceType owner = Node(index).Owner;
-    return owner != _me && owner != RaceType::NONE && owner != RaceType::NEUTRAL;
+    const Core::RaceType owner = Node(index).Owner;
+    return owner != _me && owner != Core::RaceType::NONE && owner != Core::RaceType::NEUTRAL;
 }
 
 bool AutoMapView::HasEnemyNeighbour(int index) const {
@@ -57,10 +57,10 @@ bool AutoMapView::IsInterior(int index) const {
 
 bool AutoMapView::CanSend(int index) const {
     const AutoNode& node = Node(index);
-    return node.Refusal == Gameplay::Map::SendRefusal::NONE && node.SendAmount > 0;
+    return node.Refusal == Core::SendRefusal::NONE && node.SendAmount > 0;
 }
 
-float AutoMapView::RemovalPerUnit(int defender, RaceType attacker, WarriorLevel level) const {
+float AutoMapView::RemovalPerUnit(int defender, Core::RaceType attacker, Core::WarriorLevel level) const {
     return _map ? _map->Nodes()[static_cast<size_t>(defender)]->Stats().RemovalPerUnit(attacker, level) : 0.0f;
 }
 
@@ -69,7 +69,7 @@ float AutoMapView::EnemyPressure(int index) const {
     for (int neighbour : Node(index).Neighbours) {
         if (!IsEnemy(neighbour)) continue;
         const AutoNode& enemy = Node(neighbour);
-        if (enemy.Level == WarriorLevel::BASE) continue;
+        if (enemy.Level == Core::WarriorLevel::BASE) continue;
         pressure += static_cast<float>(SendAmount(neighbour)) * RemovalPerUnit(index, enemy.Owner, enemy.Level);
     }
     return pressure;
@@ -83,4 +83,4 @@ void AutoMapView::HopsTo(int target, std::vector<int>& hops) const {
     _map->FewestHopsTo(*_map->Nodes()[static_cast<size_t>(target)], _me, hops);
 }
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI

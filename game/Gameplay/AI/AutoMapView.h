@@ -5,30 +5,30 @@
 // will have produced in a while, how many hops through own nodes lead to a target, how long a
 // send takes). The rules behind those answers are the map's own: the view asks the map and its
 // nodes. It only reads the map; acting on it is left to touches.
+#include "Core/RaceType.h"
+#include "Core/SendRefusal.h"
+#include "Core/WarriorLevel.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/Pathfinding/PathManager.h"
-#include "Gameplay/Map/SendRefusal.h"
-#include "Gameplay/Units/RaceType.h"
-#include "Gameplay/Units/WarriorLevel.h"
 #include "engine/core/Ref.h"
 
 #include <glm/vec3.hpp>
 
 #include <vector>
 
-namespace Simulation {
+namespace Gameplay::AI {
 
 struct AutoNode {
-    Gameplay::Units::RaceType Owner = Gameplay::Units::RaceType::NONE;
-    Gameplay::Units::WarriorLevel Level = Gameplay::Units::WarriorLevel::BASE;
+    Core::RaceType Owner = Core::RaceType::NONE;
+    Core::WarriorLevel Level = Core::WarriorLevel::BASE;
     bool Produces = false;  // of a producing kind; it produces while owned and above BASE
     int Units = 0;
     int Capacity = 0;
     int UpgradeCost = 0;
     bool CanUpgrade = false;
     bool AtTopLevel = false;
-    int SendAmount = 0;                                                     // units a send from it takes now
-    Gameplay::Map::SendRefusal Refusal = Gameplay::Map::SendRefusal::NONE;  // of a send by the player
+    int SendAmount = 0;                                   // units a send from it takes now
+    Core::SendRefusal Refusal = Core::SendRefusal::NONE;  // of a send by the player
     glm::vec3 Position{0.0f};
     std::vector<int> Neighbours;  // fixed once the map is initialised
 };
@@ -37,13 +37,13 @@ class AutoMapView {
 public:
     static constexpr int UNREACHABLE = Gameplay::Map::Pathfinding::PathManager::UNREACHABLE;
 
-    AutoMapView(Gameplay::Map::MapController& map, Gameplay::Units::RaceType me);
+    AutoMapView(Gameplay::Map::MapController& map, Core::RaceType me);
 
     // Reads every node's state; false when the map is gone. The questions below that go to the
     // map need a Refresh that returned true in the same frame.
     bool Refresh();
 
-    Gameplay::Units::RaceType Me() const { return _me; }
+    Core::RaceType Me() const { return _me; }
     int Count() const { return static_cast<int>(_nodes.size()); }
     const AutoNode& Node(int index) const { return _nodes[static_cast<size_t>(index)]; }
 
@@ -61,7 +61,7 @@ public:
     // Defender units that one unit of `attacker` at `level` takes off `defender` on average,
     // counted as the node counts damage: it accumulates until it reaches one unit, the whole units
     // go and the rest is dropped.
-    float RemovalPerUnit(int defender, Gameplay::Units::RaceType attacker, Gameplay::Units::WarriorLevel level) const;
+    float RemovalPerUnit(int defender, Core::RaceType attacker, Core::WarriorLevel level) const;
     // What the enemy neighbours of own node `index` would take off it if each sent its share now.
     float EnemyPressure(int index) const;
     // Units `index` will hold `seconds` from now by its own production, capacity included.
@@ -75,8 +75,8 @@ public:
 
 private:
     Engine::Ref<Gameplay::Map::MapController> _map;
-    Gameplay::Units::RaceType _me;
+    Core::RaceType _me;
     std::vector<AutoNode> _nodes;
 };
 
-}  // namespace Simulation
+}  // namespace Gameplay::AI
