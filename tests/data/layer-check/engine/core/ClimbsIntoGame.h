@@ -1,0 +1,2 @@
+// The engine climbs into the game.
+#include "../../game/Gameplay/Map/MapNode.h"

@@ -1,0 +1,2 @@
+// The SDL backend may include SDL.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// The web backend may include emscripten.
+#include <emscripten/html5.h>

@@ -1,0 +1,2 @@
+// The game includes emscripten.
+#include <emscripten.h>

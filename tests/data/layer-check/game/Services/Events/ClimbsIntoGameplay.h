@@ -1,0 +1,2 @@
+// Services climb up into Gameplay.
+#include "../../Gameplay/Map/MapNode.h"
