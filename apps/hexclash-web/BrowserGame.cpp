@@ -3,6 +3,7 @@
 
 #include "BackNavigation.h"
 
+#include "Core/UnitEnumNames.h"
 #include "Gameplay/GameProcess.h"
 #include "Gameplay/Map/MapController.h"
 #include "Gameplay/Map/MapNode.h"
